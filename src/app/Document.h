@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Workspace.h"
+
+// The document state: the unsaved-changes guard and the switch between the open and the
+// closed state.
+
+// True when the user declined to drop unsaved changes, so the caller must stop.
+bool ConfirmDiscardChanges(Workspace& ws);
+
+// Switches the document state. Closing also empties the file name.
+void SetDocumentOpen(Workspace& ws, bool open);
+
+// Closes the current table without asking.
+void CloseDocument(Workspace& ws);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The commands of the tabrix tool. Each takes the arguments after the command's name and
+// returns the exit code: 0 success, 1 failure (the message is on standard error), 2 a usage
+// error.
+int RunInfo(const std::vector<std::string>& args);
+int RunCopy(const std::vector<std::string>& args);
+int RunImport(const std::vector<std::string>& args);
+int RunExport(const std::vector<std::string>& args);
+int RunPrint(const std::vector<std::string>& args);
+
+// Prints a usage error to standard error and returns 2.
+int UsageError(const std::string& message);

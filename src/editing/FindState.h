@@ -1,0 +1,8 @@
+#pragma once
+
+// Where Find stopped: kept for the whole run, between presses and between showings.
+struct FindState {
+    int FindRow = 0;
+    int FindCol = 0;
+    bool FindInProgress = false;
+};

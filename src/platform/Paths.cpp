@@ -1,0 +1,51 @@
+#include "platform/Paths.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::size_t ExtensionStart(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
+        return path.size();
+    }
+    return dot;
+}
+
+} // namespace
+
+std::string ChangeFileExt(std::string_view path, std::string_view extension) {
+    std::string result(path.substr(0, ExtensionStart(path)));
+    result += extension;
+    return result;
+}
+
+std::string ExtractFileName(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string ExtractFileDir(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) {
+        return {};
+    }
+    return std::string(path.substr(0, slash == 0 ? 1 : slash));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+    return std::string(path.substr(ExtensionStart(path)));
+}
+
+std::string ConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (xdg && *xdg) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : ".") + "/.config";
+    }
+    return base + "/Tabrix-PC";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// File name rules. The separator is "/"; a file's extension is everything from the last
+// "." after the last "/".
+
+std::string ChangeFileExt(std::string_view path, std::string_view extension);
+std::string ExtractFileName(std::string_view path); // without the folder
+std::string ExtractFileDir(std::string_view path);  // the folder, without the last "/"
+std::string ExtractFileExt(std::string_view path);
+
+// The user's configuration folder of Tabrix-PC: ${XDG_CONFIG_HOME:-$HOME/.config}/Tabrix-PC
+// (not created here).
+std::string ConfigFolder();

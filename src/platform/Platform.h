@@ -1,0 +1,128 @@
+#pragma once
+
+#include "table/TDB.h"
+
+#include <string>
+#include <string_view>
+
+// The services the form library and the operating system gave the original program, as
+// small interfaces. The Qt backend lives in platform/qt/, a scripted test double in
+// tests/support/. Every text crossing these interfaces is Windows-1252 bytes; paths are the
+// file system's bytes.
+
+// Message box flags and answers, with the values of the Windows API.
+enum MessageBoxFlags : unsigned {
+    MB_OK = 0x0,
+    MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+};
+enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Who owns a message box: the application's main window, or nobody (a box that can appear
+// before the main window is shown).
+enum class MessageOwner { Application, None };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // A CR (or CR LF) in `text` is a line break. Returns IDOK, IDYES or IDNO.
+    virtual int Show(std::string_view text, std::string_view caption, unsigned flags,
+                     MessageOwner owner = MessageOwner::Application) = 0;
+};
+
+// The screen cursor: one state, default or hourglass, never a stack.
+class ScreenCursor {
+public:
+    virtual ~ScreenCursor() = default;
+    virtual void SetHourglass(bool on) = 0;
+    virtual bool Hourglass() const = 0;
+};
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void Beep() = 0;
+};
+
+// Options of the common file dialogs.
+enum FileDialogOptions : unsigned {
+    ofOverwritePrompt = 0x1,
+    ofHideReadOnly = 0x2,
+    ofPathMustExist = 0x4,
+    ofFileMustExist = 0x8,
+};
+enum class FileDialogKind { Open, Save };
+
+// A file dialog component: it keeps its file name and filter index between uses.
+struct FileDialogState {
+    std::string Title;
+    std::string Filter; // "description|pattern|description|pattern|..."
+    int FilterIndex = 1; // 1-based
+    std::string DefaultExt;
+    std::string FileName;
+    std::string InitialDir;
+    unsigned Options = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Shows the dialog. On OK it stores the chosen full path in `FileName` and the chosen
+    // filter in `FilterIndex`, makes the path's folder the current folder and returns true.
+    virtual bool Execute(FileDialogKind kind, FileDialogState& dialog) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual bool HasText() const = 0;
+    // The clipboard's plain text in Windows-1252; empty when it holds no text.
+    virtual std::string Text() const = 0;
+    virtual void SetText(std::string_view text) = 0;
+};
+
+class Locale {
+public:
+    virtual ~Locale() = default;
+    virtual char DecimalSeparator() const = 0;
+    // A date alone, in the user's short date format.
+    virtual std::string FormatShortDate(TDateTime date) const = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The current local date and time.
+    virtual TDateTime Now() const = 0;
+};
+
+class PrintDialog;
+class Printer;
+
+// Everything the core needs from the platform, handed to each operation through the
+// workspace.
+struct Platform {
+    MessageBoxes& messages;
+    ScreenCursor& cursor;
+    Sound& sound;
+    FileDialogs& fileDialogs;
+    Clipboard& clipboard;
+    Locale& locale;
+    Clock& clock;
+    PrintDialog* printDialog = nullptr;
+    Printer* printer = nullptr;
+};
+
+// Sets the hourglass for the life of a scope and restores the default cursor at its end.
+class HourglassScope {
+public:
+    explicit HourglassScope(ScreenCursor& cursor) : cursor_(cursor) { cursor_.SetHourglass(true); }
+    ~HourglassScope() { cursor_.SetHourglass(false); }
+    HourglassScope(const HourglassScope&) = delete;
+    HourglassScope& operator=(const HourglassScope&) = delete;
+
+private:
+    ScreenCursor& cursor_;
+};

@@ -1,0 +1,4 @@
+#include "sync/TUserData.h"
+
+TUserData::TUserData() = default;
+TUserData::~TUserData() = default;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Days since 1899-12-30, the time of day as the fraction (1970-01-01 is day 25569).
+using TDateTime = double;
+
+struct TRecordTableEntry {
+    std::int32_t Offset = 0; // file position of the first index byte of data record j
+    std::int32_t Width = 0;  // stored field length of field j
+    std::uint8_t Kind = 0;   // 1: DataRecords, 0: DataRecordsFout
+};
+
+inline constexpr int MaxFields = 20;
+inline constexpr int MaxRecords = 50000;
+inline constexpr int MaxTypedCellLength = 1000;
+inline constexpr int MaxFieldNameLength = 20;
+inline constexpr int MaxDatabaseNameLength = 31;
+inline constexpr int NumberColumnWidth = 34;
+inline constexpr int NewFieldWidth = 60;
+
+// The document's state beside the grid. One instance lives for the whole run.
+struct TDB {
+    std::string Name;
+    std::string FileName;
+    std::array<std::string, MaxFields + 1> FieldNames{}; // 1 ... 20, scratch of the reader
+    std::vector<TRecordTableEntry> RecordTable = std::vector<TRecordTableEntry>(MaxRecords + 1);
+    std::int32_t RecordCount = 0;
+    std::int32_t FieldCount = 0;
+    TDateTime Date = 0;
+    bool Modified = false;
+    std::int32_t LastRow = 0;
+    std::int32_t LastCol = 0;
+    std::int32_t InstallUser = 0;
+};

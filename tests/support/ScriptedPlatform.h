@@ -1,0 +1,107 @@
+#pragma once
+
+#include "app/Workspace.h"
+#include "platform/Platform.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A platform double for tests: it records every message box, beep and cursor change and
+// answers message boxes and file dialogs from scripts the test fills in.
+class ScriptedPlatform : public MessageBoxes,
+                         public ScreenCursor,
+                         public Sound,
+                         public FileDialogs,
+                         public Clipboard,
+                         public Locale,
+                         public Clock {
+public:
+    struct Message {
+        std::string text;
+        std::string caption;
+        unsigned flags;
+        MessageOwner owner;
+    };
+    struct DialogShown {
+        FileDialogKind kind;
+        FileDialogState state; // as it was when the dialog opened
+    };
+    struct DialogAnswer {
+        std::string path;     // empty: the user cancels
+        int filterIndex = 0;  // 0: keep the dialog's index
+    };
+
+    ScriptedPlatform();
+
+    // Message boxes: answers are taken in order; with none left, IDOK or IDYES.
+    std::deque<int> answers;
+    std::vector<Message> messages;
+    int Show(std::string_view text, std::string_view caption, unsigned flags,
+             MessageOwner owner) override;
+
+    // File dialogs: answers are taken in order; with none left, the dialog is cancelled.
+    std::deque<DialogAnswer> dialogAnswers;
+    std::vector<DialogShown> dialogsShown;
+    bool Execute(FileDialogKind kind, FileDialogState& dialog) override;
+
+    bool hourglass = false;
+    int hourglassChanges = 0;
+    void SetHourglass(bool on) override;
+    bool Hourglass() const override { return hourglass; }
+
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+
+    std::optional<std::string> clipboardText; // nothing: the clipboard holds no text
+    bool HasText() const override { return clipboardText.has_value(); }
+    std::string Text() const override { return clipboardText.value_or(""); }
+    void SetText(std::string_view text) override { clipboardText = std::string(text); }
+
+    char decimalSeparator = '.';
+    char DecimalSeparator() const override { return decimalSeparator; }
+    std::string FormatShortDate(TDateTime date) const override; // YYYY-MM-DD
+
+    TDateTime now = 36526.5; // 2000-01-01 12:00
+    TDateTime Now() const override { return now; }
+
+    Platform platform;
+};
+
+// A document shell that records the document state.
+class RecordingShell : public DocumentShell {
+public:
+    std::vector<bool> states;
+    int menuRebuilds = 0;
+    void DocumentStateChanged(bool open) override { states.push_back(open); }
+    void RebuildRecentFilesMenu() override { ++menuRebuilds; }
+};
+
+// A workspace over a scripted platform, with a recording shell.
+struct TestWorkspace {
+    ScriptedPlatform platform;
+    RecordingShell shell;
+    Workspace ws{platform.platform};
+    TestWorkspace() { ws.shell = &shell; }
+};
+
+// Fills the grid with a table: `rows[0]` are the field names, the rest the records.
+void FillTable(Workspace& ws, const std::vector<std::vector<std::string>>& rows);
+// The table's cells (header row included, number column left out), for comparisons.
+std::vector<std::vector<std::string>> TableCells(const Workspace& ws);
+
+// A fresh empty folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
