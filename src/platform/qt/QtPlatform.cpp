@@ -1,0 +1,180 @@
+#include "platform/qt/QtPlatform.h"
+
+#include "platform/Paths.h"
+#include "platform/qt/QtText.h"
+#include "table/DateTime.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStringList>
+
+#include <unistd.h>
+
+QtPlatform::QtPlatform() : platform{*this, *this, *this, *this, *this, *this, *this} {}
+
+int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
+                     MessageOwner owner) {
+    QString body = ToQString(text);
+    body.replace("\r\n", "\n");
+    body.replace('\r', '\n');
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (flags & 0xF0) {
+    case MB_ICONERROR:
+        icon = QMessageBox::Critical;
+        break;
+    case MB_ICONQUESTION:
+        icon = QMessageBox::Question;
+        break;
+    case MB_ICONWARNING:
+        icon = QMessageBox::Warning;
+        break;
+    default:
+        break;
+    }
+    const bool yesNo = (flags & 0x0F) == MB_YESNO;
+    QMessageBox box(icon, ToQString(caption), body,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    owner == MessageOwner::Application ? mainWindow_ : nullptr);
+    const bool hourglass = hourglass_;
+    if (hourglass) {
+        QApplication::restoreOverrideCursor(); // the user must be able to answer
+    }
+    const int answer = box.exec();
+    if (hourglass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    if (!yesNo) {
+        return IDOK;
+    }
+    return answer == QMessageBox::Yes ? IDYES : IDNO;
+}
+
+QString QtFilterString(const std::string& filter) {
+    QStringList parts = ToQString(filter).split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            if (pattern == "*.*") {
+                patterns << "*";
+                continue;
+            }
+            patterns << pattern.toLower();
+            if (pattern.toUpper() != pattern.toLower()) {
+                patterns << pattern.toUpper();
+            }
+        }
+        patterns.removeDuplicates();
+        QString description = parts[i];
+        // Qt reads the patterns from the last parentheses of an entry.
+        entries << description + " (" + patterns.join(' ') + ")";
+    }
+    return entries.join(";;");
+}
+
+bool QtPlatform::Execute(FileDialogKind kind, FileDialogState& state) {
+    QFileDialog dialog(mainWindow_, ToQString(state.Title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                      : QFileDialog::AcceptSave);
+    dialog.setFileMode(kind == FileDialogKind::Open ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(state.Options & ofOverwritePrompt));
+    const QStringList filters = QtFilterString(state.Filter).split(";;", Qt::SkipEmptyParts);
+    dialog.setNameFilters(filters);
+    if (state.FilterIndex >= 1 && state.FilterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[state.FilterIndex - 1]);
+    }
+    if (!state.DefaultExt.empty() && state.DefaultExt != "*.*") {
+        dialog.setDefaultSuffix(ToQString(state.DefaultExt));
+    }
+    if (!state.InitialDir.empty()) {
+        dialog.setDirectory(PathToQString(state.InitialDir));
+    } else {
+        dialog.setDirectory(QDir::currentPath());
+    }
+    if (!state.FileName.empty()) {
+        dialog.selectFile(PathToQString(state.FileName));
+    }
+    const bool hourglass = hourglass_;
+    if (hourglass) {
+        QApplication::restoreOverrideCursor();
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (hourglass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    if (!accepted) {
+        return false;
+    }
+    const QString chosen = dialog.selectedFiles().first();
+    state.FileName = PathFromQString(chosen);
+    const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+    if (index >= 0) {
+        state.FilterIndex = static_cast<int>(index) + 1;
+    }
+    // Like the common dialogs of the original system, a chosen file's folder becomes the
+    // current folder, where bare file names are later resolved.
+    const std::string folder = ExtractFileDir(state.FileName);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) {
+        // The file is still usable by its full path; nothing else depends on the folder.
+    }
+    return true;
+}
+
+void QtPlatform::SetHourglass(bool on) {
+    if (on == hourglass_) {
+        return;
+    }
+    hourglass_ = on;
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+bool QtPlatform::HasText() const {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+std::string QtPlatform::Text() const { return FromQString(QApplication::clipboard()->text()); }
+
+void QtPlatform::SetText(std::string_view text) {
+    QApplication::clipboard()->setText(ToQString(text));
+}
+
+char QtPlatform::DecimalSeparator() const {
+    const QString separator = QLocale::system().decimalPoint();
+    return separator.size() == 1 ? FromQString(separator)[0] : '.';
+}
+
+std::string QtPlatform::FormatShortDate(TDateTime date) const {
+    const DateTimeParts p = DecodeDateTime(date);
+    return FromQString(QLocale::system().toString(QDate(p.Year, p.Month, p.Day),
+                                                  QLocale::ShortFormat));
+}
+
+TDateTime QtPlatform::Now() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    DateTimeParts p;
+    p.Year = now.date().year();
+    p.Month = now.date().month();
+    p.Day = now.date().day();
+    p.Hour = now.time().hour();
+    p.Minute = now.time().minute();
+    p.Second = now.time().second();
+    p.Millisecond = now.time().msec();
+    return EncodeDateTime(p);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+
+#include <QString>
+
+class QWidget;
+
+// The platform services on Qt: QMessageBox, QFileDialog, the application's override cursor,
+// the clipboard, QLocale and the system clock.
+class QtPlatform : public MessageBoxes,
+                   public ScreenCursor,
+                   public Sound,
+                   public FileDialogs,
+                   public Clipboard,
+                   public Locale,
+                   public Clock {
+public:
+    QtPlatform();
+
+    // The window that owns the application's message boxes and dialogs.
+    void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
+    int Show(std::string_view text, std::string_view caption, unsigned flags,
+             MessageOwner owner) override;
+    bool Execute(FileDialogKind kind, FileDialogState& dialog) override;
+    void SetHourglass(bool on) override;
+    bool Hourglass() const override { return hourglass_; }
+    void Beep() override;
+    bool HasText() const override;
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+    char DecimalSeparator() const override;
+    std::string FormatShortDate(TDateTime date) const override;
+    TDateTime Now() const override;
+
+    Platform platform;
+
+private:
+    QWidget* mainWindow_ = nullptr;
+    bool hourglass_ = false;
+};
+
+// Turns a filter string "description|pattern|..." into Qt's "description (patterns);;...".
+// Patterns match regardless of letter case, as on the original system.
+QString QtFilterString(const std::string& filter);

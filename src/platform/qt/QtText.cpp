@@ -1,0 +1,33 @@
+#include "platform/qt/QtText.h"
+
+#include "platform/Ansi.h"
+
+QString ToQString(std::string_view ansi) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(ansi.size()));
+    for (char c : ansi) {
+        text += QChar(static_cast<char16_t>(AnsiToUnicode(static_cast<unsigned char>(c))));
+    }
+    return text;
+}
+
+std::string FromQString(const QString& text) {
+    std::string ansi;
+    ansi.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (cp == 0) {
+            continue;
+        }
+        ansi += AnsiFromUnicode(cp);
+    }
+    return ansi;
+}
+
+QString PathToQString(const std::string& path) { return QString::fromUtf8(path); }
+
+std::string PathFromQString(const QString& path) { return path.toUtf8().toStdString(); }
