@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The print dialog and the printer with its canvas. Every length on the canvas is in
+// tenths of a millimetre, measured from the top-left corner of the printable area with y
+// pointing down (the upward y axis of the metric mapping mode is only a sign, undone here).
+// Texts are Windows-1252 bytes.
+
+// Colours as the form library stores them: $00BBGGRR.
+using TColor = std::uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+// Font styles, a set of flags.
+enum TFontStyle : unsigned {
+    fsBold = 0x1,
+    fsItalic = 0x2,
+    fsUnderline = 0x4,
+    fsStrikeOut = 0x8,
+};
+
+// A failure reported by the printer or the spooler (a job that cannot start, a file that
+// cannot be written). The message is Windows-1252 text for the user.
+class PrintError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class PrintDialog {
+  public:
+    virtual ~PrintDialog() = default;
+    // Shows the dialog. True when the user confirmed it; the printer then prints on the
+    // device chosen there.
+    virtual bool Execute() = 0;
+};
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+
+    // The title of the next job, as the spooler lists it.
+    virtual void SetTitle(std::string_view title) = 0;
+    // Starts a job on a fresh page, with the canvas in its initial state. Throws PrintError
+    // when the job cannot start.
+    virtual void BeginDoc() = 0;
+    // Ends the job and hands it to the spooler. Throws PrintError when that fails.
+    virtual void EndDoc() = 0;
+    // Drops the job in progress, if there is one; never throws.
+    virtual void Abort() = 0;
+
+    // The printable area in whole millimetres.
+    virtual int PageWidthMm() const = 0;
+    virtual int PageHeightMm() const = 0;
+
+    virtual void SetFontName(std::string_view name) = 0;
+    // The height of the character cell.
+    virtual void SetFontHeight(int height) = 0;
+    virtual void SetFontStyle(unsigned styles) = 0; // TFontStyle flags, 0 is regular
+    virtual void SetFontColor(TColor color) = 0;
+    // The colour behind the characters that TextOut draws.
+    virtual void SetBrushColor(TColor color) = 0;
+
+    // The advance of `text` in the current font. Widths grow with the text: putting
+    // characters anywhere into a text never makes it narrower, which lets a caller find the
+    // longest fitting beginning of a long text by bisection.
+    virtual std::int64_t TextWidth(std::string_view text) = 0;
+    // Draws `text` on one line with the top-left corner of its character cell at (x, y).
+    virtual void TextOut(std::int64_t x, std::int64_t y, std::string_view text) = 0;
+};
