@@ -1,0 +1,166 @@
+#include "exchange/Export.h"
+
+#include "platform/Paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
+                                 "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|";
+
+ExportFormat ExportFormatForFilter(int filterIndex) {
+    switch (filterIndex) {
+    case 2:
+        return {';', "\"", "csv", ".cs_"};
+    case 3:
+        return {'\t', "", "TXT", ".TX_"};
+    default:
+        return {',', "\"", "CSV", ".CS_"};
+    }
+}
+
+namespace {
+
+constexpr const char* SaveErrorText =
+    "There was an error in saving the file. This may be caused by an invalid filename or a "
+    "full or write protected disk.";
+
+// Collects the lines and hands them to the file in large pieces.
+class OutputBuffer {
+  public:
+    explicit OutputBuffer(int fd) : fd_(fd), buffer_(Capacity) {}
+
+    void Put(const char* data, std::size_t size) {
+        if (size > Capacity - used_) {
+            Flush();
+            if (size > Capacity) {
+                WriteOut(data, size);
+                return;
+            }
+        }
+        std::memcpy(buffer_.data() + used_, data, size);
+        used_ += size;
+    }
+    void Put(std::string_view text) { Put(text.data(), text.size()); }
+    void Put(char c) {
+        if (used_ == Capacity) {
+            Flush();
+        }
+        buffer_[used_++] = c;
+    }
+
+    // True when every byte so far reached the file.
+    bool Finish() {
+        Flush();
+        return ok_;
+    }
+
+  private:
+    static constexpr std::size_t Capacity = std::size_t{1} << 20;
+
+    void Flush() {
+        WriteOut(buffer_.data(), used_);
+        used_ = 0;
+    }
+
+    void WriteOut(const char* data, std::size_t size) {
+        // After a failure the rest is not attempted: the export reports once at its end.
+        while (ok_ && size > 0) {
+            const ssize_t done = ::write(fd_, data, size);
+            if (done < 0 && errno == EINTR) {
+                continue;
+            }
+            if (done <= 0) {
+                ok_ = false;
+                return;
+            }
+            data += done;
+            size -= static_cast<std::size_t>(done);
+        }
+    }
+
+    int fd_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    bool ok_ = true;
+};
+
+bool IsPlainFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Keeps a file the export replaces under its backup name, replacing an older backup. Only a
+// plain file is moved: a device or pipe chosen as the target keeps its name. Failures are
+// ignored; the export then simply writes over the file.
+void MakeBackup(const std::string& path, std::string_view backupExt) {
+    const std::string backup = ChangeFileExt(path, backupExt);
+    if (backup == path || !IsPlainFile(path)) {
+        return;
+    }
+    std::remove(backup.c_str());
+    std::rename(path.c_str(), backup.c_str());
+}
+
+} // namespace
+
+bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& format) {
+    OutputBuffer out(fd);
+    const int cols = grid.ColCount();
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const PackedRow& row = grid.RowCells(r);
+        for (int c = 1; c < cols; ++c) {
+            if (c > 1) {
+                out.Put(format.delimiter);
+            }
+            out.Put(format.quote);
+            out.Put(row.Cell(c));
+            out.Put(format.quote);
+        }
+        out.Put("\r\n");
+    }
+    return out.Finish();
+}
+
+void ExportDelimitedText(Workspace& ws) {
+    FileDialogState& dialog = ws.SaveDialogInEx;
+    dialog.Filter = ExportFilter;
+    dialog.Title = "Export database";
+    dialog.DefaultExt = std::string(ExportFormatForFilter(dialog.FilterIndex).defaultExt);
+    dialog.FileName = ChangeFileExt(ws.DB.FileName, "");
+    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
+        return;
+    }
+    const ExportFormat format = ExportFormatForFilter(dialog.FilterIndex);
+    const std::string path = dialog.FileName;
+    MessageBoxes& messages = ws.platform.messages;
+
+    MakeBackup(path, format.backupExt);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
+        return;
+    }
+    ws.DB.FileName = ExtractFileName(path);
+
+    const bool written = WriteDelimitedText(fd, ws.StringGrid, format);
+    if (!written) {
+        messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
+    }
+    // Some file systems report a lost write only when the file is closed. One message per
+    // export is enough, so this one is shown only when the writes seemed to succeed.
+    if (::close(fd) != 0) {
+        if (written) {
+            messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
+        }
+        return;
+    }
+    if (written) {
+        ws.DB.Modified = false;
+    }
+}

@@ -1,0 +1,165 @@
+#include "exchange/Export.h"
+
+#include "app/Document.h"
+#include "exchange/Import.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+const std::string SaveError = "There was an error in saving the file. This may be caused by an "
+                              "invalid filename or a full or write protected disk.";
+
+class ExportTest : public ::testing::Test {
+  protected:
+    void OpenTable(const Table& cells) {
+        FillTable(t.ws, cells);
+        t.ws.DB.FileName = "/data/table.pdb";
+        SetDocumentOpen(t.ws, true);
+        t.ws.DB.Modified = true;
+    }
+
+    void Export(const std::string& target, int filter) {
+        t.platform.dialogAnswers.push_back({target, filter});
+        ExportDelimitedText(t.ws);
+    }
+
+    TestWorkspace t;
+    TempFolder folder;
+};
+
+TEST_F(ExportTest, WritesOneLinePerRowInTheFilterFormat) {
+    struct Case {
+        const char* name;
+        int filter;
+        Table cells;
+        std::string bytes;
+    };
+    const Table ab = {{"A", "B"}, {"x", "y"}};
+    const Case cases[] = {
+        {"comma", 1, ab, "\"A\",\"B\"\r\n\"x\",\"y\"\r\n"},
+        {"semicolon", 2, ab, "\"A\";\"B\"\r\n\"x\";\"y\"\r\n"},
+        {"tab", 3, ab, "A\tB\r\nx\ty\r\n"},
+        {"empty cells, comma",
+         1,
+         {{"A", "B"}, {"", "y"}, {"", ""}},
+         "\"A\",\"B\"\r\n\"\",\"y\"\r\n\"\",\"\"\r\n"},
+        {"empty cells, tab", 3, {{"A", "B"}, {"", "y"}}, "A\tB\r\n\ty\r\n"},
+        {"one field column", 1, {{"A"}, {"x"}}, "\"A\"\r\n\"x\"\r\n"},
+        {"nothing escaped",
+         2,
+         {{"a\"b", "c;d"}, {"e\r\nf", "\xE9"}},
+         "\"a\"b\";\"c;d\"\r\n\"e\r\nf\";\"\xE9\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        OpenTable(c.cells);
+        Export(folder.File("out.txt"), c.filter);
+        EXPECT_EQ(ReadFileBytes(folder.File("out.txt")), c.bytes) << c.name;
+        EXPECT_TRUE(t.platform.messages.empty()) << c.name;
+        EXPECT_FALSE(t.ws.DB.Modified) << c.name;
+        EXPECT_EQ(t.ws.DB.FileName, "out.txt") << c.name;
+        EXPECT_EQ(TableCells(t.ws), c.cells) << c.name;
+    }
+}
+
+TEST_F(ExportTest, SetsUpTheDialogFromTheFileNameAndThePreviousFilter) {
+    OpenTable({{"A"}, {"x"}});
+    Export(folder.File("first.TXT"), 3);
+    Export(folder.File("second.csv"), 2);
+    ASSERT_EQ(t.platform.dialogsShown.size(), 2u);
+    const FileDialogState& first = t.platform.dialogsShown[0].state;
+    EXPECT_EQ(t.platform.dialogsShown[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(first.Title, "Export database");
+    EXPECT_EQ(first.Filter, "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|"
+                            "Tab Separator (*.TXT)|*.TXT|");
+    EXPECT_EQ(first.DefaultExt, "CSV");
+    EXPECT_EQ(first.FileName, "/data/table");
+    const FileDialogState& second = t.platform.dialogsShown[1].state;
+    EXPECT_EQ(second.DefaultExt, "TXT");
+    EXPECT_EQ(second.FileName, "first"); // the bare name the first export left
+    EXPECT_EQ(t.ws.DB.FileName, "second.csv");
+}
+
+TEST_F(ExportTest, KeepsAReplacedFileUnderTheFilterBackupName) {
+    struct Case {
+        int filter;
+        const char* name;
+        const char* backup;
+    };
+    const Case cases[] = {
+        {1, "t.CSV", "t.CS_"},
+        {2, "t.csv", "t.cs_"},
+        {3, "t.TXT", "t.TX_"},
+        // The filter decides, whatever extension the name was given.
+        {3, "u.CSV", "u.TX_"},
+        {1, "noext", "noext.CS_"},
+    };
+    for (const Case& c : cases) {
+        OpenTable({{"A"}, {"x"}});
+        WriteFileBytes(folder.File(c.name), "previous");
+        WriteFileBytes(folder.File(c.backup), "older");
+        Export(folder.File(c.name), c.filter);
+        EXPECT_EQ(ReadFileBytes(folder.File(c.backup)), "previous") << c.name;
+        EXPECT_NE(ReadFileBytes(folder.File(c.name)), "previous") << c.name;
+        EXPECT_TRUE(t.platform.messages.empty()) << c.name;
+    }
+}
+
+TEST_F(ExportTest, KeepsAnOlderBackupWhenNoFileIsReplaced) {
+    OpenTable({{"A"}, {"x"}});
+    WriteFileBytes(folder.File("t.CS_"), "older");
+    Export(folder.File("t.CSV"), 1);
+    EXPECT_EQ(ReadFileBytes(folder.File("t.CS_")), "older");
+    EXPECT_EQ(ReadFileBytes(folder.File("t.CSV")), "\"A\"\r\n\"x\"\r\n");
+}
+
+TEST_F(ExportTest, ReportsAFailedWriteAndKeepsModified) {
+    OpenTable({{"A", "B"}, {"x", "y"}});
+    Export("/dev/full", 1);
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text, SaveError);
+    EXPECT_EQ(t.platform.messages[0].caption, "Error");
+    EXPECT_EQ(t.platform.messages[0].flags, MB_ICONERROR | MB_OK);
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.DB.FileName, "full");
+    struct stat status {};
+    ASSERT_EQ(stat("/dev/full", &status), 0); // a device is never moved to a backup name
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(ExportTest, ReportsAFileThatCannotBeCreatedAndChangesNothing) {
+    OpenTable({{"A"}, {"x"}});
+    Export(folder.File("missing/out.CSV"), 1);
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text, SaveError);
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.DB.FileName, "/data/table.pdb");
+
+    t.platform.messages.clear();
+    ExportDelimitedText(t.ws); // cancelled
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST_F(ExportTest, ReadsBackThroughTheImportIntoTheSameTable) {
+    const Table cells = {{"Name", "City", "Note"},
+                         {"Ann", "Z\xFCrich", ""},
+                         {"Bob", "", "two words"},
+                         {"", "", "last"}};
+    for (int filter : {1, 2, 3}) {
+        OpenTable(cells);
+        Export(folder.File("round.txt"), filter);
+        FillTable(t.ws, {{"other"}});
+        t.platform.dialogAnswers.push_back({folder.File("round.txt"), filter});
+        ImportDelimitedText(t.ws);
+        EXPECT_EQ(TableCells(t.ws), cells) << filter;
+        EXPECT_TRUE(t.platform.messages.empty()) << filter;
+    }
+}
+
+} // namespace
