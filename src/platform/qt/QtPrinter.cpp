@@ -1,0 +1,234 @@
+#include "platform/qt/QtPrinter.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPointF>
+#include <QPrintDialog>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double TenthsOfMmPerInch = 254.0;
+
+QColor ToQColor(TColor color) {
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+} // namespace
+
+QString PrintJobFileName(const QString& chosen, const QString& jobTitle) {
+    static const QString applicationPrefix = QStringLiteral("Tabrix-PC ");
+    QString label =
+        jobTitle.startsWith(applicationPrefix) ? jobTitle.mid(applicationPrefix.size()) : jobTitle;
+    label.replace('/', '_');
+    // The extension is everything from the last "." after the last "/".
+    const qsizetype slash = chosen.lastIndexOf('/');
+    const qsizetype dot = chosen.lastIndexOf('.');
+    if (dot > slash) {
+        return chosen.left(dot) + ' ' + label + chosen.mid(dot);
+    }
+    return chosen + ' ' + label + QStringLiteral(".pdf");
+}
+
+QtPrinter::QtPrinter() : printer_(QPrinter::HighResolution) {
+    ResetCanvas();
+}
+
+QtPrinter::~QtPrinter() {
+    Abort();
+}
+
+void QtPrinter::SetOutputFile(const std::string& path) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(PathToQString(path));
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+}
+
+bool QtPrinter::PrintsToFile() const {
+    return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
+}
+
+void QtPrinter::SetTitle(std::string_view title) {
+    title_ = ToQString(title);
+}
+
+void QtPrinter::BeginDoc() {
+    if (painter_) {
+        throw PrintError("A print job is already in progress.");
+    }
+    printer_.setDocName(title_);
+    const bool toFile = PrintsToFile();
+    if (toFile) {
+        chosenFile_ = printer_.outputFileName();
+        jobFile_ = PrintJobFileName(chosenFile_, title_);
+        printer_.setOutputFileName(jobFile_);
+    }
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(&printer_)) {
+        if (toFile) {
+            printer_.setOutputFileName(chosenFile_);
+            chosenFile_.clear();
+            throw PrintError(
+                FromQString(QStringLiteral("Cannot create the file \"%1\".").arg(jobFile_)));
+        }
+        throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot start the job.")
+                                         .arg(printer_.printerName())));
+    }
+    painter_ = std::move(painter);
+    ResetCanvas();
+}
+
+void QtPrinter::FinishJobFile() {
+    if (!chosenFile_.isEmpty()) {
+        printer_.setOutputFileName(chosenFile_);
+        chosenFile_.clear();
+    }
+}
+
+void QtPrinter::EndDoc() {
+    if (!painter_) {
+        throw PrintError("No print job is in progress.");
+    }
+    const bool written = painter_->end();
+    painter_.reset();
+    const bool toFile = !chosenFile_.isEmpty();
+    FinishJobFile();
+    if (!written) {
+        throw PrintError(
+            FromQString(toFile ? QStringLiteral("Cannot write the file \"%1\".").arg(jobFile_)
+                               : QStringLiteral("The printer \"%1\" cannot finish the job.")
+                                     .arg(printer_.printerName())));
+    }
+    if (toFile) {
+        filesWritten_.push_back(PathFromQString(jobFile_));
+    }
+}
+
+void QtPrinter::Abort() {
+    if (!painter_) {
+        return;
+    }
+    printer_.abort();
+    painter_->end();
+    painter_.reset();
+    if (!chosenFile_.isEmpty()) {
+        // A PDF cannot be abandoned half written: drop the file instead.
+        QFile::remove(jobFile_);
+    }
+    FinishJobFile();
+}
+
+int QtPrinter::PageWidthMm() const {
+    return printer_.widthMM();
+}
+
+int QtPrinter::PageHeightMm() const {
+    return printer_.heightMM();
+}
+
+void QtPrinter::ResetCanvas() {
+    font_ = QFont();
+    // "MS Sans Serif" and other fonts this system lacks fall back to its sans-serif font.
+    font_.setStyleHint(QFont::SansSerif);
+    // Unshaped text is as wide as the sum of its characters, so that a text never gets
+    // narrower when it grows, as its clipping expects; it also keeps kerning and
+    // ligatures out, as on the original canvas.
+    font_.setStyleStrategy(QFont::PreferNoShaping);
+    font_.setKerning(false);
+    fontHeight_ = 0;
+    fontColor_ = Qt::black;
+    brushColor_ = Qt::white;
+    metrics_.reset();
+}
+
+void QtPrinter::SetFontName(std::string_view name) {
+    font_.setFamily(ToQString(name));
+    font_.setStyleHint(QFont::SansSerif);
+    metrics_.reset();
+}
+
+void QtPrinter::SetFontHeight(int height) {
+    fontHeight_ = height;
+    metrics_.reset();
+}
+
+void QtPrinter::SetFontStyle(unsigned styles) {
+    font_.setBold(styles & fsBold);
+    font_.setItalic(styles & fsItalic);
+    font_.setUnderline(styles & fsUnderline);
+    font_.setStrikeOut(styles & fsStrikeOut);
+    metrics_.reset();
+}
+
+void QtPrinter::SetFontColor(TColor color) {
+    fontColor_ = ToQColor(color);
+}
+
+void QtPrinter::SetBrushColor(TColor color) {
+    brushColor_ = ToQColor(color);
+}
+
+double QtPrinter::ToDevice(std::int64_t tenthsOfMm) const {
+    return static_cast<double>(tenthsOfMm) * printer_.resolution() / TenthsOfMmPerInch;
+}
+
+QFont QtPrinter::DeviceFont() const {
+    // The height of the character cell, as a pixel size at the printer's resolution.
+    QFont font = font_;
+    const double pixels = ToDevice(std::abs(std::int64_t{fontHeight_}));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    return font;
+}
+
+const QFontMetricsF& QtPrinter::Metrics() {
+    if (!metrics_) {
+        metrics_.emplace(DeviceFont(), &printer_);
+    }
+    return *metrics_;
+}
+
+std::int64_t QtPrinter::TextWidth(std::string_view text) {
+    const double pixels = Metrics().horizontalAdvance(ToQString(text));
+    return std::llround(pixels * TenthsOfMmPerInch / printer_.resolution());
+}
+
+void QtPrinter::TextOut(std::int64_t x, std::int64_t y, std::string_view text) {
+    if (!painter_) {
+        throw PrintError("No print job is in progress.");
+    }
+    const QFontMetricsF& metrics = Metrics();
+    painter_->setFont(DeviceFont());
+    painter_->setPen(fontColor_);
+    // The characters' cells are filled with the brush colour, as the original canvas did.
+    painter_->setBackgroundMode(Qt::OpaqueMode);
+    painter_->setBackground(brushColor_);
+    painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()), ToQString(text));
+}
+
+QtPrintDialog::QtPrintDialog(QtPrinter& printer, QWidget* owner)
+    : dialog_(new QPrintDialog(&printer.qprinter(), owner)) {
+    dialog_->setObjectName(QStringLiteral("PrintDialog1"));
+    // The whole table is always printed: ranges and selections would have no effect.
+    dialog_->setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog_->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog_->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
+QtPrintDialog::~QtPrintDialog() {
+    delete dialog_.data();
+}
+
+bool QtPrintDialog::Execute() {
+    return dialog_ && dialog_->exec() == QDialog::Accepted;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPointer>
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QPrintDialog;
+class QWidget;
+
+// The printer on QPrinter: a CUPS printer, or PDF files. Printing to a file "X.pdf" writes
+// each job to a file of its own, "X Page r.c.pdf" for the job "Tabrix-PC Page r.c", so
+// that no page overwrites another. Lengths are converted from 0.1 mm to device pixels at
+// the printer's resolution; the canvas origin is the top-left corner of the printable area.
+class QtPrinter : public Printer {
+  public:
+    QtPrinter();
+    ~QtPrinter() override;
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
+
+    QPrinter& qprinter() { return printer_; }
+
+    // Prints to PDF files named after `path` (UTF-8), on A4 portrait with 5 mm margins.
+    void SetOutputFile(const std::string& path);
+    // The PDF files written so far, in order (UTF-8 paths).
+    const std::vector<std::string>& FilesWritten() const { return filesWritten_; }
+
+    void SetTitle(std::string_view title) override;
+    void BeginDoc() override;
+    void EndDoc() override;
+    void Abort() override;
+    int PageWidthMm() const override;
+    int PageHeightMm() const override;
+    void SetFontName(std::string_view name) override;
+    void SetFontHeight(int height) override;
+    void SetFontStyle(unsigned styles) override;
+    void SetFontColor(TColor color) override;
+    void SetBrushColor(TColor color) override;
+    std::int64_t TextWidth(std::string_view text) override;
+    void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override;
+
+  private:
+    bool PrintsToFile() const;
+    QFont DeviceFont() const;
+    const QFontMetricsF& Metrics();
+    double ToDevice(std::int64_t tenthsOfMm) const;
+    void ResetCanvas();
+    void FinishJobFile();
+
+    QPrinter printer_;
+    std::unique_ptr<QPainter> painter_;
+    QString title_;
+    QString chosenFile_; // the file chosen for the run, while a job writes its own
+    QString jobFile_;
+    std::vector<std::string> filesWritten_;
+    QFont font_;
+    int fontHeight_ = 0;
+    QColor fontColor_;
+    QColor brushColor_;
+    std::optional<QFontMetricsF> metrics_; // of the font in force
+};
+
+// The print dialog `PrintDialog1` on QPrintDialog. Created once with its owner window and
+// reused; the printer keeps the choices made in it.
+class QtPrintDialog : public PrintDialog {
+  public:
+    QtPrintDialog(QtPrinter& printer, QWidget* owner);
+    ~QtPrintDialog() override;
+    QtPrintDialog(const QtPrintDialog&) = delete;
+    QtPrintDialog& operator=(const QtPrintDialog&) = delete;
+
+    QPrintDialog* dialog() const { return dialog_; }
+    bool Execute() override;
+
+  private:
+    QPointer<QPrintDialog> dialog_;
+};
+
+// The file a job writes when the run prints to `chosen`: "X.pdf" and the job
+// "Tabrix-PC Page 1.2" give "X Page 1.2.pdf".
+QString PrintJobFileName(const QString& chosen, const QString& jobTitle);

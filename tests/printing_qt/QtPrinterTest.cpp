@@ -1,0 +1,245 @@
+#include "platform/qt/QtPrinter.h"
+#include "printing/PrintTable.h"
+
+#include "support/RecordingPrinter.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *app;
+    }
+    static int argc = 1;
+    static char name[] = "test_printing_qt";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+bool HavePdfToText() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+// The text of a PDF file, as pdftotext reads it.
+std::string PdfText(const std::string& path) {
+    std::string text;
+    FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return text;
+    }
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        text.append(buffer, n);
+    }
+    pclose(pipe);
+    return text;
+}
+
+struct QtPrintFixture {
+    QApplication& app = App(); // before the printer
+    TestWorkspace t;
+    TempFolder folder;
+    QtPrinter printer;
+    ScriptedPrintDialog dialog;
+
+    QtPrintFixture() {
+        t.platform.platform.printer = &printer;
+        t.platform.platform.printDialog = &dialog;
+        dialog.answers = {true};
+        printer.SetOutputFile(folder.File("table.pdf"));
+    }
+};
+
+// Passes everything on to the Qt printer and keeps the texts drawn.
+class DrawnTexts : public Printer {
+  public:
+    explicit DrawnTexts(Printer& target) : target_(target) {}
+    std::vector<std::string> texts;
+
+    void SetTitle(std::string_view title) override { target_.SetTitle(title); }
+    void BeginDoc() override { target_.BeginDoc(); }
+    void EndDoc() override { target_.EndDoc(); }
+    void Abort() override { target_.Abort(); }
+    int PageWidthMm() const override { return target_.PageWidthMm(); }
+    int PageHeightMm() const override { return target_.PageHeightMm(); }
+    void SetFontName(std::string_view name) override { target_.SetFontName(name); }
+    void SetFontHeight(int height) override { target_.SetFontHeight(height); }
+    void SetFontStyle(unsigned styles) override { target_.SetFontStyle(styles); }
+    void SetFontColor(TColor color) override { target_.SetFontColor(color); }
+    void SetBrushColor(TColor color) override { target_.SetBrushColor(color); }
+    std::int64_t TextWidth(std::string_view text) override { return target_.TextWidth(text); }
+    void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override {
+        texts.emplace_back(text);
+        target_.TextOut(x, y, text);
+    }
+
+  private:
+    Printer& target_;
+};
+
+} // namespace
+
+TEST(QtPrinter, SmallTablePrintsToOnePdfFile) {
+    if (!HavePdfToText()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QtPrintFixture f;
+    FillTable(f.t.ws, {{"Name", "Town"}, {"Ann", "Rome"}, {"Bob", "Z\xFCrich"}, {"Cy", "Oslo"}});
+    f.t.ws.DB.Name = "Addresses";
+    PrintTable(f.t.ws);
+
+    EXPECT_TRUE(f.t.platform.messages.empty());
+    const std::string file = f.folder.File("table Page 1.1.pdf");
+    ASSERT_EQ(f.printer.FilesWritten(), std::vector<std::string>{file});
+    EXPECT_FALSE(std::filesystem::exists(f.folder.File("table.pdf")));
+    const std::string text = PdfText(file);
+    for (const char* expected : {"Addresses", "Page 1.1", "Name", "Town", "0001", "0002", "0003",
+                                 "Ann", "Rome", "Z\xC3\xBCrich", "Oslo", "Tabrix-PC"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
+    }
+}
+
+TEST(QtPrinter, EveryJobGoesToAFileOfItsOwnOnA4) {
+    if (!HavePdfToText()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QtPrintFixture f;
+    EXPECT_EQ(f.printer.PageWidthMm(), 200);
+    EXPECT_EQ(f.printer.PageHeightMm(), 287);
+    std::vector<std::vector<std::string>> rows(61);
+    for (int c = 1; c <= 20; ++c) {
+        rows[0].push_back("Field" + std::to_string(c));
+        for (int r = 1; r <= 60; ++r) {
+            rows[r].push_back("v" + std::to_string(r));
+        }
+    }
+    FillTable(f.t.ws, rows);
+    f.t.ws.DB.Name = "Wide";
+    PrintTable(f.t.ws);
+
+    const std::vector<std::string> labels = {"Page 1.1", "Page 1.2", "Page 2.1", "Page 2.2"};
+    ASSERT_EQ(f.printer.FilesWritten().size(), labels.size());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(f.printer.FilesWritten()[i], f.folder.File("table " + labels[i] + ".pdf"));
+        const std::string text = PdfText(f.printer.FilesWritten()[i]);
+        EXPECT_NE(text.find(labels[i]), std::string::npos) << text;
+        EXPECT_EQ(text.find("Tabrix-PC") != std::string::npos, i == 3) << labels[i];
+    }
+    EXPECT_NE(PdfText(f.printer.FilesWritten()[2]).find("0052"), std::string::npos);
+}
+
+TEST(QtPrinter, UnwritableFileIsReportedAndPrintsNothing) {
+    QtPrintFixture f;
+    f.printer.SetOutputFile(f.folder.File("missing/table.pdf"));
+    FillTable(f.t.ws, {{"A"}, {"1"}});
+    PrintTable(f.t.ws);
+    EXPECT_TRUE(f.printer.FilesWritten().empty());
+    ASSERT_EQ(f.t.platform.messages.size(), 1u);
+    EXPECT_EQ(f.t.platform.messages[0].caption, "Tabrix-PC");
+    EXPECT_EQ(f.t.platform.messages[0].flags, unsigned{MB_ICONERROR});
+    EXPECT_NE(f.t.platform.messages[0].text.find("missing/table Page 1.1.pdf"), std::string::npos);
+    EXPECT_FALSE(f.t.platform.hourglass);
+}
+
+TEST(QtPrinter, TextsNeverGetNarrowerAsTheyGrow) {
+    QtPrintFixture f;
+    f.printer.BeginDoc();
+    f.printer.SetFontName("MS Sans Serif");
+    const std::string text = "AVAWfiffl\tT.y\r\n\x81 W\xE9i\xDF|~,.;\t\tmm";
+    for (int height : {29, 80}) {
+        f.printer.SetFontHeight(height);
+        f.printer.SetFontStyle(height == 80 ? unsigned{fsBold} : 0u);
+        EXPECT_EQ(f.printer.TextWidth(""), 0);
+        std::int64_t previous = 0;
+        for (std::size_t k = 0; k <= text.size(); ++k) {
+            const std::int64_t prefix = f.printer.TextWidth(text.substr(0, k));
+            const std::int64_t marked = f.printer.TextWidth(text.substr(0, k) + "~");
+            EXPECT_GE(prefix, previous) << height << " " << k;
+            EXPECT_GE(marked, prefix) << height << " " << k;
+            previous = prefix;
+        }
+    }
+    f.printer.SetFontHeight(29);
+    const std::int64_t small = f.printer.TextWidth("Tabrix");
+    f.printer.SetFontHeight(80);
+    EXPECT_GT(f.printer.TextWidth("Tabrix"), 2 * small);
+    f.printer.EndDoc();
+}
+
+TEST(QtPrinter, CellsAreCutWithThePrintersOwnMetrics) {
+    QtPrintFixture f;
+    DrawnTexts drawn(f.printer);
+    drawn.BeginDoc();
+    drawn.SetFontName("MS Sans Serif");
+    drawn.SetFontHeight(29);
+    const std::string megabyte(1 << 20, 'W');
+    const std::string texts[] = {"A fairly long cell text, with\ttabs and fi ligatures",
+                                 std::string(300, 'i'), megabyte};
+    for (const std::string& text : texts) {
+        for (std::int64_t width : {1, 21, 60, 133, 400}) {
+            drawn.texts.clear();
+            PrintCellText(drawn, 320, 200, width, text);
+            ASSERT_EQ(drawn.texts.size(), 1u);
+            const std::string& result = drawn.texts[0];
+            // (A megabyte of "W" never fits; measuring it whole would only cost time.)
+            if (text.size() < 100000 && f.printer.TextWidth(text) <= width - 20) {
+                EXPECT_EQ(result, text);
+                continue;
+            }
+            // The longest beginning that fits with the mark: one more character does not.
+            ASSERT_EQ(result.back(), '~');
+            const std::size_t kept = result.size() - 1;
+            EXPECT_EQ(result.substr(0, kept), text.substr(0, kept));
+            EXPECT_TRUE(kept == 0 || f.printer.TextWidth(result) <= width - 20);
+            EXPECT_GT(f.printer.TextWidth(text.substr(0, kept + 1) + "~"), width - 20)
+                << width << " " << kept;
+        }
+    }
+    drawn.EndDoc();
+}
+
+TEST(QtPrinter, JobFilesAreNamedAfterTheChosenFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/out/X.pdf", "/tmp/out/X Page 1.2.pdf"},
+        {"/tmp/out/X.PDF", "/tmp/out/X Page 1.2.PDF"},
+        {"/tmp/out/X", "/tmp/out/X Page 1.2.pdf"},
+        {"/tmp/out.d/X", "/tmp/out.d/X Page 1.2.pdf"},
+        {"X.tar.pdf", "X.tar Page 1.2.pdf"},
+    };
+    for (auto [chosen, job] : cases) {
+        EXPECT_EQ(PrintJobFileName(chosen, "Tabrix-PC Page 1.2").toStdString(), job);
+    }
+}
+
+TEST(QtPrinter, CancellingThePrintDialogPrintsNothing) {
+    QtPrintFixture f;
+    QtPrintDialog printDialog(f.printer, nullptr);
+    ASSERT_NE(printDialog.dialog(), nullptr);
+    EXPECT_EQ(printDialog.dialog()->objectName(), "PrintDialog1");
+    f.t.platform.platform.printDialog = &printDialog;
+    FillTable(f.t.ws, {{"A"}, {"1"}});
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal == printDialog.dialog();
+        }
+        printDialog.dialog()->reject();
+    });
+    PrintTable(f.t.ws);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(f.printer.FilesWritten().empty());
+    EXPECT_EQ(f.t.platform.hourglassChanges, 0);
+}
