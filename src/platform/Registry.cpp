@@ -357,9 +357,8 @@ const RegistryValue* FindRegistryValue(const RegistryContents& contents, std::st
 
 std::optional<std::string> SetRegistryDword(std::string_view text, std::string_view keyPath,
                                             std::string_view name, std::uint32_t value) {
-    // A line break in a name or path would split the line and change the file's meaning.
-    if (name.find_first_of("\r\n") != std::string_view::npos ||
-        keyPath.find_first_of("\r\n") != std::string_view::npos) {
+    // A line feed in a name or path would split the line and change the file's meaning.
+    if (name.find('\n') != std::string_view::npos || keyPath.find('\n') != std::string_view::npos) {
         return std::nullopt;
     }
     const RegistryContents contents = ParseRegistryText(text);
