@@ -1,0 +1,35 @@
+#include "app/StatusLine.h"
+
+#include "platform/Ansi.h"
+
+namespace {
+constexpr int MaxCurrentColumnWidth = 160;
+}
+
+TimerTick Timer1Timer(Workspace& ws) {
+    TStringGrid& grid = ws.StringGrid;
+    TDB& db = ws.DB;
+    TimerTick tick;
+    if (grid.ColWidth(grid.Col()) > MaxCurrentColumnWidth) {
+        grid.SetColWidth(grid.Col(), MaxCurrentColumnWidth);
+    }
+    if (db.Name.empty()) {
+        tick.title = "Tabrix-PC ";
+        return tick;
+    }
+    tick.title = "Tabrix-PC  - " + db.Name;
+    tick.showsDocument = true;
+    tick.datePanel = ws.platform.locale.FormatShortDate(db.Date);
+    // The file name is a path (UTF-8); the panels hold Windows-1252 like every other text.
+    tick.filePanel = Utf8ToAnsi(db.FileName) + " " + (db.Modified ? " +" : "");
+    tick.positionPanel = "Row " + std::to_string(grid.Row()) + " of " +
+                         std::to_string(grid.RowCount() - 1) + "   Col " +
+                         std::to_string(grid.Col()) + " of " + std::to_string(grid.ColCount() - 1);
+    if (grid.Row() != db.LastRow || grid.Col() != db.LastCol) {
+        db.LastRow = grid.Row();
+        db.LastCol = grid.Col();
+        tick.repaintGrid = true;
+        grid.Repaint();
+    }
+    return tick;
+}

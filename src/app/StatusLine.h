@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Workspace.h"
+
+#include <string>
+
+// What one tick of the main window's timer shows.
+struct TimerTick {
+    std::string title;  // the main window's title
+    bool showsDocument = false; // false: the panels keep their texts
+    std::string datePanel;
+    std::string filePanel;
+    std::string positionPanel;
+    bool repaintGrid = false; // the cursor moved since the last tick
+};
+
+// One tick: narrows the current column to 160 pixels, builds the title and the three
+// status panels, and notes the cursor position to tell whether the highlight must move.
+TimerTick Timer1Timer(Workspace& ws);

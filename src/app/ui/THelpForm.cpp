@@ -1,0 +1,52 @@
+#include "app/ui/THelpForm.h"
+
+#include "app/ReadMe.h"
+#include "platform/qt/QtText.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+THelpForm::THelpForm(QWidget* parent)
+    : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)),
+      StatusBar1(new QStatusBar(this)) {
+    setObjectName("HelpForm");
+    setWindowTitle("Read Me");
+    // A hidden read-me window must not keep the program alive once the main window closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    QFont formFont("MS Sans Serif");
+    formFont.setStyleHint(QFont::SansSerif);
+    formFont.setPixelSize(13);
+    setFont(formFont);
+
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    // Read-only text can still be selected with the mouse or the keyboard and copied.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QString text = ToQString(ReadMeText());
+    if (text.endsWith('\n')) {
+        text.chop(1); // no empty line below the last one
+    }
+    Memo1->setPlainText(text);
+
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setFixedHeight(19);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Memo1);
+    layout->addWidget(StatusBar1);
+
+    resize(452, 317);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}

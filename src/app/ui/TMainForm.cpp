@@ -1,0 +1,409 @@
+#include "app/ui/TMainForm.h"
+
+#include "app/Document.h"
+#include "app/StatusLine.h"
+#include "app/ui/StringGridView.h"
+#include "app/ui/ToolIcons.h"
+#include "editing/CellEditing.h"
+#include "editing/ui/TBankForm.h"
+#include "platform/qt/QtText.h"
+#include "sync/TUserData.h"
+#include "table/ui/TDateiForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The document commands that open and close together with the document.
+const std::initializer_list<const char*> DocumentCommands = {
+    "Close1",        "Save1",         "B_Save",         "SaveAs1",       "Export1",
+    "B_Export",      "Print1",        "B_Print",        "Edit1",         "B_Edit1",
+    "Properties",    "Cut1",          "B_Cut1",         "Copy1",         "B_Copy1",
+    "Paste1",        "B_Paste1",      "Find1",          "B_Find1",       "Sortnormal",
+    "B_Sort_normal", "SortReverse",   "B_Sort_reverse", "Append_row",    "B_Append_Row",
+    "Insert_Row",    "B_Insert_Row",  "Deleterow1",     "B_Delete_row",  "Append_Column",
+    "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
+};
+
+QFont MainFont() {
+    // The original face falls back to the system's sans-serif; its height is the pixel size.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    return font;
+}
+
+} // namespace
+
+TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
+    setObjectName("MainForm");
+    setFont(MainFont());
+    resize(562, 395);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    CreateMenus();
+    CreateToolBar();
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(1, 1, 1, 1);
+    StringGrid_ = new StringGridView(ws_, Panel1);
+    layout->addWidget(StringGrid_);
+    setCentralWidget(Panel1);
+    CreatePopupMenu();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setFixedHeight(20);
+    StatusBar1->setSizeGripEnabled(false);
+    const int widths[3] = {180, 60, 1000};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(StatusBar1);
+        panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+        panels_[i]->setFixedWidth(widths[i]);
+        panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(panels_[i]);
+    }
+    setStatusBar(StatusBar1);
+
+    StringGrid_->keyPressFilter = [this](char32_t key) {
+        return ::StringGridKeyPress(ws_, key);
+    };
+    connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
+            [this] { Run(&TMainForm::StringGridDblClick); });
+    connect(StringGrid_, &StringGridView::rowDragged, this, [this](int from, int to) {
+        StringGridRowMoved(from, to);
+        StringGrid_->SyncFromGrid();
+    });
+    connect(StringGrid_, &StringGridView::columnDragged, this, [this](int from, int to) {
+        StringGridColumnMoved(from, to);
+        StringGrid_->SyncFromGrid();
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TMainForm::Timer1Timer);
+
+    ws_.shell = this;
+    FormCreate();
+    Timer1->start();
+}
+
+TMainForm::~TMainForm() {
+    if (ws_.shell == this) {
+        ws_.shell = nullptr;
+    }
+}
+
+QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption,
+                            const QKeySequence& shortcut, bool enabled,
+                            void (TMainForm::*handler)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setEnabled(enabled);
+    if (handler) {
+        connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+    }
+    menu->addAction(action);
+    actions_[name] = action;
+    return action;
+}
+
+QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int width, bool enabled,
+                                  void (TMainForm::*handler)()) {
+    auto* button = new QToolButton(ToolBar1);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setIcon(ToolIcon(name));
+    button->setAutoRaise(true);
+    button->setFixedSize(width, 23);
+    button->setEnabled(enabled);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, [this, handler] { Run(handler); });
+    ToolBar1->addWidget(button);
+    buttons_[name] = button;
+    return button;
+}
+
+void TMainForm::CreateMenus() {
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("File1");
+    AddItem(file, "New1", "&New...", QKeySequence("Ctrl+N"), true, &TMainForm::New1Click);
+    AddItem(file, "Open1", "&Open...", QKeySequence("Ctrl+O"), true, &TMainForm::Open1Click);
+    AddItem(file, "Close1", "&Close", {}, false, &TMainForm::Close1Click);
+    file->addSeparator()->setObjectName("N12");
+    AddItem(file, "Save1", "S&ave", QKeySequence("Ctrl+S"), false, &TMainForm::Save1Click);
+    AddItem(file, "SaveAs1", "Save as...", {}, false, &TMainForm::SaveAs1Click);
+    AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
+            &TMainForm::Install1Click);
+    file->addSeparator()->setObjectName("N4");
+    AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
+    AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
+    file->addSeparator()->setObjectName("N6");
+    AddItem(file, "Print1", "&Print", {}, false, &TMainForm::Print1Click);
+    N1 = file->addSeparator();
+    N1->setObjectName("N1");
+    N1->setVisible(false);
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "F" + std::to_string(i + 1);
+        recentItems_[i] = AddItem(file, name.c_str(), QString(), {}, true, nullptr);
+        recentItems_[i]->setVisible(false);
+        connect(recentItems_[i], &QAction::triggered, this, [this, i] {
+            RecentFileClick(i);
+            StringGrid_->SyncFromGrid();
+        });
+    }
+    file->addSeparator()->setObjectName("N13");
+    AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click);
+
+    EditMenu = menuBar()->addMenu("&Edit");
+    EditMenu->setObjectName("Edit");
+    connect(EditMenu, &QMenu::aboutToShow, this, &TMainForm::EditMenuClick);
+    AddItem(EditMenu, "Edit1", "Fi&eld", {}, false, &TMainForm::Edit1Click);
+    EditMenu->addSeparator()->setObjectName("N8");
+    AddItem(EditMenu, "Properties", "&DB Properties", {}, false, &TMainForm::PropertiesClick);
+    EditMenu->addSeparator()->setObjectName("N15");
+    AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false, &TMainForm::Cut1Click);
+    AddItem(EditMenu, "Copy1", "&Copy Cell", QKeySequence(Qt::Key_F9), false,
+            &TMainForm::Copy1Click);
+    AddItem(EditMenu, "Paste1", "&Paste Cell", QKeySequence(Qt::Key_F10), false,
+            &TMainForm::Paste1Click);
+
+    QMenu* tools = menuBar()->addMenu("&Tools");
+    tools->setObjectName("Modify1");
+    AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
+    tools->addSeparator()->setObjectName("N10");
+    AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
+    AddItem(tools, "SortReverse", "Sort &reverse", {}, false, &TMainForm::SortReverseClick);
+    tools->addSeparator()->setObjectName("N11");
+    AddItem(tools, "Append_row", "&Append Row", {}, false, &TMainForm::Append_rowClick);
+    AddItem(tools, "Insert_Row", "&Insert Row", {}, false, &TMainForm::Insert_RowClick);
+    AddItem(tools, "Deleterow1", "&Delete Row", {}, false, &TMainForm::Delete_Row1Click);
+    tools->addSeparator()->setObjectName("N7");
+    AddItem(tools, "Append_Column", "A&ppend Column", {}, false, &TMainForm::Append_ColumnClick);
+    AddItem(tools, "Insert_Column", "I&nsert Column", {}, false, &TMainForm::Insert_ColumnClick);
+    AddItem(tools, "DeleteColumn1", "Dele&te Column", {}, false, &TMainForm::Delete_Column1Click);
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("N5");
+    AddItem(help, "Readme1", "&Read me...", QKeySequence(Qt::Key_F1), true,
+            &TMainForm::Readme1Click);
+    help->addSeparator()->setObjectName("N2");
+    AddItem(help, "About1", "&About...", {}, true, &TMainForm::About1Click);
+}
+
+void TMainForm::CreateToolBar() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setFixedHeight(27);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, ToolBar1);
+
+    AddButton("B_New", "New", 25, true, &TMainForm::New1Click);
+    AddButton("B_Open", "Open", 25, true, &TMainForm::Open1Click);
+    AddButton("B_Save", "Save", 25, false, &TMainForm::Save1Click);
+    AddButton("B_Install1", "Install Database for Hotsync", 30, false, &TMainForm::Install1Click);
+    ToolBar1->addSeparator();
+    AddButton("B_Print", "Print", 25, false, &TMainForm::Print2Click);
+    AddButton("B_Import", "Import", 25, true, &TMainForm::Import1Click);
+    AddButton("B_Export", "Export", 25, false, &TMainForm::Export1Click);
+    ToolBar1->addSeparator();
+    AddButton("B_Cut1", " Cut Cell", 26, false, &TMainForm::Cut1Click);
+    AddButton("B_Copy1", "Copy Cell", 25, false, &TMainForm::Copy1Click);
+    AddButton("B_Paste1", "Paste Cell", 25, false, &TMainForm::Paste1Click);
+    ToolBar1->addSeparator();
+    AddButton("B_Edit1", "Edit Cell", 25, false, &TMainForm::Edit1Click);
+    AddButton("B_Find1", "Find", 25, false, &TMainForm::Find1Click);
+    ToolBar1->addSeparator();
+    AddButton("B_Sort_normal", "Sort normal", 25, false, &TMainForm::SortnormalClick);
+    AddButton("B_Sort_reverse", "Sort reverse", 25, false, &TMainForm::SortReverseClick);
+    ToolBar1->addSeparator();
+    AddButton("B_Append_Row", "Append Row", 25, false, &TMainForm::Append_rowClick);
+    AddButton("B_Insert_Row", "Insert Row", 25, false, &TMainForm::Insert_RowClick);
+    AddButton("B_Delete_row", "DeleteRow", 25, false, &TMainForm::Delete_Row1Click);
+    ToolBar1->addSeparator();
+    AddButton("B_Append_column", "Append Column", 25, false, &TMainForm::Append_ColumnClick);
+    AddButton("B_Delete_column", "Delete Column", 25, false, &TMainForm::Delete_Column1Click);
+    AddButton("B_Insert_column", "Insert Column", 25, false, &TMainForm::Insert_ColumnClick);
+    ToolBar1->addSeparator();
+    AddButton("B_Readme", "Read me!", 25, true, &TMainForm::Readme1Click);
+}
+
+void TMainForm::CreatePopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    AddItem(PopupMenu1, "Cut2", "Cu&t  Cell", {}, true, &TMainForm::Cut1Click);
+    AddItem(PopupMenu1, "Copy2", "&Copy Cell", {}, true, &TMainForm::Copy1Click);
+    AddItem(PopupMenu1, "Paste2", "&Paste Cell", {}, true, &TMainForm::Paste1Click);
+    PopupMenu1->addSeparator()->setObjectName("N9");
+    AddItem(PopupMenu1, "Edit2", "&Edit Field", {}, true, &TMainForm::Edit1Click);
+    AddItem(PopupMenu1, "Properties2", "&DB Properties", {}, true, &TMainForm::PropertiesClick);
+    StringGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu1->popup(StringGrid_->viewport()->mapToGlobal(at));
+    });
+}
+
+QAction* TMainForm::Action(const char* name) const {
+    const auto found = actions_.find(name);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QToolButton* TMainForm::Button(const char* name) const {
+    const auto found = buttons_.find(name);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+void TMainForm::SetEnabled(std::initializer_list<const char*> names, bool enabled) {
+    for (const char* name : names) {
+        if (QAction* action = Action(name)) {
+            action->setEnabled(enabled);
+        } else if (QToolButton* button = Button(name)) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
+void TMainForm::Run(void (TMainForm::*handler)()) {
+    (this->*handler)();
+    StringGrid_->SyncFromGrid();
+}
+
+void TMainForm::FormCreate() {
+    SetDocumentOpen(ws_, false);
+}
+
+void TMainForm::DocumentStateChanged(bool open) {
+    // The user count is asked only when a document opens.
+    const bool install = open && ws_.UserData && ws_.UserData->UserCount() >= 1;
+    SetEnabled({"Install1", "B_Install1"}, install);
+    StatusBar1->setVisible(open);
+    StringGrid_->setVisible(open);
+    SetEnabled(DocumentCommands, open);
+    if (open) {
+        StringGrid_->SyncFromGrid();
+    }
+}
+
+void TMainForm::RebuildRecentFilesMenu() {}
+
+bool TMainForm::FormCloseQuery() { return !ConfirmDiscardChanges(ws_); }
+
+bool TMainForm::FormClose() {
+    ws_.UserData.reset();
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery() || !FormClose()) {
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    event->accept();
+}
+
+void TMainForm::New1Click() {
+    if (!ConfirmDiscardChanges(ws_) && forms_.DateiForm) {
+        forms_.DateiForm->exec();
+    }
+}
+
+void TMainForm::Open1Click() {}
+void TMainForm::RecentFileClick(int) {}
+
+void TMainForm::Close1Click() {
+    if (!ConfirmDiscardChanges(ws_)) {
+        CloseDocument(ws_);
+    }
+}
+
+void TMainForm::Save1Click() {}
+void TMainForm::SaveAs1Click() {}
+void TMainForm::Install1Click() {}
+void TMainForm::Import1Click() {}
+void TMainForm::Export1Click() {}
+void TMainForm::Print1Click() {}
+void TMainForm::Print2Click() { Print1Click(); }
+void TMainForm::Exit1Click() { close(); }
+
+void TMainForm::Edit1Click() {
+    if (forms_.BankForm) {
+        forms_.BankForm->exec();
+    }
+}
+
+void TMainForm::PropertiesClick() {}
+
+void TMainForm::Cut1Click() { ::Cut1Click(ws_); }
+void TMainForm::Copy1Click() { ::Copy1Click(ws_); }
+void TMainForm::Paste1Click() { ::Paste1Click(ws_); }
+
+void TMainForm::EditMenuClick() {
+    // The Save command's state tells whether a document is open.
+    const bool paste = Action("Save1")->isEnabled() && ws_.platform.clipboard.HasText();
+    Action("Paste1")->setEnabled(paste);
+    Button("B_Paste1")->setEnabled(paste);
+}
+
+void TMainForm::Find1Click() {}
+void TMainForm::SortnormalClick() {}
+void TMainForm::SortReverseClick() {}
+void TMainForm::Append_rowClick() {}
+void TMainForm::Insert_RowClick() {}
+void TMainForm::Delete_Row1Click() {}
+void TMainForm::Append_ColumnClick() {}
+void TMainForm::Insert_ColumnClick() {}
+void TMainForm::Delete_Column1Click() {}
+void TMainForm::Readme1Click() {}
+void TMainForm::About1Click() {}
+
+void TMainForm::StringGridDblClick() {
+    if (ws_.StringGrid.Col() > 0 && ws_.StringGrid.Row() > 0) {
+        Edit1Click();
+    }
+}
+
+void TMainForm::StringGridRowMoved(int, int) {}
+void TMainForm::StringGridColumnMoved(int, int) {}
+
+void TMainForm::Timer1Timer() {
+    const TimerTick tick = ::Timer1Timer(ws_);
+    const QString title = ToQString(tick.title);
+    // Unchanged texts are not assigned again, so nothing flickers.
+    if (windowTitle() != title) {
+        setWindowTitle(title);
+    }
+    if (tick.showsDocument) {
+        const std::string* texts[3] = {&tick.positionPanel, &tick.datePanel, &tick.filePanel};
+        for (int i = 0; i < 3; ++i) {
+            const QString text = ToQString(*texts[i]);
+            if (panels_[i]->text() != text) {
+                panels_[i]->setText(text);
+            }
+        }
+    }
+    StringGrid_->SyncFromGrid();
+}

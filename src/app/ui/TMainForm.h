@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/Workspace.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QFrame;
+class StringGridView;
+class THelpForm;
+class TAboutForm;
+class TBankForm;
+class TDateiForm;
+class TFindForm;
+class TPropertiesForm;
+
+// The main window: menus, tool bar, the grid and the status bar. Every command is a handler
+// here that calls one operation of the core; the document-open state switches all document
+// commands together.
+class TMainForm : public QMainWindow, public DocumentShell {
+    Q_OBJECT
+public:
+    explicit TMainForm(Workspace& ws, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The other windows, created after the main window (start-up order).
+    struct Windows {
+        THelpForm* HelpForm = nullptr;
+        TAboutForm* AboutForm = nullptr;
+        TBankForm* BankForm = nullptr;
+        TDateiForm* DateiForm = nullptr;
+        TFindForm* FindForm = nullptr;
+        TPropertiesForm* PropertiesForm = nullptr;
+    };
+    void SetWindows(const Windows& windows) { forms_ = windows; }
+
+    // DocumentShell
+    void DocumentStateChanged(bool open) override;
+    void RebuildRecentFilesMenu() override;
+
+    QAction* Action(const char* name) const;
+    QToolButton* Button(const char* name) const;
+    StringGridView* StringGrid() const { return StringGrid_; }
+
+    // Command handlers, one per menu item, tool button, popup item and grid event.
+    void New1Click();
+    void Open1Click();
+    void RecentFileClick(int index); // F1Click ... F5Click
+    void Close1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Install1Click();
+    void Import1Click();
+    void Export1Click();
+    void Print1Click();
+    void Print2Click();
+    void Exit1Click();
+    void Edit1Click();
+    void PropertiesClick();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void EditMenuClick();
+    void Find1Click();
+    void SortnormalClick();
+    void SortReverseClick();
+    void Append_rowClick();
+    void Insert_RowClick();
+    void Delete_Row1Click();
+    void Append_ColumnClick();
+    void Insert_ColumnClick();
+    void Delete_Column1Click();
+    void Readme1Click();
+    void About1Click();
+    void StringGridDblClick();
+    void StringGridRowMoved(int fromRow, int toRow);
+    void StringGridColumnMoved(int fromCol, int toCol);
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    bool FormCloseQuery();
+    bool FormClose();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreatePopupMenu();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut, bool enabled, void (TMainForm::*handler)());
+    QToolButton* AddButton(const char* name, const QString& hint, int width, bool enabled,
+                           void (TMainForm::*handler)());
+    // Runs a handler and then brings the view in line with the storage.
+    void Run(void (TMainForm::*handler)());
+    void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+
+    Workspace& ws_;
+    Windows forms_;
+    QToolBar* ToolBar1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    StringGridView* StringGrid_ = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* panels_[3] = {};
+    QTimer* Timer1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* EditMenu = nullptr;
+    QAction* N1 = nullptr;
+    QAction* recentItems_[5] = {};
+    std::map<std::string, QAction*> actions_;
+    std::map<std::string, QToolButton*> buttons_;
+};

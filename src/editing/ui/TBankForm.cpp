@@ -1,0 +1,131 @@
+#include "editing/ui/TBankForm.h"
+
+#include "editing/CellEditing.h"
+#include "platform/qt/QtText.h"
+#include "table/FieldWidth.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+
+void CellMemo::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) {
+        return;
+    }
+    const int room = MaxLength - (toPlainText().size() - textCursor().selectedText().size());
+    if (room > 0) {
+        insertPlainText(source->text().left(room));
+    }
+}
+
+TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+    setObjectName("BankForm");
+    setWindowTitle("Edit Cell");
+    setFixedSize(339, 195);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    GroupBox1 = new QGroupBox("Cell", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(7, 2, 326, 116);
+    Memo1 = new CellMemo(GroupBox1);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(7, 20, 312, 85);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setTabChangesFocus(true);
+    Memo1->installEventFilter(this);
+
+    GroupBox2 = new QGroupBox("Field", this);
+    GroupBox2->setObjectName("GroupBox2");
+    GroupBox2->setGeometry(7, 124, 325, 46);
+    Label1 = new QLabel("Name", GroupBox2);
+    Label1->setObjectName("Label1");
+    Label1->move(7, 20);
+    E_FieldName = new QLineEdit("E_FieldName", GroupBox2);
+    E_FieldName->setObjectName("E_FieldName");
+    E_FieldName->setGeometry(46, 17, 156, 21);
+    Label2 = new QLabel("Width", GroupBox2);
+    Label2->setObjectName("Label2");
+    Label2->move(215, 21);
+    C_FieldWidth = new QComboBox(GroupBox2);
+    C_FieldWidth->setObjectName("C_FieldWidth");
+    C_FieldWidth->setEditable(true);
+    C_FieldWidth->setInsertPolicy(QComboBox::NoInsert);
+    C_FieldWidth->addItems({"10", "16", "20", "30", "40", "50", "60", "80", "100", "160"});
+    C_FieldWidth->setEditText("40");
+    C_FieldWidth->setGeometry(262, 18, 47, 21);
+
+    B_Edit_ok = new QPushButton("&OK", this);
+    B_Edit_ok->setObjectName("B_Edit_ok");
+    B_Edit_ok->setGeometry(197, 174, 65, 20);
+    B_Edit_ok->setDefault(true);
+    B_Edit_Cancel = new QPushButton("&Cancel", this);
+    B_Edit_Cancel->setObjectName("B_Edit_Cancel");
+    B_Edit_Cancel->setGeometry(267, 174, 65, 20);
+    B_Edit_Cancel->setAutoDefault(false);
+    connect(B_Edit_ok, &QPushButton::clicked, this, &TBankForm::B_Edit_okClick);
+    connect(B_Edit_Cancel, &QPushButton::clicked, this, &TBankForm::B_Edit_CancelClick);
+}
+
+void TBankForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TBankForm::FormShow() {
+    const TStringGrid& grid = ws_.StringGrid;
+    shownText_ = std::string(grid.Cell(grid.Col(), grid.Row()));
+    QString text = ToQString(shownText_);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    shownMemoText_ = text;
+    Memo1->setPlainText(text);
+    E_FieldName->setText(ToQString(grid.Cell(grid.Col(), 0)));
+    C_FieldWidth->setEditText(
+        QString::number(PixelsToFieldLength(grid.ColWidth(grid.Col()))));
+}
+
+std::string TBankForm::MemoText() const {
+    const QString text = Memo1->toPlainText();
+    // Untouched text goes back exactly as the cell held it, whatever its line breaks.
+    if (text == shownMemoText_) {
+        return shownText_;
+    }
+    QString withBreaks = text;
+    withBreaks.replace('\n', "\r\n");
+    return FromQString(withBreaks);
+}
+
+bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & Qt::ControlModifier)) {
+            B_Edit_ok->click(); // Enter presses the default button
+            return true;
+        }
+        if (!key->text().isEmpty() &&
+            !Memo1KeyPress(ws_, static_cast<std::size_t>(Memo1->toPlainText().size()),
+                           key->text().at(0).unicode())) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TBankForm::B_Edit_okClick() {
+    const EditCellOutcome outcome =
+        ::B_Edit_okClick(ws_, FromQString(E_FieldName->text()),
+                         FromQString(C_FieldWidth->currentText()), MemoText());
+    if (outcome == EditCellOutcome::Done) {
+        accept();
+    }
+}
+
+void TBankForm::B_Edit_CancelClick() { reject(); }

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tabrix-PC with its tests and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$root/scripts/setup.sh" "$root/build"
+cd "$root/build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure

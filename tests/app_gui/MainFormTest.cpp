@@ -1,0 +1,281 @@
+#include "app/Document.h"
+#include "app/ui/StringGridView.h"
+#include "app/ui/TMainForm.h"
+#include "editing/ui/TBankForm.h"
+#include "support/QtTestApp.h"
+#include "support/ScriptedPlatform.h"
+#include "table/ui/TDateiForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() {
+        TestApplication();
+        form = std::make_unique<TMainForm>(t.ws);
+        bankForm = std::make_unique<TBankForm>(t.ws, form.get());
+        dateiForm = std::make_unique<TDateiForm>(t.ws, form.get());
+        TMainForm::Windows windows;
+        windows.BankForm = bankForm.get();
+        windows.DateiForm = dateiForm.get();
+        form->SetWindows(windows);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+    }
+
+    // File > New with the dialog's current values, or with the given ones.
+    void NewTable(const QString& name = "Sales", const QString& cols = "3",
+                  const QString& rows = "4") {
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TDateiForm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->Edit->setText(name);
+            dialog->ColBox->setEditText(cols);
+            dialog->RowBox->setEditText(rows);
+            dialog->B_NewDatabase->click();
+        });
+        form->Action("New1")->trigger();
+    }
+
+    bool Enabled(const char* name) const {
+        if (QAction* action = form->Action(name)) {
+            return action->isEnabled();
+        }
+        return form->Button(name)->isEnabled();
+    }
+
+    TestWorkspace t;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TBankForm> bankForm;
+    std::unique_ptr<TDateiForm> dateiForm;
+};
+
+const char* const AlwaysOn[] = {"New1",   "Open1",  "Import1", "Exit1",   "Readme1", "About1",
+                                "B_New",  "B_Open", "B_Import", "B_Readme", "Cut2",  "Copy2",
+                                "Paste2", "Edit2",  "Properties2"};
+const char* const DocumentOnly[] = {
+    "Close1", "Save1",   "B_Save",   "SaveAs1",  "Export1",    "B_Export",     "Print1",
+    "B_Print", "Edit1",  "B_Edit1",  "Properties", "Cut1",     "B_Cut1",       "Copy1",
+    "B_Copy1", "Paste1", "B_Paste1", "Find1",    "B_Find1",    "Sortnormal",   "B_Sort_normal",
+    "SortReverse", "B_Sort_reverse", "Append_row", "B_Append_Row", "Insert_Row",
+    "B_Insert_Row", "Deleterow1", "B_Delete_row", "Append_Column", "B_Append_column",
+    "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column"};
+
+TEST_F(MainFormTest, StartsClosedWithOnlyTheFileCommandsThatNeedNoDocument) {
+    for (const char* name : AlwaysOn) {
+        EXPECT_TRUE(Enabled(name)) << name;
+    }
+    for (const char* name : DocumentOnly) {
+        EXPECT_FALSE(Enabled(name)) << name;
+    }
+    EXPECT_FALSE(Enabled("Install1"));
+    EXPECT_FALSE(Enabled("B_Install1"));
+    EXPECT_FALSE(form->StringGrid()->isVisible());
+    EXPECT_FALSE(form->statusBar()->isVisible());
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), "Tabrix-PC ");
+    // Shortcuts of disabled items do nothing.
+    QTest::keyClick(form.get(), Qt::Key_F8);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(MainFormTest, MenusCarryTheirCaptionsShortcutsAndHints) {
+    EXPECT_EQ(form->Action("New1")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(form->Action("Install1")->shortcut(), QKeySequence("Ctrl+I"));
+    EXPECT_EQ(form->Action("Cut1")->shortcut(), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(form->Action("Readme1")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(form->Action("Exit1")->shortcut(), QKeySequence("Alt+F4"));
+    EXPECT_EQ(form->Action("Cut2")->text(), "Cu&t  Cell");
+    EXPECT_EQ(form->Action("Edit1")->text(), "Fi&eld");
+    EXPECT_EQ(form->Button("B_Cut1")->toolTip(), " Cut Cell");
+    EXPECT_EQ(form->Button("B_Delete_row")->toolTip(), "DeleteRow");
+    EXPECT_EQ(form->Button("B_Install1")->width(), 30);
+    EXPECT_FALSE(form->Button("B_New")->icon().isNull());
+}
+
+TEST_F(MainFormTest, NewOpensTheDocumentWithAnEmptyTable) {
+    NewTable("Sales", "3", "4");
+    for (const char* name : DocumentOnly) {
+        EXPECT_TRUE(Enabled(name)) << name;
+    }
+    // No handheld user is known, so Install stays off.
+    EXPECT_FALSE(Enabled("Install1"));
+    EXPECT_FALSE(Enabled("B_Install1"));
+    EXPECT_TRUE(form->StringGrid()->isVisible());
+    EXPECT_EQ(t.ws.StringGrid.ColCount(), 4);
+    EXPECT_EQ(t.ws.StringGrid.RowCount(), 5);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "Field 2");
+    EXPECT_EQ(t.ws.DB.FileName, "Sales.pdb");
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(form->StringGrid()->model()->rowCount(), 4);
+    EXPECT_EQ(form->StringGrid()->model()->columnCount(), 3);
+    form->Timer1Timer();
+    EXPECT_EQ(form->windowTitle(), "Tabrix-PC  - Sales");
+}
+
+TEST_F(MainFormTest, TypingIntoACellSetsItAndModified) {
+    NewTable();
+    form->StringGrid()->setFocus();
+    QTest::keyClick(form->StringGrid(), Qt::Key_A); // starts editing in place
+    EXPECT_TRUE(t.ws.DB.Modified);
+    auto* editor = form->StringGrid()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "bc");
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "abc"); // the cell follows the editor
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "abc");
+    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
+}
+
+TEST_F(MainFormTest, TypingStopsAtAThousandCharactersWithABeep) {
+    NewTable();
+    t.ws.StringGrid.SetCell(1, 1, std::string(1000, 'x'));
+    t.ws.DB.Modified = false;
+    form->StringGrid()->setFocus();
+    QTest::keyClick(form->StringGrid(), Qt::Key_A);
+    EXPECT_EQ(t.platform.beeps, 1);
+    QTest::keyClick(form->StringGrid(), Qt::Key_Backspace); // still works, and counts
+    EXPECT_TRUE(t.ws.DB.Modified);
+    t.ws.DB.Modified = false;
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1).size(), 1000u);
+}
+
+struct GuardCase {
+    const char* command;
+    int answer;
+    bool documentStaysOpen;
+};
+
+TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
+    const GuardCase cases[] = {{"Close1", IDNO, true}, {"Close1", IDYES, false}};
+    for (const GuardCase& c : cases) {
+        NewTable();
+        t.ws.DB.Modified = true;
+        t.platform.messages.clear();
+        t.platform.answers = {c.answer};
+        form->Action(c.command)->trigger();
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        EXPECT_EQ(t.platform.messages[0].caption, "Information");
+        EXPECT_EQ(t.platform.messages[0].flags, unsigned(MB_ICONWARNING | MB_YESNO));
+        EXPECT_EQ(t.platform.messages[0].text,
+                  "You have not saved the changes to this file and you will lose the changes "
+                  "if you close this file.\rAre sure that you want to close this file?");
+        EXPECT_EQ(t.ws.DocumentOpen, c.documentStaysOpen) << c.command << c.answer;
+        EXPECT_EQ(t.ws.DB.Modified, c.documentStaysOpen);
+        EXPECT_EQ(t.ws.DB.Name.empty(), !c.documentStaysOpen);
+    }
+}
+
+TEST_F(MainFormTest, NewAsksFirstAndCancelKeepsTheOldTable) {
+    NewTable("Old", "2", "2");
+    t.ws.DB.Modified = true;
+    t.platform.answers = {IDNO};
+    form->Action("New1")->trigger(); // No: the dialog never opens
+    EXPECT_EQ(t.ws.DB.Name, "Old");
+    t.platform.answers = {IDYES};
+    WhenModalOpens([](QWidget* modal) { qobject_cast<TDateiForm*>(modal)->B_Cancel->click(); });
+    form->Action("New1")->trigger();
+    EXPECT_EQ(t.ws.DB.Name, "Old");
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.platform.messages.size(), 2u);
+}
+
+TEST_F(MainFormTest, ClosingTheWindowHonoursTheGuard) {
+    NewTable();
+    t.ws.DB.Modified = true;
+    t.platform.answers = {IDNO};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    t.platform.answers = {IDYES};
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(t.platform.messages.size(), 2u);
+}
+
+TEST_F(MainFormTest, ExitWithoutChangesAsksNothing) {
+    NewTable();
+    form->Action("Exit1")->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(MainFormTest, NewDialogKeepsItsValuesAndFiltersSizeKeys) {
+    NewTable("First", "2", "3");
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<TDateiForm*>(modal);
+        EXPECT_EQ(dialog->Edit->text(), "First");
+        EXPECT_EQ(dialog->ColBox->currentText(), "2");
+        dialog->ColBox->lineEdit()->selectAll();
+        QTest::keyClicks(dialog->ColBox->lineEdit(), "1a-\r5");
+        EXPECT_EQ(dialog->ColBox->currentText(), "15");
+        QTest::keyClick(dialog->ColBox->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(dialog->ColBox->currentText(), "1");
+        QTest::keyClick(dialog, Qt::Key_Escape); // no cancel button: still open
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->B_Cancel->click();
+    });
+    form->Action("New1")->trigger();
+}
+
+TEST_F(MainFormTest, StatusLineShowsPositionDateAndFile) {
+    NewTable("Sales", "3", "4");
+    form->Timer1Timer();
+    auto panel = [&](int i) {
+        return form->statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text();
+    };
+    EXPECT_EQ(panel(0), "Row 1 of 4   Col 1 of 3");
+    EXPECT_EQ(panel(1), "2000-01-01");
+    EXPECT_EQ(panel(2), "Sales.pdb ");
+    t.ws.DB.Modified = true;
+    t.ws.StringGrid.SetRow(3);
+    form->Timer1Timer();
+    EXPECT_EQ(panel(2), "Sales.pdb  +");
+    EXPECT_EQ(panel(0), "Row 3 of 4   Col 1 of 3");
+    EXPECT_EQ(form->StringGrid()->currentIndex().row(), 2);
+}
+
+TEST_F(MainFormTest, EditCellDialogWritesNameWidthAndText) {
+    NewTable();
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<TBankForm*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->E_FieldName->text(), "Field 1");
+        EXPECT_EQ(dialog->C_FieldWidth->currentText(), "52");
+        dialog->E_FieldName->setText("Item");
+        dialog->C_FieldWidth->setEditText("40");
+        dialog->Memo1->setPlainText("two\nlines");
+        dialog->B_Edit_ok->click();
+    });
+    form->Action("Edit1")->trigger();
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), "Item");
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 46);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "two\r\nlines");
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST_F(MainFormTest, EditMenuEnablesPasteOnlyWithTextOnTheClipboard) {
+    NewTable();
+    t.platform.clipboardText.reset();
+    form->EditMenuClick();
+    EXPECT_FALSE(Enabled("Paste1"));
+    EXPECT_FALSE(Enabled("B_Paste1"));
+    t.platform.clipboardText = "x";
+    form->EditMenuClick();
+    EXPECT_TRUE(Enabled("Paste1"));
+    EXPECT_TRUE(Enabled("B_Paste1"));
+}
+
+} // namespace
