@@ -1,0 +1,110 @@
+#include "editing/ui/TFindForm.h"
+
+#include "app/Workspace.h"
+#include "editing/Find.h"
+#include "platform/qt/QtText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int x, int y, int width = -1, int height = -1) {
+    widget->setObjectName(name);
+    if (width < 0) {
+        widget->adjustSize();
+        widget->move(x, y);
+    } else {
+        widget->setGeometry(x, y, width, height);
+    }
+    return widget;
+}
+
+} // namespace
+
+TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+    setObjectName("FindForm");
+    setWindowTitle("Find");
+    QFont font("MS Sans Serif");
+    font.setPixelSize(13);
+    setFont(font);
+    setFixedSize(344, 172);
+    setModal(true);
+
+    GroupBox1 = Place(new QGroupBox(this), "GroupBox1", 8, 0, 329, 137);
+    Label2 = Place(new QLabel("Find  String", GroupBox1), "Label2", 14, 25);
+    E_Find = Place(new QLineEdit(GroupBox1), "E_Find", 112, 22, 201, 24);
+    Label1 = Place(new QLabel("in Field", GroupBox1), "Label1", 14, 70);
+    C_FindFields = Place(new QComboBox(GroupBox1), "C_FindFields", 112, 66, 164, 24);
+    C_FindFields->setEditable(true);
+    C_FindFields->setInsertPolicy(QComboBox::NoInsert);
+    C_FindFields->setEditText("xxxxx");
+    CB_Find = Place(new QCheckBox("Field must begin with String", GroupBox1), "CB_Find", 15, 107,
+                    194, 16);
+    CB_Find->setChecked(false);
+    B_FindNext = Place(new QPushButton("&Find Next", this), "B_FindNext", 168, 143, 80, 25);
+    B_FindNext->setDefault(true);
+    B_Close = Place(new QPushButton("&Close", this), "B_Close", 256, 143, 80, 25);
+
+    connect(B_FindNext, &QPushButton::clicked, this, [this] { B_FindNextClick(); });
+    connect(B_Close, &QPushButton::clicked, this, [this] { B_CloseClick(); });
+    FormCreate();
+}
+
+void TFindForm::FormCreate() {
+    ws_.Find.FindInProgress = false;
+}
+
+void TFindForm::FormShow() {
+    C_FindFields->clear();
+    C_FindFields->setEditText("All Fields");
+    C_FindFields->addItem("All Fields");
+    const TStringGrid& grid = ws_.StringGrid;
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        C_FindFields->addItem(ToQString(grid.Cell(c, 0)));
+    }
+    C_FindFields->setCurrentIndex(0);
+}
+
+int TFindForm::FieldItemIndex() const {
+    const int index = C_FindFields->currentIndex();
+    if (index < 0 || C_FindFields->itemText(index) != C_FindFields->currentText()) {
+        return -1;
+    }
+    return index;
+}
+
+void TFindForm::B_FindNextClick() {
+    const std::string text = FromQString(E_Find->text());
+    const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
+    if (::B_FindNextClick(ws_, criteria) == FindResult::NotFound) {
+        reject();
+        ws_.platform.messages.Show("Search text not found.", "Find error", MB_OK);
+    }
+}
+
+void TFindForm::B_CloseClick() {
+    ws_.Find.FindInProgress = false;
+    reject();
+}
+
+void TFindForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return; // the window system restoring it, not a new showing
+    }
+    if (const QScreen* shown = screen()) {
+        const QRect area = shown->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(area.center());
+        move(frame.topLeft());
+    }
+    FormShow();
+}

@@ -1,0 +1,249 @@
+#include "editing/Sort.h"
+
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <locale.h>
+#include <optional>
+#include <random>
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+// Sorts a table whose first field holds `keys` and whose second field tags each record,
+// with the cursor in the first field, and returns the first field from the top.
+Keys SortedKeys(const Keys& keys, int direction, char separator = '.') {
+    TestWorkspace t;
+    t.platform.decimalSeparator = separator;
+    std::vector<std::vector<std::string>> rows{{"Key", "Tag"}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        rows.push_back({keys[i], "#" + keys[i]});
+    }
+    FillTable(t.ws, rows);
+    t.ws.StringGrid.SetCol(1);
+    SortRows(t.ws, direction);
+    Keys sorted;
+    for (int r = 1; r < t.ws.StringGrid.RowCount(); ++r) {
+        sorted.emplace_back(t.ws.StringGrid.Cell(1, r));
+        EXPECT_EQ(t.ws.StringGrid.Cell(2, r), "#" + sorted.back()) << "records keep together";
+    }
+    return sorted;
+}
+
+// The order test and the partition sort written out recursively, as a check that the
+// work list of QuickSortRows takes the parts in the same order.
+void RecursiveSort(std::vector<SortKey>& keys, int lo, int hi, int direction) {
+    int i = lo;
+    int j = hi;
+    const SortKey pivot = keys[(lo + hi) / 2];
+    while (i < j) {
+        while (SortLess(keys[i], pivot, direction)) {
+            ++i;
+        }
+        while (SortLess(pivot, keys[j], direction)) {
+            --j;
+        }
+        if (i <= j) {
+            std::swap(keys[i], keys[j]);
+            ++i;
+            --j;
+        }
+    }
+    if (j > lo) {
+        RecursiveSort(keys, lo, j, direction);
+    }
+    if (i < hi) {
+        RecursiveSort(keys, i, hi, direction);
+    }
+}
+
+std::vector<int> RowsOf(const std::vector<SortKey>& keys) {
+    std::vector<int> rows;
+    for (const SortKey& key : keys) {
+        rows.push_back(key.row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(Sort, OrdersNumbersAsNumbersAndEverythingElseAsBytes) {
+    struct Case {
+        Keys keys;
+        int direction;
+        Keys expected;
+        char separator = '.';
+    };
+    const Case cases[] = {
+        {{"10", "9", "100", "", "abc", "B"}, 1, {"", "9", "10", "100", "B", "abc"}},
+        {{"10", "9", "100", "", "abc", "B"}, -1, {"abc", "B", "100", "10", "9", ""}},
+        {{"10", "9", "100", "", "abc", "B"}, 0, {"abc", "B", "100", "10", "9", ""}},
+        {{"b", "10", "9", "a", "2"}, 1, {"2", "9", "10", "a", "b"}},
+        {{" 5", "4.5", "-1", "1e1", "x"}, 1, {"-1", "4.5", " 5", "1e1", "x"}},
+        // Cyclic: 2 < 10 as numbers, 10 < 1a and 1a < 2 as texts.
+        {{"2", "10", "1a"}, 1, {"2", "10", "1a"}},
+        {{"2", "1a", "10"}, 1, {"10", "1a", "2"}},
+        // With a comma locale 9,5 is a number and 9.5 a text.
+        {{"9.5", "10", "9,5"}, 1, {"9,5", "10", "9.5"}, ','},
+        // Bytes count unsigned; a prefix comes first.
+        {{"\xE9", "z", "Z", "zz", "a"}, 1, {"Z", "a", "z", "zz", "\xE9"}},
+        {{"only"}, 1, {"only"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.keys) + " direction " + std::to_string(c.direction));
+        EXPECT_EQ(SortedKeys(c.keys, c.direction, c.separator), c.expected);
+    }
+}
+
+TEST(Sort, LeavesNamesNumbersCursorAndModifiedAlone) {
+    for (bool modified : {false, true}) {
+        TestWorkspace t;
+        FillTable(t.ws, {{"N", "M"}, {"3", "c"}, {"1", "a"}, {"2", "b"}});
+        TStringGrid& grid = t.ws.StringGrid;
+        grid.SetCol(1);
+        grid.SetRow(3);
+        t.ws.DB.Modified = modified;
+        SortRows(t.ws, 1);
+        EXPECT_EQ(TableCells(t.ws), (std::vector<std::vector<std::string>>{
+                                        {"N", "M"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}));
+        for (int r = 1; r <= 3; ++r) {
+            EXPECT_EQ(grid.Cell(0, r), RecordNumberText(r));
+        }
+        EXPECT_EQ(grid.Col(), 1);
+        EXPECT_EQ(grid.Row(), 3);
+        EXPECT_EQ(t.ws.DB.Modified, modified);
+        EXPECT_FALSE(t.platform.hourglass);
+        EXPECT_EQ(t.platform.hourglassChanges, 2);
+        EXPECT_TRUE(t.platform.messages.empty());
+    }
+}
+
+TEST(Sort, ReadsNumbersInTheOneSyntax) {
+    struct Case {
+        const char* text;
+        char separator;
+        std::optional<long double> value;
+    };
+    const Case cases[] = {
+        {" 5", '.', 5.0L},
+        {"4.5", '.', 4.5L},
+        {"-1", '.', -1.0L},
+        {"+3", '.', 3.0L},
+        {"1e1", '.', 10.0L},
+        {"2E-1", '.', 0.2L},
+        {"1e", '.', 1.0L}, // no exponent digits: exponent 0
+        {"1E+", '.', 1.0L},
+        {".", '.', 0.0L}, // a lone separator
+        {"-.e3", '.', 0.0L},
+        {"5.", '.', 5.0L},
+        {".25", '.', 0.25L},
+        {"  7  ", '.', 7.0L},
+        {"1,5", ',', 1.5L},
+        {"0.1", '.', 0.1L},
+        {"12345678901234567890123", '.', 12345678901234567890123.0L},
+        {"1e4932", '.', 1e4932L},
+        {"1e-5000", '.', 0.0L}, // underflow still reads as a number
+        {"", '.', std::nullopt},
+        {"   ", '.', std::nullopt},
+        {"-", '.', std::nullopt},
+        {"e5", '.', std::nullopt},
+        {"1,5", '.', std::nullopt},
+        {"1.5", ',', std::nullopt},
+        {"1 000", '.', std::nullopt},
+        {"\t5", '.', std::nullopt},
+        {"5\t", '.', std::nullopt},
+        {"--1", '.', std::nullopt},
+        {"0x10", '.', std::nullopt},
+        {"inf", '.', std::nullopt},
+        {"nan", '.', std::nullopt},
+        {"1e5000", '.', std::nullopt}, // overflows extended precision
+        {"1e99999999999999999999", '.', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<long double> value = ReadSortNumber(c.text, c.separator);
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (value) {
+            EXPECT_EQ(*value, *c.value);
+        }
+    }
+}
+
+TEST(Sort, ShortNumbersReadExactlyAsTheFullConversion) {
+    // The quick path for short numbers must give the correctly rounded value too.
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    std::mt19937 random(7);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = random() % 2 ? "-" : "";
+        const int intDigits = random() % 12;
+        const int fracDigits = random() % 12;
+        for (int d = 0; d < intDigits; ++d) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        text += '.';
+        for (int d = 0; d < fracDigits; ++d) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 3 == 0) {
+            text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        }
+        const std::string full =
+            (intDigits == 0 ? text.substr(0, text[0] == '-') + "0" + text.substr(text[0] == '-')
+                            : text);
+        const auto value = ReadSortNumber(text, '.');
+        ASSERT_TRUE(value.has_value()) << text;
+        EXPECT_EQ(*value, strtold_l(full.c_str(), nullptr, c)) << text;
+    }
+    freelocale(c);
+}
+
+TEST(Sort, WorkListTakesThePartsInTheRecursiveOrder) {
+    // Small columns of mixed keys with many repeats, where the order depends on every step.
+    const Keys pool = {"2", "10", "1a", "", "B", "b", " 3", "3", "1e0", "x"};
+    std::mt19937 random(11);
+    for (int run = 0; run < 2000; ++run) {
+        const int count = 1 + static_cast<int>(random() % 40);
+        std::vector<SortKey> keys;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(MakeSortKey(pool[random() % pool.size()], '.', i));
+        }
+        const int direction = run % 2 ? 1 : -1;
+        std::vector<SortKey> expected = keys;
+        RecursiveSort(expected, 0, count - 1, direction);
+        QuickSortRows(keys, 0, count - 1, direction);
+        ASSERT_EQ(RowsOf(keys), RowsOf(expected)) << "run " << run;
+    }
+}
+
+TEST(Sort, AdversarialOrderOfFiftyThousandRecordsFinishes) {
+    // Keys arranged so that every middle pivot is the largest key of its part: each pass
+    // splits off one record, which the recursive form answers with 50000 nested calls.
+    const int n = 50000;
+    std::vector<int> at(n + 1);
+    std::vector<int> value(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        at[i] = i;
+    }
+    for (int hi = n; hi >= 2; --hi) {
+        const int middle = (1 + hi) / 2;
+        value[at[middle]] = hi;
+        std::swap(at[middle], at[hi]);
+    }
+    value[at[1]] = 1;
+
+    TestWorkspace t;
+    TStringGrid& grid = t.ws.StringGrid;
+    grid.SetColCount(2);
+    grid.SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        grid.SetCell(1, r, std::to_string(value[r]));
+    }
+    grid.SetCol(1);
+    SortRows(t.ws, 1);
+    for (int r = 1; r <= n; ++r) {
+        ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;
+    }
+}
