@@ -1,0 +1,513 @@
+#include "dbfile/DatabaseReader.h"
+
+#include "app/Document.h"
+#include "app/RecentFiles.h"
+#include "dbfile/DatabaseFormat.h"
+#include "platform/Paths.h"
+#include "table/FieldWidth.h"
+#include "table/IntegerText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <span>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A data row is parsed from at most this many bytes from its first index byte on.
+constexpr std::size_t RecordWindowSize = 50000;
+constexpr std::size_t LongestFieldName = 255;
+constexpr std::size_t LongestFieldLengthText = 20;
+// The application-info tail rule: a record header found in the reserved part of the block
+// means the block read was short and ran into the next record.
+constexpr std::size_t AppInfoTailStart = 278;
+constexpr std::size_t AppInfoTailLastProbe = 421;
+
+// Offsets in a file are 32-bit, so no byte past this is ever looked at: the last record
+// window and the last application-info block both end before it.
+constexpr std::size_t LongestUsefulFile = (std::size_t{1} << 32) + 65536;
+
+constexpr std::uint16_t TrailerWord = 0x00FF;
+
+const char* const OpenErrorText =
+    "There was an error opening the file. This may caused by an invalid filename or path, or "
+    "the file may be in use by another application.";
+
+bool IsTabrixHeader(std::string_view bytes) {
+    return bytes.size() >= HeaderSize &&
+           bytes.substr(HeaderTypeAt, TabrixTypeCode.size()) == TabrixTypeCode;
+}
+
+class Parser {
+  public:
+    Parser(std::string_view bytes, DatabaseContents& contents)
+        : bytes_(bytes), size_(bytes.size()), out_(contents) {}
+
+    ReadError Run();
+
+  private:
+    bool HasRecordHeader(std::size_t offset) const {
+        return offset <= size_ && size_ - offset >= RecordHeader.size() &&
+               bytes_.substr(offset, RecordHeader.size()) == RecordHeader;
+    }
+    // The big-endian word at `at`; false when it lies (partly) past the end.
+    bool ReadWord(std::size_t at, std::uint16_t& word) const {
+        if (at > size_ || size_ - at < 2) {
+            return false;
+        }
+        word = ReadBigEndian16(bytes_.data() + at);
+        return true;
+    }
+    // The text from `at` up to the next NUL; false when no NUL follows.
+    bool ReadText(std::size_t at, std::string_view& text) const {
+        if (at > size_) {
+            return false;
+        }
+        const std::size_t end = bytes_.find('\0', at);
+        if (end == std::string_view::npos) {
+            return false;
+        }
+        text = bytes_.substr(at, end - at);
+        return true;
+    }
+
+    void ReadName();
+    void ReadAppInfo();
+    bool ReadFieldLabels(std::size_t offset);
+    bool ReadFieldLengths(std::size_t offset);
+    bool ReadDataRecord(std::size_t offset);
+    void ReadRows();
+
+    std::string_view bytes_;
+    std::size_t size_;
+    DatabaseContents& out_;
+    std::vector<std::size_t> rowStarts_; // the first index byte of each data record
+};
+
+ReadError Parser::Run() {
+    if (!IsTabrixHeader(bytes_)) {
+        return ReadError::NotTabrix;
+    }
+    ReadName();
+    out_.Date = DateFromHeaderSeconds(ReadBigEndian32(bytes_.data() + HeaderModificationDateAt));
+    ReadAppInfo();
+    out_.FieldLengths.fill(MissingFieldLength);
+
+    // The header's count bounds the walk; so does the first entry that points at or past
+    // the end of the file. A count of 0 reads no entry at all.
+    const std::uint16_t entryCount = ReadBigEndian16(bytes_.data() + HeaderRecordCountAt);
+    for (std::size_t i = 0; i < entryCount; ++i) {
+        const std::size_t entry = HeaderSize + RecordEntrySize * i;
+        if (entry + 5 > size_) {
+            return ReadError::RecordPtr;
+        }
+        const std::size_t offset = ReadBigEndian32(bytes_.data() + entry);
+        if (offset >= size_) {
+            break;
+        }
+        switch (static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F) {
+        case CategoryFieldLabels:
+            if (!ReadFieldLabels(offset)) {
+                return ReadError::FieldNames;
+            }
+            break;
+        case CategoryDataRecords:
+        case CategoryDataRecordsFout: {
+            const bool filtered =
+                (static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F) == CategoryDataRecordsFout;
+            if (out_.Records.size() == MaxRecords) {
+                return ReadError::NumberOfRecordsOrFields; // the table cannot hold more
+            }
+            if (!ReadDataRecord(offset)) {
+                return filtered ? ReadError::FilteredRecord : ReadError::Record;
+            }
+            out_.Records.back().Kind = filtered ? 0 : 1;
+            break;
+        }
+        case CategoryFieldLengths:
+            if (!ReadFieldLengths(offset)) {
+                return ReadError::FieldWidth;
+            }
+            break;
+        default:
+            break; // Unfiled, Preferences, DataType and unused categories carry nothing
+        }
+    }
+    if (out_.Records.empty() || out_.FieldCount == 0) {
+        return ReadError::NumberOfRecordsOrFields;
+    }
+    ReadRows();
+    return ReadError::None;
+}
+
+void Parser::ReadName() {
+    const std::string_view field = bytes_.substr(0, HeaderNameSize);
+    out_.Name = std::string(field.substr(0, field.find('\0')));
+}
+
+void Parser::ReadAppInfo() {
+    const std::size_t offset = ReadBigEndian32(bytes_.data() + HeaderAppInfoOffsetAt);
+    // Offset 0 is how a Palm database says it has no block; the program's block then stays
+    // as it was rather than taking the header and record list as category names.
+    if (offset == 0 || offset >= size_) {
+        return;
+    }
+    AppInfoBlock block{};
+    const std::size_t available = std::min<std::size_t>(AppInfoBlockSize, size_ - offset);
+    std::memcpy(block.data(), bytes_.data() + offset, available);
+    for (std::size_t p = AppInfoTailStart; p <= AppInfoTailLastProbe; ++p) {
+        if (std::memcmp(block.data() + p, RecordHeader.data(), 5) == 0) {
+            std::fill(block.begin() + AppInfoTailStart, block.end(), 0);
+            break;
+        }
+    }
+    out_.AppInfo = block;
+}
+
+bool Parser::ReadFieldLabels(std::size_t offset) {
+    if (!HasRecordHeader(offset)) {
+        return false;
+    }
+    std::size_t q = offset + RecordHeader.size();
+    std::uint16_t word = 0;
+    if (!ReadWord(q, word)) {
+        return false;
+    }
+    q += 2;
+    int label = 1;
+    int fieldCount = 0;
+    for (;;) {
+        // Labels come in index order 0, 1, 2, ... and there are at most 20; a record that
+        // starts with its trailer has none and fails here too.
+        if (label > MaxFields || word != label - 1) {
+            return false;
+        }
+        std::string_view text;
+        if (!ReadText(q, text)) {
+            return false;
+        }
+        out_.FieldNames[label] = std::string(text.substr(0, LongestFieldName));
+        if (!text.empty()) {
+            fieldCount = label;
+        }
+        q += text.size();
+        ++label;
+        if (!ReadWord(q, word)) {
+            return false;
+        }
+        q += 2;
+        if (word == TrailerWord) {
+            break;
+        }
+    }
+    out_.FieldCount = fieldCount;
+    return true;
+}
+
+bool Parser::ReadFieldLengths(std::size_t offset) {
+    if (!HasRecordHeader(offset)) {
+        return false;
+    }
+    std::size_t q = offset + RecordHeader.size();
+    std::uint16_t word = 0;
+    if (!ReadWord(q, word)) {
+        return false;
+    }
+    q += 2;
+    int entry = 1;
+    for (;;) {
+        // One entry more than fields is tolerated; it has no effect.
+        if (entry > MaxFields + 1 || word != entry - 1) {
+            return false;
+        }
+        std::string_view text;
+        if (!ReadText(q, text) || text.size() > LongestFieldLengthText) {
+            return false;
+        }
+        out_.FieldLengths[entry] = ParseIntegerText(text).value_or(MissingFieldLength);
+        q += text.size();
+        ++entry;
+        if (!ReadWord(q, word)) {
+            return false;
+        }
+        q += 2;
+        if (word == TrailerWord) {
+            return true;
+        }
+    }
+}
+
+bool Parser::ReadDataRecord(std::size_t offset) {
+    const std::size_t afterHeader = offset + RecordHeader.size();
+    std::uint16_t ignored = 0;
+    if (!HasRecordHeader(offset) || !ReadWord(afterHeader, ignored)) {
+        return false;
+    }
+    TRecordTableEntry entry;
+    // The first index byte: the second of the two bytes after the record header.
+    entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
+    out_.Records.push_back(entry);
+    rowStarts_.push_back(afterHeader + 1);
+    return true;
+}
+
+void Parser::ReadRows() {
+    const int fields = out_.FieldCount;
+    std::array<std::string_view, MaxFields + 1> cells{};
+    out_.Rows.reserve(rowStarts_.size());
+    for (const std::size_t start : rowStarts_) {
+        const std::size_t length = std::min(RecordWindowSize, size_ - start);
+        const char* window = bytes_.data() + start;
+        cells.fill({});
+        // Entries fill the columns in the order they come; their index bytes are not
+        // compared. The trailer's FF, or the end of the window, ends the row.
+        std::size_t p = 0;
+        for (int c = 1;
+             c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
+            const char* text = window + p + 1;
+            const std::size_t room = length - (p + 1);
+            const void* nul = std::memchr(text, 0, room);
+            const std::size_t textLength =
+                nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : room;
+            cells[c] = {text, textLength};
+            p += textLength + 2;
+        }
+        out_.Rows.push_back(PackedRow::FromCells(std::span(cells.data(), fields + 1)));
+    }
+}
+
+// A file descriptor that closes itself.
+class FileHandle {
+  public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() { Close(); }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+    void Close() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+  private:
+    int fd_;
+};
+
+// The bytes of a file, read without clearing the buffer first.
+struct FileImage {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    std::string_view View() const { return {data.get(), size}; }
+    void Reserve(std::size_t wanted) {
+        if (wanted <= capacity) {
+            return;
+        }
+        auto grown = std::make_unique_for_overwrite<char[]>(wanted);
+        if (size > 0) {
+            std::memcpy(grown.get(), data.get(), size);
+        }
+        data = std::move(grown);
+        capacity = wanted;
+    }
+};
+
+// Reads until `image` holds `wanted` bytes or the file ends. Returns 0 or the error number.
+int ReadUpTo(int fd, FileImage& image, std::size_t wanted) {
+    while (image.size < wanted) {
+        const ssize_t got = ::read(fd, image.data.get() + image.size, wanted - image.size);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        image.size += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+enum class FileRead { Ok, NotTabrix, Failed };
+
+// Reads the whole file, but looks at the header first so that another application's file,
+// however big, is refused without being read.
+FileRead ReadDatabaseFile(int fd, FileImage& image, int& error) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+        return FileRead::Failed;
+    }
+    const bool sizeKnown = S_ISREG(info.st_mode);
+    std::size_t expected = sizeKnown ? static_cast<std::size_t>(info.st_size) : 65536;
+    expected = std::clamp(expected, HeaderSize, LongestUsefulFile);
+    image.Reserve(expected);
+    if ((error = ReadUpTo(fd, image, HeaderSize)) != 0) {
+        return FileRead::Failed;
+    }
+    if (!IsTabrixHeader(image.View())) {
+        return FileRead::NotTabrix;
+    }
+    if (sizeKnown) {
+        error = ReadUpTo(fd, image, expected);
+        return error ? FileRead::Failed : FileRead::Ok;
+    }
+    // A pipe or device tells no size: read until it ends.
+    while (image.size == image.capacity && image.capacity < LongestUsefulFile) {
+        image.Reserve(std::min(image.capacity * 2, LongestUsefulFile));
+        if ((error = ReadUpTo(fd, image, image.capacity)) != 0) {
+            return FileRead::Failed;
+        }
+    }
+    return FileRead::Ok;
+}
+
+void CommitDatabase(Workspace& ws, DatabaseContents& contents, const std::string& path) {
+    TDB& db = ws.DB;
+    db.FileName = ChangeFileExt(path, ".pdb");
+    db.Name = contents.Name;
+    db.Date = contents.Date;
+    db.Modified = false;
+    db.FieldNames = contents.FieldNames;
+    db.FieldCount = contents.FieldCount;
+    db.RecordCount = static_cast<std::int32_t>(contents.Records.size());
+    for (std::size_t j = 0; j < contents.Records.size(); ++j) {
+        db.RecordTable[j + 1].Offset = contents.Records[j].Offset;
+        db.RecordTable[j + 1].Kind = contents.Records[j].Kind;
+    }
+    for (int j = 1; j <= MaxFields + 1; ++j) {
+        db.RecordTable[j].Width = contents.FieldLengths[j];
+    }
+    if (contents.AppInfo) {
+        ws.AppInfo = *contents.AppInfo;
+    }
+    FillGridFromDatabase(ws.StringGrid, contents);
+}
+
+} // namespace
+
+const char* ReadErrorMessage(ReadError error) {
+    switch (error) {
+    case ReadError::None:
+        return "";
+    case ReadError::NotTabrix:
+        return "It's not a Tabrix database!";
+    case ReadError::RecordPtr:
+        return "Error: Record Ptr";
+    case ReadError::FieldNames:
+        return "Error: Get Field names";
+    case ReadError::Record:
+        return "Error: Get Record";
+    case ReadError::FilteredRecord:
+        return "Error: Get Filtered Record";
+    case ReadError::FieldWidth:
+        return "Error: Get Field width";
+    case ReadError::NumberOfRecordsOrFields:
+        return "Error: Number of Records or Fields";
+    }
+    return "";
+}
+
+ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents) {
+    return Parser(bytes, contents).Run();
+}
+
+int FieldColumnWidth(std::int32_t fieldLength) {
+    return static_cast<int>(std::clamp<std::int64_t>(
+        FieldLengthToPixels(fieldLength), SmallestFieldColumnWidth, WidestFieldColumnWidth));
+}
+
+void FillGridFromDatabase(TStringGrid& grid, DatabaseContents& contents) {
+    const int fields = contents.FieldCount;
+    const int records = static_cast<int>(contents.Rows.size());
+    // Dropping the old rows first spares cutting each of them down to the new width.
+    grid.SetRowCount(0);
+    grid.SetColCount(fields + 1);
+    grid.SetRowCount(records + 1);
+    grid.SetColWidth(0, NumberColumnWidth);
+    std::array<std::string_view, MaxFields + 1> header{};
+    for (int c = 1; c <= fields; ++c) {
+        grid.SetColWidth(c, FieldColumnWidth(contents.FieldLengths[c]));
+        header[c] = contents.FieldNames[c];
+    }
+    grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
+    for (int r = 1; r <= records; ++r) {
+        grid.ReplaceRow(r, std::move(contents.Rows[r - 1]));
+    }
+    contents.Rows.clear();
+    grid.SetCol(1);
+    grid.SetRow(1);
+}
+
+void OpenDatabase(Workspace& ws, const std::string& path) {
+    if (ConfirmDiscardChanges(ws)) {
+        return;
+    }
+    std::string file = path;
+    if (file.empty()) {
+        FileDialogState& dialog = ws.OpenDialog;
+        dialog.Title = "Open Tabrix database";
+        dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*";
+        dialog.DefaultExt = "pdb";
+        dialog.FileName.clear();
+        if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
+            return;
+        }
+        file = dialog.FileName;
+        AddRecentFile(ws, file); // before the file is even opened
+    }
+
+    // Read access is enough: a database on a read-only medium can still be viewed, and a
+    // Save that cannot write reports it then.
+    FileHandle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (handle.get() < 0 || ::fstat(handle.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        ws.platform.messages.Show(OpenErrorText, "Error", MB_ICONERROR);
+        return;
+    }
+
+    ReadError error = ReadError::None;
+    int ioError = 0;
+    {
+        HourglassScope hourglass(ws.platform.cursor);
+        DatabaseContents contents;
+        {
+            FileImage image;
+            switch (ReadDatabaseFile(handle.get(), image, ioError)) {
+            case FileRead::Failed:
+                break;
+            case FileRead::NotTabrix:
+                error = ReadError::NotTabrix;
+                break;
+            case FileRead::Ok:
+                error = ParseDatabase(image.View(), contents);
+                break;
+            }
+            handle.Close();
+        } // the file's bytes are freed before the table is built
+        // Nothing of the workspace changes until the whole file has passed.
+        if (ioError == 0 && error == ReadError::None) {
+            CommitDatabase(ws, contents, file);
+        }
+    }
+    if (ioError != 0) {
+        ws.platform.messages.Show(std::string("The file could not be read: ") +
+                                      std::strerror(ioError),
+                                  "Tabrix-PC", MB_ICONERROR);
+        return;
+    }
+    if (error != ReadError::None) {
+        ws.platform.messages.Show(ReadErrorMessage(error), "Information", MB_ICONERROR);
+        return;
+    }
+    SetDocumentOpen(ws, true);
+    ws.DB.Modified = false;
+}

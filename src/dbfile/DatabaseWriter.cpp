@@ -1,0 +1,317 @@
+#include "dbfile/DatabaseWriter.h"
+
+#include "dbfile/DatabaseFormat.h"
+#include "platform/Paths.h"
+#include "table/FieldWidth.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t LongestCellWritten = 1000;
+constexpr std::size_t LongestNameWritten = 31;
+// What the first pass of the record list holds until the records' positions are known.
+constexpr std::uint32_t PlaceholderOffset = 0x00001111;
+constexpr std::uint8_t PlaceholderRowAttributes = 0xFF;
+// Bytes are handed to the sink in chunks of about this size.
+constexpr std::size_t ChunkSize = std::size_t{1} << 20;
+
+const char* const SaveErrorText =
+    "There was an error in saving the file. This may be caused by an invalid filename or a "
+    "full or write protected disk.";
+
+// The bytes of a text the format can store: a NUL would end it early and shift every later
+// field of the record, so the text stops there.
+std::string_view StorableText(std::string_view text, std::size_t limit) {
+    text = text.substr(0, limit);
+    return text.substr(0, text.find('\0'));
+}
+
+// Collects the encoded bytes and hands them to the sink a chunk at a time, counting the
+// position of every byte.
+class ChunkedOutput {
+  public:
+    explicit ChunkedOutput(DatabaseSink& sink) : sink_(sink) { buffer_.reserve(ChunkSize * 2); }
+
+    std::size_t Position() const { return flushed_ + buffer_.size(); }
+    std::string& Buffer() { return buffer_; }
+    bool FlushIfFull() { return buffer_.size() < ChunkSize || Flush(); }
+    bool Flush() {
+        if (!sink_.Append(buffer_)) {
+            return false;
+        }
+        flushed_ += buffer_.size();
+        buffer_.clear();
+        return true;
+    }
+
+  private:
+    DatabaseSink& sink_;
+    std::string buffer_;
+    std::size_t flushed_ = 0;
+};
+
+void AppendEntry(std::string& out, std::uint32_t offset, std::uint8_t attributes) {
+    char entry[RecordEntrySize] = {};
+    WriteBigEndian32(entry, offset);
+    entry[4] = static_cast<char>(attributes);
+    out.append(entry, sizeof entry);
+}
+
+std::string Header(std::string_view name, TDateTime date, std::size_t rows) {
+    std::string header(HeaderSize, '\0');
+    const std::string_view stored = name.substr(0, LongestNameWritten);
+    header.replace(0, stored.size(), stored);
+    WriteBigEndian16(header.data() + HeaderAttributesAt, BackupAttribute);
+    const std::uint32_t seconds = HeaderSecondsFromDate(date);
+    WriteBigEndian32(header.data() + HeaderCreationDateAt, seconds);
+    WriteBigEndian32(header.data() + HeaderModificationDateAt, seconds);
+    const std::size_t entries = rows + 4;
+    WriteBigEndian32(header.data() + HeaderAppInfoOffsetAt,
+                     static_cast<std::uint32_t>(HeaderSize + RecordEntrySize * entries + GapSize));
+    header.replace(HeaderTypeAt, 4, TabrixTypeCode);
+    header.replace(HeaderCreatorAt, 4, TabrixTypeCode);
+    WriteBigEndian16(header.data() + HeaderRecordCountAt, static_cast<std::uint16_t>(entries));
+    return header;
+}
+
+class StringSink : public DatabaseSink {
+  public:
+    std::string bytes;
+    bool Append(std::string_view more) override {
+        bytes += more;
+        return true;
+    }
+    bool Overwrite(std::size_t position, std::string_view more) override {
+        bytes.replace(position, more.size(), more);
+        return true;
+    }
+};
+
+// Writes to an open file and notices every failed or short write and a failed close.
+class FileSink : public DatabaseSink {
+  public:
+    explicit FileSink(int fd) : fd_(fd) {}
+    ~FileSink() override {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+
+    bool Append(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
+            if (done < 0 && errno == EINTR) {
+                continue;
+            }
+            if (done <= 0) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(done));
+        }
+        return true;
+    }
+    bool Overwrite(std::size_t position, std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t done =
+                ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(position));
+            if (done < 0 && errno == EINTR) {
+                continue;
+            }
+            if (done <= 0) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(done));
+            position += static_cast<std::size_t>(done);
+        }
+        return true;
+    }
+    bool Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+void ShowSaveError(Workspace& ws) {
+    ws.platform.messages.Show(SaveErrorText, "Save Error", MB_ICONERROR);
+}
+
+// The file the Save As dialog picks, with the extension made ".pdb"; empty when cancelled.
+std::string AskForTarget(Workspace& ws) {
+    FileDialogState& dialog = ws.SaveDialog;
+    dialog.Title = "Save Tabrix database";
+    dialog.Filter = "Tabrix database (*.pdb)|*.pdb";
+    dialog.DefaultExt = "pdb";
+    dialog.InitialDir = ExtractFileDir(ws.DB.FileName);
+    dialog.FileName = ChangeFileExt(ws.DB.FileName, ".pdb");
+    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
+        return {};
+    }
+    return ChangeFileExt(dialog.FileName, ".pdb");
+}
+
+} // namespace
+
+std::string DefaultFieldName(int field) {
+    return "Field " + std::to_string(field);
+}
+
+bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
+                   const AppInfoBlock& appInfo, DatabaseSink& sink) {
+    const int fields = grid.ColCount() - 1;
+    const int rows = std::max(grid.RowCount() - 1, 0);
+    if (fields < 1 || fields > MaxFields || rows > MaxRecords) {
+        return false; // the index byte and the 16-bit record count could not hold it
+    }
+    ChunkedOutput out(sink);
+    std::string& buffer = out.Buffer();
+
+    buffer += Header(name, date, rows);
+    // First pass of the record list: placeholders, so that a file cut short by a write
+    // error never points at records that are not there.
+    for (const std::uint8_t category :
+         {CategoryFieldLabels, CategoryPreferences, CategoryDataType, CategoryFieldLengths}) {
+        AppendEntry(buffer, PlaceholderOffset, category);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        AppendEntry(buffer, PlaceholderOffset, PlaceholderRowAttributes);
+    }
+    buffer.append(GapSize, '\0');
+    buffer.append(reinterpret_cast<const char*>(appInfo.data()), appInfo.size());
+
+    std::vector<std::uint32_t> positions;
+    positions.reserve(static_cast<std::size_t>(rows) + 4);
+    auto startRecord = [&] {
+        positions.push_back(static_cast<std::uint32_t>(out.Position()));
+        buffer += RecordHeader;
+    };
+
+    startRecord(); // FieldLabels
+    for (int c = 1; c <= fields; ++c) {
+        const std::string_view label = grid.Cell(c, 0);
+        if (label.empty()) {
+            AppendFieldEntry(buffer, c - 1, DefaultFieldName(c));
+        } else {
+            AppendFieldEntry(buffer, c - 1, StorableText(label, std::string_view::npos));
+        }
+    }
+    buffer += RecordTrailer;
+
+    positions.push_back(static_cast<std::uint32_t>(out.Position()));
+    buffer += PreferencesRecord();
+    positions.push_back(static_cast<std::uint32_t>(out.Position()));
+    buffer += DataTypeRecord();
+
+    startRecord(); // FieldLengths: always 20 entries
+    for (int c = 1; c <= FixedRecordEntries; ++c) {
+        AppendFieldEntry(buffer, c - 1,
+                         c <= fields ? std::to_string(PixelsToFieldLength(grid.ColWidth(c)))
+                                     : std::string(UnusedFieldLengthText));
+    }
+    buffer += RecordTrailer;
+
+    for (int r = 1; r <= rows; ++r) {
+        startRecord();
+        const PackedRow& row = grid.RowCells(r);
+        for (int c = 1; c <= fields; ++c) {
+            buffer += '\0';
+            buffer += static_cast<char>(c - 1);
+            buffer += StorableText(row.Cell(c), LongestCellWritten);
+        }
+        buffer += RecordTrailer;
+        if (!out.FlushIfFull()) {
+            return false;
+        }
+    }
+    if (!out.Flush()) {
+        return false;
+    }
+
+    // Second pass: the real positions over the placeholders.
+    std::string list;
+    list.reserve(RecordEntrySize * positions.size());
+    const std::uint8_t fixed[] = {CategoryFieldLabels, CategoryPreferences, CategoryDataType,
+                                  CategoryFieldLengths};
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        AppendEntry(list, positions[i],
+                    i < 4 ? fixed[i] : static_cast<std::uint8_t>(CategoryDataRecords));
+    }
+    return sink.Overwrite(HeaderSize, list);
+}
+
+std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
+                           const AppInfoBlock& appInfo) {
+    StringSink sink;
+    if (!WriteDatabase(grid, name, date, appInfo, sink)) {
+        return {};
+    }
+    return std::move(sink.bytes);
+}
+
+bool SaveDatabase(Workspace& ws, const std::string& target) {
+    std::string path;
+    const bool explicitPath = target.size() >= 2;
+    if (explicitPath) {
+        path = target;
+    } else if (target == "?" || ws.DB.FileName.empty()) {
+        path = AskForTarget(ws);
+        if (path.empty()) {
+            return false;
+        }
+    } else {
+        path = ChangeFileExt(ws.DB.FileName, ".pdb");
+    }
+
+    if (!explicitPath) {
+        // The previous version becomes the backup. Neither step is reported: on a first
+        // save there is nothing to move.
+        const std::string backup = ChangeFileExt(path, ".pd_");
+        ::unlink(backup.c_str());
+        ::rename(path.c_str(), backup.c_str());
+    }
+
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        ShowSaveError(ws);
+        return false;
+    }
+    FileSink sink(fd);
+    if (!explicitPath) {
+        ws.DB.FileName = path;
+    }
+    ws.DB.Date = ws.platform.clock.Now();
+    TStringGrid& grid = ws.StringGrid;
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        if (grid.Cell(c, 0).empty()) {
+            grid.SetCell(c, 0, DefaultFieldName(c));
+        }
+    }
+
+    bool written = false;
+    {
+        HourglassScope hourglass(ws.platform.cursor);
+        written = WriteDatabase(grid, ws.DB.Name, ws.DB.Date, ws.AppInfo, sink);
+        written = sink.Close() && written;
+    }
+    if (!written) {
+        ShowSaveError(ws);
+        return false;
+    }
+    // A copy written elsewhere (Install) leaves the document's own file unsaved.
+    if (!explicitPath) {
+        ws.DB.Modified = false;
+    }
+    return true;
+}

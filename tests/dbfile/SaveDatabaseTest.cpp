@@ -1,0 +1,355 @@
+#include "dbfile/DatabaseReader.h"
+#include "dbfile/DatabaseWriter.h"
+#include "support/PdbBuilder.h"
+#include "support/ScriptedPlatform.h"
+#include "table/DateTime.h"
+#include "table/FieldWidth.h"
+#include "table/NewDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <csignal>
+#include <fstream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+const char* const SaveErrorText =
+    "There was an error in saving the file. This may be caused by an invalid filename or a "
+    "full or write protected disk.";
+
+// Bytes from a text of hexadecimal pairs.
+std::string Hex(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < text.size();) {
+        if (text[i] == ' ') {
+            ++i;
+            continue;
+        }
+        bytes += static_cast<char>(std::stoi(std::string(text.substr(i, 2)), nullptr, 16));
+        i += 2;
+    }
+    return bytes;
+}
+
+std::string BuiltInBlockBytes() {
+    const AppInfoBlock block = BuiltInAppInfoBlock();
+    return {block.begin(), block.end()};
+}
+
+TDateTime At(int year, int month, int day, int hour, int minute, int second, int ms = 0) {
+    return EncodeDateTime({year, month, day, hour, minute, second, ms});
+}
+
+class SaveDatabaseTest : public ::testing::Test {
+  protected:
+    void SetUp() override { t.platform.now = At(2000, 1, 1, 0, 0, 0); }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& m : t.platform.messages) {
+            texts.push_back(m.text);
+        }
+        return texts;
+    }
+
+    TempFolder folder;
+    TestWorkspace t;
+};
+
+TEST_F(SaveDatabaseTest, WritesTheLayoutByteForByte) {
+    // One field "Item" of length 60, one row holding "x", saved at 2000-01-01 00:00:00.
+    FillTable(t.ws, {{"Item"}, {"x"}});
+    t.ws.StringGrid.SetColWidth(1, 69);
+    t.ws.DB.Name = "Items";
+    const std::string path = folder.File("items.pdb");
+    ASSERT_TRUE(SaveDatabase(t.ws, path));
+
+    std::string expected = "Items" + std::string(27, '\0');
+    expected += Hex("0008 0000 386D3570 386D3570 00000000 00000000 00000078 00000000");
+    expected += "Tbx1Tbx1";
+    expected += Hex("00000000 00000000 0005");
+    expected += Hex("00000222 01000000 00000230 04000000 00000260 05000000 000002CC 06000000"
+                    "00000324 02000000 0000");
+    expected += BuiltInBlockBytes();
+    expected += Hex("FFFFFF01FF00 0000 4974656D 00FF");
+    std::string preferences = Hex("FFFFFF01FF00");
+    std::string dataType = preferences;
+    std::string lengths = preferences + Hex("0000 3630");
+    for (int i = 0; i < 20; ++i) {
+        preferences += std::string(1, '\0') + static_cast<char>(i);
+        dataType += std::string(1, '\0') + static_cast<char>(i) + "str";
+        if (i > 0) {
+            lengths += std::string(1, '\0') + static_cast<char>(i) + "80";
+        }
+    }
+    expected += preferences + Hex("00FF") + dataType + Hex("00FF") + lengths + Hex("00FF");
+    expected += Hex("FFFFFF01FF00 0000 78 00FF");
+    ASSERT_EQ(expected.size(), 815u);
+    EXPECT_EQ(ReadFileBytes(path), expected);
+}
+
+TEST_F(SaveDatabaseTest, FieldLengthsRecordAlwaysHoldsTwentyEntries) {
+    for (const int fields : {1, 3, 19, 20}) {
+        std::vector<std::string> names;
+        for (int c = 1; c <= fields; ++c) {
+            names.push_back("F" + std::to_string(c));
+        }
+        FillTable(t.ws, {names, std::vector<std::string>(fields, "v")});
+        t.ws.StringGrid.SetColWidth(1, 11); // no length gives 11 pixels: the next one up
+        const std::string bytes =
+            EncodeDatabase(t.ws.StringGrid, "n", t.platform.now, t.ws.AppInfo);
+        DatabaseContents contents;
+        ASSERT_EQ(ParseDatabase(bytes, contents), ReadError::None);
+        EXPECT_EQ(contents.FieldLengths[1], 10) << fields;
+        for (int j = 2; j <= 20; ++j) {
+            EXPECT_EQ(contents.FieldLengths[j], j <= fields ? 52 : 80) << fields << " " << j;
+        }
+    }
+}
+
+TEST_F(SaveDatabaseTest, CutsLongTextsAndNamesEmptyFields) {
+    FillTable(t.ws, {{"A", "B", ""}, {std::string(1500, 'c'), std::string("nul\0cut", 7), ""}});
+    t.ws.DB.Name = std::string(40, 'n');
+    const std::string path = folder.File("cut.pdb");
+    ASSERT_TRUE(SaveDatabase(t.ws, path));
+    EXPECT_EQ(t.ws.StringGrid.Cell(3, 0), "Field 3"); // filled in the grid itself
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1).size(), 1500u);
+    EXPECT_EQ(t.ws.DB.Name.size(), 40u);
+
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_EQ(bytes.substr(0, 32), std::string(31, 'n') + '\0');
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, path);
+    EXPECT_EQ(TableCells(reopened.ws),
+              (Table{{"A", "B", "Field 3"}, {std::string(1000, 'c'), "nul", ""}}));
+}
+
+TEST_F(SaveDatabaseTest, SavedTablesOpenAsTheSameTable) {
+    FillTable(t.ws, {{"Name", "\x80\xFF", "Notes"},
+                     {"Ann", "", "two\r\nlines"},
+                     {"", "", ""},
+                     {"B\xE9la", "\x81\x8D", std::string(1000, 'z')}});
+    const int widths[] = {60, 10, 184};
+    for (int c = 1; c <= 3; ++c) {
+        t.ws.StringGrid.SetColWidth(c, widths[c - 1]);
+    }
+    t.ws.DB.Name = "Round trip";
+    t.platform.now = At(2024, 2, 29, 23, 59, 58, 999);
+    const Table table = TableCells(t.ws);
+    const std::string path = folder.File("round.pdb");
+    ASSERT_TRUE(SaveDatabase(t.ws, path));
+
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, path);
+    EXPECT_TRUE(reopened.platform.messages.empty());
+    EXPECT_EQ(TableCells(reopened.ws), table);
+    EXPECT_EQ(reopened.ws.DB.Name, "Round trip");
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(
+            reopened.ws.StringGrid.ColWidth(c),
+            std::max<std::int64_t>(10, FieldLengthToPixels(PixelsToFieldLength(widths[c - 1]))));
+    }
+    const DateTimeParts p = DecodeDateTime(reopened.ws.DB.Date);
+    EXPECT_EQ((std::array{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond}),
+              (std::array{2024, 2, 29, 23, 59, 58, 0})); // to the second
+    EXPECT_EQ(reopened.ws.AppInfo, BuiltInAppInfoBlock());
+}
+
+TEST_F(SaveDatabaseTest, NewTableSavedAndOpenedIsTheSameTable) {
+    ASSERT_TRUE(CreateNewTable(t.ws, "Fresh", "3", "2"));
+    OpenNewTable(t.ws);
+    t.ws.StringGrid.SetCell(2, 3, "cell");
+    const std::string path = folder.File("fresh.pdb");
+    ASSERT_TRUE(SaveDatabase(t.ws, path));
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, path);
+    EXPECT_EQ(TableCells(reopened.ws), TableCells(t.ws));
+    EXPECT_EQ(reopened.ws.StringGrid.ColWidth(1), 60);
+    EXPECT_EQ(reopened.ws.DB.Name, "Fresh");
+}
+
+TEST_F(SaveDatabaseTest, OpenedFilesAreSavedWithTheirBlockAndOnlyWhatTheReaderTook) {
+    const std::string source = folder.File("hand.pdb");
+    WriteFileBytes(source, PdbBuilder()
+                               .AppInfo(std::string(426, 'a'))
+                               .Record(PdbBuilder::Row, PdbRecord({"1"}))
+                               .Record(PdbBuilder::Preferences, PdbRecord({"own"}))
+                               .Record(PdbBuilder::FilteredRow, PdbRecord({"2"}))
+                               .Record(PdbBuilder::Labels, PdbRecord({"A"}))
+                               .Record(9, PdbRecord({"dropped"}))
+                               .Build());
+    OpenDatabase(t.ws, source);
+    const std::string copy = folder.File("copy.pdb");
+    ASSERT_TRUE(SaveDatabase(t.ws, copy));
+    FillTable(t.ws, {{"A"}, {"1"}, {"2"}});
+    t.ws.StringGrid.SetColWidth(1, FieldLengthToPixels(60));
+    EXPECT_EQ(ReadFileBytes(copy),
+              EncodeDatabase(t.ws.StringGrid, "Test", t.platform.now, t.ws.AppInfo));
+    EXPECT_EQ(ReadFileBytes(copy).substr(128, 426), std::string(426, 'a'));
+}
+
+TEST_F(SaveDatabaseTest, SaveKeepsThePreviousFileAsBackup) {
+    FillTable(t.ws, {{"A"}, {"first"}});
+    t.ws.DB.FileName = folder.File("data.csv"); // as an import leaves it
+    WriteFileBytes(folder.File("data.pdb"), "previous");
+    WriteFileBytes(folder.File("data.pd_"), "older");
+    t.ws.DB.Modified = true;
+
+    ASSERT_TRUE(SaveDatabase(t.ws, ""));
+    EXPECT_TRUE(t.platform.dialogsShown.empty());
+    EXPECT_EQ(t.ws.DB.FileName, folder.File("data.pdb"));
+    EXPECT_EQ(ReadFileBytes(folder.File("data.pd_")), "previous");
+    EXPECT_FALSE(t.ws.DB.Modified);
+    const std::string first = ReadFileBytes(folder.File("data.pdb"));
+
+    t.ws.StringGrid.SetCell(1, 1, "second");
+    ASSERT_TRUE(SaveDatabase(t.ws, "x")); // one character counts as a plain Save
+    EXPECT_EQ(ReadFileBytes(folder.File("data.pd_")), first);
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, folder.File("data.pdb"));
+    EXPECT_EQ(reopened.ws.StringGrid.Cell(1, 1), "second");
+}
+
+TEST_F(SaveDatabaseTest, SaveAsAsksAndAlwaysWritesPdb) {
+    FillTable(t.ws, {{"A"}, {"v"}});
+    t.ws.DB.FileName = folder.File("old.csv");
+    t.ws.DB.Modified = true;
+    WriteFileBytes(folder.File("report.pdb"), "previous");
+    t.platform.dialogAnswers.push_back({folder.File("report.txt")});
+
+    ASSERT_TRUE(SaveDatabase(t.ws, "?"));
+    ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
+    const FileDialogState& shown = t.platform.dialogsShown[0].state;
+    EXPECT_EQ(t.platform.dialogsShown[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(shown.Title, "Save Tabrix database");
+    EXPECT_EQ(shown.Filter, "Tabrix database (*.pdb)|*.pdb");
+    EXPECT_EQ(shown.DefaultExt, "pdb");
+    EXPECT_EQ(shown.InitialDir, folder.path());
+    EXPECT_EQ(shown.FileName, folder.File("old.pdb"));
+    EXPECT_EQ(shown.Options, unsigned{ofOverwritePrompt | ofHideReadOnly | ofPathMustExist});
+    EXPECT_EQ(t.ws.DB.FileName, folder.File("report.pdb"));
+    EXPECT_EQ(ReadFileBytes(folder.File("report.pd_")), "previous");
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(std::ifstream(folder.File("report.txt")).good());
+}
+
+TEST_F(SaveDatabaseTest, SaveWithoutAFileNameAsksAndCancelChangesNothing) {
+    FillTable(t.ws, {{""}, {"v"}});
+    t.ws.DB.Modified = true;
+    const TDateTime date = t.ws.DB.Date;
+    EXPECT_FALSE(SaveDatabase(t.ws, ""));
+    EXPECT_FALSE(SaveDatabase(t.ws, "?"));
+    ASSERT_EQ(t.platform.dialogsShown.size(), 2u);
+    EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, ".pdb");
+    EXPECT_EQ(t.ws.DB.FileName, "");
+    EXPECT_EQ(t.ws.DB.Date, date);
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), ""); // not filled in: nothing was written
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(SaveDatabaseTest, ExplicitPathWritesACopyOnly) {
+    FillTable(t.ws, {{"A"}, {"v"}});
+    t.ws.DB.FileName = folder.File("own.pdb");
+    t.ws.DB.Modified = true;
+    WriteFileBytes(folder.File("copy.pdb"), "previous");
+    t.platform.now = At(2010, 5, 6, 7, 8, 9);
+
+    ASSERT_TRUE(SaveDatabase(t.ws, folder.File("copy.pdb")));
+    EXPECT_EQ(t.ws.DB.FileName, folder.File("own.pdb"));
+    EXPECT_TRUE(t.ws.DB.Modified); // the document's own file still lacks the edits
+    EXPECT_EQ(t.ws.DB.Date, t.platform.now);
+    EXPECT_FALSE(std::ifstream(folder.File("copy.pd_")).good());
+    EXPECT_FALSE(std::ifstream(folder.File("own.pd_")).good());
+    EXPECT_TRUE(t.platform.dialogsShown.empty());
+}
+
+// Makes writes past `bytes` fail in this process, as on a full device.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndKeepsTheBackup) {
+    FillTable(t.ws, {{"A", ""}, {std::string(1000, 'x'), ""}});
+    t.ws.DB.FileName = folder.File("full.pdb");
+    t.ws.DB.Modified = true;
+    WriteFileBytes(folder.File("full.pdb"), "previous");
+    {
+        FileSizeLimit limit(600);
+        EXPECT_FALSE(SaveDatabase(t.ws, ""));
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
+    EXPECT_EQ(t.platform.messages[0].caption, "Save Error");
+    EXPECT_EQ(t.platform.messages[0].flags, unsigned{MB_ICONERROR});
+    EXPECT_EQ(ReadFileBytes(folder.File("full.pd_")), "previous");
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "Field 2");
+    EXPECT_FALSE(t.platform.hourglass);
+    // The part written still holds the placeholder list, so it never opens as a table.
+    const std::string partial = ReadFileBytes(folder.File("full.pdb"));
+    ASSERT_GE(partial.size(), 78u + 40u);
+    EXPECT_EQ(partial.substr(78, 40), Hex("00001111 01000000 00001111 04000000 00001111 05000000"
+                                          "00001111 06000000 00001111 FF000000"));
+}
+
+TEST_F(SaveDatabaseTest, DevicesAndFoldersThatRefuseWritingGiveSaveError) {
+    FillTable(t.ws, {{"A"}, {"v"}});
+    EXPECT_FALSE(SaveDatabase(t.ws, "/dev/full"));
+    EXPECT_FALSE(SaveDatabase(t.ws, folder.File("missing/x.pdb")));
+    t.ws.DB.FileName = folder.File("missing/y.pdb");
+    EXPECT_FALSE(SaveDatabase(t.ws, ""));
+    EXPECT_EQ(t.ws.DB.FileName, folder.File("missing/y.pdb"));
+    EXPECT_EQ(Messages(), std::vector<std::string>(3, SaveErrorText));
+}
+
+TEST_F(SaveDatabaseTest, AReadOnlyFolderGivesSaveErrorAndKeepsTheFile) {
+    const std::string locked = folder.File("locked");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
+    WriteFileBytes(locked + "/db.pdb", "previous");
+    // A read-only mount stops root as well; other users are stopped by the mode bits.
+    const bool mounted =
+        ::mount(locked.c_str(), locked.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+        ::mount(nullptr, locked.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (!mounted) {
+        ::umount2(locked.c_str(), MNT_DETACH);
+        ::chmod((locked + "/db.pdb").c_str(), 0444);
+        ::chmod(locked.c_str(), 0555);
+    }
+    if (::access(locked.c_str(), W_OK) == 0) {
+        ::chmod(locked.c_str(), 0755);
+        GTEST_SKIP() << "cannot make a read-only folder here";
+    }
+    FillTable(t.ws, {{"A"}, {"v"}});
+    t.ws.DB.FileName = locked + "/db.pdb";
+    EXPECT_FALSE(SaveDatabase(t.ws, ""));
+    EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
+    EXPECT_EQ(ReadFileBytes(locked + "/db.pdb"), "previous");
+    if (mounted) {
+        ::umount2(locked.c_str(), MNT_DETACH);
+    } else {
+        ::chmod(locked.c_str(), 0755);
+    }
+}
+
+} // namespace
