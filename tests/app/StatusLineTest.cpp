@@ -1,0 +1,88 @@
+#include "app/Document.h"
+#include "app/StatusLine.h"
+#include "support/ScriptedPlatform.h"
+#include "table/NewDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StatusLine, ClosedStateShowsOnlyTheBareTitle) {
+    TestWorkspace t;
+    const TimerTick tick = Timer1Timer(t.ws);
+    EXPECT_EQ(tick.title, "Tabrix-PC ");
+    EXPECT_FALSE(tick.showsDocument);
+    EXPECT_FALSE(tick.repaintGrid);
+}
+
+TEST(StatusLine, OpenDocumentShowsNamePositionDateAndModifiedMark) {
+    TestWorkspace t;
+    ASSERT_TRUE(CreateNewTable(t.ws, "Sales", "120", "5"));
+    OpenNewTable(t.ws);
+    TimerTick tick = Timer1Timer(t.ws);
+    EXPECT_EQ(tick.title, "Tabrix-PC  - Sales");
+    EXPECT_EQ(tick.positionPanel, "Row 1 of 120   Col 1 of 5");
+    EXPECT_EQ(tick.datePanel, "2000-01-01");
+    EXPECT_EQ(tick.filePanel, "Sales.pdb ");
+    EXPECT_TRUE(tick.repaintGrid); // first tick: LastRow and LastCol start at 0
+    t.ws.DB.Modified = true;
+    tick = Timer1Timer(t.ws);
+    EXPECT_EQ(tick.filePanel, "Sales.pdb  +");
+    EXPECT_FALSE(tick.repaintGrid);
+    t.ws.StringGrid.SetRow(3);
+    t.ws.StringGrid.SetCol(2);
+    tick = Timer1Timer(t.ws);
+    EXPECT_EQ(tick.positionPanel, "Row 3 of 120   Col 2 of 5");
+    EXPECT_TRUE(tick.repaintGrid);
+    EXPECT_EQ(t.ws.DB.LastRow, 3);
+}
+
+TEST(StatusLine, OnlyTheCurrentColumnIsNarrowedTo160Pixels) {
+    TestWorkspace t;
+    FillTable(t.ws, {{"a", "b"}, {"1", "2"}});
+    t.ws.StringGrid.SetColWidth(1, 184);
+    t.ws.StringGrid.SetColWidth(2, 300);
+    Timer1Timer(t.ws); // also with an empty name: the cap comes first
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 160);
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 300);
+}
+
+TEST(StatusLine, AnEmptyNameKeepsTheClosedTitleAndLeavesThePanels) {
+    TestWorkspace t;
+    FillTable(t.ws, {{"a"}, {"1"}});
+    SetDocumentOpen(t.ws, true);
+    t.ws.StringGrid.SetRow(1);
+    const TimerTick tick = Timer1Timer(t.ws);
+    EXPECT_EQ(tick.title, "Tabrix-PC ");
+    EXPECT_FALSE(tick.showsDocument);
+    EXPECT_FALSE(tick.repaintGrid);
+    EXPECT_EQ(t.ws.DB.LastRow, 0);
+}
+
+TEST(DocumentState, CloseEmptiesNameAndFileAndKeepsTheGrid) {
+    TestWorkspace t;
+    ASSERT_TRUE(CreateNewTable(t.ws, "Sales", "2", "2"));
+    OpenNewTable(t.ws);
+    t.ws.StringGrid.SetCell(1, 1, "kept");
+    t.ws.DB.Modified = true;
+    CloseDocument(t.ws);
+    EXPECT_TRUE(t.ws.DB.Name.empty());
+    EXPECT_TRUE(t.ws.DB.FileName.empty());
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "kept");
+    EXPECT_EQ(t.shell.states, (std::vector<bool>{true, false}));
+}
+
+TEST(DocumentState, GuardAsksOnlyWithUnsavedChanges) {
+    TestWorkspace t;
+    EXPECT_FALSE(ConfirmDiscardChanges(t.ws));
+    EXPECT_TRUE(t.platform.messages.empty());
+    t.ws.DB.Modified = true;
+    t.platform.answers = {IDNO, IDYES};
+    EXPECT_TRUE(ConfirmDiscardChanges(t.ws));
+    EXPECT_FALSE(ConfirmDiscardChanges(t.ws));
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+} // namespace
