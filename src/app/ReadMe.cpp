@@ -1,0 +1,117 @@
+#include "app/ReadMe.h"
+
+// Plain ASCII, so the bytes are the same in Windows-1252 and UTF-8. No line is longer than
+// 78 characters: the window does not wrap lines.
+const std::string& ReadMeText() {
+    static const std::string text = R"readme(Tabrix-PC
+Version 1.2
+A desktop editor for Tabrix databases
+by the Tabrix-PC developers
+
+Overview
+Tabrix is a table database for Palm OS handhelds. A Tabrix database holds
+one table of up to 20 text fields and up to 50000 records.
+Tabrix-PC lets you view and edit Tabrix databases on a Linux PC, with a
+large screen, a keyboard and a mouse. It creates new databases, opens and
+saves existing ones, imports and exports separated text, prints the table,
+and hands a database to the Palm Desktop software for the next HotSync.
+Databases made or changed with Tabrix-PC can be viewed and edited with
+Tabrix on the handheld, and the other way round.
+
+Support and suggestions
+Questions, problems and ideas for new features are welcome. Please send
+them to the Tabrix-PC developers through the project repository (the
+Tabrix-PC source tree). Describe the steps that lead to a problem and, if
+you can, add a small database that shows it. Do not send databases that
+hold private data.
+
+Installation
+Tabrix-PC is built from its source tree. In the top folder of the tree run
+    ./run.sh
+It installs the Debian packages that Tabrix-PC needs, builds the program
+and starts it. Run it again whenever you want to start Tabrix-PC.
+    ./test.sh
+builds and runs the tests.
+Tabrix-PC keeps the five most recently opened files in the settings file
+    ~/.config/Tabrix-PC/Tabrix_PC.ini
+and finds the Palm Desktop software and its users through the file
+    ~/.config/Tabrix-PC/registry.reg
+which stands in for the Windows registry. When XDG_CONFIG_HOME is set, that
+folder takes the place of ~/.config.
+
+Creating a new database
+Choose File > New (Ctrl+N). The New Database dialog asks for the name of
+the database (1 to 31 characters) and for its size: the number of columns
+(1 to 20) and of rows (1 to 50000). OK makes an empty table of that size
+with the fields "Field 1", "Field 2" and so on. The file name is made from
+the database name, with the extension .pdb; File > Save writes the file.
+The size is not fixed: rows and columns can be added and removed later.
+
+Opening an existing database
+Choose File > Open (Ctrl+O) and pick a Palm database file (.pdb) in the
+Tabrix format. The five files opened last are listed at the end of the File
+menu; click one to open it again.
+Databases that a HotSync has backed up are usually found in the backups
+folder of the handheld user, inside the folder of the Palm Desktop software.
+When a database is saved, its previous file is kept as a backup with the
+extension .pd_. Choose the file type "All Files (*.*)" in the Open dialog
+to see and open these backups.
+
+Importing data
+File > Import reads a text file whose values are separated by commas, tabs
+or semicolons, such as the export of a spreadsheet or of an address book.
+Pick the separator with the file type of the Import dialog. The first line
+holds the field names, every further line one record. The imported table
+replaces the one that is open.
+
+Saving a database
+File > Save (Ctrl+S) writes the database under its current file name and in
+its current folder. File > Save as picks a new name and folder. In both
+cases the previous file is kept as a backup with the extension .pd_.
+Do not save into the backups folder of the Palm Desktop software under the
+same file name as the backed-up database: the next HotSync may overwrite
+that file with the copy from the handheld.
+
+Exporting a database
+File > Export writes the table as a text file whose values are separated by
+commas, tabs or semicolons, for spreadsheets and other programs. Pick the
+separator with the file type of the Export dialog. The first line holds the
+field names. A file of the same name is kept as a backup.
+
+Installing a database
+File > Install (Ctrl+I) places a copy of the database in the install folder
+of a handheld user of the Palm Desktop software. Choose the user under
+Edit > DB Properties; at first it is the user of the last HotSync. The next
+HotSync of that user installs the copy on the handheld and removes it from
+the install folder. When "Backup Database at Hotsync" is ticked in the DB
+Properties, Install saves the database to its own file as well.
+Install is available when the Palm Desktop software and at least one of its
+users are known (see Installation).
+
+Editing the database
+- Click a cell and type to change its text. The Tab key moves from cell to
+  cell.
+- Double-click a cell to open it in the Edit Cell dialog, which also changes
+  the name and the width of the cell's field.
+- Drag the line between two header cells to change the width of a column.
+- Drag a header cell or a record number to move a column or a row.
+- Right-click a cell to cut, copy and paste it (also F8, F9 and F10).
+- Tools > Find (Ctrl+F) searches the table for a text.
+- Tools > Sort normal and Sort reverse sort the rows on the current column.
+- The Tools menu appends, inserts and deletes rows and columns.
+- Edit > DB Properties renames the database.
+A plus sign in the status line shows changes that have not been saved yet.
+
+Terms of use and distribution
+Tabrix-PC is free of charge. You may use it, copy it and pass it on, as
+long as it is passed on complete and unchanged, with this document, and
+nothing is charged for it.
+Tabrix-PC is provided "as is", without warranty of any kind, express or
+implied, including the warranties of merchantability and of fitness for a
+particular purpose. The whole risk as to the quality and performance of the
+program is with you. In no event shall the Tabrix-PC developers be liable
+for any damage or loss of data arising from the use of the program or from
+the inability to use it. Keep copies of your databases.
+)readme";
+    return text;
+}
