@@ -1,0 +1,147 @@
+#include "sync/ui/TPropertiesForm.h"
+
+#include "app/Workspace.h"
+#include "platform/qt/QtText.h"
+#include "sync/TUserData.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int x, int y, int width = -1, int height = -1) {
+    widget->setObjectName(name);
+    if (width < 0) {
+        widget->adjustSize();
+        widget->move(x, y);
+    } else {
+        widget->setGeometry(x, y, width, height);
+    }
+    return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x) {
+    auto* button = Place(new QPushButton(caption, parent), name, x, 133, 80, 25);
+    // Neither button is the dialog's default: Enter presses a button only when it has the
+    // focus (keyPressEvent), never from the fields.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+} // namespace
+
+TPropertiesForm::TPropertiesForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+    setObjectName("PropertiesForm");
+    setWindowTitle("Properties");
+    QFont font("MS Sans Serif");
+    font.setPixelSize(13);
+    setFont(font);
+    setFixedSize(352, 165);
+    setModal(true);
+
+    Label1 = Place(new QLabel("DB Name", this), "Label1", 10, 21);
+    Label2 = Place(new QLabel("User", this), "Label2", 10, 61);
+    E_Name = Place(new QLineEdit(this), "E_Name", 80, 18, 257, 24);
+    CB_User = Place(new QComboBox(this), "CB_User", 80, 58, 177, 24);
+    CB_User->setEditable(true);
+    // Typing over the text picks nothing and must not add the text to the list.
+    CB_User->setInsertPolicy(QComboBox::NoInsert);
+    CB_User->setEditText("Not available");
+    CB_BackSyn =
+        Place(new QCheckBox("Backup Database at Hotsync", this), "CB_BackSyn", 8, 100, 209, 17);
+    CB_BackSyn->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
+    CB_BackSyn->setChecked(true);
+    B_OK = Button(this, "B_OK", "&OK", 172);
+    B_Cancel = Button(this, "B_Cancel", "&Cancel", 264);
+
+    setTabOrder(B_Cancel, B_OK);
+    setTabOrder(B_OK, E_Name);
+    setTabOrder(E_Name, CB_User);
+    setTabOrder(CB_User, CB_BackSyn);
+
+    connect(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
+    connect(B_Cancel, &QPushButton::clicked, this, [this] { B_CancelClick(); });
+}
+
+void TPropertiesForm::FormShow() {
+    const TUserData* users = ws_.UserData.get();
+    if (users && users->UserCount() != 0) {
+        CB_User->setEnabled(true);
+        CB_User->clear();
+        for (int i = 0; i < users->UserCount(); ++i) {
+            CB_User->addItem(ToQString(users->UserName(i)));
+        }
+        CB_User->setCurrentIndex(users->LastUserIndex());
+    } else {
+        CB_User->setEnabled(false);
+    }
+    E_Name->setText(ToQString(ws_.DB.Name));
+}
+
+int TPropertiesForm::UserItemIndex() const {
+    const int index = CB_User->currentIndex();
+    if (index < 0 || CB_User->itemText(index) != CB_User->currentText()) {
+        return -1;
+    }
+    return index;
+}
+
+void TPropertiesForm::B_OKClick() {
+    const std::string name = FromQString(E_Name->text());
+    if (name.empty() || name.size() >= 32) {
+        ws_.platform.messages.Show("Please use 1 - 32 characters for the database name.", "Warning",
+                                   MB_ICONWARNING | MB_OK);
+        return;
+    }
+    ws_.DB.Name = name;
+    ws_.DB.InstallUser = UserItemIndex();
+    ws_.DB.Modified = true;
+    accept();
+}
+
+void TPropertiesForm::B_CancelClick() {
+    reject();
+}
+
+bool TPropertiesForm::BackupAtHotsync() const {
+    return CB_BackSyn->isChecked();
+}
+
+void TPropertiesForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return; // the window system restoring it, not a new showing
+    }
+    if (const QScreen* shown = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    B_Cancel->setFocus(Qt::OtherFocusReason); // first in the tab order
+    FormShow();
+}
+
+void TPropertiesForm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept(); // no cancel button: Esc does nothing
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QWidget* focused = focusWidget(); focused == B_OK || focused == B_Cancel) {
+            static_cast<QPushButton*>(focused)->click();
+        }
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
