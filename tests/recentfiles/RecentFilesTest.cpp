@@ -1,5 +1,8 @@
 #include "app/RecentFiles.h"
 
+#include "dbfile/DatabaseReader.h"
+#include "dbfile/DatabaseWriter.h"
+
 #include "platform/SettingsFile.h"
 #include "support/ScriptedPlatform.h"
 
@@ -46,6 +49,38 @@ TEST(RecentFiles, AListedPathStaysWhereItIsButAnotherSpellingIsNew) {
         EXPECT_EQ(t.ws.RecentFiles.Files[0], other);
     }
     EXPECT_EQ(t.ws.RecentFiles.Files[3], "/d/a.pdb");
+}
+
+TEST(RecentFiles, APickedFileIsListedEvenWhenItIsRejected) {
+    TestWorkspace t;
+    TempFolder folder;
+    const std::string path = folder.File("notes.pdb");
+    WriteFileBytes(path, "plain text, not a database");
+    t.platform.dialogAnswers.push_back({path});
+    OpenDatabase(t.ws, "");
+    EXPECT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_EQ(t.ws.RecentFiles.Files, (Files{path, "", "", "", ""}));
+    EXPECT_EQ(t.shell.menuRebuilds, 1);
+}
+
+TEST(RecentFiles, ReopeningAnEntryKeepsTheOrder) {
+    TestWorkspace t;
+    TempFolder folder;
+    FillTable(t.ws, {{"Name"}, {"Ann"}});
+    const std::string third = folder.File("third.pdb");
+    WriteFileBytes(third, EncodeDatabase(t.ws.StringGrid, "Third", 36526, t.ws.AppInfo));
+    const Files list{folder.File("one.pdb"), folder.File("two.pdb"), third, folder.File("gone.pdb"),
+                     ""};
+    t.ws.RecentFiles.Files = list;
+
+    OpenDatabase(t.ws, list[2]); // F3
+    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_EQ(t.ws.DB.Name, "Third");
+    OpenDatabase(t.ws, list[3]); // F4: the file no longer exists
+    EXPECT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.ws.RecentFiles.Files, list);
+    EXPECT_EQ(t.shell.menuRebuilds, 0);
 }
 
 TEST(RecentFiles, CaptionIsTheNumberAndTheFileNameWithoutExtension) {
