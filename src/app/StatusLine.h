@@ -6,7 +6,7 @@
 
 // What one tick of the main window's timer shows.
 struct TimerTick {
-    std::string title;  // the main window's title
+    std::string title;          // the main window's title
     bool showsDocument = false; // false: the panels keep their texts
     std::string datePanel;
     std::string filePanel;

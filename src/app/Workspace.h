@@ -15,7 +15,7 @@ class TUserData;
 // document opens and rebuilds the recent-files items. The GUI's main window implements it;
 // the command-line tool and the tests use a plain recording one.
 class DocumentShell {
-public:
+  public:
     virtual ~DocumentShell() = default;
     virtual void DocumentStateChanged(bool open) = 0;
     virtual void RebuildRecentFilesMenu() {}

@@ -55,4 +55,6 @@ std::string CliPlatform::FormatShortDate(TDateTime date) const {
     return text;
 }
 
-TDateTime CliPlatform::Now() const { return LocalDateTimeFromTimeT(std::time(nullptr)); }
+TDateTime CliPlatform::Now() const {
+    return LocalDateTimeFromTimeT(std::time(nullptr));
+}

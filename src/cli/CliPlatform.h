@@ -15,7 +15,7 @@ class CliPlatform : public MessageBoxes,
                     public Clipboard,
                     public Locale,
                     public Clock {
-public:
+  public:
     CliPlatform();
 
     int Show(std::string_view text, std::string_view caption, unsigned flags,
@@ -43,7 +43,7 @@ public:
 
 // A shell for the command-line tool: it only remembers whether a document is open.
 class CliShell : public DocumentShell {
-public:
+  public:
     bool open = false;
     void DocumentStateChanged(bool isOpen) override { open = isOpen; }
 };

@@ -67,7 +67,9 @@ void Cut1Click(Workspace& ws) {
     ws.DB.Modified = true;
 }
 
-void Copy1Click(Workspace& ws) { ws.platform.clipboard.SetText(CurrentCell(ws)); }
+void Copy1Click(Workspace& ws) {
+    ws.platform.clipboard.SetText(CurrentCell(ws));
+}
 
 void Paste1Click(Workspace& ws) {
     std::string text = ws.platform.clipboard.HasText() ? ws.platform.clipboard.Text() : "";

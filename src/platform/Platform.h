@@ -25,7 +25,7 @@ enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 enum class MessageOwner { Application, None };
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // A CR (or CR LF) in `text` is a line break. Returns IDOK, IDYES or IDNO.
     virtual int Show(std::string_view text, std::string_view caption, unsigned flags,
@@ -34,14 +34,14 @@ public:
 
 // The screen cursor: one state, default or hourglass, never a stack.
 class ScreenCursor {
-public:
+  public:
     virtual ~ScreenCursor() = default;
     virtual void SetHourglass(bool on) = 0;
     virtual bool Hourglass() const = 0;
 };
 
 class Sound {
-public:
+  public:
     virtual ~Sound() = default;
     virtual void Beep() = 0;
 };
@@ -58,7 +58,7 @@ enum class FileDialogKind { Open, Save };
 // A file dialog component: it keeps its file name and filter index between uses.
 struct FileDialogState {
     std::string Title;
-    std::string Filter; // "description|pattern|description|pattern|..."
+    std::string Filter;  // "description|pattern|description|pattern|..."
     int FilterIndex = 1; // 1-based
     std::string DefaultExt;
     std::string FileName;
@@ -67,7 +67,7 @@ struct FileDialogState {
 };
 
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // Shows the dialog. On OK it stores the chosen full path in `FileName` and the chosen
     // filter in `FilterIndex`, makes the path's folder the current folder and returns true.
@@ -75,7 +75,7 @@ public:
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual bool HasText() const = 0;
     // The clipboard's plain text in Windows-1252; empty when it holds no text.
@@ -84,7 +84,7 @@ public:
 };
 
 class Locale {
-public:
+  public:
     virtual ~Locale() = default;
     virtual char DecimalSeparator() const = 0;
     // A date alone, in the user's short date format.
@@ -92,7 +92,7 @@ public:
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // The current local date and time.
     virtual TDateTime Now() const = 0;
@@ -117,12 +117,12 @@ struct Platform {
 
 // Sets the hourglass for the life of a scope and restores the default cursor at its end.
 class HourglassScope {
-public:
+  public:
     explicit HourglassScope(ScreenCursor& cursor) : cursor_(cursor) { cursor_.SetHourglass(true); }
     ~HourglassScope() { cursor_.SetHourglass(false); }
     HourglassScope(const HourglassScope&) = delete;
     HourglassScope& operator=(const HourglassScope&) = delete;
 
-private:
+  private:
     ScreenCursor& cursor_;
 };

@@ -46,8 +46,8 @@ std::int64_t WallClockMilliseconds(TDateTime value) {
 } // namespace
 
 TDateTime EncodeDateTime(const DateTimeParts& p) {
-    const std::int64_t days = DaysFromCivil(p.Year, static_cast<unsigned>(p.Month),
-                                            static_cast<unsigned>(p.Day));
+    const std::int64_t days =
+        DaysFromCivil(p.Year, static_cast<unsigned>(p.Month), static_cast<unsigned>(p.Day));
     const std::int64_t ms =
         ((static_cast<std::int64_t>(p.Hour) * 60 + p.Minute) * 60 + p.Second) * 1000 +
         p.Millisecond;

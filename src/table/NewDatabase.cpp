@@ -14,8 +14,7 @@ void ShowError(Workspace& ws, const std::string& text) {
 }
 
 // Converts a size text and checks its range; shows the message and returns nothing on error.
-std::optional<int> CheckedSize(Workspace& ws, std::string_view text, int limit,
-                               const char* unit) {
+std::optional<int> CheckedSize(Workspace& ws, std::string_view text, int limit, const char* unit) {
     const std::optional<std::int32_t> value = ParseIntegerText(text);
     if (!value) {
         ShowError(ws, "Please use a numerical value.");
@@ -34,8 +33,15 @@ std::string NewDatabaseFileName(std::string_view name) {
     std::string sanitised(name);
     for (char& c : sanitised) {
         switch (c) {
-        case '"': case '*': case '/': case ':': case '<':
-        case '>': case '?': case '\\': case '|':
+        case '"':
+        case '*':
+        case '/':
+        case ':':
+        case '<':
+        case '>':
+        case '?':
+        case '\\':
+        case '|':
             c = '_';
             break;
         default:

@@ -13,7 +13,9 @@ std::uint32_t ReadU32(const char* at) {
     return value;
 }
 
-void WriteU32(char* at, std::uint32_t value) { std::memcpy(at, &value, sizeof value); }
+void WriteU32(char* at, std::uint32_t value) {
+    std::memcpy(at, &value, sizeof value);
+}
 
 } // namespace
 
@@ -65,9 +67,13 @@ int PackedRow::CellCount() const {
     return block_ ? static_cast<int>(ReadU32(block_.get())) : 0;
 }
 
-std::uint32_t PackedRow::EndOf(int index) const { return ReadU32(block_.get() + 4 * (index + 1)); }
+std::uint32_t PackedRow::EndOf(int index) const {
+    return ReadU32(block_.get() + 4 * (index + 1));
+}
 
-const char* PackedRow::Texts() const { return block_.get() + 4 * (CellCount() + 1); }
+const char* PackedRow::Texts() const {
+    return block_.get() + 4 * (CellCount() + 1);
+}
 
 std::size_t PackedRow::ByteSize() const {
     const int count = CellCount();

@@ -12,7 +12,7 @@
 // texts back to back. Cells past the stored count read as empty, so an empty row needs no
 // block at all.
 class PackedRow {
-public:
+  public:
     PackedRow() = default;
     PackedRow(const PackedRow& other);
     PackedRow& operator=(const PackedRow& other);
@@ -36,7 +36,7 @@ public:
     bool Empty() const { return !block_; }
     std::size_t ByteSize() const;
 
-private:
+  private:
     std::uint32_t EndOf(int index) const;
     std::uint32_t StartOf(int index) const { return index == 0 ? 0 : EndOf(index - 1); }
     const char* Texts() const;

@@ -34,7 +34,9 @@ NumberCache& Numbers() {
 
 } // namespace
 
-std::string RecordNumberText(int r) { return std::string(Numbers().Get(r)); }
+std::string RecordNumberText(int r) {
+    return std::string(Numbers().Get(r));
+}
 
 TStringGrid::TStringGrid() {
     // A fresh grid is 5 x 5, like the form library's, with the cursor on [1, 1].

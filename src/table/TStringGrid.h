@@ -15,7 +15,7 @@
 // of every record row always reads as the record number of r ("0001", "0002", ...), which
 // is what every operation that adds, removes or moves rows leaves behind.
 class TStringGrid {
-public:
+  public:
     static constexpr int DefaultColWidth = 64;
     static constexpr int DefaultRowHeight = 20;
 
@@ -42,15 +42,15 @@ public:
     void SetRow(int row);
 
     // Row handles, for operations that move whole records.
-    void InsertRow(int row);           // an empty row at `row`, the rest moving down
-    void DeleteRow(int row);           // the rest moving up
-    void MoveRow(int from, int to);    // as a drag does: the row and its number cell
-    void SwapRows(int a, int b);       // the data cells of two records trade places
+    void InsertRow(int row);        // an empty row at `row`, the rest moving down
+    void DeleteRow(int row);        // the rest moving up
+    void MoveRow(int from, int to); // as a drag does: the row and its number cell
+    void SwapRows(int a, int b);    // the data cells of two records trade places
     void ReplaceRow(int row, PackedRow cells);
     const PackedRow& RowCells(int row) const { return rows_[row]; }
 
     // Column operations move a cell in every row and the width with it.
-    void InsertColumn(int col);        // an empty column at `col`, the rest moving right
+    void InsertColumn(int col); // an empty column at `col`, the rest moving right
     void DeleteColumn(int col);
     void MoveColumn(int from, int to); // as a drag does: name, cells and width
 
@@ -62,7 +62,7 @@ public:
     // Changes whenever the number of rows or columns changes, or rows or columns move.
     std::uint64_t LayoutRevision() const { return layoutRevision_; }
 
-private:
+  private:
     void ClampCursor();
     void Touch() { ++revision_; }
     void TouchLayout() {

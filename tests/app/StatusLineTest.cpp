@@ -1,5 +1,5 @@
-#include "app/Document.h"
 #include "app/StatusLine.h"
+#include "app/Document.h"
 #include "support/ScriptedPlatform.h"
 #include "table/NewDatabase.h"
 

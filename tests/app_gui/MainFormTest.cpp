@@ -1,9 +1,11 @@
 #include "app/Document.h"
+#include "app/RecentFiles.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
+#include "sync/TUserData.h"
 #include "table/ui/TDateiForm.h"
 
 #include <QAction>
@@ -18,13 +20,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 class MainFormTest : public ::testing::Test {
-protected:
+  protected:
     MainFormTest() {
         TestApplication();
+        // Settings and the registry stand-in live in a folder of the test's own.
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
         form = std::make_unique<TMainForm>(t.ws);
+        startupMessages = t.platform.messages;
+        t.platform.messages.clear();
         bankForm = std::make_unique<TBankForm>(t.ws, form.get());
         dateiForm = std::make_unique<TDateiForm>(t.ws, form.get());
         TMainForm::Windows windows;
@@ -56,22 +65,25 @@ protected:
         return form->Button(name)->isEnabled();
     }
 
+    TempFolder config;
     TestWorkspace t;
+    std::vector<ScriptedPlatform::Message> startupMessages;
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TBankForm> bankForm;
     std::unique_ptr<TDateiForm> dateiForm;
 };
 
-const char* const AlwaysOn[] = {"New1",   "Open1",  "Import1", "Exit1",   "Readme1", "About1",
-                                "B_New",  "B_Open", "B_Import", "B_Readme", "Cut2",  "Copy2",
-                                "Paste2", "Edit2",  "Properties2"};
+const char* const AlwaysOn[] = {"New1",   "Open1", "Import1", "Exit1",    "Readme1",
+                                "About1", "B_New", "B_Open",  "B_Import", "B_Readme",
+                                "Cut2",   "Copy2", "Paste2",  "Edit2",    "Properties2"};
 const char* const DocumentOnly[] = {
-    "Close1", "Save1",   "B_Save",   "SaveAs1",  "Export1",    "B_Export",     "Print1",
-    "B_Print", "Edit1",  "B_Edit1",  "Properties", "Cut1",     "B_Cut1",       "Copy1",
-    "B_Copy1", "Paste1", "B_Paste1", "Find1",    "B_Find1",    "Sortnormal",   "B_Sort_normal",
-    "SortReverse", "B_Sort_reverse", "Append_row", "B_Append_Row", "Insert_Row",
-    "B_Insert_Row", "Deleterow1", "B_Delete_row", "Append_Column", "B_Append_column",
-    "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column"};
+    "Close1",          "Save1",         "B_Save",          "SaveAs1",       "Export1",
+    "B_Export",        "Print1",        "B_Print",         "Edit1",         "B_Edit1",
+    "Properties",      "Cut1",          "B_Cut1",          "Copy1",         "B_Copy1",
+    "Paste1",          "B_Paste1",      "Find1",           "B_Find1",       "Sortnormal",
+    "B_Sort_normal",   "SortReverse",   "B_Sort_reverse",  "Append_row",    "B_Append_Row",
+    "Insert_Row",      "B_Insert_Row",  "Deleterow1",      "B_Delete_row",  "Append_Column",
+    "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column"};
 
 TEST_F(MainFormTest, StartsClosedWithOnlyTheFileCommandsThatNeedNoDocument) {
     for (const char* name : AlwaysOn) {
@@ -90,6 +102,40 @@ TEST_F(MainFormTest, StartsClosedWithOnlyTheFileCommandsThatNeedNoDocument) {
     QTest::keyClick(form.get(), Qt::Key_F8);
     QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(MainFormTest, StartUpWithoutDesktopSoftwareSaysSoOnceWithoutOwner) {
+    ASSERT_EQ(startupMessages.size(), 1u);
+    EXPECT_EQ(startupMessages[0].caption, "Tabrix-PC");
+    EXPECT_EQ(startupMessages[0].owner, MessageOwner::None);
+    EXPECT_EQ(t.ws.UserData->UserCount(), 0);
+}
+
+TEST_F(MainFormTest, ClosingWritesTheRecentFilesAndKeepsTheWindowWhenItCannot) {
+    t.ws.RecentFiles.Files[0] = "/data/a.pdb";
+    // A file where the configuration folder should be: the settings cannot be written.
+    WriteFileBytes(config.File("Tabrix-PC"), "in the way");
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].caption, "Tabrix-PC");
+    EXPECT_NE(t.ws.UserData, nullptr);
+    std::remove(config.File("Tabrix-PC").c_str());
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(t.ws.UserData, nullptr);
+    EXPECT_NE(ReadFileBytes(config.File("Tabrix-PC/Tabrix_PC.ini")).find("/data/a.pdb"),
+              std::string::npos);
+}
+
+TEST_F(MainFormTest, RecentFilesMenuFollowsTheList) {
+    EXPECT_FALSE(form->Action("N1")->isVisible());
+    t.ws.RecentFiles.Files[1] = "/data/my.list.pdb";
+    form->RebuildRecentFilesMenu();
+    EXPECT_FALSE(form->Action("N1")->isVisible()); // entry 1 is still empty
+    EXPECT_TRUE(form->Action("F2")->isVisible());
+    EXPECT_EQ(form->Action("F2")->text(), "&2  my.list");
+    AddRecentFile(t.ws, "/data/Addresses.pdb");
+    EXPECT_TRUE(form->Action("N1")->isVisible());
+    EXPECT_EQ(form->Action("F1")->text(), "&1  Addresses");
 }
 
 TEST_F(MainFormTest, MenusCarryTheirCaptionsShortcutsAndHints) {

@@ -17,7 +17,7 @@ class ScriptedPlatform : public MessageBoxes,
                          public Clipboard,
                          public Locale,
                          public Clock {
-public:
+  public:
     struct Message {
         std::string text;
         std::string caption;
@@ -29,8 +29,8 @@ public:
         FileDialogState state; // as it was when the dialog opened
     };
     struct DialogAnswer {
-        std::string path;     // empty: the user cancels
-        int filterIndex = 0;  // 0: keep the dialog's index
+        std::string path;    // empty: the user cancels
+        int filterIndex = 0; // 0: keep the dialog's index
     };
 
     ScriptedPlatform();
@@ -71,7 +71,7 @@ public:
 
 // A document shell that records the document state.
 class RecordingShell : public DocumentShell {
-public:
+  public:
     std::vector<bool> states;
     int menuRebuilds = 0;
     void DocumentStateChanged(bool open) override { states.push_back(open); }
@@ -93,13 +93,13 @@ std::vector<std::vector<std::string>> TableCells(const Workspace& ws);
 
 // A fresh empty folder under the system's temporary folder, removed with the object.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     const std::string& path() const { return path_; }
     std::string File(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -18,7 +18,8 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
     painter->save();
     painter->setClipRect(cell);
     QString oneLine = text;
-    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QFontMetrics metrics = painter->fontMetrics();
     painter->drawText(QPoint(cell.left() + 2, cell.top() + 2 + metrics.ascent()), oneLine);
     painter->restore();
@@ -88,7 +89,8 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     }
     const TStringGrid& grid = ws_.StringGrid;
     const bool horizontal = orientation() == Qt::Horizontal;
-    const bool current = horizontal ? logicalIndex + 1 == grid.Col() : logicalIndex + 1 == grid.Row();
+    const bool current =
+        horizontal ? logicalIndex + 1 == grid.Col() : logicalIndex + 1 == grid.Row();
     // The last pixel column and row belong to the grid lines between fixed cells.
     const QRect cell = rect.adjusted(0, 0, -1, -1);
     painter->save();
@@ -207,8 +209,8 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
         return;
     }
     // The view keeps no order of its own: undo its move, let the storage move, and show it.
-    QHeaderView* header = orientation == Qt::Horizontal ? static_cast<QHeaderView*>(columnHeader_)
-                                                        : numberColumn_;
+    QHeaderView* header =
+        orientation == Qt::Horizontal ? static_cast<QHeaderView*>(columnHeader_) : numberColumn_;
     syncing_ = true;
     header->moveSection(newVisual, oldVisual);
     syncing_ = false;

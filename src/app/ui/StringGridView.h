@@ -14,7 +14,7 @@
 // column are the view's header sections. No item object exists per cell.
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit StringGridModel(Workspace& ws, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -26,7 +26,7 @@ public:
 
     void Reset();
 
-private:
+  private:
     Workspace& ws_;
 };
 
@@ -34,13 +34,13 @@ private:
 // in blue and the others in the button face colour, each with a light edge at left and top.
 class FixedCellHeader : public QHeaderView {
     Q_OBJECT
-public:
+  public:
     FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent);
 
-protected:
+  protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
-private:
+  private:
     Workspace& ws_;
 };
 
@@ -48,7 +48,7 @@ private:
 // two pixels in, cut off at the cell's edges.
 class DataCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     DataCellDelegate(Workspace& ws, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -58,7 +58,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
-private:
+  private:
     Workspace& ws_;
 };
 
@@ -67,7 +67,7 @@ private:
 // typed characters, double clicks, drags of rows and columns, width changes.
 class StringGridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit StringGridView(Workspace& ws, QWidget* parent = nullptr);
 
     // Brings the view in line with the storage; cheap when nothing changed.
@@ -78,17 +78,17 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-signals:
+  signals:
     void gridDoubleClicked();
-    void rowDragged(int fromRow, int toRow);       // grid rows, 1-based
-    void columnDragged(int fromCol, int toCol);    // grid columns, 1-based
+    void rowDragged(int fromRow, int toRow);    // grid rows, 1-based
+    void columnDragged(int fromCol, int toCol); // grid columns, 1-based
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
-private:
+  private:
     bool FilterKey(QKeyEvent* event);
     void ApplyWidths();
     void OnSectionMoved(Qt::Orientation orientation, int logical, int oldVisual, int newVisual);

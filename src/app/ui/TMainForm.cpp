@@ -1,13 +1,26 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/Document.h"
+#include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/ui/StringGridView.h"
+#include "app/ui/TAboutForm.h"
+#include "app/ui/THelpForm.h"
 #include "app/ui/ToolIcons.h"
+#include "dbfile/DatabaseReader.h"
+#include "dbfile/DatabaseWriter.h"
 #include "editing/CellEditing.h"
+#include "editing/RowColumnOps.h"
+#include "editing/Sort.h"
 #include "editing/ui/TBankForm.h"
+#include "editing/ui/TFindForm.h"
+#include "exchange/Export.h"
+#include "exchange/Import.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
+#include "printing/PrintTable.h"
 #include "sync/TUserData.h"
+#include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
 #include <QAction>
@@ -28,12 +41,12 @@ namespace {
 
 // The document commands that open and close together with the document.
 const std::initializer_list<const char*> DocumentCommands = {
-    "Close1",        "Save1",         "B_Save",         "SaveAs1",       "Export1",
-    "B_Export",      "Print1",        "B_Print",        "Edit1",         "B_Edit1",
-    "Properties",    "Cut1",          "B_Cut1",         "Copy1",         "B_Copy1",
-    "Paste1",        "B_Paste1",      "Find1",          "B_Find1",       "Sortnormal",
-    "B_Sort_normal", "SortReverse",   "B_Sort_reverse", "Append_row",    "B_Append_Row",
-    "Insert_Row",    "B_Insert_Row",  "Deleterow1",     "B_Delete_row",  "Append_Column",
+    "Close1",          "Save1",         "B_Save",          "SaveAs1",       "Export1",
+    "B_Export",        "Print1",        "B_Print",         "Edit1",         "B_Edit1",
+    "Properties",      "Cut1",          "B_Cut1",          "Copy1",         "B_Copy1",
+    "Paste1",          "B_Paste1",      "Find1",           "B_Find1",       "Sortnormal",
+    "B_Sort_normal",   "SortReverse",   "B_Sort_reverse",  "Append_row",    "B_Append_Row",
+    "Insert_Row",      "B_Insert_Row",  "Deleterow1",      "B_Delete_row",  "Append_Column",
     "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
 };
 
@@ -82,9 +95,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     }
     setStatusBar(StatusBar1);
 
-    StringGrid_->keyPressFilter = [this](char32_t key) {
-        return ::StringGridKeyPress(ws_, key);
-    };
+    StringGrid_->keyPressFilter = [this](char32_t key) { return ::StringGridKeyPress(ws_, key); };
     connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
             [this] { Run(&TMainForm::StringGridDblClick); });
     connect(StringGrid_, &StringGridView::rowDragged, this, [this](int from, int to) {
@@ -153,8 +164,7 @@ void TMainForm::CreateMenus() {
     file->addSeparator()->setObjectName("N12");
     AddItem(file, "Save1", "S&ave", QKeySequence("Ctrl+S"), false, &TMainForm::Save1Click);
     AddItem(file, "SaveAs1", "Save as...", {}, false, &TMainForm::SaveAs1Click);
-    AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
-            &TMainForm::Install1Click);
+    AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false, &TMainForm::Install1Click);
     file->addSeparator()->setObjectName("N4");
     AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
     AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
@@ -163,6 +173,7 @@ void TMainForm::CreateMenus() {
     N1 = file->addSeparator();
     N1->setObjectName("N1");
     N1->setVisible(false);
+    actions_["N1"] = N1;
     for (int i = 0; i < 5; ++i) {
         const std::string name = "F" + std::to_string(i + 1);
         recentItems_[i] = AddItem(file, name.c_str(), QString(), {}, true, nullptr);
@@ -293,6 +304,10 @@ void TMainForm::Run(void (TMainForm::*handler)()) {
 
 void TMainForm::FormCreate() {
     SetDocumentOpen(ws_, false);
+    LoadRecentFiles(ws_.RecentFiles, SettingsFilePath());
+    RebuildRecentFilesMenu();
+    ws_.UserData = std::make_unique<TUserData>(ws_.platform.messages);
+    ws_.DB.InstallUser = ws_.UserData->LastUserIndex();
 }
 
 void TMainForm::DocumentStateChanged(bool open) {
@@ -307,11 +322,24 @@ void TMainForm::DocumentStateChanged(bool open) {
     }
 }
 
-void TMainForm::RebuildRecentFilesMenu() {}
+void TMainForm::RebuildRecentFilesMenu() {
+    const RecentFilesMenuState menu = RecentFilesMenu(ws_.RecentFiles);
+    for (int i = 0; i < 5; ++i) {
+        recentItems_[i]->setVisible(menu.itemVisible[i]);
+        recentItems_[i]->setText(ToQString(menu.itemCaption[i]));
+    }
+    N1->setVisible(menu.separatorVisible);
+}
 
-bool TMainForm::FormCloseQuery() { return !ConfirmDiscardChanges(ws_); }
+bool TMainForm::FormCloseQuery() {
+    return !ConfirmDiscardChanges(ws_);
+}
 
 bool TMainForm::FormClose() {
+    // A settings file that cannot be written keeps the window open, and the directory with it.
+    if (!SaveRecentFilesOnClose(ws_, SettingsFilePath())) {
+        return false;
+    }
     ws_.UserData.reset();
     return true;
 }
@@ -331,8 +359,12 @@ void TMainForm::New1Click() {
     }
 }
 
-void TMainForm::Open1Click() {}
-void TMainForm::RecentFileClick(int) {}
+void TMainForm::Open1Click() {
+    OpenDatabase(ws_, "");
+}
+void TMainForm::RecentFileClick(int index) {
+    OpenDatabase(ws_, ws_.RecentFiles.Files[static_cast<std::size_t>(index)]);
+}
 
 void TMainForm::Close1Click() {
     if (!ConfirmDiscardChanges(ws_)) {
@@ -340,14 +372,39 @@ void TMainForm::Close1Click() {
     }
 }
 
-void TMainForm::Save1Click() {}
-void TMainForm::SaveAs1Click() {}
+void TMainForm::Save1Click() {
+    SaveDatabase(ws_, "");
+}
+void TMainForm::SaveAs1Click() {
+    SaveDatabase(ws_, "?");
+}
 void TMainForm::Install1Click() {}
-void TMainForm::Import1Click() {}
-void TMainForm::Export1Click() {}
-void TMainForm::Print1Click() {}
-void TMainForm::Print2Click() { Print1Click(); }
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::Import1Click() {
+    ImportDelimitedText(ws_);
+}
+void TMainForm::Export1Click() {
+    ExportDelimitedText(ws_);
+}
+void TMainForm::Print1Click() {
+    if (!printer_) {
+        // The printer and its dialog are made on first use: looking for printers takes time.
+        printer_ = std::make_unique<QtPrinter>();
+        printDialog_ = std::make_unique<QtPrintDialog>(*printer_, this);
+    }
+    Printer* previousPrinter = ws_.platform.printer;
+    PrintDialog* previousDialog = ws_.platform.printDialog;
+    ws_.platform.printer = printer_.get();
+    ws_.platform.printDialog = printDialog_.get();
+    PrintTable(ws_);
+    ws_.platform.printer = previousPrinter;
+    ws_.platform.printDialog = previousDialog;
+}
+void TMainForm::Print2Click() {
+    Print1Click();
+}
+void TMainForm::Exit1Click() {
+    close();
+}
 
 void TMainForm::Edit1Click() {
     if (forms_.BankForm) {
@@ -355,11 +412,21 @@ void TMainForm::Edit1Click() {
     }
 }
 
-void TMainForm::PropertiesClick() {}
+void TMainForm::PropertiesClick() {
+    if (forms_.PropertiesForm) {
+        forms_.PropertiesForm->exec();
+    }
+}
 
-void TMainForm::Cut1Click() { ::Cut1Click(ws_); }
-void TMainForm::Copy1Click() { ::Copy1Click(ws_); }
-void TMainForm::Paste1Click() { ::Paste1Click(ws_); }
+void TMainForm::Cut1Click() {
+    ::Cut1Click(ws_);
+}
+void TMainForm::Copy1Click() {
+    ::Copy1Click(ws_);
+}
+void TMainForm::Paste1Click() {
+    ::Paste1Click(ws_);
+}
 
 void TMainForm::EditMenuClick() {
     // The Save command's state tells whether a document is open.
@@ -368,17 +435,47 @@ void TMainForm::EditMenuClick() {
     Button("B_Paste1")->setEnabled(paste);
 }
 
-void TMainForm::Find1Click() {}
-void TMainForm::SortnormalClick() {}
-void TMainForm::SortReverseClick() {}
-void TMainForm::Append_rowClick() {}
-void TMainForm::Insert_RowClick() {}
-void TMainForm::Delete_Row1Click() {}
-void TMainForm::Append_ColumnClick() {}
-void TMainForm::Insert_ColumnClick() {}
-void TMainForm::Delete_Column1Click() {}
-void TMainForm::Readme1Click() {}
-void TMainForm::About1Click() {}
+void TMainForm::Find1Click() {
+    if (forms_.FindForm) {
+        forms_.FindForm->exec();
+    }
+}
+void TMainForm::SortnormalClick() {
+    SortRows(ws_, 1);
+}
+void TMainForm::SortReverseClick() {
+    SortRows(ws_, -1);
+}
+void TMainForm::Append_rowClick() {
+    AppendRow(ws_);
+}
+void TMainForm::Insert_RowClick() {
+    InsertRow(ws_);
+}
+void TMainForm::Delete_Row1Click() {
+    DeleteRow(ws_);
+}
+void TMainForm::Append_ColumnClick() {
+    AppendColumn(ws_);
+}
+void TMainForm::Insert_ColumnClick() {
+    InsertColumn(ws_);
+}
+void TMainForm::Delete_Column1Click() {
+    DeleteColumn(ws_);
+}
+void TMainForm::Readme1Click() {
+    if (forms_.HelpForm) {
+        forms_.HelpForm->show();
+        forms_.HelpForm->raise();
+        forms_.HelpForm->activateWindow();
+    }
+}
+void TMainForm::About1Click() {
+    if (forms_.AboutForm) {
+        forms_.AboutForm->exec();
+    }
+}
 
 void TMainForm::StringGridDblClick() {
     if (ws_.StringGrid.Col() > 0 && ws_.StringGrid.Row() > 0) {
@@ -386,8 +483,12 @@ void TMainForm::StringGridDblClick() {
     }
 }
 
-void TMainForm::StringGridRowMoved(int, int) {}
-void TMainForm::StringGridColumnMoved(int, int) {}
+void TMainForm::StringGridRowMoved(int fromRow, int toRow) {
+    ::StringGridRowMoved(ws_, fromRow, toRow);
+}
+void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
+    ::StringGridColumnMoved(ws_, fromCol, toCol);
+}
 
 void TMainForm::Timer1Timer() {
     const TimerTick tick = ::Timer1Timer(ws_);

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -21,13 +22,15 @@ class TBankForm;
 class TDateiForm;
 class TFindForm;
 class TPropertiesForm;
+class QtPrinter;
+class QtPrintDialog;
 
 // The main window: menus, tool bar, the grid and the status bar. Every command is a handler
 // here that calls one operation of the core; the document-open state switches all document
 // commands together.
 class TMainForm : public QMainWindow, public DocumentShell {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(Workspace& ws, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -85,10 +88,10 @@ public:
     void StringGridColumnMoved(int fromCol, int toCol);
     void Timer1Timer();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     bool FormCloseQuery();
     bool FormClose();
@@ -117,4 +120,6 @@ private:
     QAction* recentItems_[5] = {};
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
+    std::unique_ptr<QtPrinter> printer_;
+    std::unique_ptr<QtPrintDialog> printDialog_;
 };

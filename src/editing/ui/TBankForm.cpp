@@ -87,8 +87,7 @@ void TBankForm::FormShow() {
     shownMemoText_ = text;
     Memo1->setPlainText(text);
     E_FieldName->setText(ToQString(grid.Cell(grid.Col(), 0)));
-    C_FieldWidth->setEditText(
-        QString::number(PixelsToFieldLength(grid.ColWidth(grid.Col()))));
+    C_FieldWidth->setEditText(QString::number(PixelsToFieldLength(grid.ColWidth(grid.Col()))));
 }
 
 std::string TBankForm::MemoText() const {
@@ -128,4 +127,6 @@ void TBankForm::B_Edit_okClick() {
     }
 }
 
-void TBankForm::B_Edit_CancelClick() { reject(); }
+void TBankForm::B_Edit_CancelClick() {
+    reject();
+}

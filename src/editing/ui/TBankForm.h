@@ -15,18 +15,18 @@ class QPushButton;
 // what the user types or pastes stops at 1000 characters.
 class CellMemo : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     using QPlainTextEdit::QPlainTextEdit;
     int MaxLength = 1000;
 
-protected:
+  protected:
     void insertFromMimeData(const QMimeData* source) override;
 };
 
 // The "Edit Cell" dialog: the current cell's text with its field's name and width.
 class TBankForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TBankForm(Workspace& ws, QWidget* parent = nullptr);
 
     QGroupBox* GroupBox1;
@@ -48,11 +48,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Workspace& ws_;
-    std::string shownText_;   // the cell's bytes when the dialog opened
-    QString shownMemoText_;   // how the memo showed them
+    std::string shownText_; // the cell's bytes when the dialog opened
+    QString shownMemoText_; // how the memo showed them
 };

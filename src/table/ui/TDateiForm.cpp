@@ -59,11 +59,11 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
     Edit = new QLineEdit("New", GroupBox1);
     Edit->setObjectName("Edit");
     Edit->setGeometry(72, 24, 202, 21);
-    ColBox = SizeBox(GroupBox1, "ColBox", {"1", "2", "3", "5", "10", "15", "20"},
-                     QRect(72, 53, 56, 21));
-    RowBox = SizeBox(GroupBox1, "RowBox",
-                     {"1", "2", "5", "10", "20", "50", "100", "200", "500", "1000"},
-                     QRect(72, 81, 56, 21));
+    ColBox =
+        SizeBox(GroupBox1, "ColBox", {"1", "2", "3", "5", "10", "15", "20"}, QRect(72, 53, 56, 21));
+    RowBox =
+        SizeBox(GroupBox1, "RowBox", {"1", "2", "5", "10", "20", "50", "100", "200", "500", "1000"},
+                QRect(72, 81, 56, 21));
     ColBox->lineEdit()->installEventFilter(this);
     RowBox->lineEdit()->installEventFilter(this);
     B_NewDatabase = Button(this, "B_NewDatabase", "&OK", QRect(169, 119, 59, 21));
@@ -109,4 +109,6 @@ void TDateiForm::B_NewDatabaseClick() {
     OpenNewTable(ws_);
 }
 
-void TDateiForm::B_CancelClick() { reject(); }
+void TDateiForm::B_CancelClick() {
+    reject();
+}

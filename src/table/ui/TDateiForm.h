@@ -14,7 +14,7 @@ class QPushButton;
 // handler, so each showing starts with the values of the last one.
 class TDateiForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TDateiForm(Workspace& ws, QWidget* parent = nullptr);
 
     QGroupBox* GroupBox1;
@@ -34,9 +34,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     Workspace& ws_;
 };
