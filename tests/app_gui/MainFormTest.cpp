@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -310,6 +311,55 @@ TEST_F(MainFormTest, EditCellDialogWritesNameWidthAndText) {
     EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 46);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "two\r\nlines");
     EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST_F(MainFormTest, EditCellWidthComesBackAndWideColumnsAreCappedByTheView) {
+    NewTable();
+    auto editWidth = [&](const QString& width, QString* shown) {
+        WhenModalOpens([=](QWidget* modal) {
+            auto* dialog = qobject_cast<TBankForm*>(modal);
+            *shown = dialog->C_FieldWidth->currentText();
+            dialog->C_FieldWidth->setEditText(width);
+            dialog->B_Edit_ok->click();
+        });
+        form->Action("Edit1")->trigger();
+    };
+    QString shown;
+    editWidth("40", &shown);
+    editWidth("150", &shown);
+    EXPECT_EQ(shown, "40");
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 172);
+    form->Timer1Timer();
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 160);
+    editWidth("150", &shown);
+    EXPECT_EQ(shown, "139");
+    EXPECT_FALSE(t.ws.DB.Modified); // neither the name nor the width counts as a change
+}
+
+TEST_F(MainFormTest, DraggingMovesRowsAndColumnsInTheStorage) {
+    NewTable("Drag", "3", "5");
+    t.ws.StringGrid.SetCell(1, 5, "fifth");
+    t.ws.StringGrid.SetCell(3, 1, "third field");
+    form->StringGrid()->SyncFromGrid();
+    form->StringGrid()->verticalHeader()->moveSection(4, 1); // row 5 above row 2
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 2), "fifth");
+    EXPECT_EQ(t.ws.StringGrid.Cell(0, 2), "0002");
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(form->StringGrid()->verticalHeader()->visualIndex(4), 4); // no order of its own
+    t.ws.StringGrid.SetColWidth(3, 90);
+    form->StringGrid()->SyncFromGrid();
+    form->StringGrid()->horizontalHeader()->moveSection(2, 0); // field 3 to the front
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), "Field 3");
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "third field");
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 90);
+    EXPECT_EQ(form->StringGrid()->horizontalHeader()->sectionSize(0), 90);
+}
+
+TEST_F(MainFormTest, DraggingAColumnBorderChangesOnlyItsWidth) {
+    NewTable();
+    form->StringGrid()->horizontalHeader()->resizeSection(1, 120);
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 120);
+    EXPECT_FALSE(t.ws.DB.Modified);
 }
 
 TEST_F(MainFormTest, EditMenuEnablesPasteOnlyWithTextOnTheClipboard) {

@@ -23,6 +23,7 @@ void CellMemo::insertFromMimeData(const QMimeData* source) {
 }
 
 TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+    FormCreate();
     setObjectName("BankForm");
     setWindowTitle("Edit Cell");
     setFixedSize(339, 195);
@@ -71,6 +72,12 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     B_Edit_Cancel->setAutoDefault(false);
     connect(B_Edit_ok, &QPushButton::clicked, this, &TBankForm::B_Edit_okClick);
     connect(B_Edit_Cancel, &QPushButton::clicked, this, &TBankForm::B_Edit_CancelClick);
+}
+
+void TBankForm::FormCreate() {
+    // Part of the start-up state of the document: no name, nothing changed.
+    ws_.DB.Name.clear();
+    ws_.DB.Modified = false;
 }
 
 void TBankForm::showEvent(QShowEvent* event) {

@@ -39,6 +39,7 @@ class TBankForm : public QDialog {
     QPushButton* B_Edit_ok;
     QPushButton* B_Edit_Cancel;
 
+    void FormCreate();
     void FormShow();
     void B_Edit_okClick();
     void B_Edit_CancelClick();
