@@ -216,4 +216,7 @@ TEST(PropertiesForm, EnterPressesOnlyAFocusedButtonAndEscDoesNothing) {
     EXPECT_FALSE(f.form.isVisible());
     EXPECT_EQ(f.form.result(), QDialog::Accepted);
     EXPECT_TRUE(f.t.ws.DB.Modified);
+
+    f.form.show(); // the focus comes back where it was
+    EXPECT_EQ(f.form.focusWidget(), f.form.B_OK);
 }

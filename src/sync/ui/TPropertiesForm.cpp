@@ -125,7 +125,12 @@ void TPropertiesForm::showEvent(QShowEvent* event) {
         frame.moveCenter(shown->availableGeometry().center());
         move(frame.topLeft());
     }
-    B_Cancel->setFocus(Qt::OtherFocusReason); // first in the tab order
+    // The first showing starts on the first control of the tab order; later ones go back
+    // to the control that had the focus last.
+    if (!shownBefore_) {
+        B_Cancel->setFocus(Qt::OtherFocusReason);
+        shownBefore_ = true;
+    }
     FormShow();
 }
 

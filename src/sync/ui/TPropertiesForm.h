@@ -45,4 +45,5 @@ class TPropertiesForm : public QDialog {
     int UserItemIndex() const;
 
     Workspace& ws_;
+    bool shownBefore_ = false;
 };
