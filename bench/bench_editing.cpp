@@ -1,0 +1,241 @@
+#include "app/Workspace.h"
+#include "editing/Find.h"
+#include "editing/RowColumnOps.h"
+#include "editing/Sort.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+// Row and column operations, sorting and Find on a full-size table (50000 records, 20
+// fields). Compare each row operation with BM_EditCopyEveryCell and each sort with the
+// std::sort run on the same column.
+
+namespace {
+
+// Answers every question with Yes and shows nothing.
+class QuietPlatform : public MessageBoxes,
+                      public ScreenCursor,
+                      public Sound,
+                      public FileDialogs,
+                      public Clipboard,
+                      public Locale,
+                      public Clock {
+  public:
+    int Show(std::string_view, std::string_view, unsigned flags, MessageOwner) override {
+        return (flags & MB_YESNO) ? IDYES : IDOK;
+    }
+    void SetHourglass(bool on) override { hourglass_ = on; }
+    bool Hourglass() const override { return hourglass_; }
+    void Beep() override {}
+    bool Execute(FileDialogKind, FileDialogState&) override { return false; }
+    bool HasText() const override { return false; }
+    std::string Text() const override { return {}; }
+    void SetText(std::string_view) override {}
+    char DecimalSeparator() const override { return '.'; }
+    std::string FormatShortDate(TDateTime) const override { return {}; }
+    TDateTime Now() const override { return 0; }
+
+    Platform platform{*this, *this, *this, *this, *this, *this, *this};
+
+  private:
+    bool hourglass_ = false;
+};
+
+constexpr int Fields = 20;
+constexpr int Records = 50000;
+constexpr int NumericCol = 1; // "12345.67", "-88", ...
+constexpr int TextCol = 2;    // lower-case words
+constexpr int MixedCol = 3;   // half numbers, half words
+
+std::string Word(std::mt19937& random) {
+    std::string word(5 + random() % 8, ' ');
+    for (char& c : word) {
+        c = static_cast<char>('a' + random() % 26);
+    }
+    return word;
+}
+
+std::string Number(std::mt19937& random) {
+    std::string number = std::to_string(static_cast<int>(random() % 2000000) - 1000000);
+    if (random() % 2) {
+        number += "." + std::to_string(random() % 100);
+    }
+    return number;
+}
+
+// The same table for every benchmark, built once.
+const TStringGrid& FullTable() {
+    static const TStringGrid table = [] {
+        std::mt19937 random(2024);
+        TStringGrid grid;
+        grid.SetColCount(Fields + 1);
+        grid.SetRowCount(Records + 1);
+        std::vector<std::string> cells(Fields + 1);
+        for (int c = 1; c <= Fields; ++c) {
+            grid.SetCell(c, 0, "Field " + std::to_string(c));
+            grid.SetColWidth(c, NewFieldWidth);
+        }
+        for (int r = 1; r <= Records; ++r) {
+            for (int c = 1; c <= Fields; ++c) {
+                const bool number = c == NumericCol || (c == MixedCol && random() % 2);
+                cells[c] = number ? Number(random) : Word(random);
+            }
+            std::vector<std::string_view> views(cells.begin(), cells.end());
+            grid.ReplaceRow(r, PackedRow::FromCells(views));
+        }
+        return grid;
+    }();
+    return table;
+}
+
+struct Bench {
+    QuietPlatform quiet;
+    Workspace ws{quiet.platform};
+    Bench() { ws.StringGrid = FullTable(); }
+};
+
+// Baseline: every data cell's text copied once.
+void BM_EditCopyEveryCell(benchmark::State& state) {
+    const TStringGrid& grid = FullTable();
+    std::vector<std::string> copy(static_cast<std::size_t>(Records) * Fields);
+    for (auto _ : state) {
+        std::size_t i = 0;
+        for (int r = 1; r <= Records; ++r) {
+            for (int c = 1; c <= Fields; ++c) {
+                copy[i++].assign(grid.Cell(c, r));
+            }
+        }
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+BENCHMARK(BM_EditCopyEveryCell)->Unit(benchmark::kMicrosecond);
+
+void BM_EditInsertRowAtTop(benchmark::State& state) {
+    Bench b;
+    b.ws.StringGrid.DeleteRow(Records); // room for one more
+    for (auto _ : state) {
+        b.ws.StringGrid.SetRow(1);
+        InsertRow(b.ws);
+        state.PauseTiming();
+        b.ws.StringGrid.DeleteRow(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditInsertRowAtTop)->Unit(benchmark::kMicrosecond);
+
+void BM_EditDeleteRowAtTop(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        b.ws.StringGrid.SetRow(1);
+        DeleteRow(b.ws);
+        state.PauseTiming();
+        b.ws.StringGrid.InsertRow(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditDeleteRowAtTop)->Unit(benchmark::kMicrosecond);
+
+void BM_EditAppendColumn(benchmark::State& state) {
+    Bench b;
+    b.ws.StringGrid.SetColCount(Fields); // 19 fields: room for one more
+    for (auto _ : state) {
+        AppendColumn(b.ws);
+        state.PauseTiming();
+        b.ws.StringGrid.SetColCount(Fields);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditAppendColumn)->Unit(benchmark::kMicrosecond);
+
+void BM_EditDragRowBottomToTop(benchmark::State& state) {
+    Bench b;
+    for (auto _ : state) {
+        StringGridRowMoved(b.ws, Records, 1);
+    }
+}
+BENCHMARK(BM_EditDragRowBottomToTop)->Unit(benchmark::kMicrosecond);
+
+void BM_EditSortRows(benchmark::State& state) {
+    Bench b;
+    const int col = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.ws.StringGrid = FullTable();
+        b.ws.StringGrid.SetCol(col);
+        state.ResumeTiming();
+        SortRows(b.ws, 1);
+    }
+}
+BENCHMARK(BM_EditSortRows)
+    ->ArgName("col")
+    ->Arg(NumericCol)
+    ->Arg(TextCol)
+    ->Arg(MixedCol)
+    ->Unit(benchmark::kMillisecond);
+
+std::vector<SortKey> ReadKeys(const TStringGrid& grid, int col) {
+    std::vector<SortKey> keys(Records + 1);
+    for (int r = 1; r <= Records; ++r) {
+        keys[r] = MakeSortKey(grid.Cell(col, r), '.', r);
+    }
+    return keys;
+}
+
+// The partition sort alone, on keys read beforehand.
+void BM_EditQuickSortKeys(benchmark::State& state) {
+    const std::vector<SortKey> keys = ReadKeys(FullTable(), static_cast<int>(state.range(0)));
+    std::vector<SortKey> work;
+    for (auto _ : state) {
+        state.PauseTiming();
+        work = keys;
+        state.ResumeTiming();
+        QuickSortRows(work, 1, Records, 1);
+    }
+}
+BENCHMARK(BM_EditQuickSortKeys)
+    ->ArgName("col")
+    ->Arg(NumericCol)
+    ->Arg(TextCol)
+    ->Arg(MixedCol)
+    ->Unit(benchmark::kMillisecond);
+
+// Baseline: std::sort on the same keys. Mixed keys are not a strict weak order, which
+// std::sort needs, so numbers go before texts here; the other columns compare as SortLess.
+void BM_EditStdSortKeys(benchmark::State& state) {
+    const std::vector<SortKey> keys = ReadKeys(FullTable(), static_cast<int>(state.range(0)));
+    std::vector<SortKey> work;
+    const auto less = [](const SortKey& a, const SortKey& b) {
+        if (a.isNumber != b.isNumber) {
+            return a.isNumber;
+        }
+        return a.isNumber ? a.number < b.number : a.text < b.text;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        work = keys;
+        state.ResumeTiming();
+        std::sort(work.begin() + 1, work.end(), less);
+    }
+}
+BENCHMARK(BM_EditStdSortKeys)
+    ->ArgName("col")
+    ->Arg(NumericCol)
+    ->Arg(TextCol)
+    ->Arg(MixedCol)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_EditFindNotFound(benchmark::State& state) {
+    Bench b;
+    const FindCriteria criteria{"no such text", -1, false};
+    for (auto _ : state) {
+        b.ws.Find.FindInProgress = false;
+        benchmark::DoNotOptimize(B_FindNextClick(b.ws, criteria));
+    }
+}
+BENCHMARK(BM_EditFindNotFound)->Unit(benchmark::kMillisecond);
+
+} // namespace
