@@ -29,9 +29,10 @@ Installation
 Tabrix-PC is built from its source tree. In the top folder of the tree run
     ./run.sh
 It installs the Debian packages that Tabrix-PC needs, builds the program
-and starts it. Run it again whenever you want to start Tabrix-PC.
+into the folder build and starts it. Later, run ./run.sh again or start
+build/tabrix-pc directly.
     ./test.sh
-builds and runs the tests.
+installs and builds in the same way and runs the tests.
 Tabrix-PC keeps the five most recently opened files in the settings file
     ~/.config/Tabrix-PC/Tabrix_PC.ini
 and finds the Palm Desktop software and its users through the file
