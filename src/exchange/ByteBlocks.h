@@ -10,7 +10,7 @@
 
 // The import passes look at a text 64 bytes at a time: for each block they ask which
 // positions hold a quote, a delimiter or a line end, as one bit per byte, and then work on
-// those few positions only. A file of 23 MB holds about four such bytes in every 23.
+// those few positions only. A typical line holds one such byte in every seven or eight.
 
 namespace exchange_detail {
 
@@ -32,7 +32,7 @@ class ByteBlock {
             lanes_[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
         }
 #else
-        bytes_ = from;
+        std::memcpy(bytes_, from, BlockSize);
 #endif
     }
     ByteBlock(const ByteBlock&) = delete;
@@ -42,17 +42,26 @@ class ByteBlock {
     std::uint64_t Equal(char value) const {
 #if defined(__SSE2__)
         const __m128i wanted = _mm_set1_epi8(value);
-        std::uint64_t mask = 0;
-        for (int i = 0; i < 4; ++i) {
-            const auto bits =
-                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(lanes_[i], wanted)));
-            mask |= static_cast<std::uint64_t>(bits) << (16 * i);
-        }
-        return mask & valid_;
+        return Combine(_mm_cmpeq_epi8(lanes_[0], wanted), _mm_cmpeq_epi8(lanes_[1], wanted),
+                       _mm_cmpeq_epi8(lanes_[2], wanted), _mm_cmpeq_epi8(lanes_[3], wanted));
 #else
         std::uint64_t mask = 0;
         for (std::size_t i = 0; i < BlockSize; ++i) {
             mask |= static_cast<std::uint64_t>(bytes_[i] == value) << i;
+        }
+        return mask & valid_;
+#endif
+    }
+
+    // Bit i is set when byte i is 0x80 or above.
+    std::uint64_t High() const {
+#if defined(__SSE2__)
+        return Combine(lanes_[0], lanes_[1], lanes_[2], lanes_[3]);
+#else
+        std::uint64_t mask = 0;
+        for (std::size_t i = 0; i < BlockSize; ++i) {
+            mask |= static_cast<std::uint64_t>((static_cast<unsigned char>(bytes_[i]) & 0x80) != 0)
+                    << i;
         }
         return mask & valid_;
 #endif
@@ -64,16 +73,24 @@ class ByteBlock {
 
   private:
 #if defined(__SSE2__)
+    // The top bits of the bytes of four lanes, as one mask.
+    std::uint64_t Combine(__m128i a, __m128i b, __m128i c, __m128i d) const {
+        const auto bits = [](__m128i lane) {
+            return static_cast<std::uint64_t>(static_cast<std::uint32_t>(_mm_movemask_epi8(lane)));
+        };
+        return (bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48) & valid_;
+    }
+
     __m128i lanes_[4];
 #else
-    const char* bytes_;
+    char bytes_[BlockSize];
 #endif
     std::uint64_t valid_ = ~std::uint64_t{0};
     char tail_[BlockSize];
 };
 
 // Bit i of the result is the parity of the bits 0 ... i of `x`: set where an odd number of
-// quotes has been passed, that is inside a quoted stretch.
+// quotes has been passed, that is inside a quoted stretch. Bit 63 is the parity of all.
 inline std::uint64_t PrefixParity(std::uint64_t x) {
     x ^= x << 1;
     x ^= x << 2;
@@ -82,6 +99,19 @@ inline std::uint64_t PrefixParity(std::uint64_t x) {
     x ^= x << 16;
     x ^= x << 32;
     return x;
+}
+
+// The number of set bits. Without the POPCNT instruction the compiler calls a library
+// routine for std::popcount, which costs more than the rest of a block's work.
+inline int CountBits(std::uint64_t x) {
+#if defined(__POPCNT__)
+    return __builtin_popcountll(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
 // The bits below bit `index` (0 ... 63).

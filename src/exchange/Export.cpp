@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,24 +36,30 @@ class OutputBuffer {
   public:
     explicit OutputBuffer(int fd) : fd_(fd), buffer_(Capacity) {}
 
-    void Put(const char* data, std::size_t size) {
-        if (size > Capacity - used_) {
+    void Put(std::string_view text) {
+        if (text.size() > Capacity - used_) {
             Flush();
-            if (size > Capacity) {
-                WriteOut(data, size);
+            if (text.size() > Capacity) {
+                WriteOut(text.data(), text.size());
                 return;
             }
         }
-        std::memcpy(buffer_.data() + used_, data, size);
-        used_ += size;
+        std::memcpy(buffer_.data() + used_, text.data(), text.size());
+        used_ += text.size();
     }
-    void Put(std::string_view text) { Put(text.data(), text.size()); }
-    void Put(char c) {
-        if (used_ == Capacity) {
+
+    // Room for `size` bytes at the end of the buffer, or null when they do not fit it at
+    // all. The caller fills them and hands back the end of what it wrote.
+    char* Reserve(std::size_t size) {
+        if (size > Capacity - used_) {
             Flush();
+            if (size > Capacity) {
+                return nullptr;
+            }
         }
-        buffer_[used_++] = c;
+        return buffer_.data() + used_;
     }
+    void Commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
     // True when every byte so far reached the file.
     bool Finish() {
@@ -61,7 +68,7 @@ class OutputBuffer {
     }
 
   private:
-    static constexpr std::size_t Capacity = std::size_t{1} << 20;
+    static constexpr std::size_t Capacity = std::size_t{1} << 18;
 
     void Flush() {
         WriteOut(buffer_.data(), used_);
@@ -112,15 +119,43 @@ void MakeBackup(const std::string& path, std::string_view backupExt) {
 bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& format) {
     OutputBuffer out(fd);
     const int cols = grid.ColCount();
+    const std::string_view quote = format.quote;
+    std::vector<std::string_view> cells(static_cast<std::size_t>(std::max(cols, 1)));
     for (int r = 0; r < grid.RowCount(); ++r) {
         const PackedRow& row = grid.RowCells(r);
+        std::size_t lineSize = 2;
+        for (int c = 1; c < cols; ++c) {
+            cells[c] = row.Cell(c);
+            lineSize += cells[c].size() + 2 * quote.size() + 1;
+        }
+        // A line that fits the buffer is copied in without a check per piece.
+        char* at = quote.size() <= 1 ? out.Reserve(lineSize) : nullptr;
+        if (at) {
+            for (int c = 1; c < cols; ++c) {
+                if (c > 1) {
+                    *at++ = format.delimiter;
+                }
+                if (!quote.empty()) {
+                    *at++ = quote[0];
+                }
+                std::memcpy(at, cells[c].data(), cells[c].size());
+                at += cells[c].size();
+                if (!quote.empty()) {
+                    *at++ = quote[0];
+                }
+            }
+            *at++ = '\r';
+            *at++ = '\n';
+            out.Commit(at);
+            continue;
+        }
         for (int c = 1; c < cols; ++c) {
             if (c > 1) {
-                out.Put(format.delimiter);
+                out.Put(std::string_view(&format.delimiter, 1));
             }
-            out.Put(format.quote);
-            out.Put(row.Cell(c));
-            out.Put(format.quote);
+            out.Put(quote);
+            out.Put(cells[c]);
+            out.Put(quote);
         }
         out.Put("\r\n");
     }

@@ -17,21 +17,33 @@ namespace {
 constexpr char Quote = '"';
 constexpr char CtrlZ = '\x1A';
 
-bool HasHighByte(std::string_view bytes) {
-    std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, sizeof word);
-        if (word & 0x8080808080808080ULL) {
-            return true;
+// Where the input ends (at the first Ctrl+Z, or at the end), and which bytes occur before
+// that: a text without a byte of 0x80 or above is plain ASCII and needs no conversion.
+struct Survey {
+    std::size_t end;
+    bool high = false;
+    bool nul = false;
+};
+
+Survey SurveyBytes(std::string_view bytes) {
+    Survey survey{bytes.size()};
+    for (std::size_t base = 0; base < bytes.size(); base += BlockSize) {
+        const ByteBlock block(bytes.data() + base, std::min(BlockSize, bytes.size() - base));
+        const std::uint64_t ctrlZ = block.Equal(CtrlZ);
+        const std::uint64_t before =
+            ctrlZ != 0 ? BitsBelow(std::countr_zero(ctrlZ)) : ~std::uint64_t{0};
+        survey.high |= (block.High() & before) != 0;
+        survey.nul |= (block.Equal('\0') & before) != 0;
+        if (ctrlZ != 0) {
+            survey.end = base + static_cast<std::size_t>(std::countr_zero(ctrlZ));
+            break;
         }
     }
-    for (; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) & 0x80) {
-            return true;
-        }
-    }
-    return false;
+    return survey;
+}
+
+bool HasNul(std::string_view bytes) {
+    return std::memchr(bytes.data(), '\0', bytes.size());
 }
 
 std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
@@ -80,18 +92,22 @@ ImportText PrepareImportText(std::string fileBytes) {
         text.bytes = Utf16ToAnsi(std::string_view(fileBytes).substr(2), bigEndian);
         fileBytes = std::string();
         CutAtCtrlZ(text.bytes);
+        text.hasNul = HasNul(text.bytes);
     } else {
         // Ctrl+Z never occurs inside a UTF-8 sequence, so the input may be cut first.
-        CutAtCtrlZ(fileBytes);
-        if (HasHighByte(fileBytes) && IsMultiByteUtf8(fileBytes)) {
+        const Survey survey = SurveyBytes(fileBytes);
+        fileBytes.resize(survey.end);
+        if (survey.high && IsMultiByteUtf8(fileBytes)) {
             std::string_view utf8 = fileBytes;
             if (startsWith("\xEF\xBB\xBF")) {
                 utf8.remove_prefix(3);
             }
             text.bytes = Utf8ToAnsi(utf8);
             fileBytes = std::string();
+            text.hasNul = HasNul(text.bytes);
         } else {
             text.bytes = std::move(fileBytes);
+            text.hasNul = survey.nul;
         }
     }
     text.lineEnd = std::memchr(text.bytes.data(), '\r', text.bytes.size()) ? '\r' : '\n';
@@ -121,12 +137,10 @@ ImportCheck CheckDelimitedText(const ImportText& text, char delimiter) {
 
     // Counts the delimiters outside quotes among the given positions of one line.
     auto scan = [&](std::uint64_t quotes, std::uint64_t delims) {
-        std::uint64_t inside = PrefixParity(quotes);
-        if (inQuote) {
-            inside = ~inside;
-        }
-        delimiters += std::popcount(delims & ~inside);
-        inQuote ^= (std::popcount(quotes) & 1) != 0;
+        const std::uint64_t parity = PrefixParity(quotes);
+        const std::uint64_t inside = inQuote ? ~parity : parity;
+        delimiters += CountBits(delims & ~inside);
+        inQuote ^= (parity >> 63) != 0;
     };
     // Ends the line at `end`; true when it holds a format error.
     auto endLine = [&](std::size_t end) {
@@ -220,151 +234,184 @@ std::string ImportProblemText(const ImportCheck& check) {
 
 namespace {
 
-// Splits the lines into fields and hands each finished row to the grid.
-class Loader {
-  public:
-    Loader(const ImportText& text, char delimiter, TStringGrid& grid)
-        : data_(text.bytes.data()), size_(text.bytes.size()), lineEnd_(text.lineEnd),
-          delimiter_(delimiter), grid_(grid), lastCol_(grid.ColCount() - 1),
-          rowCount_(grid.RowCount()) {}
+enum class FieldQuotes { None, Enclosing, Other };
 
-    void Run() {
-        for (std::size_t base = 0; base < size_; base += BlockSize) {
-            const ByteBlock block(data_ + base, std::min(BlockSize, size_ - base));
-            std::uint64_t events = block.Equal(Quote) | block.Equal(delimiter_) |
-                                   block.Equal(lineEnd_) | block.Equal('\0');
-            while (events != 0) {
-                const std::size_t pos = base + static_cast<std::size_t>(std::countr_zero(events));
-                events &= events - 1;
-                const char c = data_[pos];
-                if (c == Quote) {
-                    inQuote_ = !inQuote_;
-                    if (quotes_ < 2) { // only the first two are ever removed
-                        quotePos_[quotes_++] = pos;
-                    }
-                } else if (c == delimiter_) {
-                    if (!inQuote_) {
-                        EndField(pos);
-                    }
-                } else if (c == lineEnd_) {
-                    EndLine(pos);
-                } else {
-                    hasNul_ = true;
-                }
-            }
+// How the quotes stand in a field: none at all, one first and one last with none between
+// (the usual "text"), or otherwise. Searched byte by byte, for fields longer than a block.
+FieldQuotes ClassifyField(std::string_view field) {
+    const std::size_t size = field.size();
+    if (std::memchr(field.data(), Quote, size) == nullptr) {
+        return FieldQuotes::None;
+    }
+    const bool enclosing = size >= 2 && field[0] == Quote && field[size - 1] == Quote &&
+                           std::memchr(field.data() + 1, Quote, size - 2) == nullptr;
+    return enclosing ? FieldQuotes::Enclosing : FieldQuotes::Other;
+}
+
+// The quote bits of the block being loaded and of the block before it: bit i stands for
+// the position base - 64 + i. A field that ends in the block and began no earlier than the
+// block before is classified from them without a branch on where it began.
+class QuoteWindow {
+  public:
+    void Next(std::size_t base, std::uint64_t quotes) {
+        base_ = base;
+        bits_ = (bits_ >> BlockSize) | (Bits{quotes} << BlockSize);
+    }
+
+    // False when the field [start, end) does not lie in the window.
+    bool Classify(std::size_t start, std::size_t end, FieldQuotes& result) const {
+        if (start + BlockSize < base_ || end < base_ || end >= base_ + BlockSize) {
+            return false;
         }
-        if (lineStart_ < size_) {
-            EndLine(size_);
-        }
+        const auto s = static_cast<unsigned>(start + BlockSize - base_);
+        const auto e = static_cast<unsigned>(end + BlockSize - base_);
+        const Bits found = bits_ & Below(e) & ~Below(s);
+        const Bits enclosing = (Bits{1} << s) | (Bits{1} << (e - 1));
+        result = found == 0                         ? FieldQuotes::None
+                 : e - s >= 2 && found == enclosing ? FieldQuotes::Enclosing
+                                                    : FieldQuotes::Other;
+        return true;
     }
 
   private:
-    struct CellText {
-        const char* data = nullptr; // null: the text lies in the scratch buffer
-        std::size_t offset = 0;
-        std::size_t size = 0;
-    };
+    using Bits = unsigned __int128;
+    static Bits Below(unsigned n) { return (Bits{1} << n) - 1; } // n < 128
 
-    void EndField(std::size_t end) {
-        const std::size_t start = fieldStart_;
-        CellText cell;
-        if (!hasNul_ && quotes_ == 0) {
-            cell = Direct(start, end);
-        } else if (!hasNul_ && quotes_ == 1 && quotePos_[0] == start) {
-            cell = Direct(start + 1, end);
-        } else if (!hasNul_ && quotes_ == 1 && quotePos_[0] + 1 == end) {
-            cell = Direct(start, end - 1);
-        } else if (!hasNul_ && quotes_ == 2 && quotePos_[0] == start && quotePos_[1] + 1 == end) {
-            cell = Direct(start + 1, end - 1);
-        } else {
-            cell = Rebuilt(start, end);
-        }
-        cell.size = std::min<std::size_t>(cell.size, MaxTypedCellLength);
-        cells_[col_] = cell;
-        // Fields past the last column all land in it, the last one staying.
-        if (col_ < lastCol_) {
-            ++col_;
-        }
-        fieldStart_ = end + 1;
-        quotes_ = 0;
-        hasNul_ = false;
-    }
-
-    CellText Direct(std::size_t start, std::size_t end) const {
-        return {data_ + start, 0, end - start};
-    }
-
-    // The field without its first two quotes and without NUL bytes, in the scratch buffer.
-    CellText Rebuilt(std::size_t start, std::size_t end) {
-        const std::size_t offset = scratch_.size();
-        for (std::size_t i = start; i < end; ++i) {
-            const char c = data_[i];
-            if (c == '\0' || (quotes_ >= 1 && i == quotePos_[0]) ||
-                (quotes_ == 2 && i == quotePos_[1])) {
-                continue;
-            }
-            scratch_ += c;
-        }
-        return {nullptr, offset, scratch_.size() - offset};
-    }
-
-    void EndLine(std::size_t end) {
-        if (end > lineStart_) {
-            EndField(end);
-            if (row_ < rowCount_) {
-                std::array<std::string_view, MaxFields + 1> texts{};
-                for (int c = 1; c <= lastCol_; ++c) {
-                    const CellText& cell = cells_[c];
-                    texts[c] = {cell.data ? cell.data : scratch_.data() + cell.offset, cell.size};
-                }
-                grid_.ReplaceRow(row_, PackedRow::FromCells(std::span(texts.data(), lastCol_ + 1)));
-            }
-            ++row_;
-            cells_.fill({});
-            scratch_.clear();
-            col_ = 1;
-        }
-        inQuote_ = false;
-        quotes_ = 0;
-        hasNul_ = false;
-        std::size_t next = end + 1;
-        if (lineEnd_ == '\r' && next < size_ && data_[next] == '\n') {
-            ++next;
-        }
-        lineStart_ = next;
-        fieldStart_ = next;
-    }
-
-    const char* data_;
-    std::size_t size_;
-    char lineEnd_;
-    char delimiter_;
-    TStringGrid& grid_;
-    int lastCol_;
-    int rowCount_;
-
-    int row_ = 0;
-    std::size_t lineStart_ = 0;
-    std::size_t fieldStart_ = 0;
-    bool inQuote_ = false;
-    int quotes_ = 0;
-    std::size_t quotePos_[2] = {0, 0};
-    bool hasNul_ = false;
-    int col_ = 1;
-    std::array<CellText, MaxFields + 1> cells_{};
-    std::string scratch_;
+    std::size_t base_ = 0;
+    Bits bits_ = 0;
 };
 
 } // namespace
 
 void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck& check,
                        TStringGrid& grid) {
-    const auto rows = static_cast<int>(std::clamp<std::int64_t>(check.rows, 2, MaxRecords + 1));
-    const auto cols =
+    const auto rowCount = static_cast<int>(std::clamp<std::int64_t>(check.rows, 2, MaxRecords + 1));
+    const auto colCount =
         static_cast<int>(std::clamp<std::int64_t>(check.expected + 2, 2, MaxFields + 1));
     // Dropping the old rows first spares reshaping each of them to the new column count.
     grid.SetRowCount(0);
-    grid.SetColCount(cols);
-    grid.SetRowCount(rows);
-    Loader(text, delimiter, grid).Run();
+    grid.SetColCount(colCount);
+    grid.SetRowCount(rowCount);
+
+    // The pass visits only the delimiters outside quotes and the line ends. The quote bits
+    // of the block tell whether a field is the usual "text" or text without quotes, which
+    // is then stored without looking at its bytes again.
+    const char* data = text.bytes.data();
+    const std::size_t size = text.bytes.size();
+    const char lineEnd = text.lineEnd;
+    const int lastCol = colCount - 1;
+
+    int row = 0;
+    int col = 1;
+    std::size_t lineStart = 0;
+    std::size_t fieldStart = 0;
+    bool inQuote = false;
+    QuoteWindow window;
+    std::array<std::string_view, MaxFields + 1> texts{};
+    // Fields that lose quotes other than the enclosing pair, or NUL bytes, are rebuilt here.
+    // It is sized once per line, so that the fields built before stay in place.
+    std::string scratch;
+    bool scratchSized = false;
+
+    auto rebuilt = [&](std::size_t start, std::size_t end) {
+        if (!scratchSized) {
+            // No field grows: the line's length is room enough for all of them.
+            const void* found = std::memchr(data + start, lineEnd, size - start);
+            const std::size_t stop =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : size;
+            scratch.reserve(stop - lineStart);
+            scratchSized = true;
+        }
+        const std::size_t offset = scratch.size();
+        int quotesToDrop = 2;
+        for (std::size_t i = start; i < end; ++i) {
+            if (data[i] == Quote && quotesToDrop > 0) {
+                --quotesToDrop;
+            } else if (data[i] != '\0') {
+                scratch += data[i];
+            }
+        }
+        return std::string_view(scratch).substr(offset);
+    };
+
+    auto endField = [&](std::size_t end) {
+        const std::size_t start = fieldStart;
+        std::string_view field;
+        FieldQuotes quotes = FieldQuotes::Other;
+        if (!text.hasNul && !window.Classify(start, end, quotes)) {
+            quotes = ClassifyField({data + start, end - start});
+        }
+        switch (quotes) {
+        case FieldQuotes::None:
+            field = {data + start, end - start};
+            break;
+        case FieldQuotes::Enclosing:
+            field = {data + start + 1, end - start - 2};
+            break;
+        case FieldQuotes::Other:
+            field = rebuilt(start, end);
+            break;
+        }
+        texts[col] =
+            field.size() > MaxTypedCellLength ? field.substr(0, MaxTypedCellLength) : field;
+        // Fields past the last column all land in it, the last one staying.
+        if (col < lastCol) {
+            ++col;
+        }
+        fieldStart = end + 1;
+    };
+
+    auto endLine = [&](std::size_t end) {
+        if (end > lineStart) {
+            endField(end);
+            if (row < rowCount) {
+                grid.ReplaceRow(row, PackedRow::FromCells(std::span(texts.data(), lastCol + 1)));
+            }
+            ++row;
+            texts.fill({});
+            scratch.clear();
+            scratchSized = false;
+            col = 1;
+        }
+        inQuote = false;
+        std::size_t next = end + 1;
+        if (lineEnd == '\r' && next < size && data[next] == '\n') {
+            ++next;
+        }
+        lineStart = next;
+        fieldStart = next;
+    };
+
+    for (std::size_t base = 0; base < size; base += BlockSize) {
+        const ByteBlock block(data + base, std::min(BlockSize, size - base));
+        const std::uint64_t quotes = block.Equal(Quote);
+        const std::uint64_t delims = block.Equal(delimiter);
+        std::uint64_t ends = block.Equal(lineEnd);
+        window.Next(base, quotes);
+        // The positions `part` of one line within the block.
+        auto scan = [&](std::uint64_t part) {
+            const std::uint64_t parity = PrefixParity(quotes & part);
+            const std::uint64_t inside = inQuote ? ~parity : parity;
+            std::uint64_t fieldEnds = delims & part & ~inside;
+            while (fieldEnds != 0) {
+                const int bit = std::countr_zero(fieldEnds);
+                fieldEnds &= fieldEnds - 1;
+                endField(base + static_cast<std::size_t>(bit));
+            }
+            inQuote ^= (parity >> 63) != 0;
+        };
+        std::uint64_t pending = block.Valid();
+        while (ends != 0) {
+            const int bit = std::countr_zero(ends);
+            ends &= ends - 1;
+            const std::uint64_t below = BitsBelow(bit);
+            scan(pending & below);
+            endLine(base + static_cast<std::size_t>(bit));
+            pending &= ~below & ~(std::uint64_t{1} << bit);
+        }
+        scan(pending);
+    }
+    if (lineStart < size) {
+        endLine(size);
+    }
 }

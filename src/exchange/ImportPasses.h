@@ -16,6 +16,8 @@ struct ImportText {
     // What ends a line: CR (a LF right after it belongs to the line end, any other LF is
     // part of the line), or LF for a file that holds no CR at all.
     char lineEnd = '\r';
+    // Whether a NUL byte occurs; the loading pass drops them from the fields.
+    bool hasNul = false;
 };
 
 // Turns a file's bytes into the text the passes read:
