@@ -1,4 +1,80 @@
+#include "cli/CliPlatform.h"
 #include "cli/Commands.h"
+#include "dbfile/DatabaseReader.h"
+#include "platform/Paths.h"
 
-// Filled in by the Print commands' own change.
-int RunPrint(const std::vector<std::string>&) { return UsageError("this command is not available yet"); }
+#ifdef TABRIX_WITH_QT
+#include "platform/Printer.h"
+#include "platform/qt/QtPrinter.h"
+#include "printing/PrintTable.h"
+
+#include <QGuiApplication>
+#endif
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+bool IsPdfPath(const std::string& path) {
+    std::string extension = ExtractFileExt(path);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".pdf" && ExtractFileName(path) != extension;
+}
+
+#ifdef TABRIX_WITH_QT
+// The command line has already chosen where to print.
+class ConfirmedPrintDialog : public PrintDialog {
+  public:
+    bool Execute() override { return true; }
+};
+#endif
+
+} // namespace
+
+int RunPrint(const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[0].empty() || args[1].empty()) {
+        return UsageError("print needs a database file and a PDF file name: "
+                          "tabrix print FILE OUTBASE.pdf");
+    }
+    if (!IsPdfPath(args[1])) {
+        return UsageError("print writes PDF files: '" + args[1] + "' does not end in .pdf");
+    }
+#ifndef TABRIX_WITH_QT
+    std::cerr << "tabrix: this tabrix was built without Qt and cannot print\n";
+    return 1;
+#else
+    // Printing to files needs no window: without a display, Qt draws offscreen.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+    int argc = 1;
+    char name[] = "tabrix";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+
+    CliPlatform cli;
+    CliShell shell;
+    Workspace ws(cli.platform);
+    ws.shell = &shell;
+    OpenDatabase(ws, args[0]);
+    if (!shell.open) {
+        return 1;
+    }
+
+    QtPrinter printer;
+    printer.SetOutputFile(args[1]);
+    ConfirmedPrintDialog dialog;
+    cli.platform.printer = &printer;
+    cli.platform.printDialog = &dialog;
+    const int messagesBefore = cli.messagesShown;
+    PrintTable(ws);
+    for (const std::string& file : printer.FilesWritten()) {
+        std::cout << file << '\n';
+    }
+    return cli.messagesShown == messagesBefore ? 0 : 1;
+#endif
+}

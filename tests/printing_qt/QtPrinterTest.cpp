@@ -1,5 +1,7 @@
 #include "platform/qt/QtPrinter.h"
+#include "dbfile/DatabaseWriter.h"
 #include "printing/PrintTable.h"
+#include "table/TStringGrid.h"
 
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPlatform.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -25,8 +28,8 @@ QApplication& App() {
     static int argc = 1;
     static char name[] = "test_printing_qt";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit, Qt's own clean-up would run after statics it needs.
+    return *new QApplication(argc, argv);
 }
 
 bool HavePdfToText() {
@@ -97,7 +100,7 @@ TEST(QtPrinter, SmallTablePrintsToOnePdfFile) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
     QtPrintFixture f;
-    FillTable(f.t.ws, {{"Name", "Town"}, {"Ann", "Rome"}, {"Bob", "Z\xFCrich"}, {"Cy", "Oslo"}});
+    FillTable(f.t.ws, {{"Name", "Town"}, {"Ann", "Rome"}, {"Bob", "Z\xFCrich"}, {"Cy", "office"}});
     f.t.ws.DB.Name = "Addresses";
     PrintTable(f.t.ws);
 
@@ -107,7 +110,7 @@ TEST(QtPrinter, SmallTablePrintsToOnePdfFile) {
     EXPECT_FALSE(std::filesystem::exists(f.folder.File("table.pdf")));
     const std::string text = PdfText(file);
     for (const char* expected : {"Addresses", "Page 1.1", "Name", "Town", "0001", "0002", "0003",
-                                 "Ann", "Rome", "Z\xC3\xBCrich", "Oslo", "Tabrix-PC"}) {
+                                 "Ann", "Rome", "Z\xC3\xBCrich", "office", "Tabrix-PC"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
     }
 }
@@ -242,4 +245,74 @@ TEST(QtPrinter, CancellingThePrintDialogPrintsNothing) {
     EXPECT_TRUE(seen);
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     EXPECT_EQ(f.t.platform.hourglassChanges, 0);
+}
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string out;
+};
+
+CommandResult RunCli(const std::string& arguments) {
+    const char* cli = std::getenv("TABRIX_CLI");
+    CommandResult result{-1, {}};
+    FILE* pipe = popen((std::string(cli) + " print " + arguments + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        result.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace
+
+TEST(PrintCommand, PrintsADatabaseToOnePdfFilePerPage) {
+    if (std::getenv("TABRIX_CLI") == nullptr || !HavePdfToText()) {
+        GTEST_SKIP() << "needs the tabrix tool (run through ctest) and pdftotext";
+    }
+    TempFolder folder;
+    TStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(61);
+    for (int c = 1; c <= 2; ++c) {
+        grid.SetColWidth(c, 600); // 1332 wide: one field per page
+        grid.SetCell(c, 0, "Field" + std::to_string(c));
+    }
+    grid.SetCell(1, 1, "first cell");
+    const std::string database = folder.File("db.pdb");
+    WriteFileBytes(database, EncodeDatabase(grid, "Printed Base", 40000, AppInfoBlock{}));
+    WriteFileBytes(folder.File("junk.pdb"), "not a database at all");
+
+    const CommandResult printed = RunCli("'" + database + "' '" + folder.File("out.pdf") + "'");
+    EXPECT_EQ(printed.exitCode, 0);
+    std::string expected;
+    for (const char* label : {"1.1", "1.2", "2.1", "2.2"}) {
+        expected += folder.File(std::string("out Page ") + label + ".pdf") + "\n";
+    }
+    EXPECT_EQ(printed.out, expected);
+    const std::string first = PdfText(folder.File("out Page 1.1.pdf"));
+    for (const char* text : {"Printed Base", "Page 1.1", "Field1", "0001", "first cell"}) {
+        EXPECT_NE(first.find(text), std::string::npos) << text << " in:\n" << first;
+    }
+
+    const std::pair<std::string, int> failures[] = {
+        {"", 2},
+        {"'" + database + "'", 2},
+        {"'" + database + "' '" + folder.File("out.txt") + "'", 2},
+        {"'" + database + "' a b.pdf", 2},
+        {"'" + folder.File("missing.pdb") + "' '" + folder.File("m.pdf") + "'", 1},
+        {"'" + folder.File("junk.pdb") + "' '" + folder.File("j.pdf") + "'", 1},
+        {"'" + database + "' '" + folder.File("no/such/folder.pdf") + "'", 1},
+    };
+    for (const auto& [arguments, exitCode] : failures) {
+        const CommandResult failed = RunCli(arguments);
+        EXPECT_EQ(failed.exitCode, exitCode) << arguments;
+        EXPECT_EQ(failed.out, "") << arguments;
+    }
 }

@@ -140,11 +140,10 @@ int QtPrinter::PageHeightMm() const {
 void QtPrinter::ResetCanvas() {
     font_ = QFont();
     // "MS Sans Serif" and other fonts this system lacks fall back to its sans-serif font.
-    font_.setStyleHint(QFont::SansSerif);
     // Unshaped text is as wide as the sum of its characters, so that a text never gets
     // narrower when it grows, as its clipping expects; it also keeps kerning and
     // ligatures out, as on the original canvas.
-    font_.setStyleStrategy(QFont::PreferNoShaping);
+    font_.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font_.setKerning(false);
     fontHeight_ = 0;
     fontColor_ = Qt::black;
@@ -154,7 +153,6 @@ void QtPrinter::ResetCanvas() {
 
 void QtPrinter::SetFontName(std::string_view name) {
     font_.setFamily(ToQString(name));
-    font_.setStyleHint(QFont::SansSerif);
     metrics_.reset();
 }
 
