@@ -2,10 +2,16 @@
 
 #include "table/TDB.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The layout of a Tabrix database file, shared by the reader and the writer. A file is a
 // Palm record database: a 78-byte header, a list of 8-byte record entries, two zero bytes,
@@ -69,3 +75,58 @@ const std::string& DataTypeRecord();
 // 32-bit number. The local time of a save comes back to the second.
 std::uint32_t HeaderSecondsFromDate(TDateTime date);
 TDateTime DateFromHeaderSeconds(std::uint32_t seconds);
+
+// The position of the first NUL among `length` bytes, or `length` when there is none. Texts
+// are short as a rule (a cell of a few words), where a call of memchr costs more than the
+// search itself, so the first bytes are tested here, a block at a time.
+inline std::size_t FindNulByte(const char* text, std::size_t length) {
+    constexpr std::size_t TestedHere = 64;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto nulMask = [&](std::size_t at) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)));
+    };
+    if (length >= 16) {
+        const std::size_t hereEnd = std::min(length, TestedHere);
+        std::size_t i = 0;
+        for (; i + 16 <= hereEnd; i += 16) {
+            if (const unsigned mask = nulMask(i)) {
+                return i + static_cast<std::size_t>(std::countr_zero(mask));
+            }
+        }
+        if (length <= TestedHere) {
+            // The last block overlaps bytes already known to hold no NUL.
+            const std::size_t last = length - 16;
+            const unsigned mask = nulMask(last);
+            return mask ? last + static_cast<std::size_t>(std::countr_zero(mask)) : length;
+        }
+        const void* nul = std::memchr(text + i, 0, length - i);
+        return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        if (length < 16) {
+            auto nulIndex = [&](std::size_t at) {
+                std::uint64_t word;
+                std::memcpy(&word, text + at, 8);
+                // The lowest flagged byte is always a real NUL.
+                const std::uint64_t flags =
+                    (word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL;
+                return flags ? at + static_cast<std::size_t>(std::countr_zero(flags) / 8) : length;
+            };
+            if (length >= 8) {
+                const std::size_t first = nulIndex(0);
+                return first < length ? first : nulIndex(length - 8);
+            }
+            for (std::size_t i = 0; i < length; ++i) {
+                if (text[i] == '\0') {
+                    return i;
+                }
+            }
+            return length;
+        }
+    }
+    const void* nul = std::memchr(text, 0, length);
+    return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length;
+}

@@ -80,12 +80,10 @@ class Parser {
     bool ReadFieldLabels(std::size_t offset);
     bool ReadFieldLengths(std::size_t offset);
     bool ReadDataRecord(std::size_t offset);
-    void ReadRows();
 
     std::string_view bytes_;
     std::size_t size_;
     DatabaseContents& out_;
-    std::vector<std::size_t> rowStarts_; // the first index byte of each data record
 };
 
 ReadError Parser::Run() {
@@ -100,6 +98,8 @@ ReadError Parser::Run() {
     // The header's count bounds the walk; so does the first entry that points at or past
     // the end of the file. A count of 0 reads no entry at all.
     const std::uint16_t entryCount = ReadBigEndian16(bytes_.data() + HeaderRecordCountAt);
+    out_.Records.reserve(std::min<std::size_t>(entryCount, MaxRecords));
+    out_.RowStarts.reserve(std::min<std::size_t>(entryCount, MaxRecords));
     for (std::size_t i = 0; i < entryCount; ++i) {
         const std::size_t entry = HeaderSize + RecordEntrySize * i;
         if (entry + 5 > size_) {
@@ -140,7 +140,6 @@ ReadError Parser::Run() {
     if (out_.Records.empty() || out_.FieldCount == 0) {
         return ReadError::NumberOfRecordsOrFields;
     }
-    ReadRows();
     return ReadError::None;
 }
 
@@ -251,33 +250,30 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     // The first index byte: the second of the two bytes after the record header.
     entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
     out_.Records.push_back(entry);
-    rowStarts_.push_back(afterHeader + 1);
+    out_.RowStarts.push_back(afterHeader + 1);
     return true;
 }
 
-void Parser::ReadRows() {
-    const int fields = out_.FieldCount;
-    std::array<std::string_view, MaxFields + 1> cells{};
-    out_.Rows.reserve(rowStarts_.size());
-    for (const std::size_t start : rowStarts_) {
-        const std::size_t length = std::min(RecordWindowSize, size_ - start);
-        const char* window = bytes_.data() + start;
-        cells.fill({});
-        // Entries fill the columns in the order they come; their index bytes are not
-        // compared. The trailer's FF, or the end of the window, ends the row.
-        std::size_t p = 0;
-        for (int c = 1;
-             c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
-            const char* text = window + p + 1;
-            const std::size_t room = length - (p + 1);
-            const void* nul = std::memchr(text, 0, room);
-            const std::size_t textLength =
-                nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : room;
-            cells[c] = {text, textLength};
-            p += textLength + 2;
-        }
-        out_.Rows.push_back(PackedRow::FromCells(std::span(cells.data(), fields + 1)));
+using RowCells = std::array<std::string_view, MaxFields + 1>;
+
+// One row: the record window holds the file's bytes from the first index byte on, at most
+// 50000 of them, and nothing past it is looked at. `cells` is scratch kept by the caller,
+// so that it is not cleared for every row; cell 0 (the number column) stays empty.
+PackedRow ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells) {
+    const std::size_t length = std::min(RecordWindowSize, bytes.size() - start);
+    const char* window = bytes.data() + start;
+    // Entries fill the columns in the order they come; their index bytes are not compared.
+    // The trailer's FF, or the end of the window, ends the row; the cells after it stay
+    // empty.
+    std::size_t p = 0;
+    int c = 1;
+    for (; c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
+        const char* text = window + p + 1;
+        const std::size_t textLength = FindNulByte(text, length - (p + 1));
+        cells[c] = {text, textLength};
+        p += textLength + 2;
     }
+    return PackedRow::FromCells(std::span(cells.data(), static_cast<std::size_t>(c)));
 }
 
 // A file descriptor that closes itself.
@@ -370,7 +366,8 @@ FileRead ReadDatabaseFile(int fd, FileImage& image, int& error) {
     return FileRead::Ok;
 }
 
-void CommitDatabase(Workspace& ws, DatabaseContents& contents, const std::string& path) {
+void CommitDatabase(Workspace& ws, const DatabaseContents& contents, std::string_view bytes,
+                    const std::string& path) {
     TDB& db = ws.DB;
     db.FileName = ChangeFileExt(path, ".pdb");
     db.Name = contents.Name;
@@ -389,7 +386,7 @@ void CommitDatabase(Workspace& ws, DatabaseContents& contents, const std::string
     if (contents.AppInfo) {
         ws.AppInfo = *contents.AppInfo;
     }
-    FillGridFromDatabase(ws.StringGrid, contents);
+    FillGridFromDatabase(ws.StringGrid, contents, bytes);
 }
 
 } // namespace
@@ -425,10 +422,12 @@ int FieldColumnWidth(std::int32_t fieldLength) {
         FieldLengthToPixels(fieldLength), SmallestFieldColumnWidth, WidestFieldColumnWidth));
 }
 
-void FillGridFromDatabase(TStringGrid& grid, DatabaseContents& contents) {
+void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
+                          std::string_view bytes) {
     const int fields = contents.FieldCount;
-    const int records = static_cast<int>(contents.Rows.size());
-    // Dropping the old rows first spares cutting each of them down to the new width.
+    const int records = static_cast<int>(contents.RowStarts.size());
+    // Dropping the old rows first spares cutting each of them down to the new width, and
+    // the old and the new table are never held at once.
     grid.SetRowCount(0);
     grid.SetColCount(fields + 1);
     grid.SetRowCount(records + 1);
@@ -439,10 +438,10 @@ void FillGridFromDatabase(TStringGrid& grid, DatabaseContents& contents) {
         header[c] = contents.FieldNames[c];
     }
     grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
+    RowCells cells{};
     for (int r = 1; r <= records; ++r) {
-        grid.ReplaceRow(r, std::move(contents.Rows[r - 1]));
+        grid.ReplaceRow(r, ReadRow(bytes, contents.RowStarts[r - 1], fields, cells));
     }
-    contents.Rows.clear();
     grid.SetCol(1);
     grid.SetRow(1);
 }
@@ -479,23 +478,22 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
     {
         HourglassScope hourglass(ws.platform.cursor);
         DatabaseContents contents;
-        {
-            FileImage image;
-            switch (ReadDatabaseFile(handle.get(), image, ioError)) {
-            case FileRead::Failed:
-                break;
-            case FileRead::NotTabrix:
-                error = ReadError::NotTabrix;
-                break;
-            case FileRead::Ok:
-                error = ParseDatabase(image.View(), contents);
-                break;
-            }
-            handle.Close();
-        } // the file's bytes are freed before the table is built
-        // Nothing of the workspace changes until the whole file has passed.
+        FileImage image;
+        switch (ReadDatabaseFile(handle.get(), image, ioError)) {
+        case FileRead::Failed:
+            break;
+        case FileRead::NotTabrix:
+            error = ReadError::NotTabrix;
+            break;
+        case FileRead::Ok:
+            error = ParseDatabase(image.View(), contents);
+            break;
+        }
+        handle.Close();
+        // The whole file has been checked before anything of the workspace changes; what
+        // is left, reading the rows' cells, cannot fail.
         if (ioError == 0 && error == ReadError::None) {
-            CommitDatabase(ws, contents, file);
+            CommitDatabase(ws, contents, image.View(), file);
         }
     }
     if (ioError != 0) {

@@ -43,7 +43,7 @@ struct DatabaseContents {
     std::array<std::int32_t, MaxFields + 2> FieldLengths{};
     int FieldCount = 0;
     std::vector<TRecordTableEntry> Records; // data record j at index j - 1
-    std::vector<PackedRow> Rows;            // row r at index r - 1; cell 0 is left empty
+    std::vector<std::size_t> RowStarts;     // the first index byte of data record j
 };
 
 // The length of a field for which the file stores none: that of a length text that is not
@@ -53,13 +53,16 @@ inline constexpr int SmallestFieldColumnWidth = 10;
 // The widest column the view can show; a larger stored length opens at this width.
 inline constexpr int WidestFieldColumnWidth = 32767;
 
-// Reads a whole file image. On success `contents` holds the table; on failure it holds
-// whatever was read so far and must not be used.
+// Checks a whole file image and reads everything but the rows' cells. On success
+// `contents` describes the table; on failure it holds whatever was read so far and must not
+// be used.
 ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents);
 
 // The column width of a stored field length.
 int FieldColumnWidth(std::int32_t fieldLength);
 
-// Replaces the grid's table with the parsed one (sizes, widths, names, rows, cursor on
-// [1, 1]). The rows are moved out of `contents`.
-void FillGridFromDatabase(TStringGrid& grid, DatabaseContents& contents);
+// Replaces the grid's table with a parsed one (sizes, widths, names, rows, cursor on [1, 1]),
+// reading the rows' cells from the same `bytes`. Reading a row of a file that passed
+// `ParseDatabase` cannot fail.
+void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
+                          std::string_view bytes);

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -30,30 +32,53 @@ const char* const SaveErrorText =
 // field of the record, so the text stops there.
 std::string_view StorableText(std::string_view text, std::size_t limit) {
     text = text.substr(0, limit);
-    return text.substr(0, text.find('\0'));
+    return text.substr(0, FindNulByte(text.data(), text.size()));
 }
 
 // Collects the encoded bytes and hands them to the sink a chunk at a time, counting the
 // position of every byte.
 class ChunkedOutput {
   public:
-    explicit ChunkedOutput(DatabaseSink& sink) : sink_(sink) { buffer_.reserve(ChunkSize * 2); }
+    explicit ChunkedOutput(DatabaseSink& sink)
+        : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(Capacity)) {}
 
-    std::size_t Position() const { return flushed_ + buffer_.size(); }
-    std::string& Buffer() { return buffer_; }
-    bool FlushIfFull() { return buffer_.size() < ChunkSize || Flush(); }
-    bool Flush() {
-        if (!sink_.Append(buffer_)) {
+    std::size_t Position() const { return flushed_ + used_; }
+
+    bool Put(std::string_view bytes) {
+        if (used_ + bytes.size() > Capacity && !Flush()) {
             return false;
         }
-        flushed_ += buffer_.size();
-        buffer_.clear();
+        if (bytes.size() > Capacity) {
+            flushed_ += bytes.size();
+            return sink_.Append(bytes);
+        }
+        std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+        return true;
+    }
+    // Room for `bytes` more at `Cursor()`, to be taken with `Advance`.
+    bool Reserve(std::size_t bytes) { return used_ + bytes <= Capacity || Flush(); }
+    char* Cursor() { return buffer_.get() + used_; }
+    void Advance(std::size_t bytes) { used_ += bytes; }
+
+    bool Flush() {
+        if (used_ > 0 && !sink_.Append({buffer_.get(), used_})) {
+            return false;
+        }
+        flushed_ += used_;
+        used_ = 0;
         return true;
     }
 
   private:
+    // A chunk, and room for the largest data record beyond it.
+    static constexpr std::size_t Capacity = ChunkSize + RecordHeader.size() +
+                                            MaxFields * (2 + LongestCellWritten) +
+                                            RecordTrailer.size();
+
     DatabaseSink& sink_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
     std::size_t flushed_ = 0;
 };
 
@@ -175,65 +200,70 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
     if (fields < 1 || fields > MaxFields || rows > MaxRecords) {
         return false; // the index byte and the 16-bit record count could not hold it
     }
-    ChunkedOutput out(sink);
-    std::string& buffer = out.Buffer();
-
-    buffer += Header(name, date, rows);
+    std::string front = Header(name, date, rows);
     // First pass of the record list: placeholders, so that a file cut short by a write
     // error never points at records that are not there.
     for (const std::uint8_t category :
          {CategoryFieldLabels, CategoryPreferences, CategoryDataType, CategoryFieldLengths}) {
-        AppendEntry(buffer, PlaceholderOffset, category);
+        AppendEntry(front, PlaceholderOffset, category);
     }
     for (int r = 1; r <= rows; ++r) {
-        AppendEntry(buffer, PlaceholderOffset, PlaceholderRowAttributes);
+        AppendEntry(front, PlaceholderOffset, PlaceholderRowAttributes);
     }
-    buffer.append(GapSize, '\0');
-    buffer.append(reinterpret_cast<const char*>(appInfo.data()), appInfo.size());
+    front.append(GapSize, '\0');
+    front.append(reinterpret_cast<const char*>(appInfo.data()), appInfo.size());
 
     std::vector<std::uint32_t> positions;
     positions.reserve(static_cast<std::size_t>(rows) + 4);
-    auto startRecord = [&] {
+    ChunkedOutput out(sink);
+    auto putRecord = [&](const std::string& record) {
         positions.push_back(static_cast<std::uint32_t>(out.Position()));
-        buffer += RecordHeader;
+        return out.Put(record);
     };
 
-    startRecord(); // FieldLabels
+    std::string labels(RecordHeader);
     for (int c = 1; c <= fields; ++c) {
         const std::string_view label = grid.Cell(c, 0);
-        if (label.empty()) {
-            AppendFieldEntry(buffer, c - 1, DefaultFieldName(c));
-        } else {
-            AppendFieldEntry(buffer, c - 1, StorableText(label, std::string_view::npos));
-        }
+        AppendFieldEntry(labels, c - 1,
+                         label.empty() ? DefaultFieldName(c)
+                                       : std::string(StorableText(label, label.size())));
     }
-    buffer += RecordTrailer;
+    labels += RecordTrailer;
 
-    positions.push_back(static_cast<std::uint32_t>(out.Position()));
-    buffer += PreferencesRecord();
-    positions.push_back(static_cast<std::uint32_t>(out.Position()));
-    buffer += DataTypeRecord();
-
-    startRecord(); // FieldLengths: always 20 entries
+    std::string lengths(RecordHeader); // always 20 entries
     for (int c = 1; c <= FixedRecordEntries; ++c) {
-        AppendFieldEntry(buffer, c - 1,
+        AppendFieldEntry(lengths, c - 1,
                          c <= fields ? std::to_string(PixelsToFieldLength(grid.ColWidth(c)))
                                      : std::string(UnusedFieldLengthText));
     }
-    buffer += RecordTrailer;
+    lengths += RecordTrailer;
+
+    if (!out.Put(front) || !putRecord(labels) || !putRecord(PreferencesRecord()) ||
+        !putRecord(DataTypeRecord()) || !putRecord(lengths)) {
+        return false;
+    }
 
     for (int r = 1; r <= rows; ++r) {
-        startRecord();
-        const PackedRow& row = grid.RowCells(r);
-        for (int c = 1; c <= fields; ++c) {
-            buffer += '\0';
-            buffer += static_cast<char>(c - 1);
-            buffer += StorableText(row.Cell(c), LongestCellWritten);
-        }
-        buffer += RecordTrailer;
-        if (!out.FlushIfFull()) {
+        if (!out.Reserve(RecordHeader.size() + fields * (2 + LongestCellWritten) +
+                         RecordTrailer.size())) {
             return false;
         }
+        positions.push_back(static_cast<std::uint32_t>(out.Position()));
+        char* const start = out.Cursor();
+        char* at = start;
+        std::memcpy(at, RecordHeader.data(), RecordHeader.size());
+        at += RecordHeader.size();
+        const PackedRow& row = grid.RowCells(r);
+        for (int c = 1; c <= fields; ++c) {
+            const std::string_view text = StorableText(row.Cell(c), LongestCellWritten);
+            at[0] = '\0';
+            at[1] = static_cast<char>(c - 1);
+            std::memcpy(at + 2, text.data(), text.size());
+            at += 2 + text.size();
+        }
+        std::memcpy(at, RecordTrailer.data(), RecordTrailer.size());
+        at += RecordTrailer.size();
+        out.Advance(static_cast<std::size_t>(at - start));
     }
     if (!out.Flush()) {
         return false;

@@ -435,7 +435,9 @@ TEST(ParseDatabase, ReportsEachPartOfTheFile) {
     // The offset is the first index byte: the record's start + 7.
     EXPECT_EQ(file.substr(contents.Records[0].Offset - 7, 7),
               std::string("\xFF\xFF\xFF\x01\xFF\x00\x00", 7));
-    EXPECT_EQ(contents.Rows[1].Cell(1), "3");
+    TStringGrid grid;
+    FillGridFromDatabase(grid, contents, file);
+    EXPECT_EQ(grid.Cell(1, 2), "3");
 }
 
 } // namespace

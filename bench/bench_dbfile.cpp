@@ -1,0 +1,225 @@
+// Opening and saving database files, each beside a plain read or write of the same bytes
+// in the same run:
+//   Small: 50000 records x 20 fields of 20-byte cells (about 23 MB)
+//   Large: 5000 records x 20 fields of 1000-byte cells (about 100 MB)
+// The goals: an open within 3x of the plain read, a save within 2x of the plain write.
+// "peak_rss_MB" is the process's peak so far; run one benchmark alone (--benchmark_filter)
+// to see the peak that benchmark needs (the test files are made in a child process, so they
+// do not count).
+#include "dbfile/DatabaseReader.h"
+#include "dbfile/DatabaseWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A platform that shows nothing and answers nothing.
+class QuietPlatform : public MessageBoxes,
+                      public ScreenCursor,
+                      public Sound,
+                      public FileDialogs,
+                      public Clipboard,
+                      public Locale,
+                      public Clock {
+  public:
+    int Show(std::string_view, std::string_view, unsigned, MessageOwner) override {
+        ++messages;
+        return IDOK;
+    }
+    void SetHourglass(bool) override {}
+    bool Hourglass() const override { return false; }
+    void Beep() override {}
+    bool Execute(FileDialogKind, FileDialogState&) override { return false; }
+    bool HasText() const override { return false; }
+    std::string Text() const override { return {}; }
+    void SetText(std::string_view) override {}
+    char DecimalSeparator() const override { return '.'; }
+    std::string FormatShortDate(TDateTime) const override { return {}; }
+    TDateTime Now() const override { return 45000.5; }
+
+    int messages = 0;
+    Platform platform{*this, *this, *this, *this, *this, *this, *this};
+};
+
+struct BenchTable {
+    std::string path;     // the table saved by SaveDatabase
+    std::string copyPath; // where the benchmarks write
+    std::size_t size = 0; // of the file
+};
+
+void Fill(Workspace& ws, int records, std::size_t cellBytes) {
+    TStringGrid& grid = ws.StringGrid;
+    grid.SetColCount(MaxFields + 1);
+    grid.SetRowCount(records + 1);
+    std::array<std::string, MaxFields + 1> texts;
+    std::array<std::string_view, MaxFields + 1> cells{};
+    for (int c = 1; c <= MaxFields; ++c) {
+        grid.SetCell(c, 0, "Field " + std::to_string(c));
+        grid.SetColWidth(c, NewFieldWidth);
+    }
+    for (int r = 1; r <= records; ++r) {
+        for (int c = 1; c <= MaxFields; ++c) {
+            texts[c].assign(cellBytes, static_cast<char>('a' + (r + c) % 26));
+            cells[c] = texts[c];
+        }
+        grid.ReplaceRow(r, PackedRow::FromCells(cells));
+    }
+    ws.DB.Name = "Bench";
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::string bytes;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char chunk[1 << 16];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+            bytes.append(chunk, got);
+        }
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+const BenchTable& Table(int records, std::size_t cellBytes) {
+    static std::unique_ptr<BenchTable> tables[2];
+    std::unique_ptr<BenchTable>& table = tables[cellBytes > 100 ? 1 : 0];
+    if (!table) {
+        const std::string folder = std::filesystem::temp_directory_path().string();
+        const std::string stem = folder + "/tabrix-bench-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(cellBytes);
+        table = std::make_unique<BenchTable>();
+        table->path = stem + ".pdb";
+        table->copyPath = stem + "-copy.pdb";
+        // Made in a child, so that building the table leaves no mark on this process's peak
+        // memory.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QuietPlatform quiet;
+            Workspace ws(quiet.platform);
+            Fill(ws, records, cellBytes);
+            ::_exit(SaveDatabase(ws, table->path) ? 0 : 1);
+        }
+        int status = 0;
+        struct stat info {};
+        if (child < 0 || ::waitpid(child, &status, 0) != child || status != 0 ||
+            ::stat(table->path.c_str(), &info) != 0) {
+            std::abort();
+        }
+        table->size = static_cast<std::size_t>(info.st_size);
+        std::atexit([] {
+            for (auto& t : tables) {
+                if (t) {
+                    std::remove(t->path.c_str());
+                    std::remove(t->copyPath.c_str());
+                }
+            }
+        });
+    }
+    return *table;
+}
+
+void ReportPeakMemory(benchmark::State& state) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void PlainRead(benchmark::State& state, int records, std::size_t cellBytes) {
+    const BenchTable& table = Table(records, cellBytes);
+    for (auto _ : state) {
+        const int fd = ::open(table.path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        ::fstat(fd, &info);
+        const auto size = static_cast<std::size_t>(info.st_size);
+        auto buffer = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, buffer.get() + done, size - done);
+            if (got <= 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    ReportPeakMemory(state);
+}
+
+void Open(benchmark::State& state, int records, std::size_t cellBytes) {
+    const BenchTable& table = Table(records, cellBytes);
+    QuietPlatform quiet;
+    Workspace ws(quiet.platform);
+    for (auto _ : state) {
+        OpenDatabase(ws, table.path);
+    }
+    if (quiet.messages != 0 || ws.StringGrid.RowCount() != records + 1) {
+        state.SkipWithError("the file did not open");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    ReportPeakMemory(state);
+}
+
+void PlainWrite(benchmark::State& state, int records, std::size_t cellBytes) {
+    const BenchTable& table = Table(records, cellBytes);
+    const std::string bytes = ReadWhole(table.path);
+    for (auto _ : state) {
+        const int fd =
+            ::open(table.copyPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (put <= 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(put);
+        }
+        ::close(fd);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    ReportPeakMemory(state);
+}
+
+void Save(benchmark::State& state, int records, std::size_t cellBytes) {
+    const BenchTable& table = Table(records, cellBytes);
+    QuietPlatform quiet;
+    Workspace ws(quiet.platform);
+    OpenDatabase(ws, table.path);
+    for (auto _ : state) {
+        if (!SaveDatabase(ws, table.copyPath)) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    ReportPeakMemory(state);
+}
+
+constexpr int SmallRecords = 50000;
+constexpr std::size_t SmallCell = 20;
+constexpr int LargeRecords = 5000;
+constexpr std::size_t LargeCell = 1000;
+
+} // namespace
+
+BENCHMARK_CAPTURE(PlainRead, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainWrite, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainRead, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Open, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainWrite, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
