@@ -56,7 +56,9 @@ PackedRow PackedRow::FromCells(std::span<const std::string_view> cells) {
     std::uint32_t end = 0;
     char* text = block + header;
     for (std::size_t i = 0; i < count; ++i) {
-        std::memcpy(text + end, cells[i].data(), cells[i].size());
+        if (!cells[i].empty()) { // an empty view may hold no pointer at all
+            std::memcpy(text + end, cells[i].data(), cells[i].size());
+        }
         end += static_cast<std::uint32_t>(cells[i].size());
         WriteU32(block + 4 * (i + 1), end);
     }

@@ -16,8 +16,10 @@ inline QApplication& TestApplication() {
     static int argc = 1;
     static char name[] = "tabrix-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: a QApplication torn down among the program's static objects, after
+    // Qt's own, crashes at exit. The process ends right after the tests anyway.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Runs `answer` on the next modal window that opens (a dialog shown with exec()), from

@@ -77,10 +77,25 @@ void StringGridModel::Reset() {
 }
 
 FixedCellHeader::FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent), ws_(ws) {
+    : QHeaderView(orientation, parent), ws_(ws), buttonFace_(palette().color(QPalette::Button)) {
+    QPalette own = palette();
+    const QColor outside = own.color(QPalette::HighlightedText);
+    own.setColor(QPalette::Button, outside);
+    own.setColor(QPalette::Window, outside);
+    setPalette(own);
     setSectionsMovable(true);
     setHighlightSections(false);
     setSectionsClickable(true);
+}
+
+void FixedCellHeader::paintEvent(QPaintEvent* event) {
+    {
+        // Beyond the last fixed cell the grid shows its own colour, like the area outside the
+        // data cells.
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), palette().color(QPalette::HighlightedText));
+    }
+    QHeaderView::paintEvent(event);
 }
 
 void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
@@ -97,7 +112,7 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     painter->fillRect(rect, palette().color(QPalette::Mid));
     painter->fillRect(cell, palette().color(QPalette::Base));
     const QRect inner = cell.adjusted(1, 1, 0, 0);
-    painter->fillRect(inner, current ? CursorHeaderBlue : palette().color(QPalette::Button));
+    painter->fillRect(inner, current ? CursorHeaderBlue : buttonFace_);
     painter->setPen(current ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
     painter->setFont(font());
     const QString text = horizontal ? ToQString(grid.Cell(logicalIndex + 1, 0))

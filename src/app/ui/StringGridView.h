@@ -38,10 +38,12 @@ class FixedCellHeader : public QHeaderView {
     FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent);
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
   private:
     Workspace& ws_;
+    QColor buttonFace_; // the face of fixed cells; the header's own palette paints the rest
 };
 
 // Data cells: selection colours when selected, no focus frame, the text on one line from

@@ -89,9 +89,11 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(StatusBar1);
         panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
-        panels_[i]->setFixedWidth(widths[i]);
+        // The last panel is 1000 pixels wide and simply cut off by a narrower window.
+        panels_[i]->setMinimumWidth(i < 2 ? widths[i] : 0);
+        panels_[i]->setMaximumWidth(widths[i]);
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        StatusBar1->addWidget(panels_[i]);
+        StatusBar1->addWidget(panels_[i], i < 2 ? 0 : 1);
     }
     setStatusBar(StatusBar1);
 
@@ -230,6 +232,9 @@ void TMainForm::CreateToolBar() {
     ToolBar1->setFixedHeight(27);
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Flat buttons side by side, as wide as given, so that all of them fit the window.
+    ToolBar1->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"
+                            "QToolBar::separator { width: 3px; }");
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
     AddButton("B_New", "New", 25, true, &TMainForm::New1Click);
