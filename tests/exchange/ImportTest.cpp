@@ -39,6 +39,24 @@ std::string Fields(int count, const std::string& prefix) {
     return line;
 }
 
+// Field i (from 1) holds i times the letter: lines long enough that quoted fields start
+// and end at every place of the 64-byte blocks the passes work in.
+std::vector<std::string> Texts(int count, char letter) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= count; ++i) {
+        texts.emplace_back(static_cast<std::size_t>(i), letter);
+    }
+    return texts;
+}
+
+std::string QuotedLine(int count, char letter) {
+    std::string line;
+    for (const std::string& text : Texts(count, letter)) {
+        line += (line.empty() ? "\"" : ",\"") + text + "\"";
+    }
+    return line;
+}
+
 class ImportTest : public ::testing::Test {
   protected:
     // Writes `bytes` to a file and imports it with the filter `filter`.
@@ -117,6 +135,10 @@ TEST_F(ImportTest, SplitsLinesIntoFieldsAndRemovesAtMostTwoQuotes) {
          "a,b\r\n" + std::string(1500, 'x') + ",\"" + std::string(1000, 'y') + "\"",
          1,
          {{"a", "b"}, {std::string(1000, 'x'), std::string(1000, 'y')}}},
+        {"quoted fields across blocks",
+         QuotedLine(20, 'a') + "\r\n" + QuotedLine(20, 'b'),
+         1,
+         {Texts(20, 'a'), Texts(20, 'b')}},
         {"20 fields",
          Fields(20, "f") + "\r\n" + Fields(20, "v"),
          1,
