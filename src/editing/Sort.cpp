@@ -161,7 +161,10 @@ std::optional<long double> ReadSortNumber(std::string_view text, char decimalSep
             }
             exponent =
                 (negativeExponent ? -exponent : exponent) - static_cast<int>(fracDigits.size());
-            if (mantissa == 0 || (exponent >= -ExactPowers && exponent <= ExactPowers)) {
+            if (mantissa == 0) {
+                return negative ? -0.0L : 0.0L;
+            }
+            if (exponent >= -ExactPowers && exponent <= ExactPowers) {
                 long double value = static_cast<long double>(mantissa);
                 if (exponent > 0) {
                     value *= PowerOfTen(exponent);
