@@ -146,6 +146,7 @@ TEST(Sort, ReadsNumbersInTheOneSyntax) {
         {"12345678901234567890123", '.', 12345678901234567890123.0L},
         {"1e4932", '.', 1e4932L},
         {"1e-5000", '.', 0.0L}, // underflow still reads as a number
+        {"0e99999", '.', 0.0L},
         {"", '.', std::nullopt},
         {"   ", '.', std::nullopt},
         {"-", '.', std::nullopt},
