@@ -1,5 +1,5 @@
-#include "support/ScriptedPlatform.h"
 #include "table/NewDatabase.h"
+#include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
 
