@@ -19,6 +19,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
+#include "sync/Install.h"
 #include "sync/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
@@ -383,7 +384,12 @@ void TMainForm::Save1Click() {
 void TMainForm::SaveAs1Click() {
     SaveDatabase(ws_, "?");
 }
-void TMainForm::Install1Click() {}
+void TMainForm::Install1Click() {
+    // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
+    // file is saved too.
+    const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
+    InstallDatabase(ws_, backup);
+}
 void TMainForm::Import1Click() {
     ImportDelimitedText(ws_);
 }
