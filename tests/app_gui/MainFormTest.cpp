@@ -362,6 +362,30 @@ TEST_F(MainFormTest, DraggingAColumnBorderChangesOnlyItsWidth) {
     EXPECT_FALSE(t.ws.DB.Modified);
 }
 
+TEST_F(MainFormTest, ANewTableSavedClosedAndOpenedAgainIsTheSameTable) {
+    NewTable("Round trip", "3", "4");
+    t.ws.StringGrid.SetCell(1, 1, "caf\xE9");
+    t.ws.StringGrid.SetCell(3, 4, "last");
+    t.ws.StringGrid.SetColWidth(2, 46);
+    const auto table = TableCells(t.ws);
+    const std::string path = config.File("round.pdb");
+    t.platform.dialogAnswers = {{path}};
+    form->Action("SaveAs1")->trigger();
+    EXPECT_EQ(t.ws.DB.FileName, path);
+    form->Action("Close1")->trigger();
+    EXPECT_FALSE(t.ws.DocumentOpen);
+    t.platform.dialogAnswers = {{path}};
+    form->Action("Open1")->trigger();
+    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_EQ(TableCells(t.ws), table);
+    EXPECT_EQ(t.ws.DB.Name, "Round trip");
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 46);
+    EXPECT_EQ(t.ws.RecentFiles.Files[0], path);
+    EXPECT_TRUE(form->Action("F1")->isVisible());
+    EXPECT_EQ(form->StringGrid()->model()->rowCount(), 4);
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
 TEST_F(MainFormTest, EditMenuEnablesPasteOnlyWithTextOnTheClipboard) {
     NewTable();
     t.platform.clipboardText.reset();
