@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 
@@ -15,7 +16,6 @@
 #include <vector>
 
 class QPainter;
-class QPrintDialog;
 class QWidget;
 
 // The printer on QPrinter: a CUPS printer, or PDF files. Printing to a file "X.pdf" writes
