@@ -5,6 +5,7 @@
 #include "editing/ui/TBankForm.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
+#include "support/UsersDatBuilder.h"
 #include "sync/TUserData.h"
 #include "table/ui/TDateiForm.h"
 
@@ -23,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -384,6 +386,29 @@ TEST_F(MainFormTest, ANewTableSavedClosedAndOpenedAgainIsTheSameTable) {
     EXPECT_TRUE(form->Action("F1")->isVisible());
     EXPECT_EQ(form->StringGrid()->model()->rowCount(), 4);
     EXPECT_TRUE(t.platform.messages.empty());
+}
+
+TEST_F(MainFormTest, InstallIsOfferedWithAHandheldUserAndWritesTheCopy) {
+    HandheldDesktop desktop(UsersDatBuilder().Add(472, "Anna", "UserA").Bytes(), "Anna");
+    std::filesystem::create_directories(desktop.DesktopPath() + "/UserA");
+    t.ws.UserData = std::make_unique<TUserData>(t.platform, desktop.RegistryFile());
+    t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+    NewTable("Parts", "2", "2");
+    EXPECT_TRUE(Enabled("Install1"));
+    EXPECT_TRUE(Enabled("B_Install1"));
+    // Without a Properties dialog the backup option counts as ticked: Save runs first and
+    // writes the never-saved table under its bare name into the current folder.
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(config.path());
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(std::filesystem::exists(desktop.DesktopPath() + "/UserA/Install/Parts.pdb"));
+    EXPECT_TRUE(std::filesystem::exists(config.File("Parts.pdb")));
+    ASSERT_FALSE(t.platform.messages.empty());
+    EXPECT_EQ(t.platform.messages.back().text, "The Database is saved and ready for Hotsync.");
+    CloseDocument(t.ws);
+    EXPECT_FALSE(Enabled("Install1"));
 }
 
 TEST_F(MainFormTest, EditMenuEnablesPasteOnlyWithTextOnTheClipboard) {
