@@ -81,6 +81,9 @@ TDateTime DateFromHeaderSeconds(std::uint32_t seconds);
 // search itself, so the first bytes are tested here, a block at a time.
 inline std::size_t FindNulByte(const char* text, std::size_t length) {
     constexpr std::size_t TestedHere = 64;
+    if (length == 0) {
+        return 0; // an empty view may hold no pointer at all
+    }
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     auto nulMask = [&](std::size_t at) {

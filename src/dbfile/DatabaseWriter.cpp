@@ -258,7 +258,9 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
             const std::string_view text = StorableText(row.Cell(c), LongestCellWritten);
             at[0] = '\0';
             at[1] = static_cast<char>(c - 1);
-            std::memcpy(at + 2, text.data(), text.size());
+            if (!text.empty()) {
+                std::memcpy(at + 2, text.data(), text.size());
+            }
             at += 2 + text.size();
         }
         std::memcpy(at, RecordTrailer.data(), RecordTrailer.size());

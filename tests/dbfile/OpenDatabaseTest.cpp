@@ -1,3 +1,4 @@
+#include "ReadOnlyFolder.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "support/PdbBuilder.h"
@@ -412,12 +413,28 @@ TEST_F(OpenDatabaseTest, CancelOrDeclineChangesNothing) {
 }
 
 TEST_F(OpenDatabaseTest, ReadOnlyFilesOpen) {
-    const std::string path = folder.File("ro.pdb");
+    const std::string locked = folder.File("locked");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
+    const std::string path = locked + "/ro.pdb";
     WriteFileBytes(path, Builder::Table({"A"}, {}, {{"x"}}).Build());
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ReadOnlyFolder readOnly(locked, path);
+    if (!readOnly.Refused()) {
+        GTEST_SKIP() << "cannot make a read-only file here";
+    }
     OpenDatabase(t.ws, path);
     EXPECT_TRUE(t.platform.messages.empty());
     EXPECT_TRUE(t.ws.DocumentOpen);
+}
+
+TEST_F(OpenDatabaseTest, AReadErrorIsReportedAndChangesNothing) {
+    // Reading this process's memory at address 0 fails with an input/output error.
+    const WorkspaceState before = Capture(t.ws);
+    OpenDatabase(t.ws, "/proc/self/mem");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text, "The file could not be read: Input/output error");
+    EXPECT_EQ(t.platform.messages[0].caption, "Tabrix-PC");
+    EXPECT_TRUE(Capture(t.ws) == before);
+    EXPECT_FALSE(t.platform.hourglass);
 }
 
 TEST(ParseDatabase, ReportsEachPartOfTheFile) {

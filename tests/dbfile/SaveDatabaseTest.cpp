@@ -1,3 +1,4 @@
+#include "ReadOnlyFolder.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "support/PdbBuilder.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <csignal>
 #include <fstream>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -327,17 +327,8 @@ TEST_F(SaveDatabaseTest, AReadOnlyFolderGivesSaveErrorAndKeepsTheFile) {
     const std::string locked = folder.File("locked");
     ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
     WriteFileBytes(locked + "/db.pdb", "previous");
-    // A read-only mount stops root as well; other users are stopped by the mode bits.
-    const bool mounted =
-        ::mount(locked.c_str(), locked.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-        ::mount(nullptr, locked.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    if (!mounted) {
-        ::umount2(locked.c_str(), MNT_DETACH);
-        ::chmod((locked + "/db.pdb").c_str(), 0444);
-        ::chmod(locked.c_str(), 0555);
-    }
-    if (::access(locked.c_str(), W_OK) == 0) {
-        ::chmod(locked.c_str(), 0755);
+    ReadOnlyFolder readOnly(locked, locked + "/db.pdb");
+    if (!readOnly.Refused()) {
         GTEST_SKIP() << "cannot make a read-only folder here";
     }
     FillTable(t.ws, {{"A"}, {"v"}});
@@ -345,11 +336,6 @@ TEST_F(SaveDatabaseTest, AReadOnlyFolderGivesSaveErrorAndKeepsTheFile) {
     EXPECT_FALSE(SaveDatabase(t.ws, ""));
     EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
     EXPECT_EQ(ReadFileBytes(locked + "/db.pdb"), "previous");
-    if (mounted) {
-        ::umount2(locked.c_str(), MNT_DETACH);
-    } else {
-        ::chmod(locked.c_str(), 0755);
-    }
 }
 
 } // namespace
