@@ -177,14 +177,13 @@ void TMainForm::CreateMenus() {
     N1->setObjectName("N1");
     N1->setVisible(false);
     actions_["N1"] = N1;
+    constexpr void (TMainForm::*RecentHandlers[5])() = {&TMainForm::F1Click, &TMainForm::F2Click,
+                                                        &TMainForm::F3Click, &TMainForm::F4Click,
+                                                        &TMainForm::F5Click};
     for (int i = 0; i < 5; ++i) {
         const std::string name = "F" + std::to_string(i + 1);
-        recentItems_[i] = AddItem(file, name.c_str(), QString(), {}, true, nullptr);
+        recentItems_[i] = AddItem(file, name.c_str(), QString(), {}, true, RecentHandlers[i]);
         recentItems_[i]->setVisible(false);
-        connect(recentItems_[i], &QAction::triggered, this, [this, i] {
-            RecentFileClick(i);
-            StringGrid_->SyncFromGrid();
-        });
     }
     file->addSeparator()->setObjectName("N13");
     AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click);

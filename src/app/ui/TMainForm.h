@@ -56,7 +56,12 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // Command handlers, one per menu item, tool button, popup item and grid event.
     void New1Click();
     void Open1Click();
-    void RecentFileClick(int index); // F1Click ... F5Click
+    void F1Click() { RecentFileClick(0); }
+    void F2Click() { RecentFileClick(1); }
+    void F3Click() { RecentFileClick(2); }
+    void F4Click() { RecentFileClick(3); }
+    void F5Click() { RecentFileClick(4); }
+    void RecentFileClick(int index); // opens entry index + 1 of the recent files
     void Close1Click();
     void Save1Click();
     void SaveAs1Click();
