@@ -109,7 +109,9 @@ ReadError Parser::Run() {
         if (offset >= size_) {
             break;
         }
-        switch (static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F) {
+        // Only the low four bits (the category) of the attributes count.
+        const int category = static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F;
+        switch (category) {
         case CategoryFieldLabels:
             if (!ReadFieldLabels(offset)) {
                 return ReadError::FieldNames;
@@ -117,8 +119,7 @@ ReadError Parser::Run() {
             break;
         case CategoryDataRecords:
         case CategoryDataRecordsFout: {
-            const bool filtered =
-                (static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F) == CategoryDataRecordsFout;
+            const bool filtered = category == CategoryDataRecordsFout;
             if (out_.Records.size() == MaxRecords) {
                 return ReadError::NumberOfRecordsOrFields; // the table cannot hold more
             }
@@ -342,28 +343,26 @@ FileRead ReadDatabaseFile(int fd, FileImage& image, int& error) {
         error = errno;
         return FileRead::Failed;
     }
-    const bool sizeKnown = S_ISREG(info.st_mode);
-    std::size_t expected = sizeKnown ? static_cast<std::size_t>(info.st_size) : 65536;
-    expected = std::clamp(expected, HeaderSize, LongestUsefulFile);
-    image.Reserve(expected);
+    // One byte more than the size the file claims, so that its end is seen without growing
+    // the buffer; a pipe, or a file that grew meanwhile, is read on until it ends.
+    const std::size_t claimed =
+        S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 65536;
+    image.Reserve(std::clamp(claimed + 1, HeaderSize, LongestUsefulFile));
     if ((error = ReadUpTo(fd, image, HeaderSize)) != 0) {
         return FileRead::Failed;
     }
     if (!IsTabrixHeader(image.View())) {
         return FileRead::NotTabrix;
     }
-    if (sizeKnown) {
-        error = ReadUpTo(fd, image, expected);
-        return error ? FileRead::Failed : FileRead::Ok;
-    }
-    // A pipe or device tells no size: read until it ends.
-    while (image.size == image.capacity && image.capacity < LongestUsefulFile) {
-        image.Reserve(std::min(image.capacity * 2, LongestUsefulFile));
+    for (;;) {
         if ((error = ReadUpTo(fd, image, image.capacity)) != 0) {
             return FileRead::Failed;
         }
+        if (image.size < image.capacity || image.capacity == LongestUsefulFile) {
+            return FileRead::Ok;
+        }
+        image.Reserve(std::min(image.capacity * 2, LongestUsefulFile));
     }
-    return FileRead::Ok;
 }
 
 void CommitDatabase(Workspace& ws, const DatabaseContents& contents, std::string_view bytes,

@@ -223,10 +223,9 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
 
     std::string labels(RecordHeader);
     for (int c = 1; c <= fields; ++c) {
-        const std::string_view label = grid.Cell(c, 0);
-        AppendFieldEntry(labels, c - 1,
-                         label.empty() ? DefaultFieldName(c)
-                                       : std::string(StorableText(label, label.size())));
+        // A name that stores as nothing would make the reader drop a last field.
+        const std::string_view label = StorableText(grid.Cell(c, 0), std::string_view::npos);
+        AppendFieldEntry(labels, c - 1, label.empty() ? DefaultFieldName(c) : std::string(label));
     }
     labels += RecordTrailer;
 

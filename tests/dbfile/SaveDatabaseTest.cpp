@@ -114,7 +114,9 @@ TEST_F(SaveDatabaseTest, FieldLengthsRecordAlwaysHoldsTwentyEntries) {
 }
 
 TEST_F(SaveDatabaseTest, CutsLongTextsAndNamesEmptyFields) {
-    FillTable(t.ws, {{"A", "B", ""}, {std::string(1500, 'c'), std::string("nul\0cut", 7), ""}});
+    // A NUL cannot be stored: a text ends there, and a name that ends at once is numbered.
+    FillTable(t.ws, {{"A", std::string("\0B", 2), ""},
+                     {std::string(1500, 'c'), std::string("nul\0cut", 7), ""}});
     t.ws.DB.Name = std::string(40, 'n');
     const std::string path = folder.File("cut.pdb");
     ASSERT_TRUE(SaveDatabase(t.ws, path));
@@ -127,7 +129,7 @@ TEST_F(SaveDatabaseTest, CutsLongTextsAndNamesEmptyFields) {
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, path);
     EXPECT_EQ(TableCells(reopened.ws),
-              (Table{{"A", "B", "Field 3"}, {std::string(1000, 'c'), "nul", ""}}));
+              (Table{{"A", "Field 2", "Field 3"}, {std::string(1000, 'c'), "nul", ""}}));
 }
 
 TEST_F(SaveDatabaseTest, SavedTablesOpenAsTheSameTable) {
