@@ -2,6 +2,8 @@
 
 #include "app/Workspace.h"
 
+#include <string>
+
 // Changing the shape of the table: records (grid rows) and fields (grid columns). Each
 // operation refuses at the table's limits with a message and no change, asks before it
 // deletes, runs under the hourglass and sets Modified.
