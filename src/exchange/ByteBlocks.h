@@ -114,6 +114,18 @@ inline int CountBits(std::uint64_t x) {
 #endif
 }
 
+// The number of set bits, but 3 for three or more. Without a branch: how the bits fall
+// changes from field to field (a field may begin in the block before), which no branch
+// predictor follows.
+inline int CountBitsUpTo3(std::uint64_t x) {
+    int count = x != 0;
+    x &= x - 1;
+    count += x != 0;
+    x &= x - 1;
+    count += x != 0;
+    return count;
+}
+
 // The bits below bit `index` (0 ... 63).
 inline std::uint64_t BitsBelow(int index) {
     return (std::uint64_t{1} << index) - 1;

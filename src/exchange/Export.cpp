@@ -37,6 +37,9 @@ class OutputBuffer {
     explicit OutputBuffer(int fd) : fd_(fd), buffer_(Capacity) {}
 
     void Put(std::string_view text) {
+        if (text.empty()) {
+            return;
+        }
         if (text.size() > Capacity - used_) {
             Flush();
             if (text.size() > Capacity) {
@@ -138,8 +141,10 @@ bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& for
                 if (!quote.empty()) {
                     *at++ = quote[0];
                 }
-                std::memcpy(at, cells[c].data(), cells[c].size());
-                at += cells[c].size();
+                if (!cells[c].empty()) { // an empty cell's view may hold no pointer
+                    std::memcpy(at, cells[c].data(), cells[c].size());
+                    at += cells[c].size();
+                }
                 if (!quote.empty()) {
                     *at++ = quote[0];
                 }

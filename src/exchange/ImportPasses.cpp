@@ -43,7 +43,7 @@ Survey SurveyBytes(std::string_view bytes) {
 }
 
 bool HasNul(std::string_view bytes) {
-    return std::memchr(bytes.data(), '\0', bytes.size());
+    return std::memchr(bytes.data(), 0, bytes.size()) != nullptr;
 }
 
 std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
@@ -234,51 +234,68 @@ std::string ImportProblemText(const ImportCheck& check) {
 
 namespace {
 
-enum class FieldQuotes { None, Enclosing, Other };
-
-// How the quotes stand in a field: none at all, one first and one last with none between
-// (the usual "text"), or otherwise. Searched byte by byte, for fields longer than a block.
-FieldQuotes ClassifyField(std::string_view field) {
-    const std::size_t size = field.size();
-    if (std::memchr(field.data(), Quote, size) == nullptr) {
-        return FieldQuotes::None;
-    }
-    const bool enclosing = size >= 2 && field[0] == Quote && field[size - 1] == Quote &&
-                           std::memchr(field.data() + 1, Quote, size - 2) == nullptr;
-    return enclosing ? FieldQuotes::Enclosing : FieldQuotes::Other;
-}
-
-// The quote bits of the block being loaded and of the block before it: bit i stands for
-// the position base - 64 + i. A field that ends in the block and began no earlier than the
-// block before is classified from them without a branch on where it began.
-class QuoteWindow {
+// The rows as the loading pass builds them: the texts of the line in hand, the buffer for
+// fields that must be rebuilt, and the grid they go to. Everything here runs once a line or
+// for unusual fields; the usual field is handled inline by the pass itself.
+class RowBuilder {
   public:
-    void Next(std::size_t base, std::uint64_t quotes) {
-        base_ = base;
-        bits_ = (bits_ >> BlockSize) | (Bits{quotes} << BlockSize);
+    RowBuilder(const ImportText& text, TStringGrid& grid)
+        : data_(text.bytes.data()), size_(text.bytes.size()), lineEnd_(text.lineEnd), grid_(grid),
+          lastCol_(grid.ColCount() - 1), rowCount_(grid.RowCount()) {}
+
+    int LastCol() const { return lastCol_; }
+
+    void Store(int col, std::string_view field) {
+        texts_[col] =
+            field.size() > MaxTypedCellLength ? field.substr(0, MaxTypedCellLength) : field;
     }
 
-    // False when the field [start, end) does not lie in the window.
-    bool Classify(std::size_t start, std::size_t end, FieldQuotes& result) const {
-        if (start + BlockSize < base_ || end < base_ || end >= base_ + BlockSize) {
-            return false;
+    // The field without its first two quotes and without NUL bytes. It is built in the
+    // line's own buffer, sized once per line so that the fields built before stay in place.
+    [[gnu::noinline]] std::string_view Rebuilt(std::size_t start, std::size_t end,
+                                               std::size_t lineStart) {
+        if (!scratchSized_) {
+            // No field grows: the line's length is room enough for all of them.
+            const void* found = std::memchr(data_ + start, lineEnd_, size_ - start);
+            const std::size_t stop =
+                found ? static_cast<std::size_t>(static_cast<const char*>(found) - data_) : size_;
+            scratch_.reserve(stop - lineStart);
+            scratchSized_ = true;
         }
-        const auto s = static_cast<unsigned>(start + BlockSize - base_);
-        const auto e = static_cast<unsigned>(end + BlockSize - base_);
-        const Bits found = bits_ & Below(e) & ~Below(s);
-        const Bits enclosing = (Bits{1} << s) | (Bits{1} << (e - 1));
-        result = found == 0                         ? FieldQuotes::None
-                 : e - s >= 2 && found == enclosing ? FieldQuotes::Enclosing
-                                                    : FieldQuotes::Other;
-        return true;
+        const std::size_t offset = scratch_.size();
+        int quotesToDrop = 2;
+        for (std::size_t i = start; i < end; ++i) {
+            if (data_[i] == Quote && quotesToDrop > 0) {
+                --quotesToDrop;
+            } else if (data_[i] != '\0') {
+                scratch_ += data_[i];
+            }
+        }
+        return std::string_view(scratch_).substr(offset);
+    }
+
+    // Hands the line's fields to the next grid row; a line beyond the grid is dropped.
+    void FinishRow() {
+        if (row_ < rowCount_) {
+            grid_.ReplaceRow(row_, PackedRow::FromCells(std::span(texts_.data(), lastCol_ + 1)));
+        }
+        ++row_;
+        texts_.fill({});
+        scratch_.clear();
+        scratchSized_ = false;
     }
 
   private:
-    using Bits = unsigned __int128;
-    static Bits Below(unsigned n) { return (Bits{1} << n) - 1; } // n < 128
-
-    std::size_t base_ = 0;
-    Bits bits_ = 0;
+    const char* data_;
+    std::size_t size_;
+    char lineEnd_;
+    TStringGrid& grid_;
+    int lastCol_;
+    int rowCount_;
+    int row_ = 0;
+    std::array<std::string_view, MaxFields + 1> texts_{};
+    std::string scratch_;
+    bool scratchSized_ = false;
 };
 
 } // namespace
@@ -293,84 +310,49 @@ void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck
     grid.SetColCount(colCount);
     grid.SetRowCount(rowCount);
 
-    // The pass visits only the delimiters outside quotes and the line ends. The quote bits
-    // of the block tell whether a field is the usual "text" or text without quotes, which
-    // is then stored without looking at its bytes again.
+    // The pass visits only the delimiters outside quotes and the line ends. Each field end
+    // takes the quote bits before it that no earlier field took, counting them up to three:
+    // a field without quotes, or with its two quotes first and last, is then stored without
+    // looking at its bytes again.
     const char* data = text.bytes.data();
     const std::size_t size = text.bytes.size();
     const char lineEnd = text.lineEnd;
-    const int lastCol = colCount - 1;
+    const bool rebuildAll = text.hasNul;
+    RowBuilder rows(text, grid);
+    const int lastCol = rows.LastCol();
 
-    int row = 0;
-    int col = 1;
     std::size_t lineStart = 0;
     std::size_t fieldStart = 0;
+    int col = 1;
     bool inQuote = false;
-    QuoteWindow window;
-    std::array<std::string_view, MaxFields + 1> texts{};
-    // Fields that lose quotes other than the enclosing pair, or NUL bytes, are rebuilt here.
-    // It is sized once per line, so that the fields built before stay in place.
-    std::string scratch;
-    bool scratchSized = false;
+    std::uint64_t quotesLeft = 0; // quote bits of the block that no field has taken yet
+    int quotesCarried = 0;        // quotes of the field in hand from earlier blocks, up to 3
 
-    auto rebuilt = [&](std::size_t start, std::size_t end) {
-        if (!scratchSized) {
-            // No field grows: the line's length is room enough for all of them.
-            const void* found = std::memchr(data + start, lineEnd, size - start);
-            const std::size_t stop =
-                found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : size;
-            scratch.reserve(stop - lineStart);
-            scratchSized = true;
-        }
-        const std::size_t offset = scratch.size();
-        int quotesToDrop = 2;
-        for (std::size_t i = start; i < end; ++i) {
-            if (data[i] == Quote && quotesToDrop > 0) {
-                --quotesToDrop;
-            } else if (data[i] != '\0') {
-                scratch += data[i];
-            }
-        }
-        return std::string_view(scratch).substr(offset);
-    };
-
-    auto endField = [&](std::size_t end) {
-        const std::size_t start = fieldStart;
+    // The field [fieldStart, end); `below` marks the bits of the block before `end`.
+    const auto takeField = [&](std::size_t end, std::uint64_t below) {
+        const std::uint64_t taken = quotesLeft & below;
+        quotesLeft ^= taken;
+        const int quotes = std::min(quotesCarried + CountBitsUpTo3(taken), 3);
+        quotesCarried = 0;
         std::string_view field;
-        FieldQuotes quotes = FieldQuotes::Other;
-        if (!text.hasNul && !window.Classify(start, end, quotes)) {
-            quotes = ClassifyField({data + start, end - start});
+        if (rebuildAll) {
+            field = rows.Rebuilt(fieldStart, end, lineStart);
+        } else if (quotes == 0) {
+            field = {data + fieldStart, end - fieldStart};
+        } else if (quotes == 2 && data[fieldStart] == Quote && data[end - 1] == Quote) {
+            field = {data + fieldStart + 1, end - fieldStart - 2};
+        } else {
+            field = rows.Rebuilt(fieldStart, end, lineStart);
         }
-        switch (quotes) {
-        case FieldQuotes::None:
-            field = {data + start, end - start};
-            break;
-        case FieldQuotes::Enclosing:
-            field = {data + start + 1, end - start - 2};
-            break;
-        case FieldQuotes::Other:
-            field = rebuilt(start, end);
-            break;
-        }
-        texts[col] =
-            field.size() > MaxTypedCellLength ? field.substr(0, MaxTypedCellLength) : field;
+        rows.Store(col, field);
         // Fields past the last column all land in it, the last one staying.
-        if (col < lastCol) {
-            ++col;
-        }
+        col = col < lastCol ? col + 1 : col;
         fieldStart = end + 1;
     };
-
-    auto endLine = [&](std::size_t end) {
+    const auto takeLineEnd = [&](std::size_t end, std::uint64_t below) {
         if (end > lineStart) {
-            endField(end);
-            if (row < rowCount) {
-                grid.ReplaceRow(row, PackedRow::FromCells(std::span(texts.data(), lastCol + 1)));
-            }
-            ++row;
-            texts.fill({});
-            scratch.clear();
-            scratchSized = false;
+            takeField(end, below);
+            rows.FinishRow();
             col = 1;
         }
         inQuote = false;
@@ -382,36 +364,39 @@ void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck
         fieldStart = next;
     };
 
-    for (std::size_t base = 0; base < size; base += BlockSize) {
+    std::size_t base = 0;
+    for (; base < size; base += BlockSize) {
         const ByteBlock block(data + base, std::min(BlockSize, size - base));
+        // Quotes after the last field end of the block before belong to the field in hand.
+        quotesCarried = std::min(quotesCarried + CountBitsUpTo3(quotesLeft), 3);
         const std::uint64_t quotes = block.Equal(Quote);
         const std::uint64_t delims = block.Equal(delimiter);
         std::uint64_t ends = block.Equal(lineEnd);
-        window.Next(base, quotes);
-        // The positions `part` of one line within the block.
-        auto scan = [&](std::uint64_t part) {
+        quotesLeft = quotes;
+        std::uint64_t pending = block.Valid();
+        for (;;) {
+            // The part of the block up to the next line end, or to its end.
+            const int endBit = ends != 0 ? std::countr_zero(ends) : 64;
+            const std::uint64_t part = ends != 0 ? pending & BitsBelow(endBit) : pending;
             const std::uint64_t parity = PrefixParity(quotes & part);
-            const std::uint64_t inside = inQuote ? ~parity : parity;
-            std::uint64_t fieldEnds = delims & part & ~inside;
+            std::uint64_t fieldEnds = delims & part & ~(inQuote ? ~parity : parity);
             while (fieldEnds != 0) {
                 const int bit = std::countr_zero(fieldEnds);
                 fieldEnds &= fieldEnds - 1;
-                endField(base + static_cast<std::size_t>(bit));
+                takeField(base + static_cast<std::size_t>(bit), BitsBelow(bit));
             }
             inQuote ^= (parity >> 63) != 0;
-        };
-        std::uint64_t pending = block.Valid();
-        while (ends != 0) {
-            const int bit = std::countr_zero(ends);
+            if (ends == 0) {
+                break;
+            }
+            takeLineEnd(base + static_cast<std::size_t>(endBit), BitsBelow(endBit));
+            pending &= ~BitsBelow(endBit) & ~(std::uint64_t{1} << endBit);
             ends &= ends - 1;
-            const std::uint64_t below = BitsBelow(bit);
-            scan(pending & below);
-            endLine(base + static_cast<std::size_t>(bit));
-            pending &= ~below & ~(std::uint64_t{1} << bit);
         }
-        scan(pending);
     }
     if (lineStart < size) {
-        endLine(size);
+        // The last line has no line end: the text ends within or right after the last block,
+        // whose quote bits are all before it.
+        takeLineEnd(size, ~std::uint64_t{0});
     }
 }
