@@ -12,7 +12,8 @@ for source in "$root"/fuzz/*.cpp; do
     corpus="$(mktemp -d)"
     [ -d "$root/fuzz/corpus/$name" ] && cp -r "$root/fuzz/corpus/$name/." "$corpus/"
     echo "== $name: ${seconds} s"
-    "$build/$name" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$build/$name" -max_total_time="$seconds" -rss_limit_mb=4096 -print_final_stats=1 \
         "$corpus" 2>&1 | tail -n 12
     rm -rf "$corpus"
 done

@@ -12,22 +12,19 @@ CliPlatform::CliPlatform() : platform{*this, *this, *this, *this, *this, *this, 
 
 int CliPlatform::Show(std::string_view text, std::string_view, unsigned flags, MessageOwner) {
     ++messagesShown;
-    std::string line = AnsiToUtf8(text);
-    for (char& c : line) {
-        if (c == '\r') {
-            c = '\n';
+    // A CR, or CR LF, is a line break of the message.
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            lines += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            lines += text[i];
         }
     }
-    // A CR LF break becomes one line break.
-    std::string out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\n' && i + 1 < line.size() && line[i + 1] == '\n' && i < text.size() &&
-            text[i] == '\r') {
-            continue;
-        }
-        out += line[i];
-    }
-    std::cerr << out << '\n';
+    std::cerr << AnsiToUtf8(lines) << '\n';
     return (flags & MB_YESNO) ? IDYES : IDOK;
 }
 
