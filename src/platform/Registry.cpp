@@ -1,17 +1,9 @@
 #include "platform/Registry.h"
 
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,39 +29,8 @@ std::string_view Content(std::string_view text, const Line& line) {
     return text.substr(line.begin, line.contentEnd - line.begin);
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-// Letter case is folded for ASCII only: bytes above 0x7F are compared as they are.
-char FoldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldCase(a[i]) != FoldCase(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-    return s.size() >= prefix.size() && EqualsNoCase(s.substr(0, prefix.size()), prefix);
+    return s.size() >= prefix.size() && EqualsIgnoringAsciiCase(s.substr(0, prefix.size()), prefix);
 }
 
 bool IsHexDigit(char c) {
@@ -80,7 +41,7 @@ unsigned HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return static_cast<unsigned>(c - '0');
     }
-    return static_cast<unsigned>(FoldCase(c) - 'a' + 10);
+    return static_cast<unsigned>(LowerAscii(c) - 'a' + 10);
 }
 
 // A quoted text starting at s[pos] == '"'. Only \\ and \" are escapes; any other backslash
@@ -119,7 +80,7 @@ std::string Quote(std::string_view s) {
 // The bytes of a hex value line: pairs of digits, commas and blanks, and a final backslash
 // when the value goes on in the next line.
 bool IsHexList(std::string_view s, bool& continues) {
-    s = Trim(s);
+    s = TrimBlanks(s);
     continues = !s.empty() && s.back() == '\\';
     if (continues) {
         s.remove_suffix(1);
@@ -133,7 +94,7 @@ bool IsHexList(std::string_view s, bool& continues) {
 }
 
 bool IsHeader(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     return line == "REGEDIT4" || line == "Windows Registry Editor Version 5.00";
 }
 
@@ -171,14 +132,14 @@ std::optional<Line> ParseValue(std::string_view text, const Line& first, Registr
 
     if (!data.empty() && data.front() == '"') {
         const auto after = ParseQuoted(data, 0, value.text);
-        if (!after || !Trim(data.substr(*after)).empty()) {
+        if (!after || !TrimBlanks(data.substr(*after)).empty()) {
             return std::nullopt;
         }
         value.type = RegistryValue::Type::String;
         return first;
     }
     if (StartsWithNoCase(data, "dword:")) {
-        const std::string_view digits = Trim(data.substr(6));
+        const std::string_view digits = TrimBlanks(data.substr(6));
         if (digits.empty() || digits.size() > 8) {
             return std::nullopt;
         }
@@ -241,46 +202,6 @@ std::string Dword8(std::uint32_t value) {
     return digits;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Replaces the file through a temporary file beside it and a rename, so that a reader sees
-// either the old or the new file, and a failed write leaves the old one.
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    std::string target = path;
-    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-        target = resolved; // a link stays a link: its file is what changes
-        std::free(resolved);
-    }
-    std::string temporary = target + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
-        ::fchmod(fd, info.st_mode & 07777);
-    }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
-        return true;
-    }
-    ::unlink(temporary.c_str());
-    return false;
-}
-
 } // namespace
 
 RegistryContents ParseRegistryText(std::string_view text) {
@@ -294,7 +215,7 @@ RegistryContents ParseRegistryText(std::string_view text) {
     int section = -1;
     while (pos < text.size()) {
         const Line line = LineAt(text, pos);
-        const std::string_view content = Trim(Content(text, line));
+        const std::string_view content = TrimBlanks(Content(text, line));
         if (content.empty() || content.front() == ';') {
             pos = line.next;
             continue;
@@ -348,7 +269,8 @@ const RegistryValue* FindRegistryValue(const RegistryContents& contents, std::st
                                        std::string_view name) {
     const RegistryValue* found = nullptr;
     for (const RegistryValue& value : contents.values) {
-        if (EqualsNoCase(value.key, keyPath) && EqualsNoCase(value.name, name)) {
+        if (EqualsIgnoringAsciiCase(value.key, keyPath) &&
+            EqualsIgnoringAsciiCase(value.name, name)) {
             found = &value;
         }
     }
@@ -375,7 +297,7 @@ std::optional<std::string> SetRegistryDword(std::string_view text, std::string_v
     }
     const RegistrySection* section = nullptr;
     for (const RegistrySection& candidate : contents.sections) {
-        if (EqualsNoCase(candidate.key, keyPath)) {
+        if (EqualsIgnoringAsciiCase(candidate.key, keyPath)) {
             section = &candidate;
         }
     }
@@ -397,16 +319,8 @@ std::string Registry::DefaultFile() {
 }
 
 std::optional<std::string> Registry::ReadText() const {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(filePath_, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(filePath_, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    std::string text;
+    if (ReadWholeFile(filePath_, text) != FileRead::Read) {
         return std::nullopt;
     }
     return text;
@@ -446,5 +360,5 @@ bool Registry::SetDword(const RegistryKey& key, std::string_view name, std::uint
         return false;
     }
     const std::optional<std::string> updated = SetRegistryDword(*text, key.Path(), name, value);
-    return updated && ReplaceFile(filePath_, *updated);
+    return updated && ReplaceFileAtomically(WriteTargetOf(filePath_), *updated);
 }

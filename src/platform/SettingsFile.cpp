@@ -1,80 +1,13 @@
 #include "platform/SettingsFile.h"
 
-#include <cerrno>
+#include "platform/TextFile.h"
+
 #include <filesystem>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class FileRead { Read, Missing, Failed };
-
-// Reads a whole file. "Missing" only when nothing exists at the path.
-FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    // Non-blocking, so that a FIFO at the path cannot hang the program; it is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return FileRead::Failed;
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
-            break;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            return FileRead::Failed;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return FileRead::Read;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The lines of an ini text. CR LF, LF and a lone CR each end a line.
 struct IniLines {
@@ -103,13 +36,13 @@ IniLines SplitLines(std::string_view text) {
 
 // The name of a "[Section]" line, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() != '[') {
         return std::nullopt;
     }
     line.remove_prefix(1);
     const std::size_t close = line.find(']');
-    return Trim(close == std::string_view::npos ? line : line.substr(0, close));
+    return TrimBlanks(close == std::string_view::npos ? line : line.substr(0, close));
 }
 
 struct KeyLine {
@@ -122,11 +55,11 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view key = Trim(line.substr(0, equals));
+    const std::string_view key = TrimBlanks(line.substr(0, equals));
     if (key.empty() || key.front() == ';' || key.front() == '#') {
         return std::nullopt;
     }
-    return KeyLine{key, Trim(line.substr(equals + 1))};
+    return KeyLine{key, TrimBlanks(line.substr(equals + 1))};
 }
 
 bool QuotedPair(std::string_view value) {
@@ -147,7 +80,7 @@ std::optional<std::size_t> FindSection(const std::vector<std::string>& lines,
                                        std::string_view section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionName(lines[i]);
-        if (name && SameName(*name, section)) {
+        if (name && EqualsIgnoringAsciiCase(*name, section)) {
             return i;
         }
     }
@@ -159,7 +92,7 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, std::s
     const std::size_t end = SectionEnd(lines, header);
     for (std::size_t i = header + 1; i < end; ++i) {
         const auto parsed = ParseKeyLine(lines[i]);
-        if (parsed && SameName(parsed->key, key)) {
+        if (parsed && EqualsIgnoringAsciiCase(parsed->key, key)) {
             return i;
         }
     }
@@ -171,13 +104,13 @@ bool HoldsLineBreakOrNul(std::string_view text) {
 }
 
 bool WritableSection(std::string_view section) {
-    return !section.empty() && Trim(section) == section && !HoldsLineBreakOrNul(section) &&
+    return !section.empty() && TrimBlanks(section) == section && !HoldsLineBreakOrNul(section) &&
            section.find(']') == std::string_view::npos;
 }
 
 bool WritableEntry(const ProfileEntry& entry) {
     const std::string_view key = entry.key;
-    return !key.empty() && Trim(key) == key && !HoldsLineBreakOrNul(key) &&
+    return !key.empty() && TrimBlanks(key) == key && !HoldsLineBreakOrNul(key) &&
            key.find('=') == std::string_view::npos && key.front() != '[' && key.front() != ';' &&
            key.front() != '#' && !HoldsLineBreakOrNul(entry.value);
 }
@@ -196,7 +129,7 @@ void SetEntry(std::vector<std::string>& lines, std::string_view section,
     std::string line = entry.key + "=" + EncodeValue(entry.value);
     const auto header = FindSection(lines, section);
     if (!header) {
-        if (!lines.empty() && !Trim(lines.back()).empty()) {
+        if (!lines.empty() && !TrimBlanks(lines.back()).empty()) {
             lines.emplace_back();
         }
         lines.push_back("[" + std::string(section) + "]");
@@ -210,7 +143,7 @@ void SetEntry(std::vector<std::string>& lines, std::string_view section,
     // A new key goes after the section's last non-blank line, before the blank lines
     // that set it apart from the next section.
     std::size_t insertAt = SectionEnd(lines, *header);
-    while (insertAt > *header + 1 && Trim(lines[insertAt - 1]).empty()) {
+    while (insertAt > *header + 1 && TrimBlanks(lines[insertAt - 1]).empty()) {
         --insertAt;
     }
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
@@ -225,69 +158,6 @@ bool SkipByteOrderMark(std::string_view& text) {
     }
     text.remove_prefix(ByteOrderMark.size());
     return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes through a temporary file in the same folder and renames it over the target, so
-// that a reader, or a crash half-way, never sees a half-written file.
-bool ReplaceFileAtomically(const std::string& target, std::string_view bytes,
-                           std::optional<mode_t> keepMode) {
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (ok && keepMode) {
-        ok = ::fchmod(fd, *keepMode & 07777) == 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const std::string folder = fs::path(target).parent_path().string();
-    const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd); // the rename itself reaches the disk; a failure here loses nothing
-        ::close(dirFd);
-    }
-    return true;
-}
-
-// The file a write must replace: the target of a symbolic link, so that a linked settings
-// file stays linked.
-std::string WriteTarget(const std::string& path) {
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        const fs::path resolved = fs::canonical(path, error);
-        if (!error) {
-            return resolved.string();
-        }
-    }
-    return path;
 }
 
 } // namespace
@@ -332,7 +202,7 @@ std::optional<std::size_t> WriteProfileStrings(const std::string& path, std::str
         return firstFailed;
     }
 
-    const std::string target = WriteTarget(path);
+    const std::string target = WriteTargetOf(path);
     std::error_code error;
     const fs::path folder = fs::path(target).parent_path();
     if (!folder.empty()) {
@@ -345,13 +215,6 @@ std::optional<std::size_t> WriteProfileStrings(const std::string& path, std::str
     const FileRead read = ReadWholeFile(target, old);
     if (read == FileRead::Failed) {
         return 0; // rewriting a file we cannot read would lose what it holds
-    }
-    std::optional<mode_t> keepMode;
-    if (read == FileRead::Read) {
-        struct stat info {};
-        if (::stat(target.c_str(), &info) == 0) {
-            keepMode = info.st_mode;
-        }
     }
 
     std::string_view oldText = old;
@@ -366,7 +229,7 @@ std::optional<std::size_t> WriteProfileStrings(const std::string& path, std::str
         bytes += line;
         bytes += newline;
     }
-    if (!ReplaceFileAtomically(target, bytes, keepMode)) {
+    if (!ReplaceFileAtomically(target, bytes)) {
         return 0;
     }
     return firstFailed;
