@@ -1,4 +1,5 @@
 #include "app/ui/TAboutForm.h"
+#include "platform/qt/QtFonts.h"
 
 #include <QFont>
 #include <QFrame>
@@ -105,19 +106,14 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    QFont formFont("MS Sans Serif");
-    formFont.setStyleHint(QFont::SansSerif);
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    setFont(MsSansSerif(11));
     setFixedSize(352, 160);
 
     Image2 = FramedPicture(this, QRect(9, 9, 211, 35), DrawBanner(), "Image2");
     Image1 = FramedPicture(this, QRect(236, 9, 107, 80), DrawHandheld(), "Image1");
 
     Label6 = TextLine(this, "Label6", QString(), QRect(9, 52, 211, 16));
-    QFont versionFont = formFont;
-    versionFont.setPixelSize(12);
-    Label6->setFont(versionFont);
+    Label6->setFont(MsSansSerif(12));
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");

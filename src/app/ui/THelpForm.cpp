@@ -1,6 +1,7 @@
 #include "app/ui/THelpForm.h"
 
 #include "app/ReadMe.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 
 #include <QFont>
@@ -18,10 +19,7 @@ THelpForm::THelpForm(QWidget* parent)
     // A hidden read-me window must not keep the program alive once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QFont formFont("MS Sans Serif");
-    formFont.setStyleHint(QFont::SansSerif);
-    formFont.setPixelSize(13);
-    setFont(formFont);
+    setFont(MsSansSerif(13));
 
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);

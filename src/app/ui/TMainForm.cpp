@@ -16,6 +16,7 @@
 #include "editing/ui/TFindForm.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
@@ -51,19 +52,11 @@ const std::initializer_list<const char*> DocumentCommands = {
     "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
 };
 
-QFont MainFont() {
-    // The original face falls back to the system's sans-serif; its height is the pixel size.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    return font;
-}
-
 } // namespace
 
 TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
     setObjectName("MainForm");
-    setFont(MainFont());
+    setFont(MsSansSerif(10));
     resize(562, 395);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());

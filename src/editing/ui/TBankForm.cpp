@@ -1,6 +1,7 @@
 #include "editing/ui/TBankForm.h"
 
 #include "editing/CellEditing.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/FieldWidth.h"
 
@@ -27,10 +28,7 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     setObjectName("BankForm");
     setWindowTitle("Edit Cell");
     setFixedSize(339, 195);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(MsSansSerif(11));
 
     GroupBox1 = new QGroupBox("Cell", this);
     GroupBox1->setObjectName("GroupBox1");

@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "editing/Find.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
@@ -32,9 +33,7 @@ Widget* Place(Widget* widget, const char* name, int x, int y, int width = -1, in
 TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("FindForm");
     setWindowTitle("Find");
-    QFont font("MS Sans Serif");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(MsSansSerif(13));
     setFixedSize(344, 172);
     setModal(true);
 

@@ -1,6 +1,7 @@
 #include "sync/ui/TPropertiesForm.h"
 
 #include "app/Workspace.h"
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "sync/TUserData.h"
 
@@ -41,9 +42,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 TPropertiesForm::TPropertiesForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("PropertiesForm");
     setWindowTitle("Properties");
-    QFont font("MS Sans Serif");
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(MsSansSerif(13));
     setFixedSize(352, 165);
     setModal(true);
 

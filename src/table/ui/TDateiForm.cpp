@@ -1,5 +1,6 @@
 #include "table/ui/TDateiForm.h"
 
+#include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/NewDatabase.h"
 
@@ -39,10 +40,7 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
     setObjectName("DateiForm");
     setWindowTitle("New Database");
     setFixedSize(297, 144);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    setFont(font);
+    setFont(MsSansSerif(10));
 
     GroupBox1 = new QGroupBox("Database Setup", this);
     GroupBox1->setObjectName("GroupBox1");
