@@ -6,16 +6,15 @@
 // "peak_rss_MB" is the process's peak so far; run one benchmark alone (--benchmark_filter)
 // to see the peak that benchmark needs (the test files are made in a child process, so they
 // do not count).
+#include "BenchSupport.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -25,33 +24,8 @@
 
 namespace {
 
-// A platform that shows nothing and answers nothing.
-class QuietPlatform : public MessageBoxes,
-                      public ScreenCursor,
-                      public Sound,
-                      public FileDialogs,
-                      public Clipboard,
-                      public Locale,
-                      public Clock {
-  public:
-    int Show(std::string_view, std::string_view, unsigned, MessageOwner) override {
-        ++messages;
-        return IDOK;
-    }
-    void SetHourglass(bool) override {}
-    bool Hourglass() const override { return false; }
-    void Beep() override {}
-    bool Execute(FileDialogKind, FileDialogState&) override { return false; }
-    bool HasText() const override { return false; }
-    std::string Text() const override { return {}; }
-    void SetText(std::string_view) override {}
-    char DecimalSeparator() const override { return '.'; }
-    std::string FormatShortDate(TDateTime) const override { return {}; }
-    TDateTime Now() const override { return 45000.5; }
-
-    int messages = 0;
-    Platform platform{*this, *this, *this, *this, *this, *this, *this};
-};
+// The date saved into the files.
+constexpr TDateTime SaveDate = 45000.5;
 
 struct BenchTable {
     std::string path;     // the table saved by SaveDatabase
@@ -60,22 +34,9 @@ struct BenchTable {
 };
 
 void Fill(Workspace& ws, int records, std::size_t cellBytes) {
-    TStringGrid& grid = ws.StringGrid;
-    grid.SetColCount(MaxFields + 1);
-    grid.SetRowCount(records + 1);
-    std::array<std::string, MaxFields + 1> texts;
-    std::array<std::string_view, MaxFields + 1> cells{};
-    for (int c = 1; c <= MaxFields; ++c) {
-        grid.SetCell(c, 0, "Field " + std::to_string(c));
-        grid.SetColWidth(c, NewFieldWidth);
-    }
-    for (int r = 1; r <= records; ++r) {
-        for (int c = 1; c <= MaxFields; ++c) {
-            texts[c].assign(cellBytes, static_cast<char>('a' + (r + c) % 26));
-            cells[c] = texts[c];
-        }
-        grid.ReplaceRow(r, PackedRow::FromCells(cells));
-    }
+    FillBenchTable(ws.StringGrid, records, MaxFields, [cellBytes](std::string& text, int c, int r) {
+        text.assign(cellBytes, static_cast<char>('a' + (r + c) % 26));
+    });
     ws.DB.Name = "Bench";
 }
 
@@ -96,9 +57,7 @@ const BenchTable& Table(int records, std::size_t cellBytes) {
     static std::unique_ptr<BenchTable> tables[2];
     std::unique_ptr<BenchTable>& table = tables[cellBytes > 100 ? 1 : 0];
     if (!table) {
-        const std::string folder = std::filesystem::temp_directory_path().string();
-        const std::string stem = folder + "/tabrix-bench-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(cellBytes);
+        const std::string stem = BenchFolder() + "/table-" + std::to_string(cellBytes);
         table = std::make_unique<BenchTable>();
         table->path = stem + ".pdb";
         table->copyPath = stem + "-copy.pdb";
@@ -107,6 +66,7 @@ const BenchTable& Table(int records, std::size_t cellBytes) {
         const pid_t child = ::fork();
         if (child == 0) {
             QuietPlatform quiet;
+            quiet.now = SaveDate;
             Workspace ws(quiet.platform);
             Fill(ws, records, cellBytes);
             ::_exit(SaveDatabase(ws, table->path) ? 0 : 1);
@@ -118,14 +78,6 @@ const BenchTable& Table(int records, std::size_t cellBytes) {
             std::abort();
         }
         table->size = static_cast<std::size_t>(info.st_size);
-        std::atexit([] {
-            for (auto& t : tables) {
-                if (t) {
-                    std::remove(t->path.c_str());
-                    std::remove(t->copyPath.c_str());
-                }
-            }
-        });
     }
     return *table;
 }
@@ -140,28 +92,20 @@ void PlainRead(benchmark::State& state, int records, std::size_t cellBytes) {
     const BenchTable& table = Table(records, cellBytes);
     for (auto _ : state) {
         const int fd = ::open(table.path.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat info {};
-        ::fstat(fd, &info);
-        const auto size = static_cast<std::size_t>(info.st_size);
+        const std::size_t size = FileSize(fd);
         auto buffer = std::make_unique_for_overwrite<char[]>(size);
-        std::size_t done = 0;
-        while (done < size) {
-            const ssize_t got = ::read(fd, buffer.get() + done, size - done);
-            if (got <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(got);
-        }
+        ReadFully(fd, buffer.get(), size);
         ::close(fd);
         benchmark::DoNotOptimize(buffer.get());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    SetBytesPerIteration(state, table.size);
     ReportPeakMemory(state);
 }
 
 void Open(benchmark::State& state, int records, std::size_t cellBytes) {
     const BenchTable& table = Table(records, cellBytes);
     QuietPlatform quiet;
+    quiet.now = SaveDate;
     Workspace ws(quiet.platform);
     for (auto _ : state) {
         OpenDatabase(ws, table.path);
@@ -169,7 +113,7 @@ void Open(benchmark::State& state, int records, std::size_t cellBytes) {
     if (quiet.messages != 0 || ws.StringGrid.RowCount() != records + 1) {
         state.SkipWithError("the file did not open");
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    SetBytesPerIteration(state, table.size);
     ReportPeakMemory(state);
 }
 
@@ -177,25 +121,16 @@ void PlainWrite(benchmark::State& state, int records, std::size_t cellBytes) {
     const BenchTable& table = Table(records, cellBytes);
     const std::string bytes = ReadWhole(table.path);
     for (auto _ : state) {
-        const int fd =
-            ::open(table.copyPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (put <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(put);
-        }
-        ::close(fd);
+        WritePlainFile(table.copyPath, bytes);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    SetBytesPerIteration(state, table.size);
     ReportPeakMemory(state);
 }
 
 void Save(benchmark::State& state, int records, std::size_t cellBytes) {
     const BenchTable& table = Table(records, cellBytes);
     QuietPlatform quiet;
+    quiet.now = SaveDate;
     Workspace ws(quiet.platform);
     OpenDatabase(ws, table.path);
     for (auto _ : state) {
@@ -204,7 +139,7 @@ void Save(benchmark::State& state, int records, std::size_t cellBytes) {
             break;
         }
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * table.size));
+    SetBytesPerIteration(state, table.size);
     ReportPeakMemory(state);
 }
 

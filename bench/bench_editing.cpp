@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "editing/Find.h"
 #include "editing/RowColumnOps.h"
@@ -16,35 +17,6 @@
 
 namespace {
 
-// Answers every question with Yes and shows nothing.
-class QuietPlatform : public MessageBoxes,
-                      public ScreenCursor,
-                      public Sound,
-                      public FileDialogs,
-                      public Clipboard,
-                      public Locale,
-                      public Clock {
-  public:
-    int Show(std::string_view, std::string_view, unsigned flags, MessageOwner) override {
-        return (flags & MB_YESNO) ? IDYES : IDOK;
-    }
-    void SetHourglass(bool on) override { hourglass_ = on; }
-    bool Hourglass() const override { return hourglass_; }
-    void Beep() override {}
-    bool Execute(FileDialogKind, FileDialogState&) override { return false; }
-    bool HasText() const override { return false; }
-    std::string Text() const override { return {}; }
-    void SetText(std::string_view) override {}
-    char DecimalSeparator() const override { return '.'; }
-    std::string FormatShortDate(TDateTime) const override { return {}; }
-    TDateTime Now() const override { return 0; }
-
-    Platform platform{*this, *this, *this, *this, *this, *this, *this};
-
-  private:
-    bool hourglass_ = false;
-};
-
 constexpr int Fields = 20;
 constexpr int Records = 50000;
 constexpr int NumericCol = 1; // "12345.67", "-88", ...
@@ -62,7 +34,9 @@ std::string Word(std::mt19937& random) {
 std::string Number(std::mt19937& random) {
     std::string number = std::to_string(static_cast<int>(random() % 2000000) - 1000000);
     if (random() % 2) {
-        number += "." + std::to_string(random() % 100);
+        // Appended in two steps: g++ 12 warns falsely (-Wrestrict) about "." + std::string.
+        number += '.';
+        number += std::to_string(random() % 100);
     }
     return number;
 }
@@ -72,21 +46,10 @@ const TStringGrid& FullTable() {
     static const TStringGrid table = [] {
         std::mt19937 random(2024);
         TStringGrid grid;
-        grid.SetColCount(Fields + 1);
-        grid.SetRowCount(Records + 1);
-        std::vector<std::string> cells(Fields + 1);
-        for (int c = 1; c <= Fields; ++c) {
-            grid.SetCell(c, 0, "Field " + std::to_string(c));
-            grid.SetColWidth(c, NewFieldWidth);
-        }
-        for (int r = 1; r <= Records; ++r) {
-            for (int c = 1; c <= Fields; ++c) {
-                const bool number = c == NumericCol || (c == MixedCol && random() % 2);
-                cells[c] = number ? Number(random) : Word(random);
-            }
-            std::vector<std::string_view> views(cells.begin(), cells.end());
-            grid.ReplaceRow(r, PackedRow::FromCells(views));
-        }
+        FillBenchTable(grid, Records, Fields, [&random](std::string& text, int c, int) {
+            const bool number = c == NumericCol || (c == MixedCol && random() % 2);
+            text = number ? Number(random) : Word(random);
+        });
         return grid;
     }();
     return table;

@@ -1,6 +1,7 @@
 // Import and export of a full table (a header and 50000 records of 20 fields, about 23 MB),
 // each beside a plain read or write of the same bytes in the same run.
 
+#include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
@@ -8,67 +9,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A platform whose file dialogs answer with a fixed path and that counts message boxes.
-class BenchPlatform : public MessageBoxes,
-                      public ScreenCursor,
-                      public Sound,
-                      public FileDialogs,
-                      public Clipboard,
-                      public Locale,
-                      public Clock {
-  public:
-    std::string path;
-    int filter = 1;
-    int messages = 0;
-
-    int Show(std::string_view, std::string_view, unsigned, MessageOwner) override {
-        ++messages;
-        return IDOK;
-    }
-    bool Execute(FileDialogKind, FileDialogState& dialog) override {
-        dialog.FileName = path;
-        dialog.FilterIndex = filter;
-        return true;
-    }
-    void SetHourglass(bool) override {}
-    bool Hourglass() const override { return false; }
-    void Beep() override {}
-    bool HasText() const override { return false; }
-    std::string Text() const override { return {}; }
-    void SetText(std::string_view) override {}
-    char DecimalSeparator() const override { return '.'; }
-    std::string FormatShortDate(TDateTime) const override { return {}; }
-    TDateTime Now() const override { return 0; }
-
-    Platform platform{*this, *this, *this, *this, *this, *this, *this};
-};
-
-// The comma file of the full table, written once per run into a temporary folder.
+// The comma file of the full table, written once per run.
 struct FullTableFile {
-    std::string folder;
-    std::string csv;
+    std::string folder = BenchFolder();
+    std::string csv = folder + "/table.CSV";
     std::string bytes;
 
     FullTableFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tabrix-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::abort();
-        }
-        folder = pattern;
-        csv = folder + "/table.CSV";
         bytes.reserve(24 << 20);
         char cell[32];
         for (int r = 0; r <= 50000; ++r) {
@@ -82,10 +38,6 @@ struct FullTableFile {
             bytes += "\r\n";
         }
         std::ofstream(csv, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    }
-    ~FullTableFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 };
 
@@ -114,21 +66,12 @@ void BM_ReadFileBaseline(benchmark::State& state) {
     const FullTableFile& data = Data();
     for (auto _ : state) {
         const int fd = ::open(data.csv.c_str(), O_RDONLY);
-        struct stat status {};
-        ::fstat(fd, &status);
-        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-        std::size_t used = 0;
-        while (used < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-            if (got <= 0) {
-                break;
-            }
-            used += static_cast<std::size_t>(got);
-        }
+        std::string bytes(FileSize(fd), '\0');
+        ReadFully(fd, bytes.data(), bytes.size());
         ::close(fd);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(data.bytes.size()));
+    SetBytesPerIteration(state, data.bytes.size());
 }
 BENCHMARK(BM_ReadFileBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -138,8 +81,8 @@ BENCHMARK(BM_ReadFileBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 // read above reuses its buffer in the same way.)
 void BM_ImportDelimitedText(benchmark::State& state) {
     const FullTableFile& data = Data();
-    BenchPlatform platform;
-    platform.path = data.csv;
+    QuietPlatform platform;
+    platform.dialogPath = data.csv;
     Workspace ws(platform.platform);
     ImportDelimitedText(ws);
     for (auto _ : state) {
@@ -148,7 +91,7 @@ void BM_ImportDelimitedText(benchmark::State& state) {
     if (platform.messages != 0 || ws.StringGrid.RowCount() != 50001) {
         state.SkipWithError("the import failed");
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(data.bytes.size()));
+    SetBytesPerIteration(state, data.bytes.size());
 }
 BENCHMARK(BM_ImportDelimitedText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -156,8 +99,8 @@ BENCHMARK(BM_ImportDelimitedText)->Unit(benchmark::kMillisecond)->UseRealTime();
 // (the blocks of its rows), from the growth of the resident size.
 void BM_ImportPeakMemory(benchmark::State& state) {
     const FullTableFile& data = Data();
-    BenchPlatform platform;
-    platform.path = data.csv;
+    QuietPlatform platform;
+    platform.dialogPath = data.csv;
     for (auto _ : state) {
         state.PauseTiming();
         Workspace ws(platform.platform);
@@ -192,35 +135,27 @@ void BM_WriteFileBaseline(benchmark::State& state) {
     const FullTableFile& data = Data();
     const std::string out = data.folder + "/plain.CSV";
     for (auto _ : state) {
-        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        std::size_t done = 0;
-        while (done < data.bytes.size()) {
-            const ssize_t wrote = ::write(fd, data.bytes.data() + done, data.bytes.size() - done);
-            if (wrote <= 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(wrote);
-        }
-        ::close(fd);
+        WritePlainFile(out, data.bytes);
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(data.bytes.size()));
+    SetBytesPerIteration(state, data.bytes.size());
 }
 BENCHMARK(BM_WriteFileBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ExportDelimitedText(benchmark::State& state) {
     const FullTableFile& data = Data();
-    BenchPlatform platform;
+    QuietPlatform platform;
     Workspace ws(platform.platform);
-    platform.path = data.csv;
+    platform.dialogPath = data.csv;
     ImportDelimitedText(ws);
-    platform.path = data.folder + "/export.CSV";
+    platform.dialogPath = data.folder + "/export.CSV";
     for (auto _ : state) {
         ExportDelimitedText(ws); // includes moving the previous file to its backup name
     }
-    if (platform.messages != 0 || std::filesystem::file_size(platform.path) != data.bytes.size()) {
+    if (platform.messages != 0 ||
+        std::filesystem::file_size(platform.dialogPath) != data.bytes.size()) {
         state.SkipWithError("the export failed");
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(data.bytes.size()));
+    SetBytesPerIteration(state, data.bytes.size());
 }
 BENCHMARK(BM_ExportDelimitedText)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "platform/Printer.h"
 #include "printing/PrintTable.h"
@@ -69,40 +70,10 @@ class AlwaysConfirm : public PrintDialog {
     bool Execute() override { return true; }
 };
 
-class QuietPlatform : public MessageBoxes,
-                      public ScreenCursor,
-                      public Sound,
-                      public FileDialogs,
-                      public Clipboard,
-                      public Locale,
-                      public Clock {
-  public:
-    int Show(std::string_view, std::string_view, unsigned, MessageOwner) override { return IDOK; }
-    void SetHourglass(bool) override {}
-    bool Hourglass() const override { return false; }
-    void Beep() override {}
-    bool Execute(FileDialogKind, FileDialogState&) override { return false; }
-    bool HasText() const override { return false; }
-    std::string Text() const override { return {}; }
-    void SetText(std::string_view) override {}
-    char DecimalSeparator() const override { return '.'; }
-    std::string FormatShortDate(TDateTime) const override { return {}; }
-    TDateTime Now() const override { return 0; }
-    Platform platform{*this, *this, *this, *this, *this, *this, *this};
-};
-
 void FillLargestTable(TStringGrid& grid) {
-    grid.SetColCount(MaxFields + 1);
-    grid.SetRowCount(MaxRecords + 1);
-    for (int c = 1; c <= MaxFields; ++c) {
-        grid.SetColWidth(c, NewFieldWidth);
-        grid.SetCell(c, 0, "Field " + std::to_string(c));
-    }
-    for (int r = 1; r <= MaxRecords; ++r) {
-        for (int c = 1; c <= MaxFields; ++c) {
-            grid.SetCell(c, r, "cell text " + std::to_string(r * 31 + c));
-        }
-    }
+    FillBenchTable(grid, MaxRecords, MaxFields, [](std::string& text, int c, int r) {
+        text = "cell text " + std::to_string(r * 31 + c);
+    });
 }
 
 // Baseline: measuring and drawing every cell once, with no layout or clipping.
