@@ -308,7 +308,14 @@ std::optional<std::string> SetRegistryDword(std::string_view text, std::string_v
     // The key exists only through its subkeys: it gets a section of its own, placed before
     // any part of the file that could not be read, so that it is read back.
     const std::size_t at = contents.wellFormedEnd;
-    std::string block = (at > 0 && text[at - 1] != '\n') ? lineBreak : std::string();
+    // A last line without its line feed is finished first; one that ends in a lone CR only
+    // needs the LF, since a second CR would become part of that line.
+    std::string block;
+    if (at > 0 && text[at - 1] == '\r') {
+        block = "\n";
+    } else if (at > 0 && text[at - 1] != '\n') {
+        block = lineBreak;
+    }
     block += lineBreak + "[" + std::string(keyPath) + "]" + lineBreak + line + lineBreak;
     out.insert(at, block);
     return out;

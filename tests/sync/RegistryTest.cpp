@@ -129,6 +129,9 @@ TEST(RegistryText, SettingADwordKeepsEverythingElse) {
          "REGEDIT4\n[" + Key + "\\Sub]\n\"a\"=\"1\"\nbroken line\n",
          "REGEDIT4\n[" + Key + "\\Sub]\n\"a\"=\"1\"\n\n" + k +
              "\n\"Install7\"=dword:00000001\nbroken line\n"},
+        {"key known only by a subkey whose line ends the file in a lone CR",
+         "REGEDIT4\r\n[" + Key + "\\Sub]\r",
+         "REGEDIT4\r\n[" + Key + "\\Sub]\r\n\r\n" + k + "\r\n\"Install7\"=dword:00000001\r\n"},
         {"missing key", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Vendor]\n", ""},
         {"key only after an unreadable line", "REGEDIT4\nbroken\n" + k + "\n", ""},
     };
