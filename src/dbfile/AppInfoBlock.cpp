@@ -4,8 +4,8 @@
 
 AppInfoBlock BuiltInAppInfoBlock() {
     static constexpr const char* CategoryNames[] = {
-        "Unfiled",    "FieldLabels", "DataRecords",  "DataRecordsFout",
-        "Preferences", "DataType",   "FieldLengths",
+        "Unfiled",     "FieldLabels", "DataRecords",  "DataRecordsFout",
+        "Preferences", "DataType",    "FieldLengths",
     };
     AppInfoBlock block{};
     // Bytes 0-1: no category name edited by the user.

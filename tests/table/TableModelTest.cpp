@@ -8,18 +8,17 @@
 #include <optional>
 
 TEST(FieldWidth, LengthsToPixelsRoundHalvesToEven) {
-    const std::pair<int, int> cases[] = {{4, 5},    {8, 9},     {9, 10},    {10, 12},
-                                         {30, 34},  {40, 46},   {50, 58},   {60, 69},
-                                         {70, 80},  {90, 104},  {100, 115}, {139, 160},
-                                         {160, 184}, {0, 0}};
+    const std::pair<int, int> cases[] = {{4, 5},     {8, 9},     {9, 10},    {10, 12}, {30, 34},
+                                         {40, 46},   {50, 58},   {60, 69},   {70, 80}, {90, 104},
+                                         {100, 115}, {139, 160}, {160, 184}, {0, 0}};
     for (auto [length, pixels] : cases) {
         EXPECT_EQ(FieldLengthToPixels(length), pixels) << length;
     }
 }
 
 TEST(FieldWidth, PixelsToLengthsIsTheSmallestLengthReachingTheWidth) {
-    const std::pair<int, int> cases[] = {{10, 9},  {11, 10}, {34, 30},  {60, 52}, {64, 56},
-                                         {160, 139}, {184, 160}, {0, 0}, {-5, 0}, {1, 1}};
+    const std::pair<int, int> cases[] = {{10, 9},    {11, 10},   {34, 30}, {60, 52}, {64, 56},
+                                         {160, 139}, {184, 160}, {0, 0},   {-5, 0},  {1, 1}};
     for (auto [pixels, length] : cases) {
         EXPECT_EQ(PixelsToFieldLength(pixels), length) << pixels;
     }
@@ -40,12 +39,25 @@ TEST(FieldWidth, ConversionsAreExactForEveryThirtyTwoBitLength) {
 
 TEST(IntegerText, FollowsTheOneSyntax) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"  12", 12},       {"+7", 7},          {"$1F", 31},        {"$ff", 255},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$FFFFFFFF", -1},
-        {"007", 7},         {"12 ", std::nullopt}, {"2147483648", std::nullopt},
-        {"-$1F", std::nullopt}, {"1.5", std::nullopt}, {"", std::nullopt},
-        {"   ", std::nullopt}, {"-", std::nullopt}, {"$", std::nullopt},
-        {"$123456789", std::nullopt}, {"\t5", std::nullopt}, {"99999999999999999999", std::nullopt},
+        {"  12", 12},
+        {"+7", 7},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$FFFFFFFF", -1},
+        {"007", 7},
+        {"12 ", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"-$1F", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-", std::nullopt},
+        {"$", std::nullopt},
+        {"$123456789", std::nullopt},
+        {"\t5", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(ParseIntegerText(text), expected) << '"' << text << '"';

@@ -142,14 +142,18 @@ void QtPlatform::SetHourglass(bool on) {
     }
 }
 
-void QtPlatform::Beep() { QApplication::beep(); }
+void QtPlatform::Beep() {
+    QApplication::beep();
+}
 
 bool QtPlatform::HasText() const {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
 
-std::string QtPlatform::Text() const { return FromQString(QApplication::clipboard()->text()); }
+std::string QtPlatform::Text() const {
+    return FromQString(QApplication::clipboard()->text());
+}
 
 void QtPlatform::SetText(std::string_view text) {
     QApplication::clipboard()->setText(ToQString(text));
@@ -162,8 +166,8 @@ char QtPlatform::DecimalSeparator() const {
 
 std::string QtPlatform::FormatShortDate(TDateTime date) const {
     const DateTimeParts p = DecodeDateTime(date);
-    return FromQString(QLocale::system().toString(QDate(p.Year, p.Month, p.Day),
-                                                  QLocale::ShortFormat));
+    return FromQString(
+        QLocale::system().toString(QDate(p.Year, p.Month, p.Day), QLocale::ShortFormat));
 }
 
 TDateTime QtPlatform::Now() const {

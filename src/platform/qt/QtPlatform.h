@@ -2,7 +2,6 @@
 
 #include "platform/Platform.h"
 
-
 #include <QString>
 
 class QWidget;
@@ -16,7 +15,7 @@ class QtPlatform : public MessageBoxes,
                    public Clipboard,
                    public Locale,
                    public Clock {
-public:
+  public:
     QtPlatform();
 
     // The window that owns the application's message boxes and dialogs.
@@ -37,7 +36,7 @@ public:
 
     Platform platform;
 
-private:
+  private:
     QWidget* mainWindow_ = nullptr;
     bool hourglass_ = false;
 };

@@ -28,6 +28,10 @@ std::string FromQString(const QString& text) {
     return ansi;
 }
 
-QString PathToQString(const std::string& path) { return QString::fromUtf8(path); }
+QString PathToQString(const std::string& path) {
+    return QString::fromUtf8(path);
+}
 
-std::string PathFromQString(const QString& path) { return path.toUtf8().toStdString(); }
+std::string PathFromQString(const QString& path) {
+    return path.toUtf8().toStdString();
+}
