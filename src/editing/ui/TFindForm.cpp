@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "editing/Find.h"
+#include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 
@@ -13,22 +14,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-
-namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int x, int y, int width = -1, int height = -1) {
-    widget->setObjectName(name);
-    if (width < 0) {
-        widget->adjustSize();
-        widget->move(x, y);
-    } else {
-        widget->setGeometry(x, y, width, height);
-    }
-    return widget;
-}
-
-} // namespace
 
 TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("FindForm");

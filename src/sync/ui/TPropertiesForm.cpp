@@ -1,6 +1,7 @@
 #include "sync/ui/TPropertiesForm.h"
 
 #include "app/Workspace.h"
+#include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "sync/TUserData.h"
@@ -15,18 +16,6 @@
 #include <QShowEvent>
 
 namespace {
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int x, int y, int width = -1, int height = -1) {
-    widget->setObjectName(name);
-    if (width < 0) {
-        widget->adjustSize();
-        widget->move(x, y);
-    } else {
-        widget->setGeometry(x, y, width, height);
-    }
-    return widget;
-}
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x) {
     auto* button = Place(new QPushButton(caption, parent), name, x, 133, 80, 25);
