@@ -58,13 +58,7 @@ class OpenDatabaseTest : public ::testing::Test {
         OpenDatabase(t.ws, path);
         return path;
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : t.platform.messages) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return t.platform.MessageTexts(); }
 
     TempFolder folder;
     TestWorkspace t;

@@ -50,13 +50,7 @@ TDateTime At(int year, int month, int day, int hour, int minute, int second, int
 class SaveDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override { t.platform.now = At(2000, 1, 1, 0, 0, 0); }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : t.platform.messages) {
-            texts.push_back(m.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return t.platform.MessageTexts(); }
 
     TempFolder folder;
     TestWorkspace t;

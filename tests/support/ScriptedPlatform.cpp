@@ -22,6 +22,14 @@ int ScriptedPlatform::Show(std::string_view text, std::string_view caption, unsi
     return (flags & MB_YESNO) ? IDYES : IDOK;
 }
 
+std::vector<std::string> ScriptedPlatform::MessageTexts() const {
+    std::vector<std::string> texts;
+    for (const Message& message : messages) {
+        texts.push_back(message.text);
+    }
+    return texts;
+}
+
 bool ScriptedPlatform::Execute(FileDialogKind kind, FileDialogState& dialog) {
     dialogsShown.push_back({kind, dialog});
     if (dialogAnswers.empty()) {

@@ -38,6 +38,8 @@ class ScriptedPlatform : public MessageBoxes,
     // Message boxes: answers are taken in order; with none left, IDOK or IDYES.
     std::deque<int> answers;
     std::vector<Message> messages;
+    // The texts of the message boxes shown, in order.
+    std::vector<std::string> MessageTexts() const;
     int Show(std::string_view text, std::string_view caption, unsigned flags,
              MessageOwner owner) override;
 
