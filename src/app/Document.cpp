@@ -15,6 +15,8 @@ void SetDocumentOpen(Workspace& ws, bool open) {
         ws.DB.FileName.clear();
     }
     ws.DocumentOpen = open;
+    // A table that opens (New, Open, Import) or closes starts a fresh history.
+    ws.History.Clear();
     if (ws.shell) {
         ws.shell->DocumentStateChanged(open);
     }

@@ -96,12 +96,34 @@ Editing the database
   the name and the width of the cell's field.
 - Drag the line between two header cells to change the width of a column.
 - Drag a header cell or a record number to move a column or a row.
+- Esc while typing in a cell gives the cell its old text back.
+- Select a block of cells by dragging the mouse or with Shift and the arrow
+  keys. Ctrl+C copies it (also F9 and Copy Cell) as lines of values
+  separated by tabs, the way spreadsheets exchange them; Ctrl+X cuts it,
+  the Delete key empties its cells.
+- Ctrl+V (also F10 and Paste Cell) pastes into the current cell. Text with
+  tabs or several lines fills a block from the current cell: a line per
+  record, a tab between fields. Records missing at the end are added, up to
+  50000. Text wider than the fields from the current one on is refused, and
+  nothing is pasted.
 - Right-click a cell to cut, copy and paste it (also F8, F9 and F10).
 - Tools > Find (Ctrl+F) searches the table for a text.
 - Tools > Sort normal and Sort reverse sort the rows on the current column.
 - The Tools menu appends, inserts and deletes rows and columns.
 - Edit > DB Properties renames the database.
-A plus sign in the status line shows changes that have not been saved yet.
+- Edit > Undo (Ctrl+Z) takes back the last change, Edit > Redo (Ctrl+Y or
+  Ctrl+Shift+Z) makes it again; the menu names the change. Every change of
+  the table can be undone, Sort and Delete Column included, back to the
+  last New, Open or Import (up to 1000 changes).
+A plus sign in the status line shows changes that have not been saved yet;
+undoing back to the state last saved takes it away.
+A cell holds the Windows-1252 character set. A character it cannot hold
+becomes "?" when it is typed, pasted or imported; the status line says how
+many did, with a beep.
+The keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, Ctrl+Shift+S Save as,
+Ctrl+I Install, Ctrl+P Print, Ctrl+Q or Alt+F4 Exit, Ctrl+Z Undo, Ctrl+Y or
+Ctrl+Shift+Z Redo, Ctrl+X or F8 Cut, Ctrl+C or F9 Copy, Ctrl+V or F10
+Paste, Delete empties the selected cells, Ctrl+F Find, F1 this text.
 
 Terms of use and distribution
 Tabrix-PC is free of charge. You may use it, copy it and pass it on, as

@@ -3,11 +3,14 @@
 #include "app/RecentFiles.h"
 #include "dbfile/AppInfoBlock.h"
 #include "editing/FindState.h"
+#include "editing/UndoHistory.h"
 #include "platform/Platform.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class TUserData;
 
@@ -38,6 +41,11 @@ struct Workspace {
     AppInfoBlock AppInfo;
     TInis RecentFiles;
     FindState Find;
+    // The document's undo and redo steps; New, Open, Import and Close start it afresh.
+    UndoHistory History;
+    // The text of the last single cell copied or cut: pasted back, it fills one cell again
+    // even when it holds tabs or line breaks.
+    std::optional<std::string> CopiedCell;
     std::unique_ptr<TUserData> UserData;
 
     // A document is open while this is true (what the enabled Save command shows).

@@ -5,6 +5,7 @@
 #include "exchange/Export.h"
 #include "exchange/Import.h"
 
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,14 @@ int RunImport(const std::vector<std::string>& args) {
     ws.shell = &shell;
     cli.nextDialogPath = parsed.paths[0];
     cli.nextDialogFilter = parsed.filter;
-    ImportDelimitedText(ws);
+    ImportLoss lost;
+    ImportDelimitedText(ws, &lost);
     if (!shell.open) {
         return 1; // the file was refused; its message is on standard error
+    }
+    if (lost.count > 0) {
+        // A warning only: the table is imported all the same.
+        std::cerr << "Warning: " << ImportLossText(lost) << '\n';
     }
     // A one-character target would select a plain Save; "./x" keeps it an explicit path.
     const std::string& out = parsed.paths[1];

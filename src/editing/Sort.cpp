@@ -1,5 +1,7 @@
 #include "editing/Sort.h"
 
+#include "editing/SortOrder.h"
+
 #include <algorithm>
 #include <array>
 #include <clocale>
@@ -227,38 +229,12 @@ void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction) {
     }
 }
 
-void SortRows(Workspace& ws, int direction) {
+std::vector<int> SortRows(Workspace& ws, int direction) {
     TStringGrid& grid = ws.StringGrid;
-    const int sortCol = grid.Col();
     HourglassScope hourglass(ws.platform.cursor);
-    const int last = grid.RowCount() - 1;
-    if (last < 2) {
-        return;
-    }
-    const char separator = ws.platform.locale.DecimalSeparator();
-    std::vector<SortKey> keys(last + 1);
-    for (int r = 1; r <= last; ++r) {
-        keys[r] = MakeSortKey(grid.Cell(sortCol, r), separator, r);
-    }
-    QuickSortRows(keys, 1, last, direction);
-
-    // Now keys[r].row is the record that belongs in row r: move the row handles there.
-    std::vector<int> rowAt(last + 1);   // the original record now in row r
-    std::vector<int> whereIs(last + 1); // the row that now holds original record k
-    for (int r = 0; r <= last; ++r) {
-        rowAt[r] = whereIs[r] = r;
-    }
-    for (int r = 1; r <= last; ++r) {
-        const int wanted = keys[r].row;
-        const int from = whereIs[wanted];
-        if (from == r) {
-            continue;
-        }
-        grid.SwapRows(r, from);
-        const int displaced = rowAt[r];
-        rowAt[from] = displaced;
-        whereIs[displaced] = from;
-        rowAt[r] = wanted;
-        whereIs[wanted] = r;
-    }
+    // The order first, then the row handles moved to it: no cell text is copied.
+    std::vector<int> order =
+        SortedRowOrder(grid, grid.Col(), direction, ws.platform.locale.DecimalSeparator());
+    ApplyRowOrder(grid, order);
+    return order;
 }

@@ -38,4 +38,5 @@ void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction);
 
 // Sorts records 1 ... RowCount-1 on the current column, ascending for direction 1 and
 // descending otherwise. Field names, the number column, the cursor and Modified stay.
-void SortRows(Workspace& ws, int direction);
+// Returns the order made (see SortedRowOrder), which is all it takes to undo the sort.
+std::vector<int> SortRows(Workspace& ws, int direction);

@@ -78,7 +78,7 @@ bool ReadAll(int fd, off_t sizeHint, std::string& bytes) {
 
 } // namespace
 
-void ImportDelimitedText(Workspace& ws) {
+void ImportDelimitedText(Workspace& ws, ImportLoss* lost) {
     if (ConfirmDiscardChanges(ws)) {
         return;
     }
@@ -141,6 +141,11 @@ void ImportDelimitedText(Workspace& ws) {
         return;
     }
 
+    ImportLoss loss;
+    if (text.lost > 0) {
+        const ImportedCell cell = LocateImportedCell(text, delimiter, check, text.firstLost);
+        loss = {text.lost, cell.record, cell.field};
+    }
     try {
         LoadDelimitedText(text, delimiter, check, ws.StringGrid);
     } catch (const std::bad_alloc&) {
@@ -165,4 +170,14 @@ void ImportDelimitedText(Workspace& ws) {
     grid.SetRow(1);
     SetDocumentOpen(ws, true);
     db.Modified = false;
+    if (lost) {
+        *lost = loss;
+    }
+}
+
+std::string ImportLossText(const ImportLoss& lost) {
+    const std::string where =
+        lost.record == 0 ? "the field names" : "record " + std::to_string(lost.record);
+    return LostCharactersMessage(lost.count) + " (the first in " + where + ", field " +
+           std::to_string(lost.field) + ")";
 }

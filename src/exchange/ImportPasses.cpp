@@ -46,38 +46,46 @@ bool HasNul(std::string_view bytes) {
     return std::memchr(bytes.data(), 0, bytes.size()) != nullptr;
 }
 
-std::string Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
+AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
     auto unitAt = [&](std::size_t i) -> std::uint32_t {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
         return bigEndian ? (first << 8 | second) : (second << 8 | first);
     };
-    std::string out;
+    AnsiConversion result;
+    std::string& out = result.text;
     out.reserve(bytes.size() / 2 + 1);
+    const auto lose = [&result] {
+        if (result.lost++ == 0) {
+            result.firstLost = result.text.size();
+        }
+        result.text += '?';
+    };
     std::size_t i = 0;
     while (i + 1 < bytes.size()) {
         const std::uint32_t unit = unitAt(i);
         i += 2;
+        if (unit == CtrlZ) {
+            return result; // a Ctrl+Z ends the input
+        }
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < bytes.size()) {
             const std::uint32_t low = unitAt(i);
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 i += 2;
-                out += '?'; // every character beyond U+FFFF is missing from Windows-1252
+                lose(); // every character beyond U+FFFF is missing from Windows-1252
                 continue;
             }
         }
-        out += (unit >= 0xD800 && unit <= 0xDFFF) ? '?' : AnsiFromUnicode(unit);
+        if ((unit >= 0xD800 && unit <= 0xDFFF) || !AnsiHolds(unit)) {
+            lose();
+        } else {
+            out += AnsiFromUnicode(unit);
+        }
     }
     if (i < bytes.size()) {
-        out += '?'; // half a character at the end
+        lose(); // half a character at the end
     }
-    return out;
-}
-
-void CutAtCtrlZ(std::string& bytes) {
-    if (const void* at = std::memchr(bytes.data(), CtrlZ, bytes.size())) {
-        bytes.resize(static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data()));
-    }
+    return result;
 }
 
 } // namespace
@@ -89,9 +97,11 @@ ImportText PrepareImportText(std::string fileBytes) {
     };
     if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {
         const bool bigEndian = fileBytes[0] == '\xFE';
-        text.bytes = Utf16ToAnsi(std::string_view(fileBytes).substr(2), bigEndian);
+        AnsiConversion converted = Utf16ToAnsi(std::string_view(fileBytes).substr(2), bigEndian);
         fileBytes = std::string();
-        CutAtCtrlZ(text.bytes);
+        text.bytes = std::move(converted.text);
+        text.lost = converted.lost;
+        text.firstLost = converted.firstLost;
         text.hasNul = HasNul(text.bytes);
     } else {
         // Ctrl+Z never occurs inside a UTF-8 sequence, so the input may be cut first.
@@ -102,8 +112,11 @@ ImportText PrepareImportText(std::string fileBytes) {
             if (startsWith("\xEF\xBB\xBF")) {
                 utf8.remove_prefix(3);
             }
-            text.bytes = Utf8ToAnsi(utf8);
+            AnsiConversion converted = Utf8ToAnsiCounted(utf8);
             fileBytes = std::string();
+            text.bytes = std::move(converted.text);
+            text.lost = converted.lost;
+            text.firstLost = converted.firstLost;
             text.hasNul = HasNul(text.bytes);
         } else {
             text.bytes = std::move(fileBytes);
@@ -399,4 +412,40 @@ void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck
         // whose quote bits are all before it.
         takeLineEnd(size, ~std::uint64_t{0});
     }
+}
+
+ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const ImportCheck& check,
+                                std::size_t offset) {
+    // The same lines and fields as the passes: a line ends at every line end byte, a
+    // delimiter outside double quotes ends a field, empty lines are skipped, and fields past
+    // the last column land in it.
+    const std::string_view bytes = text.bytes;
+    const std::int64_t lastField = std::max<std::int64_t>(check.expected + 1, 1);
+    ImportedCell cell;
+    std::int64_t lines = 0; // non-empty lines before the one in hand
+    bool lineHasText = false;
+    bool inQuote = false;
+    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == text.lineEnd) {
+            if (lineHasText) {
+                ++lines;
+            }
+            lineHasText = false;
+            inQuote = false;
+            cell.field = 1;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+            continue;
+        }
+        lineHasText = true;
+        if (c == Quote) {
+            inQuote = !inQuote;
+        } else if (c == delimiter && !inQuote) {
+            cell.field = std::min(cell.field + 1, lastField);
+        }
+    }
+    cell.record = lines;
+    return cell;
 }

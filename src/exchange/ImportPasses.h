@@ -18,6 +18,10 @@ struct ImportText {
     char lineEnd = '\r';
     // Whether a NUL byte occurs; the loading pass drops them from the fields.
     bool hasNul = false;
+    // Characters of a converted file that Windows-1252 cannot hold, now "?", and the offset
+    // in `bytes` of the first of them.
+    std::size_t lost = 0;
+    std::size_t firstLost = std::string::npos;
 };
 
 // Turns a file's bytes into the text the passes read:
@@ -60,5 +64,15 @@ std::string ImportProblemText(const ImportCheck& check);
 // fields found and fills it, the first non-empty line becoming the header row. Each field
 // loses its first two double quotes wherever they stand and any NUL byte, and keeps at most
 // its first 1000 characters. Column widths, the cursor and the document are not touched.
+// Where byte `offset` of the text lands in the table: `record` 0 is the header line (the
+// field names), then 1, 2 ... for the records; `field` counts from 1. Used to say where the
+// first character that could not be stored is.
+struct ImportedCell {
+    std::int64_t record = 0;
+    std::int64_t field = 1;
+};
+ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const ImportCheck& check,
+                                std::size_t offset);
+
 void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck& check,
                        TStringGrid& grid);

@@ -98,21 +98,44 @@ std::string AnsiToUtf8(std::string_view ansi) {
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-    std::string out;
+    return Utf8ToAnsiCounted(utf8).text;
+}
+
+AnsiConversion Utf8ToAnsiCounted(std::string_view utf8) {
+    AnsiConversion result;
+    std::string& out = result.text;
     out.reserve(utf8.size());
+    const auto lose = [&result] {
+        if (result.lost++ == 0) {
+            result.firstLost = result.text.size();
+        }
+    };
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp;
         const std::size_t length = DecodeUtf8(utf8, i, cp);
         if (length == 0) {
+            lose();
             out += '?';
             ++i;
         } else {
+            if (!AnsiHolds(cp)) {
+                lose();
+            }
             out += AnsiFromUnicode(cp);
             i += length;
         }
     }
-    return out;
+    return result;
+}
+
+bool AnsiHolds(char32_t cp) {
+    return cp == '?' || AnsiFromUnicode(cp) != '?';
+}
+
+std::string LostCharactersMessage(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " character" : " characters") +
+           " could not be stored and became ?";
 }
 
 bool IsMultiByteUtf8(std::string_view bytes) {

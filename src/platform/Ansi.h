@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,19 @@ std::string AnsiToUtf8(std::string_view ansi);
 // Converts valid UTF-8; characters Windows-1252 cannot hold become '?', and so does each
 // byte of an invalid sequence.
 std::string Utf8ToAnsi(std::string_view utf8);
+
+// A text converted to Windows-1252, with the count of characters that became "?".
+struct AnsiConversion {
+    std::string text;
+    std::size_t lost = 0;                      // characters (or invalid bytes) now "?"
+    std::size_t firstLost = std::string::npos; // the offset in `text` of the first of them
+};
+// Utf8ToAnsi, counting what it could not keep.
+AnsiConversion Utf8ToAnsiCounted(std::string_view utf8);
+// True when Windows-1252 holds the code point.
+bool AnsiHolds(char32_t codePoint);
+// What the user is told: "3 characters could not be stored and became ?".
+std::string LostCharactersMessage(std::size_t count);
+
 // True when `bytes` is valid UTF-8 holding at least one multi-byte sequence.
 bool IsMultiByteUtf8(std::string_view bytes);

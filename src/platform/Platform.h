@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Ansi.h"
 #include "table/TDB.h"
 
 #include <string>
@@ -81,6 +82,12 @@ class Clipboard {
     // The clipboard's plain text in Windows-1252; empty when it holds no text.
     virtual std::string Text() const = 0;
     virtual void SetText(std::string_view text) = 0;
+    // Text(), with the count of characters that Windows-1252 could not hold.
+    virtual AnsiConversion CountedText() const {
+        AnsiConversion text;
+        text.text = Text();
+        return text;
+    }
 };
 
 class Locale {

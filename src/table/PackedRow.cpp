@@ -129,13 +129,43 @@ void PackedRow::Truncate(int count) {
     *this = Rebuild(cells);
 }
 
-void PackedRow::InsertCell(int index) {
-    if (index < 0 || index >= CellCount()) {
+void PackedRow::InsertCell(int index, std::string_view text) {
+    const int count = CellCount();
+    if (index < 0 || (index >= count && text.empty())) {
         return; // nothing stored at or after it: the new cell is already empty
     }
-    std::vector<std::string_view> cells = Views(*this, 0);
-    cells.insert(cells.begin() + index, std::string_view{});
-    *this = Rebuild(cells);
+    // Built straight into a new block, without a list of views: putting a deleted column
+    // back runs this for every row. `text` may point into this row; it is copied before
+    // the old block goes.
+    const int newCount = std::max(count, index) + 1;
+    const std::uint32_t oldBytes = count == 0 ? 0 : EndOf(count - 1);
+    const std::uint32_t split = index < count ? StartOf(index) : oldBytes;
+    const auto length = static_cast<std::uint32_t>(text.size());
+    const std::size_t header = 4 * (static_cast<std::size_t>(newCount) + 1);
+    auto block = std::make_unique_for_overwrite<char[]>(header + oldBytes + length);
+    WriteU32(block.get(), static_cast<std::uint32_t>(newCount));
+    for (int i = 0; i < newCount; ++i) {
+        std::uint32_t end;
+        if (i < index) {
+            end = i < count ? EndOf(i) : oldBytes;
+        } else if (i == index) {
+            end = split + length;
+        } else {
+            end = EndOf(i - 1) + length;
+        }
+        WriteU32(block.get() + 4 * (i + 1), end);
+    }
+    char* texts = block.get() + header;
+    if (split > 0) {
+        std::memcpy(texts, Texts(), split);
+    }
+    if (length > 0) {
+        std::memcpy(texts + split, text.data(), length);
+    }
+    if (oldBytes > split) {
+        std::memcpy(texts + split + length, Texts() + split, oldBytes - split);
+    }
+    block_ = std::move(block);
 }
 
 void PackedRow::RemoveCell(int index) {

@@ -27,8 +27,9 @@ class PackedRow {
     void SetCell(int index, std::string_view text);
     // Drops every cell from `count` on.
     void Truncate(int count);
-    // Opens an empty cell at `index`, shifting the later cells right by one.
-    void InsertCell(int index);
+    // Opens a cell at `index` holding `text` (empty by default), shifting the later cells
+    // right by one.
+    void InsertCell(int index, std::string_view text = {});
     // Removes the cell at `index`, shifting the later cells left by one.
     void RemoveCell(int index);
     // Moves the cell at `from` to `to`, the cells between shifting by one.

@@ -172,10 +172,27 @@ void TStringGrid::ReplaceRow(int row, PackedRow cells) {
     Touch();
 }
 
+void TStringGrid::ExchangeRow(int row, PackedRow& cells) {
+    if (row < 0 || row >= RowCount()) {
+        return;
+    }
+    if (cells.CellCount() > colCount_) {
+        cells.Truncate(colCount_);
+    }
+    std::swap(rows_[row], cells);
+    Touch();
+}
+
 void TStringGrid::InsertColumn(int col) {
+    InsertColumn(col, {});
+}
+
+void TStringGrid::InsertColumn(int col, std::span<const std::string_view> texts) {
     col = std::clamp(col, 0, colCount_);
-    for (PackedRow& row : rows_) {
-        row.InsertCell(col);
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        // The number column is never stored.
+        const bool stored = r < texts.size() && !(col == 0 && r > 0);
+        rows_[r].InsertCell(col, stored ? texts[r] : std::string_view{});
     }
     colWidths_.insert(colWidths_.begin() + col, DefaultColWidth);
     ++colCount_;

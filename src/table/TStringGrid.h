@@ -3,6 +3,7 @@
 #include "table/PackedRow.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +48,14 @@ class TStringGrid {
     void MoveRow(int from, int to); // as a drag does: the row and its number cell
     void SwapRows(int a, int b);    // the data cells of two records trade places
     void ReplaceRow(int row, PackedRow cells);
+    // Trades the cells of `row` with `cells`: a change kept aside goes back without a copy.
+    void ExchangeRow(int row, PackedRow& cells);
     const PackedRow& RowCells(int row) const { return rows_[row]; }
 
     // Column operations move a cell in every row and the width with it.
     void InsertColumn(int col); // an empty column at `col`, the rest moving right
+    // A column at `col` filled with `texts[r]` for row r (rows past the list stay empty).
+    void InsertColumn(int col, std::span<const std::string_view> texts);
     void DeleteColumn(int col);
     void MoveColumn(int from, int to); // as a drag does: name, cells and width
 

@@ -60,6 +60,14 @@ class ScriptedPlatform : public MessageBoxes,
     bool HasText() const override { return clipboardText.has_value(); }
     std::string Text() const override { return clipboardText.value_or(""); }
     void SetText(std::string_view text) override { clipboardText = std::string(text); }
+    // Characters the clipboard text is to have lost on its way to Windows-1252.
+    std::size_t clipboardLost = 0;
+    AnsiConversion CountedText() const override {
+        AnsiConversion text;
+        text.text = Text();
+        text.lost = clipboardLost;
+        return text;
+    }
 
     char decimalSeparator = '.';
     char DecimalSeparator() const override { return decimalSeparator; }

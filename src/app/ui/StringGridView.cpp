@@ -151,6 +151,7 @@ QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     });
     if (auto* view = qobject_cast<StringGridView*>(this->parent())) {
         editor->installEventFilter(view);
+        view->InPlaceEditOpening(col, row);
     }
     return editor;
 }
@@ -203,10 +204,12 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
     connect(columnHeader_, &QHeaderView::sectionResized, this,
             [this](int logical, int, int newSize) {
                 if (!syncing_) {
+                    emit columnWidthAboutToChange();
                     ws_.StringGrid.SetColWidth(logical + 1, newSize);
                     seenRevision_ = ws_.StringGrid.Revision();
                 }
             });
+    columnHeader_->viewport()->installEventFilter(this);
     connect(columnHeader_, &QHeaderView::sectionMoved, this,
             [this](int logical, int oldVisual, int newVisual) {
                 OnSectionMoved(Qt::Horizontal, logical, oldVisual, newVisual);
@@ -301,7 +304,29 @@ bool StringGridView::FilterKey(QKeyEvent* event) {
     return !keyPressFilter(key);
 }
 
+bool StringGridView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && commandKey) {
+        // The command's key goes to the command, never to the item view's own handling.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QTableView::event(event);
+}
+
 void StringGridView::keyPressEvent(QKeyEvent* event) {
+    modifiedBeforeKey_ = ws_.DB.Modified;
+    if (commandKey && commandKey(event)) {
+        event->accept(); // the command ran (or is disabled); the key is not typed
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        emit deleteKeyPressed();
+        return;
+    }
     if (FilterKey(event)) {
         event->accept();
         return;
@@ -309,10 +334,68 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+CellBlock StringGridView::SelectedBlock() const {
+    const TStringGrid& grid = ws_.StringGrid;
+    CellBlock block{grid.Col(), grid.Row(), grid.Col(), grid.Row()};
+    const QItemSelection selection = selectionModel()->selection();
+    const QModelIndex current = currentIndex();
+    if (selection.isEmpty() || !selection.contains(current)) {
+        return block;
+    }
+    // The grid selects one rectangle; its ranges together cover it.
+    QItemSelectionRange bounds = selection.first();
+    int left = bounds.left(), top = bounds.top(), right = bounds.right(), bottom = bounds.bottom();
+    for (const QItemSelectionRange& range : selection) {
+        left = std::min(left, range.left());
+        top = std::min(top, range.top());
+        right = std::max(right, range.right());
+        bottom = std::max(bottom, range.bottom());
+    }
+    const int lastCol = grid.ColCount() - 1;
+    const int lastRow = grid.RowCount() - 1;
+    return {std::clamp(left + 1, 1, lastCol), std::clamp(top + 1, 1, lastRow),
+            std::clamp(right + 1, 1, lastCol), std::clamp(bottom + 1, 1, lastRow)};
+}
+
+void StringGridView::InPlaceEditOpening(int col, int row) {
+    editing_ = true;
+    emit inPlaceEditBegun(col, row, modifiedBeforeKey_);
+}
+
+void StringGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editing_) {
+        editing_ = false;
+        emit inPlaceEditEnded(hint != QAbstractItemDelegate::RevertModelCache);
+    }
+    QTableView::closeEditor(editor, hint);
+    SyncFromGrid();
+}
+
+void StringGridView::EndInPlaceEdit() {
+    if (state() != QAbstractItemView::EditingState) {
+        return;
+    }
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == columnHeader_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        emit columnWidthDragEnded();
+    }
     if (qobject_cast<QLineEdit*>(watched)) {
-        if (event->type() == QEvent::KeyPress && FilterKey(static_cast<QKeyEvent*>(event))) {
-            return true;
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (FilterKey(key)) {
+                return true;
+            }
+            // The key goes into the cell: a character it cannot hold becomes "?".
+            const std::size_t lost = FromQStringCounted(key->text()).lost;
+            if (lost > 0) {
+                emit charactersLost(static_cast<int>(lost));
+            }
         }
         if (event->type() == QEvent::MouseButtonDblClick) {
             emit gridDoubleClicked();

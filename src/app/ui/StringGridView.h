@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Workspace.h"
+#include "editing/BlockText.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -77,6 +78,17 @@ class StringGridView : public QTableView {
 
     // Decides for each typed character whether it reaches the cell (StringGridKeyPress).
     std::function<bool(char32_t)> keyPressFilter;
+    // Runs the command whose shortcut the key is (when it is enabled) and returns true; false
+    // for any other key. A command's key is never typed into a cell, also while the command
+    // is disabled.
+    std::function<bool(const QKeyEvent*)> commandKey;
+
+    // The selected rectangle of data cells (the current cell when nothing else is selected).
+    CellBlock SelectedBlock() const;
+    // Ends an edit in place as leaving the cell does, keeping what was typed.
+    void EndInPlaceEdit();
+    // Called by the cell editor as it opens, before the first key reaches it.
+    void InPlaceEditOpening(int col, int row);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -84,11 +96,23 @@ class StringGridView : public QTableView {
     void gridDoubleClicked();
     void rowDragged(int fromRow, int toRow);    // grid rows, 1-based
     void columnDragged(int fromCol, int toCol); // grid columns, 1-based
+    // An edit in place of cell [col, row] begins; it ends kept, or given up with Esc.
+    // `modifiedBefore` is the unsaved-changes flag before the key that opened the editor.
+    void inPlaceEditBegun(int col, int row, bool modifiedBefore);
+    void inPlaceEditEnded(bool keep);
+    void deleteKeyPressed();
+    // A typed character that Windows-1252 cannot hold became "?".
+    void charactersLost(int count);
+    // The user drags a column border: the first change of a drag, and the release.
+    void columnWidthAboutToChange();
+    void columnWidthDragEnded();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
     bool FilterKey(QKeyEvent* event);
@@ -100,6 +124,8 @@ class StringGridView : public QTableView {
     FixedCellHeader* columnHeader_;
     FixedCellHeader* numberColumn_;
     bool syncing_ = false;
+    bool editing_ = false;           // an edit in place is open and reported
+    bool modifiedBeforeKey_ = false; // the flag before the key in hand counted as typed
     std::uint64_t seenRevision_ = ~0ULL;
     std::uint64_t seenLayout_ = ~0ULL;
     std::uint64_t seenPaint_ = ~0ULL;

@@ -1,6 +1,7 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/Document.h"
+#include "app/EditHistory.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/ui/StringGridView.h"
@@ -29,6 +30,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -92,15 +94,57 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     setStatusBar(StatusBar1);
 
     StringGrid_->keyPressFilter = [this](char32_t key) { return ::StringGridKeyPress(ws_, key); };
+    StringGrid_->commandKey = [this](const QKeyEvent* event) { return RunCommandKey(event); };
+    connect(StringGrid_, &StringGridView::inPlaceEditBegun, this,
+            [this](int, int row, bool modifiedBefore) {
+                // The editor is opening: what is pending ends first, without touching the editor.
+                if (typing_) {
+                    typing_->Finish();
+                }
+                if (widthDrag_) {
+                    widthDrag_->Finish();
+                    widthDrag_.reset();
+                }
+                typing_.emplace(ws_, std::vector<int>{row}, "Typing");
+                typing_->SetModifiedBefore(modifiedBefore);
+            });
+    connect(StringGrid_, &StringGridView::inPlaceEditEnded, this, [this](bool keep) {
+        if (typing_) {
+            if (keep) {
+                typing_->Finish();
+            } else {
+                typing_->Abandon(); // Esc: the cell as it was, and no step
+            }
+            typing_.reset();
+        }
+        RefreshUndoItems();
+    });
+    connect(StringGrid_, &StringGridView::deleteKeyPressed, this,
+            [this] { Run(&TMainForm::DeleteCellsClick); });
+    connect(StringGrid_, &StringGridView::charactersLost, this,
+            [this](int count) { WarnLostCharacters(static_cast<std::size_t>(count)); });
+    connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this, [this] {
+        if (!widthDrag_) {
+            widthDrag_.emplace(ws_, std::vector<int>{}, "Column Width");
+        }
+    });
+    connect(StringGrid_, &StringGridView::columnWidthDragEnded, this, [this] {
+        EndPendingChanges();
+        RefreshUndoItems();
+    });
     connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
             [this] { Run(&TMainForm::StringGridDblClick); });
     connect(StringGrid_, &StringGridView::rowDragged, this, [this](int from, int to) {
+        EndPendingChanges();
         StringGridRowMoved(from, to);
         StringGrid_->SyncFromGrid();
+        RefreshUndoItems();
     });
     connect(StringGrid_, &StringGridView::columnDragged, this, [this](int from, int to) {
+        EndPendingChanges();
         StringGridColumnMoved(from, to);
         StringGrid_->SyncFromGrid();
+        RefreshUndoItems();
     });
 
     Timer1 = new QTimer(this);
@@ -159,13 +203,14 @@ void TMainForm::CreateMenus() {
     AddItem(file, "Close1", "&Close", {}, false, &TMainForm::Close1Click);
     file->addSeparator()->setObjectName("N12");
     AddItem(file, "Save1", "S&ave", QKeySequence("Ctrl+S"), false, &TMainForm::Save1Click);
-    AddItem(file, "SaveAs1", "Save as...", {}, false, &TMainForm::SaveAs1Click);
+    AddItem(file, "SaveAs1", "Save as...", QKeySequence("Ctrl+Shift+S"), false,
+            &TMainForm::SaveAs1Click);
     AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false, &TMainForm::Install1Click);
     file->addSeparator()->setObjectName("N4");
     AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
     AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
     file->addSeparator()->setObjectName("N6");
-    AddItem(file, "Print1", "&Print", {}, false, &TMainForm::Print1Click);
+    AddItem(file, "Print1", "&Print", QKeySequence("Ctrl+P"), false, &TMainForm::Print1Click);
     N1 = file->addSeparator();
     N1->setObjectName("N1");
     N1->setVisible(false);
@@ -179,20 +224,29 @@ void TMainForm::CreateMenus() {
         recentItems_[i]->setVisible(false);
     }
     file->addSeparator()->setObjectName("N13");
-    AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click);
+    AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click)
+        ->setShortcuts({QKeySequence("Alt+F4"), QKeySequence("Ctrl+Q")});
 
     EditMenu = menuBar()->addMenu("&Edit");
     EditMenu->setObjectName("Edit");
     connect(EditMenu, &QMenu::aboutToShow, this, &TMainForm::EditMenuClick);
+    AddItem(EditMenu, "Undo1", "&Undo", QKeySequence("Ctrl+Z"), false, &TMainForm::Undo1Click);
+    AddItem(EditMenu, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), false, &TMainForm::Redo1Click)
+        ->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    EditMenu->addSeparator()->setObjectName("N16");
     AddItem(EditMenu, "Edit1", "Fi&eld", {}, false, &TMainForm::Edit1Click);
     EditMenu->addSeparator()->setObjectName("N8");
     AddItem(EditMenu, "Properties", "&DB Properties", {}, false, &TMainForm::PropertiesClick);
     EditMenu->addSeparator()->setObjectName("N15");
-    AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false, &TMainForm::Cut1Click);
+    // Besides their function keys, the clipboard commands answer the keys every program uses.
+    AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false, &TMainForm::Cut1Click)
+        ->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence("Ctrl+X")});
     AddItem(EditMenu, "Copy1", "&Copy Cell", QKeySequence(Qt::Key_F9), false,
-            &TMainForm::Copy1Click);
+            &TMainForm::Copy1Click)
+        ->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence("Ctrl+C")});
     AddItem(EditMenu, "Paste1", "&Paste Cell", QKeySequence(Qt::Key_F10), false,
-            &TMainForm::Paste1Click);
+            &TMainForm::Paste1Click)
+        ->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence("Ctrl+V")});
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("Modify1");
@@ -242,6 +296,9 @@ void TMainForm::CreateToolBar() {
     AddButton("B_Cut1", " Cut Cell", 26, false, &TMainForm::Cut1Click);
     AddButton("B_Copy1", "Copy Cell", 25, false, &TMainForm::Copy1Click);
     AddButton("B_Paste1", "Paste Cell", 25, false, &TMainForm::Paste1Click);
+    ToolBar1->addSeparator();
+    AddButton("B_Undo", "Undo", 25, false, &TMainForm::Undo1Click);
+    AddButton("B_Redo", "Redo", 25, false, &TMainForm::Redo1Click);
     ToolBar1->addSeparator();
     AddButton("B_Edit1", "Edit Cell", 25, false, &TMainForm::Edit1Click);
     AddButton("B_Find1", "Find", 25, false, &TMainForm::Find1Click);
@@ -296,8 +353,64 @@ void TMainForm::SetEnabled(std::initializer_list<const char*> names, bool enable
 }
 
 void TMainForm::Run(void (TMainForm::*handler)()) {
+    EndPendingChanges();
     (this->*handler)();
     StringGrid_->SyncFromGrid();
+    RefreshUndoItems();
+}
+
+void TMainForm::EndPendingChanges() {
+    StringGrid_->EndInPlaceEdit();
+    if (widthDrag_) {
+        widthDrag_->Finish();
+        widthDrag_.reset();
+    }
+}
+
+void TMainForm::RefreshUndoItems() {
+    const UndoHistory& history = ws_.History;
+    const bool open = ws_.DocumentOpen;
+    const struct {
+        const char* item;
+        const char* button;
+        const char* verb;
+        bool can;
+        std::string step;
+    } items[] = {{"Undo1", "B_Undo", "Undo", open && history.CanUndo(), history.UndoName()},
+                 {"Redo1", "B_Redo", "Redo", open && history.CanRedo(), history.RedoName()}};
+    for (const auto& item : items) {
+        const QString verb = QString::fromLatin1(item.verb);
+        const QString step = item.can ? " " + ToQString(item.step) : QString();
+        QAction* action = Action(item.item);
+        if (action->text() != "&" + verb + step) {
+            action->setText("&" + verb + step);
+        }
+        action->setEnabled(item.can);
+        QToolButton* button = Button(item.button);
+        button->setEnabled(item.can);
+        button->setToolTip(verb + step);
+    }
+}
+
+void TMainForm::WarnLostCharacters(std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    StatusBar1->showMessage(ToQString(LostCharactersMessage(count)), 10000);
+    ws_.platform.sound.Beep();
+}
+
+bool TMainForm::RunCommandKey(const QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    for (const auto& [name, action] : actions_) {
+        if (action->shortcuts().contains(pressed)) {
+            if (action->isEnabled()) {
+                action->trigger();
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void TMainForm::FormCreate() {
@@ -318,6 +431,9 @@ void TMainForm::DocumentStateChanged(bool open) {
     if (open) {
         StringGrid_->SyncFromGrid();
     }
+    typing_.reset();
+    widthDrag_.reset();
+    RefreshUndoItems();
 }
 
 void TMainForm::RebuildRecentFilesMenu() {
@@ -371,22 +487,34 @@ void TMainForm::Close1Click() {
 }
 
 void TMainForm::Save1Click() {
-    SaveDatabase(ws_, "");
+    if (SaveDatabase(ws_, "")) {
+        NoteSaved(ws_);
+    }
 }
 void TMainForm::SaveAs1Click() {
-    SaveDatabase(ws_, "?");
+    if (SaveDatabase(ws_, "?")) {
+        NoteSaved(ws_);
+    }
 }
 void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
     // file is saved too.
     const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
     InstallDatabase(ws_, backup);
+    if (!ws_.DB.Modified) {
+        NoteSaved(ws_); // its save cleared the flag
+    }
 }
 void TMainForm::Import1Click() {
-    ImportDelimitedText(ws_);
+    ImportLoss lost;
+    ImportDelimitedText(ws_, &lost);
+    WarnLostCharacters(lost.count);
 }
 void TMainForm::Export1Click() {
     ExportDelimitedText(ws_);
+    if (!ws_.DB.Modified) {
+        NoteSaved(ws_); // a successful export clears the flag too
+    }
 }
 void TMainForm::Print1Click() {
     if (!printer_) {
@@ -411,24 +539,38 @@ void TMainForm::Exit1Click() {
 
 void TMainForm::Edit1Click() {
     if (forms_.BankForm) {
+        // Text, field name and width are one step, also a name left by a refused width.
+        RecordedChange change(ws_, {0, ws_.StringGrid.Row()}, "Edit Cell");
         forms_.BankForm->exec();
+        change.Finish();
     }
 }
 
 void TMainForm::PropertiesClick() {
     if (forms_.PropertiesForm) {
+        const std::string name = ws_.DB.Name;
         forms_.PropertiesForm->exec();
+        RecordDatabaseName(ws_, name);
     }
 }
 
 void TMainForm::Cut1Click() {
-    ::Cut1Click(ws_);
+    CutBlock(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::Copy1Click() {
-    ::Copy1Click(ws_);
+    CopyBlock(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::Paste1Click() {
-    ::Paste1Click(ws_);
+    WarnLostCharacters(PasteBlockCommand(ws_));
+}
+void TMainForm::DeleteCellsClick() {
+    DeleteBlock(ws_, StringGrid_->SelectedBlock());
+}
+void TMainForm::Undo1Click() {
+    UndoCommand(ws_);
+}
+void TMainForm::Redo1Click() {
+    RedoCommand(ws_);
 }
 
 void TMainForm::EditMenuClick() {
@@ -444,28 +586,28 @@ void TMainForm::Find1Click() {
     }
 }
 void TMainForm::SortnormalClick() {
-    SortRows(ws_, 1);
+    UndoableSort(ws_, 1);
 }
 void TMainForm::SortReverseClick() {
-    SortRows(ws_, -1);
+    UndoableSort(ws_, -1);
 }
 void TMainForm::Append_rowClick() {
-    AppendRow(ws_);
+    UndoableAppendRow(ws_);
 }
 void TMainForm::Insert_RowClick() {
-    InsertRow(ws_);
+    UndoableInsertRow(ws_);
 }
 void TMainForm::Delete_Row1Click() {
-    DeleteRow(ws_);
+    UndoableDeleteRow(ws_);
 }
 void TMainForm::Append_ColumnClick() {
-    AppendColumn(ws_);
+    UndoableAppendColumn(ws_);
 }
 void TMainForm::Insert_ColumnClick() {
-    InsertColumn(ws_);
+    UndoableInsertColumn(ws_);
 }
 void TMainForm::Delete_Column1Click() {
-    DeleteColumn(ws_);
+    UndoableDeleteColumn(ws_);
 }
 void TMainForm::Readme1Click() {
     if (forms_.HelpForm) {
@@ -487,10 +629,10 @@ void TMainForm::StringGridDblClick() {
 }
 
 void TMainForm::StringGridRowMoved(int fromRow, int toRow) {
-    ::StringGridRowMoved(ws_, fromRow, toRow);
+    UndoableRowMoved(ws_, fromRow, toRow);
 }
 void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
-    ::StringGridColumnMoved(ws_, fromCol, toCol);
+    UndoableColumnMoved(ws_, fromCol, toCol);
 }
 
 void TMainForm::Timer1Timer() {

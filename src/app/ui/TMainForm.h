@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/EditHistory.h"
 #include "app/Workspace.h"
 
 #include <QMainWindow>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -77,6 +80,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void Copy1Click();
     void Paste1Click();
     void EditMenuClick();
+    void Undo1Click();
+    void Redo1Click();
+    void DeleteCellsClick(); // the Delete key on the grid
     void Find1Click();
     void SortnormalClick();
     void SortReverseClick();
@@ -110,6 +116,14 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // Runs a handler and then brings the view in line with the storage.
     void Run(void (TMainForm::*handler)());
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+    // Ends a pending edit in place or width drag, so that it is recorded before a command.
+    void EndPendingChanges();
+    // The Undo and Redo items and buttons follow the history.
+    void RefreshUndoItems();
+    // "3 characters could not be stored and became ?" on the status line, and one beep.
+    void WarnLostCharacters(std::size_t count);
+    // Runs the enabled command whose shortcut the key is; true when the key is a command's.
+    bool RunCommandKey(const QKeyEvent* event);
 
     Workspace& ws_;
     Windows forms_;
@@ -127,4 +141,6 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::map<std::string, QToolButton*> buttons_;
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<QtPrintDialog> printDialog_;
+    std::optional<RecordedChange> typing_;    // an edit in place, from its first key on
+    std::optional<RecordedChange> widthDrag_; // a column border being dragged
 };

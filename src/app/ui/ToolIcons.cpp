@@ -66,6 +66,25 @@ void Cross(QPainter& p, QPointF c) {
     p.drawLine(c + QPointF(-2.5, 2.5), c + QPointF(2.5, -2.5));
 }
 
+// A curved arrow turning back (undo) or forward (redo).
+void TurnArrow(QPainter& p, bool forward) {
+    p.save();
+    if (forward) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(Blue, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(4, 6);
+    path.cubicTo(QPointF(9, 2), QPointF(15, 5), QPointF(13, 11));
+    path.lineTo(11, 14);
+    p.drawPath(path);
+    p.drawLine(QPointF(4, 6), QPointF(4, 1.5));
+    p.drawLine(QPointF(4, 6), QPointF(8.5, 6.5));
+    p.restore();
+}
+
 void Draw(QPainter& p, const QString& name) {
     if (name == "B_New") {
         Page(p, QRectF(3.5, 1.5, 10, 13));
@@ -160,6 +179,8 @@ void Draw(QPainter& p, const QString& name) {
     } else if (name == "B_Delete_column") {
         TableColumns(p, 1, QColor(240, 170, 170));
         Cross(p, QPointF(6, 13));
+    } else if (name == "B_Undo" || name == "B_Redo") {
+        TurnArrow(p, name == "B_Redo");
     } else if (name == "B_Readme") {
         p.setPen(QPen(Blue, 1.5));
         p.setBrush(Paper);

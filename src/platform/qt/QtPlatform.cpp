@@ -155,6 +155,10 @@ std::string QtPlatform::Text() const {
     return FromQString(QApplication::clipboard()->text());
 }
 
+AnsiConversion QtPlatform::CountedText() const {
+    return FromQStringCounted(QApplication::clipboard()->text());
+}
+
 void QtPlatform::SetText(std::string_view text) {
     QApplication::clipboard()->setText(ToQString(text));
 }

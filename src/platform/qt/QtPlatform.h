@@ -30,6 +30,7 @@ class QtPlatform : public MessageBoxes,
     bool HasText() const override;
     std::string Text() const override;
     void SetText(std::string_view text) override;
+    AnsiConversion CountedText() const override;
     char DecimalSeparator() const override;
     std::string FormatShortDate(TDateTime date) const override;
     TDateTime Now() const override;

@@ -12,7 +12,12 @@ QString ToQString(std::string_view ansi) {
 }
 
 std::string FromQString(const QString& text) {
-    std::string ansi;
+    return FromQStringCounted(text).text;
+}
+
+AnsiConversion FromQStringCounted(const QString& text) {
+    AnsiConversion result;
+    std::string& ansi = result.text;
     ansi.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t cp = text[i].unicode();
@@ -23,9 +28,12 @@ std::string FromQString(const QString& text) {
         if (cp == 0) {
             continue;
         }
+        if (!AnsiHolds(cp) && result.lost++ == 0) {
+            result.firstLost = ansi.size();
+        }
         ansi += AnsiFromUnicode(cp);
     }
-    return ansi;
+    return result;
 }
 
 QString PathToQString(const std::string& path) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Ansi.h"
+
 #include <QString>
 
 #include <string>
@@ -9,6 +11,8 @@
 // NUL never enters a text of the table (the file format cannot store it), so it is dropped.
 QString ToQString(std::string_view ansi);
 std::string FromQString(const QString& text);
+// FromQString, with the count of characters Windows-1252 could not hold ("?" now).
+AnsiConversion FromQStringCounted(const QString& text);
 
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);

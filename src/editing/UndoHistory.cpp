@@ -1,0 +1,78 @@
+#include "editing/UndoHistory.h"
+
+GridCursor CursorOf(const TStringGrid& grid) {
+    return {grid.Col(), grid.Row()};
+}
+
+void PlaceCursor(TStringGrid& grid, GridCursor cursor) {
+    grid.SetRow(cursor.row);
+    grid.SetCol(cursor.col);
+}
+
+void UndoHistory::Clear() {
+    steps_.clear();
+    position_ = 0;
+    saved_ = 0;
+    bytes_ = 0;
+}
+
+void UndoHistory::Push(std::unique_ptr<UndoStep> step) {
+    if (!step) {
+        return;
+    }
+    while (steps_.size() > position_) {
+        bytes_ -= steps_.back().bytes;
+        steps_.pop_back();
+    }
+    if (saved_ != Unreachable && saved_ > position_) {
+        saved_ = Unreachable; // the saved state was undone and is now replaced
+    }
+    const std::size_t size = step->ByteSize();
+    bytes_ += size;
+    steps_.push_back({std::move(step), size});
+    ++position_;
+    while (steps_.size() > 1 && (steps_.size() > maxSteps_ || bytes_ > maxBytes_)) {
+        DropOldest();
+    }
+}
+
+void UndoHistory::DropOldest() {
+    bytes_ -= steps_.front().bytes;
+    steps_.pop_front();
+    --position_;
+    if (saved_ != Unreachable) {
+        saved_ = saved_ == 0 ? Unreachable : saved_ - 1;
+    }
+}
+
+std::string UndoHistory::UndoName() const {
+    return CanUndo() ? steps_[position_ - 1].step->Name() : std::string();
+}
+
+std::string UndoHistory::RedoName() const {
+    return CanRedo() ? steps_[position_].step->Name() : std::string();
+}
+
+void UndoHistory::Undo(UndoTarget& target) {
+    if (!CanUndo()) {
+        return;
+    }
+    --position_;
+    steps_[position_].step->Undo(target);
+    Recount(steps_[position_]);
+}
+
+void UndoHistory::Redo(UndoTarget& target) {
+    if (!CanRedo()) {
+        return;
+    }
+    steps_[position_].step->Redo(target);
+    Recount(steps_[position_]);
+    ++position_;
+}
+
+void UndoHistory::Recount(Entry& entry) {
+    bytes_ -= entry.bytes;
+    entry.bytes = entry.step->ByteSize();
+    bytes_ += entry.bytes;
+}

@@ -1,0 +1,393 @@
+#include "app/ui/StringGridView.h"
+#include "app/ui/TMainForm.h"
+#include "editing/ui/TBankForm.h"
+#include "support/QtTestApp.h"
+#include "support/ScriptedPlatform.h"
+#include "support/TableSnapshot.h"
+#include "sync/ui/TPropertiesForm.h"
+#include "table/ui/TDateiForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// Undo and redo, blocks of cells and the keys of the main window, through the real forms.
+
+namespace {
+
+class EditHistoryTest : public ::testing::Test {
+  public:
+    EditHistoryTest() {
+        TestApplication();
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        form = std::make_unique<TMainForm>(t.ws);
+        t.platform.messages.clear();
+        bankForm = std::make_unique<TBankForm>(t.ws, form.get());
+        dateiForm = std::make_unique<TDateiForm>(t.ws, form.get());
+        propertiesForm = std::make_unique<TPropertiesForm>(t.ws, form.get());
+        TMainForm::Windows windows;
+        windows.BankForm = bankForm.get();
+        windows.DateiForm = dateiForm.get();
+        windows.PropertiesForm = propertiesForm.get();
+        form->SetWindows(windows);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+    }
+
+    // A new table of 3 fields and 4 records whose cell [c, r] reads "cr" ("a1" ... "c4"),
+    // but b3, b1, b4, b2 in column 2, saved, with the cursor on [2, 3] ("b4").
+    void NewFilledTable(const QString& records = "4") {
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TDateiForm*>(modal);
+            dialog->Edit->setText("Sales");
+            dialog->ColBox->setEditText("3");
+            dialog->RowBox->setEditText(records);
+            dialog->B_NewDatabase->click();
+        });
+        form->Action("New1")->trigger();
+        TStringGrid& grid = t.ws.StringGrid;
+        for (int r = 1; r <= std::min(grid.RowCount() - 1, 4); ++r) {
+            for (int c = 1; c <= 3; ++c) {
+                // Column 2 is out of order, so that both sorts change the table.
+                const int shuffled[] = {0, 3, 1, 4, 2};
+                const int number = c == 2 ? shuffled[r] : r;
+                grid.SetCell(
+                    c, r, std::string(1, static_cast<char>('a' + c - 1)) + std::to_string(number));
+            }
+        }
+        grid.SetCol(2);
+        grid.SetRow(3);
+        Save();
+        grid_()->setFocus();
+    }
+
+    void Save() {
+        t.platform.dialogAnswers = {{config.File("sales.pdb")}};
+        form->Action("SaveAs1")->trigger();
+        ASSERT_FALSE(t.ws.DB.Modified);
+    }
+
+  public:
+    StringGridView* grid_() const { return form->StringGrid(); }
+
+    // Selects the data cells [left ... right, top ... bottom] as a drag of the mouse does. The
+    // cursor stays where it is when it lies inside, and goes to the top left cell otherwise.
+    void SelectBlock(int left, int top, int right, int bottom) {
+        grid_()->SyncFromGrid();
+        const TStringGrid& grid = t.ws.StringGrid;
+        const bool inside =
+            grid.Col() >= left && grid.Col() <= right && grid.Row() >= top && grid.Row() <= bottom;
+        QAbstractItemModel* model = grid_()->model();
+        grid_()->selectionModel()->setCurrentIndex(
+            inside ? model->index(grid.Row() - 1, grid.Col() - 1) : model->index(top - 1, left - 1),
+            QItemSelectionModel::ClearAndSelect);
+        grid_()->selectionModel()->select(
+            QItemSelection(model->index(top - 1, left - 1), model->index(bottom - 1, right - 1)),
+            QItemSelectionModel::ClearAndSelect);
+    }
+
+    // The open cell editor, if any.
+    QLineEdit* Editor() const {
+        for (QLineEdit* editor : grid_()->findChildren<QLineEdit*>()) {
+            if (editor->isVisible()) {
+                return editor;
+            }
+        }
+        return nullptr;
+    }
+
+    // Types `text` into the current cell: the first key opens the editor in place.
+    void Type(const QString& text) {
+        QTest::keyClicks(grid_(), text.left(1));
+        ASSERT_NE(Editor(), nullptr);
+        QTest::keyClicks(Editor(), text.mid(1));
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = Editor() ? static_cast<QWidget*>(Editor()) : grid_();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    TableSnapshot Snap() const { return Snapshot(t.ws.StringGrid, t.ws.DB.Name); }
+    bool Enabled(const char* name) const { return form->Action(name)->isEnabled(); }
+    QString Text(const char* name) const { return form->Action(name)->text(); }
+
+    TempFolder config;
+    TestWorkspace t;
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TBankForm> bankForm;
+    std::unique_ptr<TDateiForm> dateiForm;
+    std::unique_ptr<TPropertiesForm> propertiesForm;
+};
+
+// One kind of change, made as the user makes it.
+struct ChangeCase {
+    const char* step; // the name the Undo item shows
+    std::function<void(EditHistoryTest&)> change;
+};
+
+// Answers the next modal dialog.
+template <class Form> void Answer(std::function<void(Form*)> answer) {
+    WhenModalOpens([answer](QWidget* modal) {
+        auto* dialog = qobject_cast<Form*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        answer(dialog);
+    });
+}
+
+const ChangeCase ChangeCases[] = {
+    {"Typing",
+     [](EditHistoryTest& f) {
+         f.Type("xy");
+         QTest::keyClick(f.Editor(), Qt::Key_Return);
+         QCoreApplication::processEvents(); // Enter closes the editor from the event loop
+     }},
+    {"Edit Cell",
+     [](EditHistoryTest& f) {
+         Answer<TBankForm>([](TBankForm* dialog) {
+             dialog->E_FieldName->setText("Renamed");
+             dialog->C_FieldWidth->setEditText("100");
+             dialog->Memo1->setPlainText("new text");
+             dialog->B_Edit_ok->click();
+         });
+         f.form->Action("Edit1")->trigger();
+     }},
+    {"Cut Cell", [](EditHistoryTest& f) { f.form->Action("Cut1")->trigger(); }},
+    {"Paste Cell",
+     [](EditHistoryTest& f) {
+         f.t.platform.clipboardText = "pasted";
+         f.form->Action("Paste1")->trigger();
+     }},
+    {"Append Row", [](EditHistoryTest& f) { f.form->Action("Append_row")->trigger(); }},
+    {"Insert Row", [](EditHistoryTest& f) { f.form->Action("Insert_Row")->trigger(); }},
+    {"Delete Row", [](EditHistoryTest& f) { f.form->Action("Deleterow1")->trigger(); }},
+    {"Append Column", [](EditHistoryTest& f) { f.form->Action("Append_Column")->trigger(); }},
+    {"Insert Column", [](EditHistoryTest& f) { f.form->Action("Insert_Column")->trigger(); }},
+    {"Delete Column", [](EditHistoryTest& f) { f.form->Action("DeleteColumn1")->trigger(); }},
+    {"Move Row",
+     [](EditHistoryTest& f) { f.form->StringGrid()->verticalHeader()->moveSection(3, 0); }},
+    {"Move Column",
+     [](EditHistoryTest& f) { f.form->StringGrid()->horizontalHeader()->moveSection(0, 2); }},
+    {"Column Width",
+     [](EditHistoryTest& f) {
+         f.form->StringGrid()->horizontalHeader()->resizeSection(0, 90);
+         f.form->StringGrid()->horizontalHeader()->resizeSection(0, 100); // one drag
+         QTest::mouseRelease(f.form->StringGrid()->horizontalHeader()->viewport(), Qt::LeftButton);
+     }},
+    {"Sort normal", [](EditHistoryTest& f) { f.form->Action("Sortnormal")->trigger(); }},
+    {"Sort reverse", [](EditHistoryTest& f) { f.form->Action("SortReverse")->trigger(); }},
+    {"Paste",
+     [](EditHistoryTest& f) {
+         f.t.platform.clipboardText = "p\tq\nr\ns\tt\nu";
+         f.form->Action("Paste1")->trigger();
+     }},
+    {"Delete",
+     [](EditHistoryTest& f) {
+         f.SelectBlock(1, 2, 2, 4);
+         f.Key(Qt::Key_Delete);
+     }},
+    {"Cut",
+     [](EditHistoryTest& f) {
+         f.SelectBlock(2, 2, 3, 3);
+         f.Key(Qt::Key_X, Qt::ControlModifier);
+     }},
+    {"DB Properties",
+     [](EditHistoryTest& f) {
+         Answer<TPropertiesForm>([](TPropertiesForm* dialog) {
+             dialog->E_Name->setText("Renamed");
+             dialog->B_OK->click();
+         });
+         f.form->Action("Properties")->trigger();
+     }},
+};
+
+TEST_F(EditHistoryTest, EveryChangeIsUndoneAndRedoneExactly) {
+    for (const ChangeCase& c : ChangeCases) {
+        NewFilledTable();
+        EXPECT_FALSE(Enabled("Undo1")) << c.step;
+        EXPECT_EQ(Text("Undo1"), "&Undo") << c.step;
+        const TableSnapshot before = Snap();
+        c.change(*this);
+        const TableSnapshot after = Snap();
+        ASSERT_NE(before, after) << c.step;
+        EXPECT_TRUE(t.ws.DB.Modified || std::string(c.step).starts_with("Sort") ||
+                    std::string(c.step) == "Column Width")
+            << c.step;
+        EXPECT_EQ(Text("Undo1"), QString("&Undo ") + c.step);
+        EXPECT_TRUE(form->Button("B_Undo")->isEnabled()) << c.step;
+        EXPECT_FALSE(Enabled("Redo1")) << c.step;
+        for (int round = 0; round < 2; ++round) {
+            Key(Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(Snap(), before) << c.step << ", undo " << round;
+            EXPECT_FALSE(t.ws.DB.Modified) << c.step; // back at the saved state
+            EXPECT_EQ(Text("Redo1"), QString("&Redo ") + c.step);
+            EXPECT_FALSE(Enabled("Undo1")) << c.step;
+            Key(round == 0 ? Qt::Key_Y : Qt::Key_Z,
+                round == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(Snap(), after) << c.step << ", redo " << round;
+            EXPECT_TRUE(t.ws.DB.Modified) << c.step;
+        }
+        // The view shows the table it holds.
+        EXPECT_EQ(grid_()->model()->rowCount(), t.ws.StringGrid.RowCount() - 1) << c.step;
+        EXPECT_EQ(grid_()->model()->columnCount(), t.ws.StringGrid.ColCount() - 1) << c.step;
+    }
+}
+
+TEST_F(EditHistoryTest, ModifiedFollowsTheHistoryThroughSaveUndoAndRedo) {
+    NewFilledTable();
+    form->Action("Append_row")->trigger();
+    form->Action("Append_row")->trigger();
+    Save(); // two steps done, and saved: Save keeps the history
+    EXPECT_TRUE(Enabled("Undo1"));
+    form->Action("Undo1")->trigger();
+    EXPECT_TRUE(t.ws.DB.Modified);
+    form->Action("Undo1")->trigger();
+    EXPECT_TRUE(t.ws.DB.Modified);
+    form->Action("Redo1")->trigger();
+    form->Action("Redo1")->trigger();
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(Enabled("Redo1"));
+    // Undone past the save and changed otherwise: the saved state cannot come back.
+    form->Action("Undo1")->trigger();
+    form->Action("Insert_Row")->trigger();
+    form->Action("Undo1")->trigger();
+    EXPECT_TRUE(t.ws.DB.Modified);
+    // Open, New and Import start afresh.
+    form->Action("Close1")->trigger();
+    t.platform.dialogAnswers = {{config.File("sales.pdb")}};
+    form->Action("Open1")->trigger();
+    ASSERT_TRUE(t.ws.DocumentOpen);
+    EXPECT_FALSE(Enabled("Undo1"));
+    EXPECT_FALSE(Enabled("Redo1"));
+    EXPECT_FALSE(form->Button("B_Undo")->isEnabled());
+    EXPECT_EQ(t.ws.StringGrid.RowCount(), 7);
+}
+
+TEST_F(EditHistoryTest, ABlockIsCopiedAndPastedAsTabSeparatedLines) {
+    NewFilledTable();
+    SelectBlock(1, 2, 3, 3);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(t.platform.clipboardText, "a2\tb1\tc2\na3\tb4\tc3");
+    EXPECT_FALSE(t.ws.DB.Modified); // the command key is not typed
+    SelectBlock(2, 4, 2, 4);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    // The block fills from the cursor; the third field of each line has no room: refused.
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text,
+              "The text has 3 fields, but from the current field on the table has only 2: 1 "
+              "field would be lost. Nothing was pasted.");
+    EXPECT_EQ(t.platform.messages[0].caption, "Information");
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(Enabled("Undo1"));
+    // Ragged lines with tabs at their ends, and records appended at the end.
+    t.platform.clipboardText = "x\t\ny\tz\t\n\t\nw\r\n";
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(t.ws.StringGrid.RowCount(), 8);
+    const std::vector<std::vector<std::string>> expected = {
+        {"a4", "x", ""}, {"", "y", "z"}, {"", "", ""}, {"", "w", ""}};
+    for (int r = 4; r <= 7; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(t.ws.StringGrid.Cell(c, r), expected[r - 4][c - 1]) << c << "," << r;
+        }
+    }
+    EXPECT_EQ(Text("Undo1"), "&Undo Paste");
+    // A single cell holding a line break, copied and pasted, stays one cell.
+    t.ws.StringGrid.SetCell(1, 1, "two\r\nlines");
+    SelectBlock(1, 1, 1, 1);
+    form->Action("Copy1")->trigger();
+    SelectBlock(3, 1, 3, 1);
+    form->Action("Paste1")->trigger();
+    EXPECT_EQ(t.ws.StringGrid.Cell(3, 1), "two\r\nlines");
+    EXPECT_EQ(t.ws.StringGrid.Cell(3, 2), "c2");
+}
+
+TEST_F(EditHistoryTest, PastingPastTheLastRecordIsRefused) {
+    NewFilledTable("50000");
+    t.ws.StringGrid.SetRow(49999);
+    t.platform.clipboardText = "1\n2\n3";
+    form->Action("Paste1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text,
+              "The text has 3 lines, but from the current record on only 2 records fit (at most "
+              "50000): 1 line would be lost. Nothing was pasted.");
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 49999), "");
+    EXPECT_FALSE(t.ws.DB.Modified);
+}
+
+TEST_F(EditHistoryTest, EscEndsAnEditInPlaceWithTheOldTextAndNoStep) {
+    NewFilledTable();
+    Type("new");
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "new");
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "b4");
+    EXPECT_EQ(grid_()->model()->index(2, 1).data().toString(), "b4");
+    EXPECT_FALSE(Enabled("Undo1"));
+    EXPECT_FALSE(t.ws.DB.Modified);
+    // A kept edit is one step from its first key to leaving the cell.
+    Type("abc");
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "abc");
+    form->Action("Undo1")->trigger();
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "b4");
+    EXPECT_FALSE(Enabled("Undo1"));
+}
+
+TEST_F(EditHistoryTest, ACommandRunWhileTypingRecordsTheTypingFirst) {
+    NewFilledTable();
+    Type("typed");
+    form->Button("B_Sort_reverse")->click(); // tool buttons take no focus: the editor is open
+    EXPECT_EQ(Text("Undo1"), "&Undo Sort reverse");
+    form->Action("Undo1")->trigger();
+    EXPECT_EQ(Text("Undo1"), "&Undo Typing");
+    form->Action("Undo1")->trigger();
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "b4");
+}
+
+TEST_F(EditHistoryTest, KeysThatAreCommandsAreNotTyped) {
+    NewFilledTable();
+    // Nothing to undo or redo: the keys do nothing at all.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(t.platform.clipboardText, "b4");
+    // Ctrl+Shift+S is Save as, Ctrl+P Print, Ctrl+Q Exit.
+    EXPECT_TRUE(form->Action("SaveAs1")->shortcuts().contains(QKeySequence("Ctrl+Shift+S")));
+    EXPECT_TRUE(form->Action("Print1")->shortcuts().contains(QKeySequence("Ctrl+P")));
+    t.ws.DB.Modified = true;
+    t.platform.answers = {IDNO};
+    Key(Qt::Key_Q, Qt::ControlModifier); // through the unsaved-changes question
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].caption, "Information");
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(EditHistoryTest, CharactersWindows1252CannotHoldAreReported) {
+    NewFilledTable();
+    t.platform.clipboardText = "???";
+    t.platform.clipboardLost = 3;
+    form->Action("Paste1")->trigger();
+    EXPECT_EQ(form->statusBar()->currentMessage(), "3 characters could not be stored and became ?");
+    EXPECT_EQ(t.platform.beeps, 1);
+    form->statusBar()->clearMessage();
+    Type("a");
+    // A character outside Windows-1252, as a keyboard layout or input method sends it.
+    QKeyEvent arrow(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x2192)));
+    QApplication::sendEvent(Editor(), &arrow);
+    EXPECT_EQ(form->statusBar()->currentMessage(), "1 character could not be stored and became ?");
+    EXPECT_EQ(t.platform.beeps, 2);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "a?");
+}
+
+} // namespace
