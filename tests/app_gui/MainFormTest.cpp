@@ -392,7 +392,8 @@ TEST_F(MainFormTest, AltLettersAreMenuKeysButOtherCtrlLettersCountAsTyping) {
     QTest::keyClick(form->StringGrid(), Qt::Key_Z, Qt::AltModifier);
     EXPECT_FALSE(t.ws.DB.Modified);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
-    QTest::keyClick(form->StringGrid(), Qt::Key_Q, Qt::ControlModifier);
+    // Ctrl+E is no command (Ctrl+Q is: Exit).
+    QTest::keyClick(form->StringGrid(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(t.ws.DB.Modified);
 }
 
