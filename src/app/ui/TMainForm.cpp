@@ -61,7 +61,8 @@ const std::initializer_list<const char*> DocumentCommands = {
 TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
     setObjectName("MainForm");
     setFont(MsSansSerif(10));
-    resize(562, 395);
+    // 562 pixels, and the room of the Undo and Redo buttons, so that every tool button fits.
+    resize(562 + 2 * 25 + 3, 395);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
