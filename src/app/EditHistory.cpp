@@ -19,10 +19,6 @@ void FollowHistory(Workspace& ws) {
     ws.DB.Modified = !ws.History.AtSavedState();
 }
 
-bool NothingInTheWay(const CellBlock& block) {
-    return block.SingleCell();
-}
-
 } // namespace
 
 void UndoCommand(Workspace& ws) {
@@ -181,7 +177,7 @@ void RecordDatabaseName(Workspace& ws, const std::string& oldName) {
 
 void CutBlock(Workspace& ws, const CellBlock& block) {
     TStringGrid& grid = ws.StringGrid;
-    if (NothingInTheWay(block)) {
+    if (block.SingleCell()) {
         RecordedChange change(ws, {grid.Row()}, "Cut Cell");
         ws.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
         Cut1Click(ws);
