@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs Tabrix-PC into a temporary prefix and checks what the desktop makes of it: the
-# installed tool answers, the MIME type tells a Tabrix database from another Palm OS
+# installed programs answer, the MIME type tells a Tabrix database from another Palm OS
 # database by its content, the desktop entry is the default application for it, and
 # `gio open FILE.pdb` starts the installed tabrix-pc with that file.
 # Usage: open_from_desktop.sh BUILD_DIR
@@ -22,8 +22,15 @@ prefix="$tmp/usr"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 bin="$prefix/bin"
 
-# The installed command-line tool.
+# The installed programs, and tabrix-pc's command line without a display.
 "$bin/tabrix" --version | grep -qx "tabrix [0-9.]*" || fail "tabrix --version"
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin/tabrix-pc" --version | grep -qx "tabrix-pc [0-9.]*" ||
+    fail "tabrix-pc --version"
+[[ "$(env -u DISPLAY "$bin/tabrix-pc" --help)" == "Usage: tabrix-pc"* ]] || fail "tabrix-pc --help"
+status=0
+QT_QPA_PLATFORM=offscreen "$bin/tabrix-pc" --no-such-option 2>"$tmp/usage" >/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option exits with $status, not 2"
+grep -q "^Usage: tabrix-pc" "$tmp/usage" || fail "an unknown option prints no usage"
 
 # A desktop that knows nothing but this prefix (and the system's base MIME types). The
 # install has brought the prefix's MIME and desktop entry caches up to date.
