@@ -1,10 +1,11 @@
 // The main window as a desktop program: a file named on the command line or dropped on the
-// window, the remembered window placement and the command line itself.
+// window, the remembered window placement, the command line itself, and a dark palette.
 #include "app/RecentFiles.h"
 #include "app/WindowPlacement.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
+#include "app/ui/ToolIcons.h"
 #include "support/PdbBuilder.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
@@ -191,6 +192,100 @@ TEST(CommandLine, HelpVersionFileAndUsageErrors) {
             EXPECT_TRUE(request.output.contains(c.output)) << request.output.toStdString();
         }
         EXPECT_EQ(request.file, c.file);
+    }
+}
+
+// How far apart two colours are in brightness (0 ... 255).
+int Contrast(QColor a, QColor b) {
+    return std::abs(qGray(a.rgb()) - qGray(b.rgb()));
+}
+
+// The largest contrast of a pixel of `image` inside `rect` to `background`.
+int StrongestContrast(const QImage& image, const QRect& rect, QColor background) {
+    int strongest = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 200) {
+                strongest = std::max(strongest, Contrast(pixel, background));
+            }
+        }
+    }
+    return strongest;
+}
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(60, 60, 64));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    dark.setColor(QPalette::Mid, QColor(80, 80, 80));
+    return dark;
+}
+
+TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
+    TestApplication();
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    {
+        auto s = SessionWithTable(false);
+        s->form->resize(562, 395);
+        s->form->OpenFileByPath(QString::fromStdString(Database()));
+        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        s->t.ws.StringGrid.SetCol(1);
+        s->t.ws.StringGrid.SetRow(1);
+        s->form->StringGrid()->SyncFromGrid();
+        QApplication::processEvents();
+        StringGridView* grid = s->form->StringGrid();
+        const QPalette dark = DarkPalette();
+
+        // Data cells: a plain one on the window colour, the current one selected.
+        const QImage cells = grid->viewport()->grab().toImage();
+        const QAbstractItemModel* model = grid->model();
+        const QRect plain = grid->visualRect(model->index(1, 1)); // "9"
+        EXPECT_EQ(cells.pixelColor(plain.right() - 2, plain.center().y()),
+                  dark.color(QPalette::Base));
+        EXPECT_GT(StrongestContrast(cells, plain, dark.color(QPalette::Base)), 150);
+        const QRect selected = grid->visualRect(model->index(0, 0)); // "Bolt"
+        EXPECT_EQ(cells.pixelColor(selected.right() - 2, selected.center().y()),
+                  dark.color(QPalette::Highlight));
+        EXPECT_GT(StrongestContrast(cells, selected, dark.color(QPalette::Highlight)), 150);
+
+        // Field names: the current column's in the cursor blue, the others on the button face.
+        QHeaderView* header = grid->horizontalHeader();
+        const QImage names = header->grab().toImage();
+        const auto section = [&](int column) {
+            const int x = header->sectionViewportPosition(column);
+            return QRect(x + 2, 2, header->sectionSize(column) - 4, header->height() - 4);
+        };
+        EXPECT_EQ(names.pixelColor(section(0).right(), section(0).top()), QColor(0, 112, 192));
+        EXPECT_EQ(names.pixelColor(section(1).right(), section(1).top()),
+                  dark.color(QPalette::Button));
+        EXPECT_GT(StrongestContrast(names, section(1), dark.color(QPalette::Button)), 150);
+
+        // Tool pictures on the dark tool bar.
+        for (const char* name : {"B_Cut1", "B_Sort_normal", "B_Find1", "B_New"}) {
+            const QImage picture = s->form->Button(name)->icon().pixmap(16, 16).toImage();
+            EXPECT_GT(StrongestContrast(picture, picture.rect(), dark.color(QPalette::Window)), 150)
+                << name;
+        }
+        // TABRIX_SCREENSHOT_DIR=docs keeps the picture the README shows.
+        if (const char* folder = std::getenv("TABRIX_SCREENSHOT_DIR")) {
+            s->form->Timer1Timer();
+            s->form->grab().save(QString(folder) + "/screenshot-dark.png");
+        }
+    }
+    QApplication::setPalette(light);
+    // And on a light tool bar the same pictures show in dark lines.
+    for (const char* name : {"B_Cut1", "B_Sort_normal"}) {
+        const QImage picture = ToolIcon(name, light).pixmap(16, 16).toImage();
+        EXPECT_GT(StrongestContrast(picture, picture.rect(), light.color(QPalette::Window)), 150)
+            << name;
     }
 }
 

@@ -159,7 +159,7 @@ QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int wid
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
     button->setToolTip(hint);
-    button->setIcon(ToolIcon(name));
+    button->setIcon(ToolIcon(name, palette()));
     button->setAutoRaise(true);
     button->setFixedSize(width, 23);
     button->setEnabled(enabled);
@@ -404,6 +404,16 @@ void TMainForm::dropEvent(QDropEvent* event) {
     // The file manager waits until the drop is done; the unsaved-changes question and any
     // message about the file come after that.
     QTimer::singleShot(0, this, [this, path] { OpenFileByPath(path); });
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        // The tool pictures are drawn in the palette's text colour.
+        for (const auto& [name, button] : buttons_) {
+            button->setIcon(ToolIcon(QString::fromStdString(name), palette()));
+        }
+    }
 }
 
 void TMainForm::RestorePlacement() {
