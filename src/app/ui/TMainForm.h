@@ -65,6 +65,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void F4Click() { RecentFileClick(3); }
     void F5Click() { RecentFileClick(4); }
     void RecentFileClick(int index); // opens entry index + 1 of the recent files
+    // Opens a file named on the command line or dropped on the window, as File > Open does
+    // with that path.
+    void OpenFileByPath(const QString& path);
     void Close1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -101,6 +104,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void FormCreate();
@@ -124,6 +130,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void WarnLostCharacters(std::size_t count);
     // Runs the enabled command whose shortcut the key is; true when the key is a command's.
     bool RunCommandKey(const QKeyEvent* event);
+    void RestorePlacement();
+    void SavePlacement();
 
     Workspace& ws_;
     Windows forms_;
