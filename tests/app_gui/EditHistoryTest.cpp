@@ -249,7 +249,10 @@ TEST_F(EditHistoryTest, ModifiedFollowsTheHistoryThroughSaveUndoAndRedo) {
     form->Action("Append_row")->trigger();
     Save(); // two steps done, and saved: Save keeps the history
     EXPECT_TRUE(Enabled("Undo1"));
+    const int hourglassChanges = t.platform.hourglassChanges;
     form->Action("Undo1")->trigger();
+    EXPECT_EQ(t.platform.hourglassChanges, hourglassChanges + 2); // on and off again
+    EXPECT_FALSE(t.platform.hourglass);
     EXPECT_TRUE(t.ws.DB.Modified);
     form->Action("Undo1")->trigger();
     EXPECT_TRUE(t.ws.DB.Modified);
