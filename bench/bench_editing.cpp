@@ -1,8 +1,9 @@
 #include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "editing/Find.h"
-#include "editing/RowColumnOps.h"
 #include "editing/Sort.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 
 #include <benchmark/benchmark.h>
 

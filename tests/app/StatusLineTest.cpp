@@ -1,7 +1,8 @@
 #include "app/StatusLine.h"
-#include "app/Document.h"
+#include "app/commands/DocumentState.h"
 #include "support/ScriptedPlatform.h"
 #include "table/NewDatabase.h"
+#include "table/commands/NewTable.h"
 
 #include <gtest/gtest.h>
 

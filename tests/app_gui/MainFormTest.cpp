@@ -1,12 +1,12 @@
-#include "app/Document.h"
 #include "app/RecentFiles.h"
+#include "app/commands/DocumentState.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 #include "table/ui/TDateiForm.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "editing/CellEditing.h"
+#include "editing/commands/CellEditing.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

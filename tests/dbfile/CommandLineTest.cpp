@@ -1,4 +1,5 @@
 #include "dbfile/DatabaseReader.h"
+#include "dbfile/commands/OpenDatabase.h"
 #include "support/PdbBuilder.h"
 #include "support/ScriptedPlatform.h"
 

@@ -1,4 +1,4 @@
-#include "editing/RowColumnOps.h"
+#include "editing/commands/RowColumnOps.h"
 
 #include "support/ScriptedPlatform.h"
 
@@ -45,7 +45,7 @@ void ExpectHourglassShownAndReset(const ScriptedPlatform& platform) {
 TEST(RowColumnOps, RefusalsAtTheLimitsChangeNothing) {
     struct Case {
         const char* name;
-        void (*operation)(Workspace&);
+        void (*operation)(Session&);
         int fields;
         int records;
         const char* message;
@@ -82,7 +82,7 @@ TEST(RowColumnOps, RefusalsAtTheLimitsChangeNothing) {
 TEST(RowColumnOps, DeletionsAskFirstAndNoKeepsEverything) {
     struct Case {
         const char* name;
-        void (*operation)(Workspace&);
+        void (*operation)(Session&);
         const char* question;
     };
     const Case cases[] = {

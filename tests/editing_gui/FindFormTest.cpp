@@ -1,4 +1,4 @@
-#include "editing/RowColumnOps.h"
+#include "editing/commands/RowColumnOps.h"
 #include "editing/ui/TFindForm.h"
 #include "platform/qt/QtText.h"
 

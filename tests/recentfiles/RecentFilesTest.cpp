@@ -2,8 +2,10 @@
 
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
+#include "dbfile/commands/OpenDatabase.h"
+#include "dbfile/commands/SaveDatabase.h"
 
-#include "platform/SettingsFile.h"
+#include "app/SettingsFile.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/SettingsFile.h"
+#include "app/SettingsFile.h"
 
 #include "support/ScriptedPlatform.h"
 

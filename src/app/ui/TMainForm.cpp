@@ -1,27 +1,33 @@
 #include "app/ui/TMainForm.h"
 
-#include "app/Document.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "app/commands/DocumentState.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
 #include "app/ui/ToolIcons.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
-#include "editing/CellEditing.h"
-#include "editing/RowColumnOps.h"
+#include "dbfile/commands/OpenDatabase.h"
+#include "dbfile/commands/SaveDatabase.h"
 #include "editing/Sort.h"
+#include "editing/commands/CellEditing.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TFindForm.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/commands/ExportCommand.h"
+#include "exchange/commands/ImportCommand.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
-#include "sync/Install.h"
-#include "sync/TUserData.h"
+#include "printing/commands/PrintCommand.h"
+#include "sync/commands/Install.h"
+#include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
@@ -371,16 +377,16 @@ void TMainForm::Close1Click() {
 }
 
 void TMainForm::Save1Click() {
-    SaveDatabase(ws_, "");
+    SaveDatabase(ws_);
 }
 void TMainForm::SaveAs1Click() {
-    SaveDatabase(ws_, "?");
+    SaveDatabaseAs(ws_);
 }
 void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
     // file is saved too.
     const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
-    InstallDatabase(ws_, backup);
+    InstallDatabase(ws_, ws_.UserData.get(), backup);
 }
 void TMainForm::Import1Click() {
     ImportDelimitedText(ws_);

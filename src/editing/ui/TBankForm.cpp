@@ -1,6 +1,6 @@
 #include "editing/ui/TBankForm.h"
 
-#include "editing/CellEditing.h"
+#include "editing/commands/CellEditing.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/FieldWidth.h"

@@ -68,7 +68,7 @@ int TFindForm::FieldItemIndex() const {
 void TFindForm::B_FindNextClick() {
     const std::string text = FromQString(E_Find->text());
     const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
-    if (::B_FindNextClick(ws_, criteria) == FindResult::NotFound) {
+    if (FindNext(ws_.StringGrid, ws_.Find, criteria) == FindResult::NotFound) {
         reject();
         ws_.platform.messages.Show("Search text not found.", "Find error", MB_OK);
     }

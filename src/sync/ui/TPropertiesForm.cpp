@@ -4,7 +4,7 @@
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 
 #include <QCheckBox>
 #include <QComboBox>

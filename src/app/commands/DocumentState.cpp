@@ -1,6 +1,6 @@
-#include "app/Document.h"
+#include "app/commands/DocumentState.h"
 
-bool ConfirmDiscardChanges(Workspace& ws) {
+bool ConfirmDiscardChanges(Session& ws) {
     if (!ws.DB.Modified) {
         return false;
     }
@@ -10,7 +10,7 @@ bool ConfirmDiscardChanges(Workspace& ws) {
     return ws.platform.messages.Show(text, "Information", MB_ICONWARNING | MB_YESNO) == IDNO;
 }
 
-void SetDocumentOpen(Workspace& ws, bool open) {
+void SetDocumentOpen(Session& ws, bool open) {
     if (!open) {
         ws.DB.FileName.clear();
     }
@@ -20,7 +20,7 @@ void SetDocumentOpen(Workspace& ws, bool open) {
     }
 }
 
-void CloseDocument(Workspace& ws) {
+void CloseDocument(Session& ws) {
     ws.DB.Name.clear();
     SetDocumentOpen(ws, false);
     ws.DB.Modified = false;

@@ -1,7 +1,8 @@
-#include "platform/Registry.h"
+#include "sync/Registry.h"
 
+#include "platform/AsciiText.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
-#include "platform/TextFile.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 
 #include "platform/Platform.h"
 

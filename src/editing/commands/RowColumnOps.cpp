@@ -1,5 +1,7 @@
-#include "editing/RowColumnOps.h"
+#include "editing/commands/RowColumnOps.h"
 
+#include "platform/Texts.h"
+#include "table/FieldName.h"
 #include "table/TDB.h"
 
 namespace {
@@ -13,13 +15,13 @@ constexpr const char* LastColumn = "You can\xB4t delete the first column!";
 constexpr const char* ConfirmRow = "Do you really want to delete the selected row?";
 constexpr const char* ConfirmColumn = "Do you really want to delete the selected column?";
 
-void Refuse(Workspace& ws, const char* text) {
-    ws.platform.messages.Show(text, "Information", MB_ICONERROR);
+void Refuse(Session& ws, const char* text) {
+    ws.platform.messages.Show(text, CaptionInformation, MB_ICONERROR);
 }
 
 // Any answer but No goes ahead.
-bool Confirmed(Workspace& ws, const char* text) {
-    return ws.platform.messages.Show(text, "Confirm", MB_ICONQUESTION | MB_YESNO) != IDNO;
+bool Confirmed(Session& ws, const char* text) {
+    return ws.platform.messages.Show(text, CaptionConfirm, MB_ICONQUESTION | MB_YESNO) != IDNO;
 }
 
 bool RecordsFull(const TStringGrid& grid) {
@@ -46,11 +48,7 @@ int FollowMove(int position, int from, int to) {
 
 } // namespace
 
-std::string NewFieldName(int col) {
-    return "Field " + std::to_string(col);
-}
-
-void AppendRow(Workspace& ws) {
+void AppendRow(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
     if (RecordsFull(grid)) {
         Refuse(ws, TooManyRecords);
@@ -64,7 +62,7 @@ void AppendRow(Workspace& ws) {
     grid.SetCol(1);
 }
 
-void InsertRow(Workspace& ws) {
+void InsertRow(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
     if (RecordsFull(grid)) {
         Refuse(ws, TooManyRecords);
@@ -77,7 +75,7 @@ void InsertRow(Workspace& ws) {
     grid.InsertRow(grid.Row());
 }
 
-void DeleteRow(Workspace& ws) {
+void DeleteRow(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
     if (grid.RowCount() <= 2) {
         Refuse(ws, LastRow);
@@ -92,7 +90,7 @@ void DeleteRow(Workspace& ws) {
     grid.DeleteRow(grid.Row());
 }
 
-void AppendColumn(Workspace& ws) {
+void AppendColumn(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
     if (FieldsFull(grid)) {
         Refuse(ws, TooManyColumnsAppend);
@@ -105,11 +103,11 @@ void AppendColumn(Workspace& ws) {
     grid.SetRow(1);
     grid.SetCol(grid.ColCount() - 1);
     const int col = grid.Col();
-    grid.SetCell(col, 0, NewFieldName(col));
+    grid.SetCell(col, 0, DefaultFieldName(col));
     grid.SetColWidth(col, NewFieldWidth);
 }
 
-void InsertColumn(Workspace& ws) {
+void InsertColumn(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
     if (FieldsFull(grid)) {
         Refuse(ws, TooManyColumnsInsert);
@@ -121,11 +119,11 @@ void InsertColumn(Workspace& ws) {
     // stays where it was and so stands in the new empty field.
     const int col = grid.Col();
     grid.InsertColumn(col);
-    grid.SetCell(col, 0, NewFieldName(col));
+    grid.SetCell(col, 0, DefaultFieldName(col));
     grid.SetColWidth(col, NewFieldWidth);
 }
 
-void DeleteColumn(Workspace& ws) {
+void DeleteColumn(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
     if (grid.ColCount() <= 2) {
         Refuse(ws, LastColumn);
@@ -140,13 +138,13 @@ void DeleteColumn(Workspace& ws) {
     grid.DeleteColumn(grid.Col());
 }
 
-void RenumberRows(Workspace& ws) {
+void RenumberRows(Session& ws) {
     // The grid shows every record's number from its position, so there is nothing to
     // rewrite. The hourglass is still reset at the end, also for a caller that had set it.
     HourglassScope hourglass(ws.platform.cursor);
 }
 
-void StringGridRowMoved(Workspace& ws, int fromIndex, int toIndex) {
+void StringGridRowMoved(Session& ws, int fromIndex, int toIndex) {
     TStringGrid& grid = ws.StringGrid;
     const int last = grid.RowCount() - 1;
     if (fromIndex == toIndex || fromIndex < 1 || toIndex < 1 || fromIndex > last ||
@@ -160,7 +158,7 @@ void StringGridRowMoved(Workspace& ws, int fromIndex, int toIndex) {
     RenumberRows(ws);
 }
 
-void StringGridColumnMoved(Workspace& ws, int fromIndex, int toIndex) {
+void StringGridColumnMoved(Session& ws, int fromIndex, int toIndex) {
     TStringGrid& grid = ws.StringGrid;
     const int last = grid.ColCount() - 1;
     if (fromIndex == toIndex || fromIndex < 1 || toIndex < 1 || fromIndex > last ||

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Registry.h"
+#include "sync/Registry.h"
 #include "sync/UsersDat.h"
 
 #include <string>

@@ -1,7 +1,10 @@
-#include "platform/TextFile.h"
+#include "platform/File.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -9,6 +12,68 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+bool FileDescriptor::Close() {
+    if (fd_ < 0) {
+        return true;
+    }
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0;
+}
+
+FileDescriptor CreateOrTruncate(const std::string& path) {
+    return FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+}
+
+void FileImage::Reserve(std::size_t wanted) {
+    if (wanted <= capacity) {
+        return;
+    }
+    auto grown = std::make_unique_for_overwrite<char[]>(wanted);
+    if (size > 0) {
+        std::memcpy(grown.get(), data.get(), size);
+    }
+    data = std::move(grown);
+    capacity = wanted;
+}
+
+int ReadUpTo(int fd, FileImage& image, std::size_t wanted) {
+    while (image.size < wanted) {
+        const ssize_t got = ::read(fd, image.data.get() + image.size, wanted - image.size);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        image.size += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+bool ReadToEnd(int fd, off_t sizeHint, std::string& bytes) {
+    bytes.resize(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            // The file grew, or reports no size (as files under /proc do).
+            bytes.resize(bytes.size() * 2 + 65536);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            bytes.resize(used);
+            return got == 0;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+}
 
 FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
@@ -44,15 +109,35 @@ FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
+}
+
+bool WriteAllAt(int fd, std::size_t position, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(position));
+        if (done < 0 && errno == EINTR) {
+            continue;
+        }
+        if (done <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+        position += static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
+void KeepAsBackup(const std::string& path, const std::string& backup) {
+    ::unlink(backup.c_str());
+    ::rename(path.c_str(), backup.c_str());
 }
 
 std::string WriteTargetOf(const std::string& path) {
@@ -101,36 +186,6 @@ bool ReplaceFileAtomically(const std::string& target, std::string_view bytes) {
     if (dirFd >= 0) {
         ::fsync(dirFd); // the rename itself reaches the disk; a failure here loses nothing
         ::close(dirFd);
-    }
-    return true;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
     }
     return true;
 }

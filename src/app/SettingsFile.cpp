@@ -1,6 +1,7 @@
-#include "platform/SettingsFile.h"
+#include "app/SettingsFile.h"
 
-#include "platform/TextFile.h"
+#include "platform/AsciiText.h"
+#include "platform/File.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "editing/CellEditing.h"
+#include "editing/commands/CellEditing.h"
 
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
@@ -7,13 +7,13 @@
 
 namespace {
 
-std::string_view CurrentCell(const Workspace& ws) {
+std::string_view CurrentCell(const Session& ws) {
     return ws.StringGrid.Cell(ws.StringGrid.Col(), ws.StringGrid.Row());
 }
 
 // Only characters from the blank on count against the limit: Backspace, Enter and Esc
 // must keep working in a full cell.
-bool DiscardAtLimit(Workspace& ws, std::size_t length, char32_t key) {
+bool DiscardAtLimit(Session& ws, std::size_t length, char32_t key) {
     if (length >= MaxTypedCellLength && key > 27) {
         ws.platform.sound.Beep();
         return true;
@@ -23,7 +23,7 @@ bool DiscardAtLimit(Workspace& ws, std::size_t length, char32_t key) {
 
 } // namespace
 
-bool StringGridKeyPress(Workspace& ws, char32_t key) {
+bool StringGridKeyPress(Session& ws, char32_t key) {
     if (DiscardAtLimit(ws, CurrentCell(ws).size(), key)) {
         return false;
     }
@@ -31,12 +31,12 @@ bool StringGridKeyPress(Workspace& ws, char32_t key) {
     return true;
 }
 
-bool Memo1KeyPress(Workspace& ws, std::size_t length, char32_t key) {
+bool Memo1KeyPress(Session& ws, std::size_t length, char32_t key) {
     return !DiscardAtLimit(ws, length, key);
 }
 
-EditCellOutcome B_Edit_okClick(Workspace& ws, std::string_view fieldName,
-                               std::string_view widthText, std::string_view cellText) {
+EditCellOutcome B_Edit_okClick(Session& ws, std::string_view fieldName, std::string_view widthText,
+                               std::string_view cellText) {
     TStringGrid& grid = ws.StringGrid;
     const int col = grid.Col();
     const int row = grid.Row();
@@ -61,17 +61,17 @@ EditCellOutcome B_Edit_okClick(Workspace& ws, std::string_view fieldName,
     return EditCellOutcome::Done;
 }
 
-void Cut1Click(Workspace& ws) {
+void Cut1Click(Session& ws) {
     ws.platform.clipboard.SetText(CurrentCell(ws));
     ws.StringGrid.SetCell(ws.StringGrid.Col(), ws.StringGrid.Row(), "");
     ws.DB.Modified = true;
 }
 
-void Copy1Click(Workspace& ws) {
+void Copy1Click(Session& ws) {
     ws.platform.clipboard.SetText(CurrentCell(ws));
 }
 
-void Paste1Click(Workspace& ws) {
+void Paste1Click(Session& ws) {
     std::string text = ws.platform.clipboard.HasText() ? ws.platform.clipboard.Text() : "";
     // The file format ends a text at a NUL byte, so a cell never holds one.
     std::erase(text, '\0');
@@ -79,6 +79,6 @@ void Paste1Click(Workspace& ws) {
     ws.DB.Modified = true;
 }
 
-bool PasteCellAvailable(const Workspace& ws) {
+bool PasteCellAvailable(const Session& ws) {
     return ws.DocumentOpen && ws.platform.clipboard.HasText();
 }
