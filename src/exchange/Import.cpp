@@ -30,10 +30,14 @@ std::optional<ImportSource> OpenImportFile(const std::string& path) {
 
 ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGrid& grid) {
     auto formatError = [](const ImportCheck& check) {
-        return ImportOutcome{ImportOutcome::FormatProblem,
-                             WrapMessage(ImportProblemText(check), "\r\n", "\t -.", 80)};
+        ImportOutcome refused;
+        refused.kind = ImportOutcome::FormatProblem;
+        refused.message = WrapMessage(ImportProblemText(check), "\r\n", "\t -.", 80);
+        return refused;
     };
-    const ImportOutcome readError{ImportOutcome::ReadFailed, ReadErrorText};
+    ImportOutcome readError;
+    readError.kind = ImportOutcome::ReadFailed;
+    readError.message = ReadErrorText;
 
     ImportText text;
     ImportCheck check;
@@ -73,7 +77,8 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGri
     grid.SetCol(1);
     grid.SetRow(1);
 
-    ImportOutcome loaded{ImportOutcome::Loaded, {}};
+    ImportOutcome loaded;
+    loaded.kind = ImportOutcome::Loaded;
     loaded.date = LocalDateTimeFromTimeT(source.status.st_mtime);
     loaded.name = Utf8ToAnsi(ChangeFileExt(ExtractFileName(source.path), ""));
     return loaded;

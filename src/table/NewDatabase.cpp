@@ -4,11 +4,6 @@
 #include "table/FieldName.h"
 #include "table/TDB.h"
 
-#include "app/commands/DocumentState.h"
-#include "platform/Ansi.h"
-#include "platform/Paths.h"
-#include "table/IntegerText.h"
-
 std::string NewDatabaseFileName(std::string_view name) {
     std::string sanitised(name);
     for (char& c : sanitised) {
