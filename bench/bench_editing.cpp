@@ -118,7 +118,7 @@ BENCHMARK(BM_EditAppendColumn)->Unit(benchmark::kMicrosecond);
 void BM_EditDragRowBottomToTop(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        StringGridRowMoved(b.ws, Records, 1);
+        MoveRecord(b.ws, Records, 1);
     }
 }
 BENCHMARK(BM_EditDragRowBottomToTop)->Unit(benchmark::kMicrosecond);

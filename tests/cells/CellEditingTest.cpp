@@ -37,7 +37,7 @@ TEST(EditCell, OkChecksNameThenWritesItThenChecksWidth) {
         TestWorkspace t;
         FillTable(t.ws, {{"F"}, {"old"}});
         t.ws.DB.Modified = c.modifiedBefore;
-        EXPECT_EQ(B_Edit_okClick(t.ws, c.name, c.width, c.text), c.outcome) << c.name << c.width;
+        EXPECT_EQ(ApplyEditCell(t.ws, c.name, c.width, c.text), c.outcome) << c.name << c.width;
         EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), c.headerAfter);
         EXPECT_EQ(t.ws.StringGrid.ColWidth(1), c.widthAfter);
         EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), c.cellAfter);
@@ -58,15 +58,15 @@ TEST(CellClipboard, CutCopyAndPasteWorkOnTheCurrentCell) {
     TestWorkspace t;
     FillTable(t.ws, {{"F", "G"}, {"one", "two"}});
     t.ws.StringGrid.SetCol(2);
-    Copy1Click(t.ws);
+    CopyCell(t.ws);
     EXPECT_EQ(t.platform.clipboardText, "two");
     EXPECT_FALSE(t.ws.DB.Modified);
-    Cut1Click(t.ws);
+    CutCell(t.ws);
     EXPECT_EQ(t.ws.StringGrid.Cell(2, 1), "");
     EXPECT_TRUE(t.ws.DB.Modified);
     t.ws.DB.Modified = false;
     t.ws.StringGrid.SetCol(1);
-    Paste1Click(t.ws);
+    PasteCell(t.ws);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "two");
     EXPECT_TRUE(t.ws.DB.Modified);
 }
@@ -76,13 +76,13 @@ TEST(CellClipboard, PasteKeepsLongTextsAndLineBreaksButNoNul) {
     FillTable(t.ws, {{"F"}, {"x"}});
     const std::string longText = std::string(1500, 'a') + "\r\nb";
     t.platform.clipboardText = longText;
-    Paste1Click(t.ws);
+    PasteCell(t.ws);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), longText);
     t.platform.clipboardText = std::string("a\0b", 3);
-    Paste1Click(t.ws);
+    PasteCell(t.ws);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "ab");
     t.platform.clipboardText.reset(); // an image: no text at all
-    Paste1Click(t.ws);
+    PasteCell(t.ws);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
     EXPECT_TRUE(t.ws.DB.Modified);
 }
@@ -90,16 +90,16 @@ TEST(CellClipboard, PasteKeepsLongTextsAndLineBreaksButNoNul) {
 TEST(CellTyping, AThousandCharactersStopPrintableKeysOnly) {
     TestWorkspace t;
     FillTable(t.ws, {{"F"}, {std::string(1000, 'x')}});
-    EXPECT_FALSE(StringGridKeyPress(t.ws, U'a'));
+    EXPECT_FALSE(AcceptCellKey(t.ws, U'a'));
     EXPECT_EQ(t.platform.beeps, 1);
     EXPECT_FALSE(t.ws.DB.Modified);
     for (char32_t control : {U'\b', U'\r', U'\t', char32_t(27)}) {
-        EXPECT_TRUE(StringGridKeyPress(t.ws, control));
+        EXPECT_TRUE(AcceptCellKey(t.ws, control));
     }
     EXPECT_TRUE(t.ws.DB.Modified);
     EXPECT_EQ(t.platform.beeps, 1);
-    EXPECT_TRUE(Memo1KeyPress(t.ws, 999, U'a'));
-    EXPECT_FALSE(Memo1KeyPress(t.ws, 1000, U'\xE9'));
+    EXPECT_TRUE(AcceptMemoKey(t.ws, 999, U'a'));
+    EXPECT_FALSE(AcceptMemoKey(t.ws, 1000, U'\xE9'));
     EXPECT_EQ(t.platform.beeps, 2);
 }
 

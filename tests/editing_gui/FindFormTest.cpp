@@ -131,7 +131,7 @@ TEST(FindForm, ShowingRebuildsTheFieldListFromThePresentColumns) {
     f.form.close();
 
     AppendColumn(f.ws);
-    StringGridColumnMoved(f.ws, 3, 1);
+    MoveField(f.ws, 3, 1);
     f.ws.StringGrid.SetCell(2, 0, "Na\xEFve");
     f.form.show();
     EXPECT_EQ(items(),

@@ -97,7 +97,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     }
     setStatusBar(StatusBar1);
 
-    StringGrid_->keyPressFilter = [this](char32_t key) { return ::StringGridKeyPress(ws_, key); };
+    StringGrid_->keyPressFilter = [this](char32_t key) { return AcceptCellKey(ws_, key); };
     connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
             [this] { Run(&TMainForm::StringGridDblClick); });
     connect(StringGrid_, &StringGridView::rowDragged, this, [this](int from, int to) {
@@ -428,13 +428,13 @@ void TMainForm::PropertiesClick() {
 }
 
 void TMainForm::Cut1Click() {
-    ::Cut1Click(ws_);
+    CutCell(ws_);
 }
 void TMainForm::Copy1Click() {
-    ::Copy1Click(ws_);
+    CopyCell(ws_);
 }
 void TMainForm::Paste1Click() {
-    ::Paste1Click(ws_);
+    PasteCell(ws_);
 }
 
 void TMainForm::EditMenuClick() {
@@ -493,14 +493,14 @@ void TMainForm::StringGridDblClick() {
 }
 
 void TMainForm::StringGridRowMoved(int fromRow, int toRow) {
-    ::StringGridRowMoved(ws_, fromRow, toRow);
+    MoveRecord(ws_, fromRow, toRow);
 }
 void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
-    ::StringGridColumnMoved(ws_, fromCol, toCol);
+    MoveField(ws_, fromCol, toCol);
 }
 
 void TMainForm::Timer1Timer() {
-    const TimerTick tick = ::Timer1Timer(ws_);
+    const TimerTick tick = RefreshStatus(ws_);
     const QString title = ToQString(tick.title);
     // Unchanged texts are not assigned again, so nothing flickers.
     if (windowTitle() != title) {

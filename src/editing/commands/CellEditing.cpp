@@ -23,7 +23,7 @@ bool DiscardAtLimit(Session& ws, std::size_t length, char32_t key) {
 
 } // namespace
 
-bool StringGridKeyPress(Session& ws, char32_t key) {
+bool AcceptCellKey(Session& ws, char32_t key) {
     if (DiscardAtLimit(ws, CurrentCell(ws).size(), key)) {
         return false;
     }
@@ -31,11 +31,11 @@ bool StringGridKeyPress(Session& ws, char32_t key) {
     return true;
 }
 
-bool Memo1KeyPress(Session& ws, std::size_t length, char32_t key) {
+bool AcceptMemoKey(Session& ws, std::size_t length, char32_t key) {
     return !DiscardAtLimit(ws, length, key);
 }
 
-EditCellOutcome B_Edit_okClick(Session& ws, std::string_view fieldName, std::string_view widthText,
+EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::string_view widthText,
                                std::string_view cellText) {
     TStringGrid& grid = ws.StringGrid;
     const int col = grid.Col();
@@ -61,17 +61,17 @@ EditCellOutcome B_Edit_okClick(Session& ws, std::string_view fieldName, std::str
     return EditCellOutcome::Done;
 }
 
-void Cut1Click(Session& ws) {
+void CutCell(Session& ws) {
     ws.platform.clipboard.SetText(CurrentCell(ws));
     ws.StringGrid.SetCell(ws.StringGrid.Col(), ws.StringGrid.Row(), "");
     ws.DB.Modified = true;
 }
 
-void Copy1Click(Session& ws) {
+void CopyCell(Session& ws) {
     ws.platform.clipboard.SetText(CurrentCell(ws));
 }
 
-void Paste1Click(Session& ws) {
+void PasteCell(Session& ws) {
     std::string text = ws.platform.clipboard.HasText() ? ws.platform.clipboard.Text() : "";
     // The file format ends a text at a NUL byte, so a cell never holds one.
     std::erase(text, '\0');

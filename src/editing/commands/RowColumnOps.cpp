@@ -144,7 +144,7 @@ void RenumberRows(Session& ws) {
     HourglassScope hourglass(ws.platform.cursor);
 }
 
-void StringGridRowMoved(Session& ws, int fromIndex, int toIndex) {
+void MoveRecord(Session& ws, int fromIndex, int toIndex) {
     TStringGrid& grid = ws.StringGrid;
     const int last = grid.RowCount() - 1;
     if (fromIndex == toIndex || fromIndex < 1 || toIndex < 1 || fromIndex > last ||
@@ -158,7 +158,7 @@ void StringGridRowMoved(Session& ws, int fromIndex, int toIndex) {
     RenumberRows(ws);
 }
 
-void StringGridColumnMoved(Session& ws, int fromIndex, int toIndex) {
+void MoveField(Session& ws, int fromIndex, int toIndex) {
     TStringGrid& grid = ws.StringGrid;
     const int last = grid.ColCount() - 1;
     if (fromIndex == toIndex || fromIndex < 1 || toIndex < 1 || fromIndex > last ||

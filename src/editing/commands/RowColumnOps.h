@@ -23,6 +23,6 @@ void RenumberRows(Session& ws);
 // and its data) moves to `toIndex`, the rows between shifting by one, and the current cell
 // stays on the record it was on; then Modified is set and the rows are renumbered. Indices
 // outside the records, or equal ones, change nothing.
-void StringGridRowMoved(Session& ws, int fromIndex, int toIndex);
+void MoveRecord(Session& ws, int fromIndex, int toIndex);
 // The same for a field dragged by its header cell: its name, its cells and its width move.
-void StringGridColumnMoved(Session& ws, int fromIndex, int toIndex);
+void MoveField(Session& ws, int fromIndex, int toIndex);
