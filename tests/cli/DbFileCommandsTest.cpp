@@ -16,7 +16,7 @@ struct CommandResult {
     std::string out, err;
 };
 
-class CommandLineTest : public ::testing::Test {
+class DbFileCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* cli = std::getenv("TABRIX_CLI");
@@ -39,7 +39,7 @@ class CommandLineTest : public ::testing::Test {
     TempFolder folder;
 };
 
-TEST_F(CommandLineTest, InfoPrintsTheDatabaseAsOpenReadsIt) {
+TEST_F(DbFileCommandsTest, InfoPrintsTheDatabaseAsOpenReadsIt) {
     const std::string path = folder.File("caf\xC3\xA9.pdb");
     WriteFileBytes(path, PdbBuilder::Table({"Name", "Caf\xE9", ""}, {"60", "4", "160"},
                                            {{"a", "b", "c"}, {"d"}})
@@ -57,7 +57,7 @@ TEST_F(CommandLineTest, InfoPrintsTheDatabaseAsOpenReadsIt) {
     EXPECT_EQ(run.err, "");
 }
 
-TEST_F(CommandLineTest, CopyWritesTheTableAgain) {
+TEST_F(DbFileCommandsTest, CopyWritesTheTableAgain) {
     const std::string source = folder.File("in.pdb");
     WriteFileBytes(source, PdbBuilder::Table({"A", "B"}, {"30"}, {{"1", "2"}, {"3", ""}})
                                .AppInfo(std::string(426, 'q'))
@@ -75,7 +75,7 @@ TEST_F(CommandLineTest, CopyWritesTheTableAgain) {
     EXPECT_EQ(reopened.ws.AppInfo[0], 'q');
 }
 
-TEST_F(CommandLineTest, FailuresAndUsageErrors) {
+TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {
     WriteFileBytes(folder.File("other.pdb"), std::string(100, 'x'));
     WriteFileBytes(folder.File("good.pdb"), PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
     const struct {

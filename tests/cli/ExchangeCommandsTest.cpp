@@ -8,7 +8,7 @@
 namespace {
 
 // Runs the tabrix tool that CTest names in TABRIX_CLI, with its working folder `folder`.
-class CommandLineTest : public ::testing::Test {
+class ExchangeCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const char* cli = std::getenv("TABRIX_CLI");
@@ -31,7 +31,7 @@ class CommandLineTest : public ::testing::Test {
     std::string errors;
 };
 
-TEST_F(CommandLineTest, ImportThenExportGivesTheTextBack) {
+TEST_F(ExchangeCommandsTest, ImportThenExportGivesTheTextBack) {
     struct Case {
         const char* option;
         std::string text;
@@ -53,7 +53,7 @@ TEST_F(CommandLineTest, ImportThenExportGivesTheTextBack) {
     EXPECT_EQ(ReadFileBytes(folder.File("out.CS_")), cases[2].text);
 }
 
-TEST_F(CommandLineTest, ReportsRefusedFilesAndBadArguments) {
+TEST_F(ExchangeCommandsTest, ReportsRefusedFilesAndBadArguments) {
     WriteFileBytes(folder.File("abc.csv"), "abc");
     EXPECT_EQ(Run("import abc.csv out.pdb"), 1);
     EXPECT_EQ(errors, "Import has found an error with the file.  No Columns were found.  No data "
