@@ -3,8 +3,6 @@
 // writer stores).
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
-#include "dbfile/commands/OpenDatabase.h"
-#include "dbfile/commands/SaveDatabase.h"
 
 #include <cstddef>
 #include <cstdint>
