@@ -62,11 +62,7 @@ void TFindForm::FormShow() {
 }
 
 int TFindForm::FieldItemIndex() const {
-    const int index = C_FindFields->currentIndex();
-    if (index < 0 || C_FindFields->itemText(index) != C_FindFields->currentText()) {
-        return -1;
-    }
-    return index;
+    return PickedIndex(C_FindFields);
 }
 
 void TFindForm::B_FindNextClick() {
@@ -88,11 +84,6 @@ void TFindForm::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return; // the window system restoring it, not a new showing
     }
-    if (const QScreen* shown = screen()) {
-        const QRect area = shown->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     FormShow();
 }
