@@ -197,7 +197,7 @@ void BM_EditFindNotFound(benchmark::State& state) {
     const FindCriteria criteria{"no such text", -1, false};
     for (auto _ : state) {
         b.ws.Find.FindInProgress = false;
-        benchmark::DoNotOptimize(B_FindNextClick(b.ws, criteria));
+        benchmark::DoNotOptimize(FindNext(b.ws.StringGrid, b.ws.Find, criteria));
     }
 }
 BENCHMARK(BM_EditFindNotFound)->Unit(benchmark::kMillisecond);
