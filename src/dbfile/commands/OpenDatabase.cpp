@@ -21,7 +21,18 @@ void OpenDatabase(Session& ws, const std::string& path) {
         file = dialog.FileName;
         AddRecentFile(ws, file); // before the file is even opened
     }
+    LoadDatabaseFile(ws, file);
+}
 
+void OpenDatabaseAsChosen(Session& ws, const std::string& path) {
+    if (ConfirmDiscardChanges(ws)) {
+        return;
+    }
+    AddRecentFile(ws, path);
+    LoadDatabaseFile(ws, path);
+}
+
+void LoadDatabaseFile(Session& ws, const std::string& file) {
     FileDescriptor handle = OpenDatabaseFile(file);
     if (!handle.valid()) {
         ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
