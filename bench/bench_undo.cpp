@@ -1,10 +1,10 @@
 #include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "editing/BlockText.h"
-#include "editing/RowColumnOps.h"
-#include "editing/Sort.h"
 #include "editing/SortOrder.h"
 #include "editing/UndoSteps.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 
 #include <benchmark/benchmark.h>
 

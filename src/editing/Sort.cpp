@@ -229,12 +229,9 @@ void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction) {
     }
 }
 
-std::vector<int> SortRows(Workspace& ws, int direction) {
-    TStringGrid& grid = ws.StringGrid;
-    HourglassScope hourglass(ws.platform.cursor);
+std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char separator) {
     // The order first, then the row handles moved to it: no cell text is copied.
-    std::vector<int> order =
-        SortedRowOrder(grid, grid.Col(), direction, ws.platform.locale.DecimalSeparator());
+    std::vector<int> order = SortedRowOrder(grid, sortCol, direction, separator);
     ApplyRowOrder(grid, order);
     return order;
 }

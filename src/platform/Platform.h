@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Ansi.h"
-#include "table/TDB.h"
+#include "platform/TDateTime.h"
 
 #include <string>
 #include <string_view>

@@ -39,19 +39,19 @@ const LossCase LossCases[] = {
 
 TEST(ImportLossTest, LostCharactersAreCountedWithTheFirstRecordAndField) {
     for (const LossCase& c : LossCases) {
-        TestWorkspace t;
         TempFolder folder;
         WriteFileBytes(folder.File("in.csv"), c.bytes);
-        t.platform.dialogAnswers.push_back({folder.File("in.csv"), 1});
-        ImportLoss lost;
-        ImportDelimitedText(t.ws, &lost);
-        ASSERT_TRUE(t.ws.DocumentOpen) << c.what;
+        std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
+        ASSERT_TRUE(source) << c.what;
+        TStringGrid grid;
+        const ImportOutcome outcome = ReadDelimitedFile(*source, ',', grid);
+        ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << c.what;
+        const ImportLoss& lost = outcome.lost;
         EXPECT_EQ(lost.count, c.count) << c.what;
         if (c.count > 0) {
             EXPECT_EQ(lost.record, c.record) << c.what;
             EXPECT_EQ(lost.field, c.field) << c.what;
-            EXPECT_EQ(t.ws.StringGrid.Cell(static_cast<int>(c.field), static_cast<int>(c.record)),
-                      c.cell)
+            EXPECT_EQ(grid.Cell(static_cast<int>(c.field), static_cast<int>(c.record)), c.cell)
                 << c.what;
         }
     }

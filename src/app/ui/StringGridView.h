@@ -76,7 +76,7 @@ class StringGridView : public QTableView {
     // Brings the view in line with the storage; cheap when nothing changed.
     void SyncFromGrid();
 
-    // Decides for each typed character whether it reaches the cell (StringGridKeyPress).
+    // Decides for each typed character whether it reaches the cell (AcceptCellKey).
     std::function<bool(char32_t)> keyPressFilter;
     // Runs the command whose shortcut the key is (when it is enabled) and returns true; false
     // for any other key. A command's key is never typed into a cell, also while the command

@@ -1,29 +1,35 @@
 #include "app/ui/TMainForm.h"
 
-#include "app/Document.h"
-#include "app/EditHistory.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
+#include "app/commands/DocumentState.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
 #include "app/ui/ToolIcons.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
-#include "editing/CellEditing.h"
-#include "editing/RowColumnOps.h"
+#include "dbfile/commands/OpenDatabase.h"
+#include "dbfile/commands/SaveDatabase.h"
 #include "editing/Sort.h"
+#include "editing/commands/CellEditing.h"
+#include "editing/commands/EditHistory.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TFindForm.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/commands/ExportCommand.h"
+#include "exchange/commands/ImportCommand.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
-#include "sync/Install.h"
-#include "sync/TUserData.h"
+#include "printing/commands/PrintCommand.h"
+#include "sync/commands/Install.h"
+#include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
@@ -115,7 +121,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     }
     setStatusBar(StatusBar1);
 
-    StringGrid_->keyPressFilter = [this](char32_t key) { return ::StringGridKeyPress(ws_, key); };
+    StringGrid_->keyPressFilter = [this](char32_t key) { return AcceptCellKey(ws_, key); };
     StringGrid_->commandKey = [this](const QKeyEvent* event) { return RunCommandKey(event); };
     connect(StringGrid_, &StringGridView::inPlaceEditBegun, this,
             [this](int, int row, bool modifiedBefore) {
@@ -569,12 +575,12 @@ void TMainForm::Close1Click() {
 }
 
 void TMainForm::Save1Click() {
-    if (SaveDatabase(ws_, "")) {
+    if (SaveDatabase(ws_)) {
         NoteSaved(ws_);
     }
 }
 void TMainForm::SaveAs1Click() {
-    if (SaveDatabase(ws_, "?")) {
+    if (SaveDatabaseAs(ws_)) {
         NoteSaved(ws_);
     }
 }
@@ -582,15 +588,13 @@ void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
     // file is saved too.
     const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
-    InstallDatabase(ws_, backup);
+    InstallDatabase(ws_, ws_.UserData.get(), backup);
     if (!ws_.DB.Modified) {
         NoteSaved(ws_); // its save cleared the flag
     }
 }
 void TMainForm::Import1Click() {
-    ImportLoss lost;
-    ImportDelimitedText(ws_, &lost);
-    WarnLostCharacters(lost.count);
+    WarnLostCharacters(ImportDelimitedText(ws_));
 }
 void TMainForm::Export1Click() {
     ExportDelimitedText(ws_);
@@ -718,7 +722,7 @@ void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
 }
 
 void TMainForm::Timer1Timer() {
-    const TimerTick tick = ::Timer1Timer(ws_);
+    const TimerTick tick = RefreshStatus(ws_);
     const QString title = ToQString(tick.title);
     // Unchanged texts are not assigned again, so nothing flickers.
     if (windowTitle() != title) {

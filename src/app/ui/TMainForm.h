@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EditHistory.h"
+#include "editing/commands/EditHistory.h"
 #include "app/Workspace.h"
 
 #include <QMainWindow>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/commands/Session.h"
+#include "editing/BlockText.h"
+#include "editing/UndoSteps.h"
+
+#include <string>
+
+// The commands that change the table, each recorded as one named step of the document's
+// undo history, and Undo and Redo themselves. The unsaved-changes flag follows the history:
+// Undo and Redo set it unless they lead back to the state last saved or opened.
+
+void UndoCommand(Session& ws);
+void RedoCommand(Session& ws);
+// The present table is what the file holds (after a successful save).
+void NoteSaved(Session& ws);
+
+void UndoableAppendRow(Session& ws);
+void UndoableInsertRow(Session& ws);
+void UndoableDeleteRow(Session& ws);
+void UndoableAppendColumn(Session& ws);
+void UndoableInsertColumn(Session& ws);
+void UndoableDeleteColumn(Session& ws);
+void UndoableSort(Session& ws, int direction);
+void UndoableRowMoved(Session& ws, int fromIndex, int toIndex);
+void UndoableColumnMoved(Session& ws, int fromIndex, int toIndex);
+
+// A change made by a dialog or a drag: remember the rows it may touch, let it run, then
+// record what it did (nothing when it changed nothing).
+class RecordedChange {
+  public:
+    RecordedChange(Session& ws, std::vector<int> rows, std::string name);
+    RecordedChange(Session& ws, int firstRow, int lastRow, std::string name);
+    // Records the step; returns whether anything changed.
+    bool Finish();
+    // Puts the rows back as they were and records nothing (an edit given up with Esc); the
+    // unsaved-changes flag goes back to what it was before the change began.
+    void Abandon();
+    // The flag before the change, when it was already set by the change's first key.
+    void SetModifiedBefore(bool modified) { modified_ = modified; }
+
+  private:
+    Session& ws_;
+    TableChangeRecorder recorder_;
+    std::string name_;
+    std::vector<int> rows_;
+    bool modified_;
+};
+
+// The database name as the Properties dialog left it, compared with `oldName`.
+void RecordDatabaseName(Session& ws, const std::string& oldName);
+
+// Clipboard commands over the selected block. A single cell behaves as Cut Cell, Copy Cell
+// and Paste Cell always did; a block is copied as tab-separated lines, and a clipboard text
+// holding tabs or line breaks is pasted as a block from the cursor.
+void CutBlock(Session& ws, const CellBlock& block);
+void CopyBlock(Session& ws, const CellBlock& block);
+// Returns the count of characters the clipboard text lost on its way into the table.
+std::size_t PasteBlockCommand(Session& ws);
+// Empties the block's cells.
+void DeleteBlock(Session& ws, const CellBlock& block);
