@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // The two ways a database reaches the handheld, and what the program says about them: the
 // desktop software's registry file with its users.dat (the desktop-folder route), and
@@ -21,3 +23,18 @@ bool MissingDesktopMessageDue(const InstallRoutes& routes, bool shownBefore);
 
 // The hint of the Install tool button: what it does, and when it is disabled, why.
 std::string InstallHint(const InstallRoutes& routes, bool documentOpen);
+
+// The entry of the handheld user directory that `tabrix install` installs for.
+struct InstallEntryChoice {
+    int index = -1;      // into the directory; -1 when there is none
+    std::string message; // then why (Windows-1252)
+};
+
+// `names` are the directory's entries in order, `jpilotIndex` the J-Pilot entry's (-1 when
+// there is none). With `requested`, the entry of that name (the last one, as a later entry
+// of the same name wins for the last HotSync user too); otherwise the J-Pilot entry, else
+// the last HotSync user of the desktop software.
+InstallEntryChoice ChooseInstallEntry(const InstallRoutes& routes,
+                                      const std::vector<std::string>& names, int jpilotIndex,
+                                      int lastUserIndex,
+                                      const std::optional<std::string>& requested);

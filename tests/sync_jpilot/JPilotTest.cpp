@@ -341,3 +341,44 @@ TEST(InstallRoutes, HintSaysWhyInstallIsDisabled) {
     EXPECT_NE(noUser.find("users.dat"), std::string::npos) << noUser;
     EXPECT_NE(noUser.find("/h/.jpilot"), std::string::npos) << noUser;
 }
+
+TEST(InstallRoutes, CommandLineChoosesTheNamedEntryElseJPilotElseTheLastUser) {
+    InstallRoutes routes;
+    routes.standIn = true;
+    routes.jpilot = true;
+    const std::vector<std::string> withJPilot{"Ann", "Bob", "Ann", "J-Pilot"};
+    const std::vector<std::string> desktopOnly{"Ann", "Bob"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        int jpilotIndex, lastUserIndex;
+        std::optional<std::string> requested;
+        int chosen; // -1: refused with a message
+    };
+    const Case cases[] = {
+        {"J-Pilot by default", withJPilot, 3, 1, {}, 3},
+        {"else the last HotSync user", desktopOnly, -1, 1, {}, 1},
+        {"a named user", withJPilot, 3, 1, "Bob", 1},
+        {"a name given twice: the later entry", withJPilot, 3, 1, "Ann", 2},
+        {"J-Pilot by name", withJPilot, 3, 0, "J-Pilot", 3},
+        {"letter case counts", withJPilot, 3, 0, "bob", -1},
+        {"an unknown name", desktopOnly, -1, 0, "Cy", -1},
+        {"J-Pilot asked for but absent", desktopOnly, -1, 0, "J-Pilot", -1},
+    };
+    for (const Case& c : cases) {
+        const InstallEntryChoice choice =
+            ChooseInstallEntry(routes, c.names, c.jpilotIndex, c.lastUserIndex, c.requested);
+        EXPECT_EQ(choice.index, c.chosen) << c.what;
+        EXPECT_EQ(choice.message.empty(), c.chosen >= 0) << c.what << ": " << choice.message;
+    }
+    const InstallEntryChoice unknown = ChooseInstallEntry(routes, desktopOnly, -1, 0, "Cy");
+    EXPECT_NE(unknown.message.find("\"Ann\", \"Bob\""), std::string::npos) << unknown.message;
+
+    InstallRoutes none;
+    none.registryFile = "/h/.config/Tabrix-PC/registry.reg";
+    none.jpilotFolder = "/h/.jpilot";
+    const InstallEntryChoice nowhere = ChooseInstallEntry(none, {}, -1, 0, {});
+    EXPECT_EQ(nowhere.index, -1);
+    EXPECT_NE(nowhere.message.find("/h/.jpilot"), std::string::npos) << nowhere.message;
+    EXPECT_NE(nowhere.message.find("registry.reg"), std::string::npos) << nowhere.message;
+}
