@@ -1,6 +1,7 @@
 #include "sync/InstallCopy.h"
 
 #include "platform/Ansi.h"
+#include "platform/Paths.h"
 
 #include <filesystem>
 #include <system_error>
@@ -42,6 +43,10 @@ std::optional<std::string> MakeInstallCopyFolder(const std::string& folder) {
     const std::string reason = error ? " (" + error.message() + ")" : std::string();
     return "Unable to create the folder " + Utf8ToAnsi(folder) + reason +
            ".\rThe database is not installed.";
+}
+
+std::string InstallCopyPath(const std::string& folder, const std::string& fileName) {
+    return folder + "/" + ChangeFileExt(ExtractFileName(fileName), ".pdb");
 }
 
 std::string ShellQuoted(std::string_view text) {

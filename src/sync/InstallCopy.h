@@ -19,6 +19,10 @@ std::optional<std::string> InstallCopyFolder(const HandheldEnvironment& env);
 // otherwise why not (Windows-1252 text, for a message box).
 std::optional<std::string> MakeInstallCopyFolder(const std::string& folder);
 
+// The copy Install writes into a folder: the file-name part of the document's file name
+// with the extension ".pdb" (an imported "parts.CSV" goes in as "parts.pdb").
+std::string InstallCopyPath(const std::string& folder, const std::string& fileName);
+
 // `text` as one word for a POSIX shell: in single quotes, each quote inside as '\''.
 std::string ShellQuoted(std::string_view text);
 

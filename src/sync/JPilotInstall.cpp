@@ -1,6 +1,5 @@
 #include "sync/JPilotInstall.h"
 
-#include "sync/Install.h"
 #include "sync/InstallCopy.h"
 
 namespace {

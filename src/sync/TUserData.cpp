@@ -20,15 +20,31 @@ bool IsUsableFolderName(const std::string& folder) {
 
 } // namespace
 
-TUserData::TUserData(MessageBoxes& messages) : TUserData(messages, Registry::DefaultFile()) {}
+TUserData::TUserData(MessageBoxes& messages)
+    : TUserData(messages, Registry::DefaultFile(), HandheldEnvironment::FromProcess()) {}
 
-TUserData::TUserData(MessageBoxes& messages, std::string registryFile)
-    : messages_(messages), registry_(std::move(registryFile)) {
+TUserData::TUserData(MessageBoxes& messages, std::string registryFile, HandheldEnvironment env)
+    : messages_(messages), registry_(std::move(registryFile)), FEnvironment(std::move(env)) {
+    ReadDesktopSoftware();
+    FRoutes.registryFile = registry_.FilePath();
+    FRoutes.desktopUsers = UserCount();
+    if (const std::optional<std::string> folder = JPilotFolder(FEnvironment)) {
+        FRoutes.jpilotFolder = *folder;
+        FRoutes.jpilot = JPilotFolderExists(*folder);
+    }
+    if (FRoutes.jpilot) {
+        FJPilotIndex = UserCount();
+        FUsers.push_back({0, std::string(JPilotEntryName), {}});
+        if (FRoutes.desktopUsers == 0) {
+            FLastIndex = FJPilotIndex;
+        }
+    }
+}
+
+void TUserData::ReadDesktopSoftware() {
     const std::optional<RegistryKey> vendor = OpenVendorKey();
+    FRoutes.standIn = vendor.has_value();
     if (!vendor) {
-        messages_.Show("The PalmPilot Desktop software is not correctly installed.\r"
-                       "Nevertheless you can use Tabrix-PC without problems.",
-                       "Tabrix-PC", MB_ICONERROR | MB_OK, MessageOwner::None);
         return;
     }
     if (const auto preferences = registry_.OpenKey("Pilot Desktop\\Preferences", &*vendor)) {
@@ -81,7 +97,7 @@ std::string TUserData::UserFolder(int index) const {
 }
 
 bool TUserData::PrepareInstall(int index, std::string& installDir) {
-    if (UserCount() == 0) {
+    if (UserCount() == 0 || IsJPilot(index)) {
         return false;
     }
     // With no user chosen, the folder would be the desktop folder's own "Install" and the

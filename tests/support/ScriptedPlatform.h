@@ -23,6 +23,7 @@ class ScriptedPlatform : public MessageBoxes,
         std::string caption;
         unsigned flags;
         MessageOwner owner;
+        std::string details; // of ShowWithDetails
     };
     struct DialogShown {
         FileDialogKind kind;
@@ -42,6 +43,8 @@ class ScriptedPlatform : public MessageBoxes,
     std::vector<std::string> MessageTexts() const;
     int Show(std::string_view text, std::string_view caption, unsigned flags,
              MessageOwner owner) override;
+    void ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
+                         std::string_view details) override;
 
     // File dialogs: answers are taken in order; with none left, the dialog is cancelled.
     std::deque<DialogAnswer> dialogAnswers;

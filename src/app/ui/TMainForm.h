@@ -110,6 +110,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // Runs a handler and then brings the view in line with the storage.
     void Run(void (TMainForm::*handler)());
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+    // The Install button's hint says why it is disabled.
+    void UpdateInstallHint(bool documentOpen);
 
     Workspace& ws_;
     Windows forms_;
