@@ -462,7 +462,18 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
         file = dialog.FileName;
         AddRecentFile(ws, file); // before the file is even opened
     }
+    LoadDatabaseFile(ws, file);
+}
 
+void OpenDatabaseAsChosen(Workspace& ws, const std::string& path) {
+    if (ConfirmDiscardChanges(ws)) {
+        return;
+    }
+    AddRecentFile(ws, path);
+    LoadDatabaseFile(ws, path);
+}
+
+void LoadDatabaseFile(Workspace& ws, const std::string& file) {
     // Read access is enough: a database on a read-only medium can still be viewed, and a
     // Save that cannot write reports it then.
     FileHandle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));

@@ -10,6 +10,10 @@
 
 namespace {
 
+// A fixed cell's text starts two pixels in; one more pixel each for the space after it and
+// the grid line.
+constexpr int NumberTextMargins = 4;
+
 // The medium blue of the cursor's header and number cell.
 const QColor CursorHeaderBlue(0, 112, 192);
 
@@ -113,7 +117,9 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     painter->fillRect(cell, palette().color(QPalette::Base));
     const QRect inner = cell.adjusted(1, 1, 0, 0);
     painter->fillRect(inner, current ? CursorHeaderBlue : buttonFace_);
-    painter->setPen(current ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
+    // Text on the button face takes the palette's button text colour, so that it stays
+    // readable under a dark palette as well.
+    painter->setPen(palette().color(current ? QPalette::HighlightedText : QPalette::ButtonText));
     painter->setFont(font());
     const QString text = horizontal ? ToQString(grid.Cell(logicalIndex + 1, 0))
                                     : ToQString(grid.Cell(0, logicalIndex + 1));
@@ -131,7 +137,7 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->fillRect(option.rect, selected ? palette.color(QPalette::Highlight)
                                             : palette.color(QPalette::Base));
-    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : QColor(Qt::black));
+    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     DrawCellText(painter, option.rect,
                  ToQString(ws_.StringGrid.Cell(index.column() + 1, index.row() + 1)));
@@ -240,7 +246,14 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
 void StringGridView::ApplyWidths() {
     const TStringGrid& grid = ws_.StringGrid;
     syncing_ = true;
-    numberColumn_->setFixedWidth(std::max(grid.ColWidth(0), 1));
+    // The number column grows to its widest number; numbers grow with the row, so the last
+    // row's is the widest.
+    const int numberWidth = grid.RowCount() > 1
+                                ? numberColumn_->fontMetrics().horizontalAdvance(
+                                      ToQString(grid.Cell(0, grid.RowCount() - 1))) +
+                                      NumberTextMargins
+                                : 0;
+    numberColumn_->setFixedWidth(std::max({grid.ColWidth(0), numberWidth, 1}));
     for (int c = 1; c < grid.ColCount(); ++c) {
         if (columnHeader_->sectionSize(c - 1) != grid.ColWidth(c)) {
             columnHeader_->resizeSection(c - 1, grid.ColWidth(c));
@@ -295,6 +308,11 @@ void StringGridView::currentChanged(const QModelIndex& current, const QModelInde
 bool StringGridView::FilterKey(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty() || !keyPressFilter) {
+        return false;
+    }
+    // Alt+letter is a menu key, never a typed character (AltGr comes as Ctrl+Alt).
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)) {
         return false;
     }
     const char32_t key = text.at(0).unicode();

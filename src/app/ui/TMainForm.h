@@ -62,6 +62,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void F4Click() { RecentFileClick(3); }
     void F5Click() { RecentFileClick(4); }
     void RecentFileClick(int index); // opens entry index + 1 of the recent files
+    // Opens a file named on the command line or dropped on the window, as File > Open does
+    // with that path.
+    void OpenFileByPath(const QString& path);
     void Close1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -95,6 +98,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void FormCreate();
@@ -112,6 +118,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
     // The Install button's hint says why it is disabled.
     void UpdateInstallHint(bool documentOpen);
+    void RestorePlacement();
+    void SavePlacement();
 
     Workspace& ws_;
     Windows forms_;
