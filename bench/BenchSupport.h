@@ -5,7 +5,7 @@
 // file benchmarks are measured against.
 
 #include "app/Workspace.h"
-#include "platform/Platform.h"
+#include "platform/NullPlatform.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
@@ -19,26 +19,13 @@
 // Shows nothing, so that only the operation is timed. Questions get Yes and other boxes OK;
 // every box is counted, because a box in a benchmark means the operation failed. A file
 // dialog answers with `dialogPath` when one is set and is cancelled otherwise.
-class QuietPlatform : public MessageBoxes,
-                      public ScreenCursor,
-                      public Sound,
-                      public FileDialogs,
-                      public Clipboard,
-                      public Locale,
-                      public Clock {
+class QuietPlatform : public NullPlatform {
   public:
-    QuietPlatform() = default;
-    // `platform` refers to this object, so a copy would answer through the original.
-    QuietPlatform(const QuietPlatform&) = delete;
-    QuietPlatform& operator=(const QuietPlatform&) = delete;
-
-    int Show(std::string_view, std::string_view, unsigned flags, MessageOwner) override {
+    int Show(std::string_view text, std::string_view caption, unsigned flags,
+             MessageOwner owner) override {
         ++messages;
-        return (flags & MB_YESNO) ? IDYES : IDOK;
+        return NullPlatform::Show(text, caption, flags, owner);
     }
-    void SetHourglass(bool on) override { hourglass_ = on; }
-    bool Hourglass() const override { return hourglass_; }
-    void Beep() override {}
     bool Execute(FileDialogKind, FileDialogState& dialog) override {
         if (dialogPath.empty()) {
             return false;
@@ -47,21 +34,12 @@ class QuietPlatform : public MessageBoxes,
         dialog.FilterIndex = dialogFilter;
         return true;
     }
-    bool HasText() const override { return false; }
-    std::string Text() const override { return {}; }
-    void SetText(std::string_view) override {}
-    char DecimalSeparator() const override { return '.'; }
-    std::string FormatShortDate(TDateTime) const override { return {}; }
     TDateTime Now() const override { return now; }
 
     int messages = 0;
     std::string dialogPath;
     int dialogFilter = 1;
     TDateTime now = 0; // saved into a database's date, so fixed for repeatable files
-    Platform platform{*this, *this, *this, *this, *this, *this, *this};
-
-  private:
-    bool hourglass_ = false;
 };
 
 // Makes `grid` a table of `records` records and `fields` fields named "Field 1" ... of the

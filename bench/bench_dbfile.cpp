@@ -9,6 +9,8 @@
 #include "BenchSupport.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
+#include "dbfile/commands/OpenDatabase.h"
+#include "dbfile/commands/SaveDatabase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +71,7 @@ const BenchTable& Table(int records, std::size_t cellBytes) {
             quiet.now = SaveDate;
             Workspace ws(quiet.platform);
             Fill(ws, records, cellBytes);
-            ::_exit(SaveDatabase(ws, table->path) ? 0 : 1);
+            ::_exit(SaveDatabaseCopy(ws, table->path) ? 0 : 1);
         }
         int status = 0;
         struct stat info {};
@@ -134,7 +136,7 @@ void Save(benchmark::State& state, int records, std::size_t cellBytes) {
     Workspace ws(quiet.platform);
     OpenDatabase(ws, table.path);
     for (auto _ : state) {
-        if (!SaveDatabase(ws, table.copyPath)) {
+        if (!SaveDatabaseCopy(ws, table.copyPath)) {
             state.SkipWithError("the save failed");
             break;
         }

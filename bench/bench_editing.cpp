@@ -1,8 +1,9 @@
 #include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "editing/Find.h"
-#include "editing/RowColumnOps.h"
 #include "editing/Sort.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,7 +118,7 @@ BENCHMARK(BM_EditAppendColumn)->Unit(benchmark::kMicrosecond);
 void BM_EditDragRowBottomToTop(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        StringGridRowMoved(b.ws, Records, 1);
+        MoveRecord(b.ws, Records, 1);
     }
 }
 BENCHMARK(BM_EditDragRowBottomToTop)->Unit(benchmark::kMicrosecond);
@@ -196,7 +197,7 @@ void BM_EditFindNotFound(benchmark::State& state) {
     const FindCriteria criteria{"no such text", -1, false};
     for (auto _ : state) {
         b.ws.Find.FindInProgress = false;
-        benchmark::DoNotOptimize(B_FindNextClick(b.ws, criteria));
+        benchmark::DoNotOptimize(FindNext(b.ws.StringGrid, b.ws.Find, criteria));
     }
 }
 BENCHMARK(BM_EditFindNotFound)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 #include "app/Workspace.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/commands/ExportCommand.h"
+#include "exchange/commands/ImportCommand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,6 +2,7 @@
 #include "app/Workspace.h"
 #include "platform/Printer.h"
 #include "printing/PrintTable.h"
+#include "printing/commands/PrintCommand.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The registry file reader and rewriter on arbitrary text: reading must stay inside the
 // text, and setting a value must read back while every other value stays as it was.
-#include "platform/Registry.h"
+#include "sync/Registry.h"
 
 #include <cstdint>
 #include <cstdlib>

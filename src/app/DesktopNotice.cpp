@@ -1,9 +1,10 @@
 #include "app/DesktopNotice.h"
 
+#include "app/SettingsFile.h"
 #include "app/Workspace.h"
-#include "platform/SettingsFile.h"
+#include "platform/Texts.h"
 #include "sync/InstallRoutes.h"
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void ShowMissingDesktopNotice(Workspace& ws, const std::string& iniPath) {
     }
     ws.platform.messages.Show("The PalmPilot Desktop software is not correctly installed.\r"
                               "Nevertheless you can use Tabrix-PC without problems.",
-                              "Tabrix-PC", MB_ICONERROR | MB_OK, MessageOwner::None);
+                              ApplicationTitle, MB_ICONERROR | MB_OK, MessageOwner::None);
     // A settings file that cannot be written only means the message comes again next time.
     WriteProfileString(iniPath, Section, Key, "shown");
 }

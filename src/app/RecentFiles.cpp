@@ -1,9 +1,9 @@
 #include "app/RecentFiles.h"
 
+#include "app/SettingsFile.h"
 #include "app/Workspace.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
-#include "platform/SettingsFile.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,18 +17,6 @@ std::string FileKey(std::size_t index) {
 }
 
 } // namespace
-
-void AddRecentFile(Workspace& ws, const std::string& path) {
-    auto& files = ws.RecentFiles.Files;
-    if (std::find(files.begin(), files.end(), path) != files.end()) {
-        return; // a listed file does not move to the top
-    }
-    std::move_backward(files.begin(), files.end() - 1, files.end());
-    files[0] = path;
-    if (ws.shell) {
-        ws.shell->RebuildRecentFilesMenu();
-    }
-}
 
 std::string SettingsFilePath() {
     return ConfigFolder() + "/Tabrix_PC.ini";

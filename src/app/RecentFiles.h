@@ -1,18 +1,11 @@
 #pragma once
 
+#include "app/commands/RecentFileList.h"
+
 #include <array>
 #include <string>
 
 struct Workspace;
-
-// The five most recently opened database files; entry 1 (index 0) is the newest.
-struct TInis {
-    std::array<std::string, 5> Files;
-};
-
-// Puts a path picked in the Open dialog at the top of the list, unless the list already
-// holds it (compared byte for byte), then rebuilds the menu.
-void AddRecentFile(Workspace& ws, const std::string& path);
 
 // The settings file: ConfigFolder() + "/Tabrix_PC.ini". Its folder is created when the
 // file is first written.

@@ -6,7 +6,7 @@ namespace {
 constexpr int MaxCurrentColumnWidth = 160;
 }
 
-TimerTick Timer1Timer(Workspace& ws) {
+TimerTick RefreshStatus(Workspace& ws) {
     TStringGrid& grid = ws.StringGrid;
     TDB& db = ws.DB;
     TimerTick tick;

@@ -16,4 +16,4 @@ struct TimerTick {
 
 // One tick: narrows the current column to 160 pixels, builds the title and the three
 // status panels, and notes the cursor position to tell whether the highlight must move.
-TimerTick Timer1Timer(Workspace& ws);
+TimerTick RefreshStatus(Workspace& ws);

@@ -1,6 +1,6 @@
 #include "app/WindowPlacement.h"
 
-#include "platform/SettingsFile.h"
+#include "app/SettingsFile.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,5 @@
-#include "cli/CliPlatform.h"
+#include "cli/CliDocument.h"
 #include "cli/Commands.h"
-#include "dbfile/DatabaseReader.h"
-#include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
 #include "table/DateTime.h"
 #include "table/FieldWidth.h"
@@ -10,13 +8,6 @@
 #include <iostream>
 
 namespace {
-
-// Opens a database exactly as File > Open does with that path. False when the open failed
-// (its message is then on standard error).
-bool OpenForCommand(Workspace& ws, const CliShell& shell, const std::string& path) {
-    OpenDatabase(ws, path);
-    return shell.open;
-}
 
 std::string DateText(TDateTime date) {
     const DateTimeParts p = DecodeDateTime(date);
@@ -32,16 +23,13 @@ int RunInfo(const std::vector<std::string>& args) {
     if (args.size() != 1 || args[0].empty()) {
         return UsageError("info needs one database file: tabrix info FILE");
     }
-    CliPlatform cli;
-    CliShell shell;
-    Workspace ws(cli.platform);
-    ws.shell = &shell;
-    if (!OpenForCommand(ws, shell, args[0])) {
+    CliDocument doc;
+    if (!OpenDocument(args[0], doc)) {
         return 1;
     }
-    const TStringGrid& grid = ws.StringGrid;
-    std::cout << "Name: " << AnsiToUtf8(ws.DB.Name) << '\n'
-              << "Date: " << DateText(ws.DB.Date) << '\n'
+    const TStringGrid& grid = doc.StringGrid;
+    std::cout << "Name: " << AnsiToUtf8(doc.DB.Name) << '\n'
+              << "Date: " << DateText(doc.DB.Date) << '\n'
               << "Fields: " << grid.ColCount() - 1 << '\n'
               << "Records: " << grid.RowCount() - 1 << '\n';
     for (int c = 1; c < grid.ColCount(); ++c) {
@@ -56,15 +44,9 @@ int RunCopy(const std::vector<std::string>& args) {
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("copy needs a database file and a target: tabrix copy FILE OUT");
     }
-    CliPlatform cli;
-    CliShell shell;
-    Workspace ws(cli.platform);
-    ws.shell = &shell;
-    if (!OpenForCommand(ws, shell, args[0])) {
+    CliDocument doc;
+    if (!OpenDocument(args[0], doc)) {
         return 1;
     }
-    // A one-character target would select a plain Save of FILE itself; "./x" names the same
-    // file as "x" and keeps this an explicit-path save.
-    const std::string target = args[1].size() < 2 ? "./" + args[1] : args[1];
-    return SaveDatabase(ws, target) ? 0 : 1;
+    return SaveDocumentAs(args[1], doc) ? 0 : 1;
 }

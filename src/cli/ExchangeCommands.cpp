@@ -1,9 +1,9 @@
-#include "cli/CliPlatform.h"
+#include "cli/CliDocument.h"
 #include "cli/Commands.h"
-#include "dbfile/DatabaseReader.h"
-#include "dbfile/DatabaseWriter.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/ImportPasses.h"
+#include "platform/Texts.h"
 
 #include <string>
 #include <vector>
@@ -77,19 +77,20 @@ int RunImport(const std::vector<std::string>& args) {
                                                  "import IN OUT [--delimiter comma|semicolon|tab]"
                                                : parsed.error);
     }
-    CliPlatform cli;
-    CliShell shell;
-    Workspace ws(cli.platform);
-    ws.shell = &shell;
-    cli.nextDialogPath = parsed.paths[0];
-    cli.nextDialogFilter = parsed.filter;
-    ImportDelimitedText(ws);
-    if (!shell.open) {
-        return 1; // the file was refused; its message is on standard error
+    std::optional<ImportSource> source = OpenImportFile(parsed.paths[0]);
+    if (!source) {
+        PrintMessage(OpenErrorText);
+        return 1;
     }
-    // A one-character target would select a plain Save; "./x" keeps it an explicit path.
-    const std::string& out = parsed.paths[1];
-    return SaveDatabase(ws, out.size() < 2 ? "./" + out : out) ? 0 : 1;
+    CliDocument doc;
+    const ImportOutcome outcome =
+        ReadDelimitedFile(*source, ImportDelimiter(parsed.filter), doc.StringGrid);
+    if (outcome.kind != ImportOutcome::Loaded) {
+        PrintMessage(outcome.message);
+        return 1;
+    }
+    doc.DB.Name = outcome.name;
+    return SaveDocumentAs(parsed.paths[1], doc) ? 0 : 1;
 }
 
 int RunExport(const std::vector<std::string>& args) {
@@ -100,17 +101,14 @@ int RunExport(const std::vector<std::string>& args) {
                                 "OUT [--delimiter comma|semicolon|tab]"
                               : parsed.error);
     }
-    CliPlatform cli;
-    CliShell shell;
-    Workspace ws(cli.platform);
-    ws.shell = &shell;
-    OpenDatabase(ws, parsed.paths[0]);
-    if (!shell.open) {
+    CliDocument doc;
+    if (!OpenDocument(parsed.paths[0], doc)) {
         return 1;
     }
-    cli.nextDialogPath = parsed.paths[1];
-    cli.nextDialogFilter = parsed.filter;
-    const int shownBefore = cli.messagesShown;
-    ExportDelimitedText(ws);
-    return cli.messagesShown == shownBefore ? 0 : 1;
+    if (ExportDelimitedFile(parsed.paths[1], doc.StringGrid,
+                            ExportFormatForFilter(parsed.filter)) != WriteOutcome::Written) {
+        PrintMessage(SaveErrorText);
+        return 1;
+    }
+    return 0;
 }

@@ -1,13 +1,58 @@
-#include "cli/CliPlatform.h"
+#include "cli/CliDocument.h"
 #include "cli/Commands.h"
-#include "dbfile/DatabaseReader.h"
 #include "platform/Ansi.h"
-#include "sync/Install.h"
+#include "sync/HandheldDirectory.h"
+#include "sync/InstallCopy.h"
 #include "sync/InstallRoutes.h"
-#include "sync/TUserData.h"
+#include "sync/JPilotInstall.h"
+#include "sync/Registry.h"
 
 #include <iostream>
 #include <optional>
+
+namespace {
+
+// The desktop software's user `index`: its folder and flag, then the copy.
+int InstallThroughDesktop(const HandheldDirectory& directory, int index, const CliDocument& doc) {
+    const DesktopInstallPrepared prepared = PrepareDesktopInstall(directory, index);
+    if (!prepared.ok) {
+        // The desktop software's key for the flag was missing, which the program passes
+        // over without a word.
+        PrintMessage(prepared.problem ? prepared.problem->text
+                                      : "The HotSync Manager key of the desktop software is "
+                                        "missing in " +
+                                            Utf8ToAnsi(directory.registryFile) + ".");
+        return 1;
+    }
+    const std::string copy = InstallCopyPath(prepared.installDir, doc.DB.FileName);
+    if (!SaveDocumentAs(copy, doc)) {
+        return 1;
+    }
+    std::cout << "copy: " << copy << '\n'
+              << "flag: " << prepared.flag << " in " << directory.registryFile << '\n';
+    return 0;
+}
+
+int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& doc) {
+    const JPilotInstallPlan plan = PrepareJPilotInstall(directory.environment, doc.DB.FileName);
+    if (!plan.target) {
+        PrintMessage(plan.message);
+        return 1;
+    }
+    if (!SaveDocumentAs(plan.target->copyPath, doc)) {
+        return 1;
+    }
+    const InstallListResult listed = AddToInstallList(plan.target->listPath, plan.target->copyPath);
+    if (!listed.ok()) {
+        PrintMessage(listed.message);
+        return 1;
+    }
+    std::cout << "copy: " << plan.target->copyPath << '\n'
+              << "list: " << plan.target->listPath << '\n';
+    return 0;
+}
+
+} // namespace
 
 int RunInstall(const std::vector<std::string>& args) {
     const char* usage = "install needs a database file: tabrix install FILE [--user NAME]";
@@ -29,37 +74,25 @@ int RunInstall(const std::vector<std::string>& args) {
         return UsageError(usage);
     }
 
-    CliPlatform cli;
-    CliShell shell;
-    Workspace ws(cli.platform);
-    ws.shell = &shell;
-    ws.UserData = std::make_unique<TUserData>(cli.platform.messages);
-    const TUserData& users = *ws.UserData;
+    const HandheldDirectory directory =
+        ReadHandheldDirectory(Registry::DefaultFile(), HandheldEnvironment::FromProcess());
     std::vector<std::string> names;
-    for (int i = 0; i < users.UserCount(); ++i) {
-        names.push_back(users.UserName(i));
+    for (const TUserRecord& entry : directory.users) {
+        names.push_back(entry.Name);
     }
-    const InstallEntryChoice choice =
-        ChooseInstallEntry(users.Routes(), names, users.JPilotIndex(), users.LastUserIndex(), user);
+    const InstallEntryChoice choice = ChooseInstallEntry(
+        directory.routes, names, directory.jpilotIndex, directory.lastIndex, user);
     if (choice.index < 0) {
-        std::cerr << AnsiToUtf8(choice.message) << '\n';
+        PrintMessage(choice.message);
         return 1;
     }
-    OpenDatabase(ws, file);
-    if (!shell.open) {
+    CliDocument doc;
+    if (!OpenDocument(file, doc)) {
         return 1;
     }
-    ws.DB.InstallUser = choice.index;
     // The database is installed as it was read: its own file needs no saving.
-    const InstallReport report = InstallForHotsync(ws, false);
-    if (!report.done) {
-        return 1;
+    if (directory.IsJPilot(choice.index)) {
+        return InstallThroughJPilot(directory, doc);
     }
-    std::cout << "copy: " << report.copyPath << '\n';
-    if (!report.listPath.empty()) {
-        std::cout << "list: " << report.listPath << '\n';
-    } else {
-        std::cout << "flag: " << report.flag << " in " << report.registryFile << '\n';
-    }
-    return 0;
+    return InstallThroughDesktop(directory, choice.index, doc);
 }

@@ -1,6 +1,5 @@
-#include "cli/CliPlatform.h"
+#include "cli/CliDocument.h"
 #include "cli/Commands.h"
-#include "dbfile/DatabaseReader.h"
 #include "platform/Paths.h"
 
 #ifdef TABRIX_WITH_QT
@@ -25,14 +24,6 @@ bool IsPdfPath(const std::string& path) {
     return extension == ".pdf" && ExtractFileName(path) != extension;
 }
 
-#ifdef TABRIX_WITH_QT
-// The command line has already chosen where to print.
-class ConfirmedPrintDialog : public PrintDialog {
-  public:
-    bool Execute() override { return true; }
-};
-#endif
-
 } // namespace
 
 int RunPrint(const std::vector<std::string>& args) {
@@ -56,25 +47,22 @@ int RunPrint(const std::vector<std::string>& args) {
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    CliPlatform cli;
-    CliShell shell;
-    Workspace ws(cli.platform);
-    ws.shell = &shell;
-    OpenDatabase(ws, args[0]);
-    if (!shell.open) {
+    CliDocument doc;
+    if (!OpenDocument(args[0], doc)) {
         return 1;
     }
-
+    if (!HasPages(doc.StringGrid)) {
+        return 0;
+    }
     QtPrinter printer;
     printer.SetOutputFile(args[1]);
-    ConfirmedPrintDialog dialog;
-    cli.platform.printer = &printer;
-    cli.platform.printDialog = &dialog;
-    const int messagesBefore = cli.messagesShown;
-    PrintTable(ws);
+    const std::optional<std::string> failure = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
+    if (failure) {
+        PrintMessage(*failure);
+    }
     for (const std::string& file : printer.FilesWritten()) {
         std::cout << file << '\n';
     }
-    return cli.messagesShown == messagesBefore ? 0 : 1;
+    return failure ? 1 : 0;
 #endif
 }

@@ -1,7 +1,5 @@
 #include "dbfile/DatabaseReader.h"
 
-#include "app/Document.h"
-#include "app/RecentFiles.h"
 #include "dbfile/DatabaseFormat.h"
 #include "platform/Paths.h"
 #include "table/FieldWidth.h"
@@ -11,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,10 +29,6 @@ constexpr std::size_t AppInfoTailLastProbe = 421;
 constexpr std::size_t LongestUsefulFile = (std::size_t{1} << 32) + 65536;
 
 constexpr std::uint16_t TrailerWord = 0x00FF;
-
-const char* const OpenErrorText =
-    "There was an error opening the file. This may caused by an invalid filename or path, or "
-    "the file may be in use by another application.";
 
 bool IsTabrixHeader(std::string_view bytes) {
     return bytes.size() >= HeaderSize &&
@@ -277,71 +270,15 @@ PackedRow ReadRow(std::string_view bytes, std::size_t start, int fields, RowCell
     return PackedRow::FromCells(std::span(cells.data(), static_cast<std::size_t>(c)));
 }
 
-// A file descriptor that closes itself.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() { Close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-    void Close() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-
-  private:
-    int fd_;
-};
-
-// The bytes of a file, read without clearing the buffer first.
-struct FileImage {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::size_t capacity = 0;
-    std::string_view View() const { return {data.get(), size}; }
-    void Reserve(std::size_t wanted) {
-        if (wanted <= capacity) {
-            return;
-        }
-        auto grown = std::make_unique_for_overwrite<char[]>(wanted);
-        if (size > 0) {
-            std::memcpy(grown.get(), data.get(), size);
-        }
-        data = std::move(grown);
-        capacity = wanted;
-    }
-};
-
-// Reads until `image` holds `wanted` bytes or the file ends. Returns 0 or the error number.
-int ReadUpTo(int fd, FileImage& image, std::size_t wanted) {
-    while (image.size < wanted) {
-        const ssize_t got = ::read(fd, image.data.get() + image.size, wanted - image.size);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            break;
-        }
-        image.size += static_cast<std::size_t>(got);
-    }
-    return 0;
-}
-
-enum class FileRead { Ok, NotTabrix, Failed };
+enum class ImageRead { Ok, NotTabrix, Failed };
 
 // Reads the whole file, but looks at the header first so that another application's file,
 // however big, is refused without being read.
-FileRead ReadDatabaseFile(int fd, FileImage& image, int& error) {
+ImageRead ReadImage(int fd, FileImage& image, int& error) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         error = errno;
-        return FileRead::Failed;
+        return ImageRead::Failed;
     }
     // One byte more than the size the file claims, so that its end is seen without growing
     // the buffer; a pipe, or a file that grew meanwhile, is read on until it ends.
@@ -349,43 +286,20 @@ FileRead ReadDatabaseFile(int fd, FileImage& image, int& error) {
         S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 65536;
     image.Reserve(std::clamp(claimed + 1, HeaderSize, LongestUsefulFile));
     if ((error = ReadUpTo(fd, image, HeaderSize)) != 0) {
-        return FileRead::Failed;
+        return ImageRead::Failed;
     }
     if (!IsTabrixHeader(image.View())) {
-        return FileRead::NotTabrix;
+        return ImageRead::NotTabrix;
     }
     for (;;) {
         if ((error = ReadUpTo(fd, image, image.capacity)) != 0) {
-            return FileRead::Failed;
+            return ImageRead::Failed;
         }
         if (image.size < image.capacity || image.capacity == LongestUsefulFile) {
-            return FileRead::Ok;
+            return ImageRead::Ok;
         }
         image.Reserve(std::min(image.capacity * 2, LongestUsefulFile));
     }
-}
-
-void CommitDatabase(Workspace& ws, const DatabaseContents& contents, std::string_view bytes,
-                    const std::string& path) {
-    TDB& db = ws.DB;
-    db.FileName = ChangeFileExt(path, ".pdb");
-    db.Name = contents.Name;
-    db.Date = contents.Date;
-    db.Modified = false;
-    db.FieldNames = contents.FieldNames;
-    db.FieldCount = contents.FieldCount;
-    db.RecordCount = static_cast<std::int32_t>(contents.Records.size());
-    for (std::size_t j = 0; j < contents.Records.size(); ++j) {
-        db.RecordTable[j + 1].Offset = contents.Records[j].Offset;
-        db.RecordTable[j + 1].Kind = contents.Records[j].Kind;
-    }
-    for (int j = 1; j <= MaxFields + 1; ++j) {
-        db.RecordTable[j].Width = contents.FieldLengths[j];
-    }
-    if (contents.AppInfo) {
-        ws.AppInfo = *contents.AppInfo;
-    }
-    FillGridFromDatabase(ws.StringGrid, contents, bytes);
 }
 
 } // namespace
@@ -445,77 +359,58 @@ void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
     grid.SetRow(1);
 }
 
-void OpenDatabase(Workspace& ws, const std::string& path) {
-    if (ConfirmDiscardChanges(ws)) {
-        return;
-    }
-    std::string file = path;
-    if (file.empty()) {
-        FileDialogState& dialog = ws.OpenDialog;
-        dialog.Title = "Open Tabrix database";
-        dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*";
-        dialog.DefaultExt = "pdb";
-        dialog.FileName.clear();
-        if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
-            return;
-        }
-        file = dialog.FileName;
-        AddRecentFile(ws, file); // before the file is even opened
-    }
-    LoadDatabaseFile(ws, file);
-}
-
-void OpenDatabaseAsChosen(Workspace& ws, const std::string& path) {
-    if (ConfirmDiscardChanges(ws)) {
-        return;
-    }
-    AddRecentFile(ws, path);
-    LoadDatabaseFile(ws, path);
-}
-
-void LoadDatabaseFile(Workspace& ws, const std::string& file) {
+FileDescriptor OpenDatabaseFile(const std::string& path) {
     // Read access is enough: a database on a read-only medium can still be viewed, and a
     // Save that cannot write reports it then.
-    FileHandle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (handle.get() < 0 || ::fstat(handle.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        ws.platform.messages.Show(OpenErrorText, "Error", MB_ICONERROR);
-        return;
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+        return FileDescriptor();
     }
+    return file;
+}
 
-    ReadError error = ReadError::None;
-    int ioError = 0;
-    {
-        HourglassScope hourglass(ws.platform.cursor);
-        DatabaseContents contents;
-        FileImage image;
-        switch (ReadDatabaseFile(handle.get(), image, ioError)) {
-        case FileRead::Failed:
-            break;
-        case FileRead::NotTabrix:
-            error = ReadError::NotTabrix;
-            break;
-        case FileRead::Ok:
-            error = ParseDatabase(image.View(), contents);
-            break;
-        }
-        handle.Close();
-        // The whole file has been checked before anything of the workspace changes; what
-        // is left, reading the rows' cells, cannot fail.
-        if (ioError == 0 && error == ReadError::None) {
-            CommitDatabase(ws, contents, image.View(), file);
-        }
+DatabaseImage ReadDatabaseFile(FileDescriptor file) {
+    DatabaseImage image;
+    switch (ReadImage(file.get(), image.bytes, image.ioError)) {
+    case ImageRead::Failed:
+        break;
+    case ImageRead::NotTabrix:
+        image.error = ReadError::NotTabrix;
+        break;
+    case ImageRead::Ok:
+        image.error = ParseDatabase(image.bytes.View(), image.contents);
+        break;
     }
+    return image;
+}
+
+std::string DatabaseImage::ProblemMessage() const {
     if (ioError != 0) {
-        ws.platform.messages.Show(std::string("The file could not be read: ") +
-                                      std::strerror(ioError),
-                                  "Tabrix-PC", MB_ICONERROR);
-        return;
+        return std::string("The file could not be read: ") + std::strerror(ioError);
     }
-    if (error != ReadError::None) {
-        ws.platform.messages.Show(ReadErrorMessage(error), "Information", MB_ICONERROR);
-        return;
+    return ReadErrorMessage(error);
+}
+
+void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
+                  AppInfoBlock& appInfo, TStringGrid& grid) {
+    const DatabaseContents& contents = file.contents;
+    db.FileName = ChangeFileExt(path, ".pdb");
+    db.Name = contents.Name;
+    db.Date = contents.Date;
+    db.Modified = false;
+    db.FieldNames = contents.FieldNames;
+    db.FieldCount = contents.FieldCount;
+    db.RecordCount = static_cast<std::int32_t>(contents.Records.size());
+    for (std::size_t j = 0; j < contents.Records.size(); ++j) {
+        db.RecordTable[j + 1].Offset = contents.Records[j].Offset;
+        db.RecordTable[j + 1].Kind = contents.Records[j].Kind;
     }
-    SetDocumentOpen(ws, true);
-    ws.DB.Modified = false;
+    for (int j = 1; j <= MaxFields + 1; ++j) {
+        db.RecordTable[j].Width = contents.FieldLengths[j];
+    }
+    if (contents.AppInfo) {
+        appInfo = *contents.AppInfo;
+    }
+    FillGridFromDatabase(grid, contents, file.bytes.View());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Workspace.h"
 #include "dbfile/AppInfoBlock.h"
+#include "platform/File.h"
 #include "table/PackedRow.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
@@ -12,20 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Opens a database file into the table: asks for a file when `path` is empty, reads and
-// checks the whole file, and only then replaces the grid, the TDB fields, the
-// application-info block and the document state. A file that fails any check is reported
-// and changes nothing.
-void OpenDatabase(Workspace& ws, const std::string& path);
-
-// Opens `path` exactly as File > Open does once its dialog returned that path: the
-// unsaved-changes question, the recent-files entry, then OpenDatabase's checks and
-// messages. For a file named on the command line or dropped on the window.
-void OpenDatabaseAsChosen(Workspace& ws, const std::string& path);
-
-// The reading step of both: reads and checks `file` and opens it, without asking anything.
-void LoadDatabaseFile(Workspace& ws, const std::string& file);
 
 // Why a file was refused, each with the reader's message.
 enum class ReadError {
@@ -74,3 +60,28 @@ int FieldColumnWidth(std::int32_t fieldLength);
 // `ParseDatabase` cannot fail.
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
                           std::string_view bytes);
+
+// Opens a database file for reading; the descriptor is invalid when the file cannot be
+// opened or is a folder (the caller reports OpenErrorText).
+FileDescriptor OpenDatabaseFile(const std::string& path);
+
+// A whole database file in memory and what checking it found.
+struct DatabaseImage {
+    FileImage bytes;
+    DatabaseContents contents;
+    int ioError = 0;                   // the system's error number when reading failed
+    ReadError error = ReadError::None; // what the check refused
+    bool Ok() const { return ioError == 0 && error == ReadError::None; }
+    // "The file could not be read: <reason>" or the reader's message; empty when Ok.
+    std::string ProblemMessage() const;
+};
+
+// Reads the whole opened file and checks it; another application's file, however big, is
+// refused by its header without being read. Closes the file.
+DatabaseImage ReadDatabaseFile(FileDescriptor file);
+
+// Makes a checked file the document: its file name (the extension made ".pdb"), name,
+// date, field names and record table, the application-info block when the file has one,
+// and the grid (see FillGridFromDatabase); not modified. Cannot fail.
+void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
+                  AppInfoBlock& appInfo, TStringGrid& grid);

@@ -2,16 +2,13 @@
 
 #include "dbfile/DatabaseFormat.h"
 #include "platform/Paths.h"
+#include "table/FieldName.h"
 #include "table/FieldWidth.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -23,10 +20,6 @@ constexpr std::uint32_t PlaceholderOffset = 0x00001111;
 constexpr std::uint8_t PlaceholderRowAttributes = 0xFF;
 // Bytes are handed to the sink in chunks of about this size.
 constexpr std::size_t ChunkSize = std::size_t{1} << 20;
-
-const char* const SaveErrorText =
-    "There was an error in saving the file. This may be caused by an invalid filename or a "
-    "full or write protected disk.";
 
 // The bytes of a text the format can store: a NUL would end it early and shift every later
 // field of the record, so the text stops there.
@@ -119,79 +112,20 @@ class StringSink : public DatabaseSink {
     }
 };
 
-// Writes to an open file and notices every failed or short write and a failed close.
+// Writes to an open file and notices every failed or short write.
 class FileSink : public DatabaseSink {
   public:
     explicit FileSink(int fd) : fd_(fd) {}
-    ~FileSink() override {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
-
-    bool Append(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
-            if (done < 0 && errno == EINTR) {
-                continue;
-            }
-            if (done <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(done));
-        }
-        return true;
-    }
+    bool Append(std::string_view bytes) override { return WriteAll(fd_, bytes); }
     bool Overwrite(std::size_t position, std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t done =
-                ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(position));
-            if (done < 0 && errno == EINTR) {
-                continue;
-            }
-            if (done <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(done));
-            position += static_cast<std::size_t>(done);
-        }
-        return true;
-    }
-    bool Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0;
+        return WriteAllAt(fd_, position, bytes);
     }
 
   private:
     int fd_;
 };
 
-void ShowSaveError(Workspace& ws) {
-    ws.platform.messages.Show(SaveErrorText, "Save Error", MB_ICONERROR);
-}
-
-// The file the Save As dialog picks, with the extension made ".pdb"; empty when cancelled.
-std::string AskForTarget(Workspace& ws) {
-    FileDialogState& dialog = ws.SaveDialog;
-    dialog.Title = "Save Tabrix database";
-    dialog.Filter = "Tabrix database (*.pdb)|*.pdb";
-    dialog.DefaultExt = "pdb";
-    dialog.InitialDir = ExtractFileDir(ws.DB.FileName);
-    dialog.FileName = ChangeFileExt(ws.DB.FileName, ".pdb");
-    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
-        return {};
-    }
-    return ChangeFileExt(dialog.FileName, ".pdb");
-}
-
 } // namespace
-
-std::string DefaultFieldName(int field) {
-    return "Field " + std::to_string(field);
-}
 
 bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                    const AppInfoBlock& appInfo, DatabaseSink& sink) {
@@ -291,58 +225,24 @@ std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDate
     return std::move(sink.bytes);
 }
 
-bool SaveDatabase(Workspace& ws, const std::string& target) {
-    std::string path;
-    const bool explicitPath = target.size() >= 2;
-    if (explicitPath) {
-        path = target;
-    } else if (target == "?" || ws.DB.FileName.empty()) {
-        path = AskForTarget(ws);
-        if (path.empty()) {
-            return false;
-        }
-    } else {
-        path = ChangeFileExt(ws.DB.FileName, ".pdb");
-    }
+bool WriteDatabaseFile(FileDescriptor file, const TStringGrid& grid, std::string_view name,
+                       TDateTime date, const AppInfoBlock& appInfo) {
+    FileSink sink(file.get());
+    const bool written = WriteDatabase(grid, name, date, appInfo, sink);
+    return file.Close() && written;
+}
 
-    if (!explicitPath) {
-        // The previous version becomes the backup. Neither step is reported: on a first
-        // save there is nothing to move.
-        const std::string backup = ChangeFileExt(path, ".pd_");
-        ::unlink(backup.c_str());
-        ::rename(path.c_str(), backup.c_str());
+WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
+                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo) {
+    FileDescriptor file = CreateOrTruncate(path);
+    if (!file.valid()) {
+        return WriteOutcome::OpenFailed;
     }
+    return WriteDatabaseFile(std::move(file), grid, name, date, appInfo)
+               ? WriteOutcome::Written
+               : WriteOutcome::WriteFailed;
+}
 
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        ShowSaveError(ws);
-        return false;
-    }
-    FileSink sink(fd);
-    if (!explicitPath) {
-        ws.DB.FileName = path;
-    }
-    ws.DB.Date = ws.platform.clock.Now();
-    TStringGrid& grid = ws.StringGrid;
-    for (int c = 1; c < grid.ColCount(); ++c) {
-        if (grid.Cell(c, 0).empty()) {
-            grid.SetCell(c, 0, DefaultFieldName(c));
-        }
-    }
-
-    bool written = false;
-    {
-        HourglassScope hourglass(ws.platform.cursor);
-        written = WriteDatabase(grid, ws.DB.Name, ws.DB.Date, ws.AppInfo, sink);
-        written = sink.Close() && written;
-    }
-    if (!written) {
-        ShowSaveError(ws);
-        return false;
-    }
-    // A copy written elsewhere (Install) leaves the document's own file unsaved.
-    if (!explicitPath) {
-        ws.DB.Modified = false;
-    }
-    return true;
+std::string DatabaseBackupPath(const std::string& path) {
+    return ChangeFileExt(path, ".pd_");
 }

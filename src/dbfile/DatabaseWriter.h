@@ -1,23 +1,14 @@
 #pragma once
 
-#include "app/Workspace.h"
 #include "dbfile/AppInfoBlock.h"
+#include "platform/File.h"
+#include "table/FieldName.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-
-// Writes the table as a database file. `target` selects the mode:
-//   ""  Save: to the document's file (its extension made ".pdb"), or through the Save As
-//       dialog when there is none; the previous file is kept as ".pd_".
-//   "?" Save As: always through the dialog; the previous file is kept as ".pd_".
-//   anything of two or more characters: exactly that path, with no dialog and no backup,
-//       leaving the document's file name and its unsaved-changes mark alone.
-// A one-character target other than "?" counts as "". Returns true when the file was
-// written completely; false when the dialog was cancelled or the save failed ("Save Error").
-bool SaveDatabase(Workspace& ws, const std::string& target);
 
 // Where an encoded database goes.
 class DatabaseSink {
@@ -40,5 +31,14 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                            const AppInfoBlock& appInfo);
 
-// The text stored for an empty field name.
-std::string DefaultFieldName(int field);
+// Encodes the table into an opened file and closes it. False when a write or the close
+// failed (a cut file is left behind).
+bool WriteDatabaseFile(FileDescriptor file, const TStringGrid& grid, std::string_view name,
+                       TDateTime date, const AppInfoBlock& appInfo);
+
+// Creates or truncates the file at `path` and encodes the table into it, with no backup.
+WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
+                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo);
+
+// Where Save keeps the previous version of a database file: the extension made ".pd_".
+std::string DatabaseBackupPath(const std::string& path);

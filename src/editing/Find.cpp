@@ -44,9 +44,7 @@ int FoldedPosition(std::string_view folded, std::string_view cell) {
     return 0;
 }
 
-FindResult B_FindNextClick(Workspace& ws, const FindCriteria& criteria) {
-    TStringGrid& grid = ws.StringGrid;
-    FindState& state = ws.Find;
+FindResult FindNext(TStringGrid& grid, FindState& state, const FindCriteria& criteria) {
     const int lastCol = grid.ColCount() - 1;
     const int lastRow = grid.RowCount() - 1;
     int lo = 1;

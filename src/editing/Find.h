@@ -1,11 +1,14 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "editing/FindState.h"
+#include "table/TStringGrid.h"
+
+#include <string>
 
 #include <string_view>
 
 // Searching the data cells for a text, row by row from the top and left to right, the
-// position kept in ws.Find between presses and between showings of the Find dialog.
+// position kept in a FindState between presses and between showings of the Find dialog.
 
 // What the Find dialog holds at the moment of a press.
 struct FindCriteria {
@@ -20,7 +23,7 @@ enum class FindResult { Hit, NotFound };
 // and on a hit moves the grid's cursor there. Letters a-z match A-Z; no other byte is
 // folded. An empty text matches nothing. On NotFound the next press starts at the top; the
 // dialog closes and reports it.
-FindResult B_FindNextClick(Workspace& ws, const FindCriteria& criteria);
+FindResult FindNext(TStringGrid& grid, FindState& state, const FindCriteria& criteria);
 
 // 1-based position of the first occurrence of `folded` (already folded to upper case) in
 // `cell` with a-z folded to A-Z, or 0 when there is none or either text is empty.

@@ -227,15 +227,11 @@ void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction) {
     }
 }
 
-void SortRows(Workspace& ws, int direction) {
-    TStringGrid& grid = ws.StringGrid;
-    const int sortCol = grid.Col();
-    HourglassScope hourglass(ws.platform.cursor);
+void SortRecords(TStringGrid& grid, int sortCol, int direction, char separator) {
     const int last = grid.RowCount() - 1;
     if (last < 2) {
         return;
     }
-    const char separator = ws.platform.locale.DecimalSeparator();
     std::vector<SortKey> keys(last + 1);
     for (int r = 1; r <= last; ++r) {
         keys[r] = MakeSortKey(grid.Cell(sortCol, r), separator, r);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "table/TStringGrid.h"
 
 #include <optional>
 #include <string_view>
@@ -36,6 +36,7 @@ bool SortLess(const SortKey& a, const SortKey& b, int direction);
 // swap happens as in the recursive form.
 void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction);
 
-// Sorts records 1 ... RowCount-1 on the current column, ascending for direction 1 and
-// descending otherwise. Field names, the number column, the cursor and Modified stay.
-void SortRows(Workspace& ws, int direction);
+// Sorts records 1 ... RowCount-1 on column `sortCol`, ascending for direction 1 and
+// descending otherwise, moving row handles only. Field names, the number column and the
+// cursor stay.
+void SortRecords(TStringGrid& grid, int sortCol, int direction, char decimalSeparator);

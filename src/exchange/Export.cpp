@@ -3,16 +3,10 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
-
-const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
-                                 "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|";
 
 ExportFormat ExportFormatForFilter(int filterIndex) {
     switch (filterIndex) {
@@ -26,10 +20,6 @@ ExportFormat ExportFormatForFilter(int filterIndex) {
 }
 
 namespace {
-
-constexpr const char* SaveErrorText =
-    "There was an error in saving the file. This may be caused by an invalid filename or a "
-    "full or write protected disk.";
 
 // Collects the lines and hands them to the file in large pieces.
 class OutputBuffer {
@@ -80,17 +70,8 @@ class OutputBuffer {
 
     void WriteOut(const char* data, std::size_t size) {
         // After a failure the rest is not attempted: the export reports once at its end.
-        while (ok_ && size > 0) {
-            const ssize_t done = ::write(fd_, data, size);
-            if (done < 0 && errno == EINTR) {
-                continue;
-            }
-            if (done <= 0) {
-                ok_ = false;
-                return;
-            }
-            data += done;
-            size -= static_cast<std::size_t>(done);
+        if (ok_ && size > 0) {
+            ok_ = WriteAll(fd_, {data, size});
         }
     }
 
@@ -167,40 +148,14 @@ bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& for
     return out.Finish();
 }
 
-void ExportDelimitedText(Workspace& ws) {
-    FileDialogState& dialog = ws.SaveDialogInEx;
-    dialog.Filter = ExportFilter;
-    dialog.Title = "Export database";
-    dialog.DefaultExt = std::string(ExportFormatForFilter(dialog.FilterIndex).defaultExt);
-    dialog.FileName = ChangeFileExt(ws.DB.FileName, "");
-    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
-        return;
-    }
-    const ExportFormat format = ExportFormatForFilter(dialog.FilterIndex);
-    const std::string path = dialog.FileName;
-    MessageBoxes& messages = ws.platform.messages;
-
+WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                 const ExportFormat& format) {
     MakeBackup(path, format.backupExt);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
-        return;
+    FileDescriptor file = CreateOrTruncate(path);
+    if (!file.valid()) {
+        return WriteOutcome::OpenFailed;
     }
-    ws.DB.FileName = ExtractFileName(path);
-
-    const bool written = WriteDelimitedText(fd, ws.StringGrid, format);
-    if (!written) {
-        messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
-    }
-    // Some file systems report a lost write only when the file is closed. One message per
-    // export is enough, so this one is shown only when the writes seemed to succeed.
-    if (::close(fd) != 0) {
-        if (written) {
-            messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
-        }
-        return;
-    }
-    if (written) {
-        ws.DB.Modified = false;
-    }
+    const bool written = WriteDelimitedText(file.get(), grid, format);
+    // Some file systems report a lost write only when the file is closed.
+    return file.Close() && written ? WriteOutcome::Written : WriteOutcome::WriteFailed;
 }

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "platform/File.h"
+#include "table/TStringGrid.h"
 
 #include <string>
 #include <string_view>
-
-// File > Export: writes the open table as comma, semicolon or tab separated text to a file
-// chosen in `ws.SaveDialogInEx`, the header row first and the number column left out. A
-// file it replaces is kept under a backup name (.CS_, .cs_ or .TX_). Counts as saving the
-// table: Modified is cleared when every byte was written.
-void ExportDelimitedText(Workspace& ws);
 
 // The line format of an export filter (1 comma, 2 semicolon, 3 tab).
 struct ExportFormat {
@@ -20,8 +15,12 @@ struct ExportFormat {
 };
 ExportFormat ExportFormatForFilter(int filterIndex);
 
-extern const char* const ExportFilter;
-
 // Writes every row of the grid as one line ended by CR LF, the cell texts byte for byte and
 // nothing escaped, to an open file. Returns false when any write failed.
 bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& format);
+
+// Writes the table as delimited text to `path`, the header row first and the number column
+// left out. A plain file it replaces is kept under the format's backup name (.CS_, .cs_ or
+// .TX_), replacing an older backup; a device or pipe keeps its name.
+WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                 const ExportFormat& format);

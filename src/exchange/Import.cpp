@@ -1,10 +1,10 @@
 #include "exchange/Import.h"
 
-#include "app/Document.h"
 #include "exchange/ImportPasses.h"
 #include "exchange/WrapMessage.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "table/DateTime.h"
 
 #include <cerrno>
@@ -14,155 +14,72 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-const char* const ImportFilter =
-    "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator "
-    "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|";
+namespace {} // namespace
 
-std::string ImportDefaultExt(int filterIndex) {
-    switch (filterIndex) {
-    case 2:
-        return "csv";
-    case 3:
-        return "TXT";
-    case 4:
-        return "*.*";
-    default:
-        return "CSV";
-    }
-}
-
-namespace {
-
-constexpr const char* OpenErrorText =
-    "There was an error opening the file. This may caused by an invalid filename or path, or "
-    "the file may be in use by another application.";
-constexpr const char* ReadErrorText = "Read Error.";
-
-// Closes a file descriptor at the end of a scope.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// Reads the whole file. On a read error it keeps what came before and returns false.
-bool ReadAll(int fd, off_t sizeHint, std::string& bytes) {
-    bytes.resize(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            // The file grew, or reports no size (as files under /proc do).
-            bytes.resize(bytes.size() * 2 + 65536);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            bytes.resize(used);
-            return got == 0;
-        }
-        used += static_cast<std::size_t>(got);
-    }
-}
-
-} // namespace
-
-void ImportDelimitedText(Workspace& ws) {
-    if (ConfirmDiscardChanges(ws)) {
-        return;
-    }
-    FileDialogState& dialog = ws.OpenDialogInEx;
-    dialog.Filter = ImportFilter;
-    dialog.Title = "Import";
-    dialog.DefaultExt = ImportDefaultExt(dialog.FilterIndex);
-    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
-        return;
-    }
-    const char delimiter = ImportDelimiter(dialog.FilterIndex);
-    const std::string path = dialog.FileName;
-    MessageBoxes& messages = ws.platform.messages;
-
+std::optional<ImportSource> OpenImportFile(const std::string& path) {
     // Only a plain file can be read to its end: a folder, a device or a pipe is refused
     // like a file that cannot be opened.
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        messages.Show(OpenErrorText, "Error", MB_ICONERROR | MB_OK);
-        return;
+    ImportSource source{
+        path, FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), {}};
+    if (!source.file.valid() || ::fstat(source.file.get(), &source.status) != 0 ||
+        !S_ISREG(source.status.st_mode)) {
+        return std::nullopt;
     }
+    return source;
+}
 
-    HourglassScope hourglass(ws.platform.cursor);
-    auto fail = [&](const std::string& text, unsigned icon) {
-        ws.platform.cursor.SetHourglass(false);
-        messages.Show(text, "Error", icon | MB_OK);
+ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGrid& grid) {
+    auto formatError = [](const ImportCheck& check) {
+        ImportOutcome refused;
+        refused.kind = ImportOutcome::FormatProblem;
+        refused.message = WrapMessage(ImportProblemText(check), "\r\n", "\t -.", 80);
+        return refused;
     };
-    auto formatError = [&](const ImportCheck& check) {
-        fail(WrapMessage(ImportProblemText(check), "\r\n", "\t -.", 80), MB_ICONWARNING);
-    };
+    ImportOutcome readError;
+    readError.kind = ImportOutcome::ReadFailed;
+    readError.message = ReadErrorText;
 
     ImportText text;
     ImportCheck check;
     bool readOk = false;
     try {
         std::string bytes;
-        readOk = ReadAll(file.get(), status.st_size, bytes);
+        readOk = ReadToEnd(source.file.get(), source.status.st_size, bytes);
         text = PrepareImportText(std::move(bytes));
         check = CheckDelimitedText(text, delimiter);
     } catch (const std::bad_alloc&) {
         // A file too big to hold in memory cannot be read.
-        fail(ReadErrorText, MB_ICONERROR);
-        return;
+        return readError;
     } catch (const std::length_error&) {
-        fail(ReadErrorText, MB_ICONERROR);
-        return;
+        return readError;
     }
     if (check.problem == ImportProblem::OpenQuote ||
         check.problem == ImportProblem::TooManyColumns) {
-        formatError(check);
-        return;
+        return formatError(check);
     }
     if (!readOk) {
-        fail(ReadErrorText, MB_ICONERROR);
-        return;
+        return readError;
     }
     if (check.problem == ImportProblem::Limits) {
-        formatError(check);
-        return;
+        return formatError(check);
     }
 
     try {
-        LoadDelimitedText(text, delimiter, check, ws.StringGrid);
+        LoadDelimitedText(text, delimiter, check, grid);
     } catch (const std::bad_alloc&) {
         // The grid keeps what was loaded; the document is left as it was.
-        fail(ReadErrorText, MB_ICONERROR);
-        return;
+        return readError;
     }
-    text = ImportText();
-    ws.platform.cursor.SetHourglass(false);
-
-    TDB& db = ws.DB;
-    db.Date = LocalDateTimeFromTimeT(status.st_mtime);
-    db.FileName = path;
-    db.Name = Utf8ToAnsi(ChangeFileExt(ExtractFileName(path), ""));
-
-    TStringGrid& grid = ws.StringGrid;
     grid.SetColWidth(0, NumberColumnWidth);
     for (int c = 1; c < grid.ColCount(); ++c) {
         grid.SetColWidth(c, NewFieldWidth);
     }
     grid.SetCol(1);
     grid.SetRow(1);
-    SetDocumentOpen(ws, true);
-    db.Modified = false;
+
+    ImportOutcome loaded;
+    loaded.kind = ImportOutcome::Loaded;
+    loaded.date = LocalDateTimeFromTimeT(source.status.st_mtime);
+    loaded.name = Utf8ToAnsi(ChangeFileExt(ExtractFileName(source.path), ""));
+    return loaded;
 }

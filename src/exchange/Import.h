@@ -1,14 +1,41 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "platform/File.h"
+#include "platform/TDateTime.h"
+#include "table/TStringGrid.h"
 
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 
-// File > Import: replaces the table with a comma, semicolon or tab separated text file
-// chosen in `ws.OpenDialogInEx`. The file is checked as a whole first, so a rejected file
-// leaves the table, its name and its Modified flag as they were.
-void ImportDelimitedText(Workspace& ws);
+// Reading a comma, semicolon or tab separated text file into the table. The file is checked
+// as a whole first, so a rejected file leaves the table as it was.
 
-// The filter list of the import dialog and its default extension for a filter index.
-extern const char* const ImportFilter;
-std::string ImportDefaultExt(int filterIndex);
+// An opened text file to import.
+struct ImportSource {
+    std::string path;
+    FileDescriptor file;
+    struct stat status;
+};
+
+// Opens a plain file to import; nothing for a file that cannot be opened, a folder, a
+// device or a pipe (the caller reports OpenErrorText).
+std::optional<ImportSource> OpenImportFile(const std::string& path);
+
+// What reading the file came to.
+struct ImportOutcome {
+    enum Kind {
+        Loaded,        // the grid holds the table
+        FormatProblem, // the file does not fit the format or the table (shown as a warning)
+        ReadFailed,    // the file could not be read or held in memory (shown as an error)
+    };
+    Kind kind = ReadFailed;
+    std::string message; // the wrapped message of a refused file, in Windows-1252
+    TDateTime date = 0;  // a loaded file's modification time
+    std::string name;    // a loaded file's database name: its file name without extension
+};
+
+// Reads, checks and loads the file into `grid`, with the first non-empty line as the field
+// names, widths of a new field and the cursor on [1, 1]. A file refused by a check leaves
+// the grid alone.
+ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGrid& grid);

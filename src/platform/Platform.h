@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/TDB.h"
+#include "platform/TDateTime.h"
 
 #include <string>
 #include <string_view>

@@ -1,13 +1,13 @@
 #include "printing/PrintTable.h"
 
-#include "app/Workspace.h"
 #include "platform/Printer.h"
+#include "platform/Texts.h"
 
+#include "table/TStringGrid.h"
 #include <string>
 
 namespace {
 
-constexpr std::string_view ApplicationTitle = "Tabrix-PC";
 constexpr std::string_view PrinterFontName = "MS Sans Serif";
 constexpr int TitleFontHeight = 80;
 constexpr int BodyFontHeight = 29;
@@ -98,8 +98,7 @@ class PrintJobs {
     bool open_ = false;
 };
 
-void PrintPages(Workspace& ws, Printer& printer) {
-    const TStringGrid& grid = ws.StringGrid;
+void PrintPages(Printer& printer, const TStringGrid& grid, std::string_view name) {
     const int lastRecord = grid.RowCount() - 1;
     const int lastField = grid.ColCount() - 1;
     const std::int64_t firstColumnX = PrintColumnWidth(grid, 0) + LeftMargin;
@@ -126,7 +125,7 @@ void PrintPages(Workspace& ws, Printer& printer) {
             printer.SetBrushColor(clWhite);
             printer.SetFontHeight(TitleFontHeight);
             printer.SetFontStyle(fsBold);
-            PrintCellText(printer, LeftMargin, y, 0, ws.DB.Name);
+            PrintCellText(printer, LeftMargin, y, 0, name);
             PrintCellText(printer, PageLabelX, y, 0, pageLabel);
 
             printer.SetFontHeight(BodyFontHeight);
@@ -200,24 +199,16 @@ void PrintCellText(Printer& printer, std::int64_t x, std::int64_t y, std::int64_
     printer.TextOut(x, y, text);
 }
 
-void PrintTable(Workspace& ws) {
-    Platform& platform = ws.platform;
-    if (platform.printDialog == nullptr || platform.printer == nullptr) {
-        return;
-    }
-    // A table without records or fields has no page: its bands would never end.
-    if (ws.StringGrid.RowCount() < 2 || ws.StringGrid.ColCount() < 2) {
-        return;
-    }
-    if (!platform.printDialog->Execute()) {
-        return;
-    }
+bool HasPages(const TStringGrid& grid) {
+    return grid.RowCount() >= 2 && grid.ColCount() >= 2;
+}
+
+std::optional<std::string> PrintGrid(Printer& printer, const TStringGrid& grid,
+                                     std::string_view name) {
     try {
-        HourglassScope hourglass(platform.cursor);
-        PrintPages(ws, *platform.printer);
+        PrintPages(printer, grid, name);
     } catch (const PrintError& error) {
-        // Reported as the application reports any failure nobody handles: the run stops
-        // here, and the pages already ended stay printed.
-        platform.messages.Show(error.what(), ApplicationTitle, MB_ICONERROR);
+        return std::string(error.what());
     }
+    return std::nullopt;
 }

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/Printer.h"
+#include "table/TStringGrid.h"
+
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
-class Printer;
-class TStringGrid;
-struct Workspace;
+// Whether the table has a page to print: a table without records or fields has none (its
+// bands would never end).
+bool HasPages(const TStringGrid& grid);
 
-// Prints the whole table on the printer chosen in the print dialog, one print job per
-// page: row bands of records down, column bands of fields across. Cancelling the dialog
-// prints nothing. Uses ws.platform.printDialog and ws.platform.printer; a printer failure
-// ends the run with a message box, and the pages already ended stay printed.
-void PrintTable(Workspace& ws);
+// Prints the whole table titled `name`, one print job per page: row bands of records down,
+// column bands of fields across. A printer failure ends the run and returns its message;
+// the pages already ended stay printed.
+std::optional<std::string> PrintGrid(Printer& printer, const TStringGrid& grid,
+                                     std::string_view name);
 
 // The printed width of grid column i in 0.1 mm: 120 for the number column, otherwise the
 // screen width in pixels times 2.22, truncated.

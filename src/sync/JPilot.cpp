@@ -1,6 +1,7 @@
 #include "sync/JPilot.h"
 
 #include "platform/Ansi.h"
+#include "platform/File.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -27,44 +28,6 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 }
 
 const char* NotInstalled = "\rThe database is not installed.";
-
-// A descriptor closed with its owner.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// The whole file from its start, read through the descriptor the line is then appended to.
-bool ReadFromStart(int fd, std::string& bytes) {
-    bytes.clear();
-    char buffer[65536];
-    off_t offset = 0;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
-        if (n == 0) {
-            return true;
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        offset += n;
-    }
-}
 
 bool HoldsLine(std::string_view list, std::string_view line) {
     std::size_t start = 0;
@@ -150,7 +113,7 @@ InstallListResult AddToInstallList(const std::string& listPath, std::string_view
                        " is not a regular file." + NotInstalled);
     }
     std::string bytes;
-    if (!ReadFromStart(list.get(), bytes)) {
+    if (!ReadToEnd(list.get(), info.st_size, bytes)) {
         return Refused("Unable to read J-Pilot's install list " + Utf8ToAnsi(listPath) + " (" +
                        std::strerror(errno) + ")." + NotInstalled);
     }

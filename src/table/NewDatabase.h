@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Workspace.h"
+#include "table/TStringGrid.h"
 
 #include <string>
 #include <string_view>
@@ -9,11 +9,6 @@
 // extension becomes ".pdb". Both in Windows-1252.
 std::string NewDatabaseFileName(std::string_view name);
 
-// The OK checks of the New Database dialog, in their order, each with its message. On
-// success builds the empty table of that size (the dialog then closes and calls
-// `OpenNewTable`). Returns false, with nothing changed, when a check fails.
-bool CreateNewTable(Workspace& ws, std::string_view name, std::string_view rowsText,
-                    std::string_view colsText);
-
-// The steps after the dialog has closed: cursor on [1, 1], document open, not modified.
-void OpenNewTable(Workspace& ws);
+// Makes the grid an empty table of `rows` records and `cols` fields named "Field 1" ...,
+// each of the width of a new field; the corner cell and the cursor are left alone.
+void MakeEmptyTable(TStringGrid& grid, int rows, int cols);

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/TDateTime.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Days since 1899-12-30, the time of day as the fraction (1970-01-01 is day 25569).
-using TDateTime = double;
 
 struct TRecordTableEntry {
     std::int32_t Offset = 0; // file position of the first index byte of data record j

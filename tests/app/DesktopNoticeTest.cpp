@@ -1,6 +1,6 @@
 #include "app/DesktopNotice.h"
-#include "platform/SettingsFile.h"
-#include "sync/TUserData.h"
+#include "app/SettingsFile.h"
+#include "sync/commands/TUserData.h"
 
 #include "support/HandheldHome.h"
 #include "support/ScriptedPlatform.h"

@@ -1,7 +1,8 @@
 #include "app/StatusLine.h"
-#include "app/Document.h"
+#include "app/commands/DocumentState.h"
 #include "support/ScriptedPlatform.h"
 #include "table/NewDatabase.h"
+#include "table/commands/NewTable.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 TEST(StatusLine, ClosedStateShowsOnlyTheBareTitle) {
     TestWorkspace t;
-    const TimerTick tick = Timer1Timer(t.ws);
+    const TimerTick tick = RefreshStatus(t.ws);
     EXPECT_EQ(tick.title, "Tabrix-PC ");
     EXPECT_FALSE(tick.showsDocument);
     EXPECT_FALSE(tick.repaintGrid);
@@ -19,19 +20,19 @@ TEST(StatusLine, OpenDocumentShowsNamePositionDateAndModifiedMark) {
     TestWorkspace t;
     ASSERT_TRUE(CreateNewTable(t.ws, "Sales", "120", "5"));
     OpenNewTable(t.ws);
-    TimerTick tick = Timer1Timer(t.ws);
+    TimerTick tick = RefreshStatus(t.ws);
     EXPECT_EQ(tick.title, "Tabrix-PC  - Sales");
     EXPECT_EQ(tick.positionPanel, "Row 1 of 120   Col 1 of 5");
     EXPECT_EQ(tick.datePanel, "2000-01-01");
     EXPECT_EQ(tick.filePanel, "Sales.pdb ");
     EXPECT_TRUE(tick.repaintGrid); // first tick: LastRow and LastCol start at 0
     t.ws.DB.Modified = true;
-    tick = Timer1Timer(t.ws);
+    tick = RefreshStatus(t.ws);
     EXPECT_EQ(tick.filePanel, "Sales.pdb  +");
     EXPECT_FALSE(tick.repaintGrid);
     t.ws.StringGrid.SetRow(3);
     t.ws.StringGrid.SetCol(2);
-    tick = Timer1Timer(t.ws);
+    tick = RefreshStatus(t.ws);
     EXPECT_EQ(tick.positionPanel, "Row 3 of 120   Col 2 of 5");
     EXPECT_TRUE(tick.repaintGrid);
     EXPECT_EQ(t.ws.DB.LastRow, 3);
@@ -42,7 +43,7 @@ TEST(StatusLine, OnlyTheCurrentColumnIsNarrowedTo160Pixels) {
     FillTable(t.ws, {{"a", "b"}, {"1", "2"}});
     t.ws.StringGrid.SetColWidth(1, 184);
     t.ws.StringGrid.SetColWidth(2, 300);
-    Timer1Timer(t.ws); // also with an empty name: the cap comes first
+    RefreshStatus(t.ws); // also with an empty name: the cap comes first
     EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 160);
     EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 300);
 }
@@ -52,7 +53,7 @@ TEST(StatusLine, AnEmptyNameKeepsTheClosedTitleAndLeavesThePanels) {
     FillTable(t.ws, {{"a"}, {"1"}});
     SetDocumentOpen(t.ws, true);
     t.ws.StringGrid.SetRow(1);
-    const TimerTick tick = Timer1Timer(t.ws);
+    const TimerTick tick = RefreshStatus(t.ws);
     EXPECT_EQ(tick.title, "Tabrix-PC ");
     EXPECT_FALSE(tick.showsDocument);
     EXPECT_FALSE(tick.repaintGrid);

@@ -1,5 +1,5 @@
-#include "app/Document.h"
 #include "app/RecentFiles.h"
+#include "app/commands/DocumentState.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
@@ -7,7 +7,7 @@
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 #include "table/ui/TDateiForm.h"
 
 #include <QAction>
@@ -238,10 +238,10 @@ TEST_F(MainFormTest, TypingStopsAtAThousandCharactersWithABeep) {
     form->StringGrid()->setFocus();
     QTest::keyClick(form->StringGrid(), Qt::Key_A);
     EXPECT_EQ(t.platform.beeps, 1);
+    EXPECT_FALSE(t.ws.DB.Modified); // the discarded key changes nothing
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), std::string(1000, 'x'));
     QTest::keyClick(form->StringGrid(), Qt::Key_Backspace); // still works, and counts
     EXPECT_TRUE(t.ws.DB.Modified);
-    t.ws.DB.Modified = false;
-    EXPECT_FALSE(t.ws.DB.Modified);
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1).size(), 1000u);
 }
 

@@ -1,6 +1,8 @@
+#include "dbfile/commands/OpenDatabase.h"
 #include "ReadOnlyFolder.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
+#include "dbfile/commands/SaveDatabase.h"
 #include "support/PdbBuilder.h"
 #include "support/ScriptedPlatform.h"
 #include "table/DateTime.h"

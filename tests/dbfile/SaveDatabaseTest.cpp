@@ -1,11 +1,14 @@
+#include "dbfile/commands/SaveDatabase.h"
 #include "ReadOnlyFolder.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
+#include "dbfile/commands/OpenDatabase.h"
 #include "support/PdbBuilder.h"
 #include "support/ScriptedPlatform.h"
 #include "table/DateTime.h"
 #include "table/FieldWidth.h"
 #include "table/NewDatabase.h"
+#include "table/commands/NewTable.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +65,7 @@ TEST_F(SaveDatabaseTest, WritesTheLayoutByteForByte) {
     t.ws.StringGrid.SetColWidth(1, 69);
     t.ws.DB.Name = "Items";
     const std::string path = folder.File("items.pdb");
-    ASSERT_TRUE(SaveDatabase(t.ws, path));
+    ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
 
     std::string expected = "Items" + std::string(27, '\0');
     expected += Hex("0008 0000 386D3570 386D3570 00000000 00000000 00000078 00000000");
@@ -113,7 +116,7 @@ TEST_F(SaveDatabaseTest, CutsLongTextsAndNamesEmptyFields) {
                      {std::string(1500, 'c'), std::string("nul\0cut", 7), ""}});
     t.ws.DB.Name = std::string(40, 'n');
     const std::string path = folder.File("cut.pdb");
-    ASSERT_TRUE(SaveDatabase(t.ws, path));
+    ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
     EXPECT_EQ(t.ws.StringGrid.Cell(3, 0), "Field 3"); // filled in the grid itself
     EXPECT_EQ(t.ws.StringGrid.Cell(1, 1).size(), 1500u);
     EXPECT_EQ(t.ws.DB.Name.size(), 40u);
@@ -139,7 +142,7 @@ TEST_F(SaveDatabaseTest, SavedTablesOpenAsTheSameTable) {
     t.platform.now = At(2024, 2, 29, 23, 59, 58, 999);
     const Table table = TableCells(t.ws);
     const std::string path = folder.File("round.pdb");
-    ASSERT_TRUE(SaveDatabase(t.ws, path));
+    ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
 
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, path);
@@ -162,7 +165,7 @@ TEST_F(SaveDatabaseTest, NewTableSavedAndOpenedIsTheSameTable) {
     OpenNewTable(t.ws);
     t.ws.StringGrid.SetCell(2, 3, "cell");
     const std::string path = folder.File("fresh.pdb");
-    ASSERT_TRUE(SaveDatabase(t.ws, path));
+    ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, path);
     EXPECT_EQ(TableCells(reopened.ws), TableCells(t.ws));
@@ -182,7 +185,7 @@ TEST_F(SaveDatabaseTest, OpenedFilesAreSavedWithTheirBlockAndOnlyWhatTheReaderTo
                                .Build());
     OpenDatabase(t.ws, source);
     const std::string copy = folder.File("copy.pdb");
-    ASSERT_TRUE(SaveDatabase(t.ws, copy));
+    ASSERT_TRUE(SaveDatabaseCopy(t.ws, copy));
     FillTable(t.ws, {{"A"}, {"1"}, {"2"}});
     t.ws.StringGrid.SetColWidth(1, FieldLengthToPixels(60));
     EXPECT_EQ(ReadFileBytes(copy),
@@ -197,7 +200,7 @@ TEST_F(SaveDatabaseTest, SaveKeepsThePreviousFileAsBackup) {
     WriteFileBytes(folder.File("data.pd_"), "older");
     t.ws.DB.Modified = true;
 
-    ASSERT_TRUE(SaveDatabase(t.ws, ""));
+    ASSERT_TRUE(SaveDatabase(t.ws));
     EXPECT_TRUE(t.platform.dialogsShown.empty());
     EXPECT_EQ(t.ws.DB.FileName, folder.File("data.pdb"));
     EXPECT_EQ(ReadFileBytes(folder.File("data.pd_")), "previous");
@@ -205,7 +208,7 @@ TEST_F(SaveDatabaseTest, SaveKeepsThePreviousFileAsBackup) {
     const std::string first = ReadFileBytes(folder.File("data.pdb"));
 
     t.ws.StringGrid.SetCell(1, 1, "second");
-    ASSERT_TRUE(SaveDatabase(t.ws, "x")); // one character counts as a plain Save
+    ASSERT_TRUE(SaveDatabase(t.ws)); // a second save keeps the first as backup
     EXPECT_EQ(ReadFileBytes(folder.File("data.pd_")), first);
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, folder.File("data.pdb"));
@@ -219,7 +222,7 @@ TEST_F(SaveDatabaseTest, SaveAsAsksAndAlwaysWritesPdb) {
     WriteFileBytes(folder.File("report.pdb"), "previous");
     t.platform.dialogAnswers.push_back({folder.File("report.txt")});
 
-    ASSERT_TRUE(SaveDatabase(t.ws, "?"));
+    ASSERT_TRUE(SaveDatabaseAs(t.ws));
     ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
     const FileDialogState& shown = t.platform.dialogsShown[0].state;
     EXPECT_EQ(t.platform.dialogsShown[0].kind, FileDialogKind::Save);
@@ -239,8 +242,8 @@ TEST_F(SaveDatabaseTest, SaveWithoutAFileNameAsksAndCancelChangesNothing) {
     FillTable(t.ws, {{""}, {"v"}});
     t.ws.DB.Modified = true;
     const TDateTime date = t.ws.DB.Date;
-    EXPECT_FALSE(SaveDatabase(t.ws, ""));
-    EXPECT_FALSE(SaveDatabase(t.ws, "?"));
+    EXPECT_FALSE(SaveDatabase(t.ws));
+    EXPECT_FALSE(SaveDatabaseAs(t.ws));
     ASSERT_EQ(t.platform.dialogsShown.size(), 2u);
     EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, ".pdb");
     EXPECT_EQ(t.ws.DB.FileName, "");
@@ -257,7 +260,7 @@ TEST_F(SaveDatabaseTest, ExplicitPathWritesACopyOnly) {
     WriteFileBytes(folder.File("copy.pdb"), "previous");
     t.platform.now = At(2010, 5, 6, 7, 8, 9);
 
-    ASSERT_TRUE(SaveDatabase(t.ws, folder.File("copy.pdb")));
+    ASSERT_TRUE(SaveDatabaseCopy(t.ws, folder.File("copy.pdb")));
     EXPECT_EQ(t.ws.DB.FileName, folder.File("own.pdb"));
     EXPECT_TRUE(t.ws.DB.Modified); // the document's own file still lacks the edits
     EXPECT_EQ(t.ws.DB.Date, t.platform.now);
@@ -293,7 +296,7 @@ TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndKeepsTheBackup) {
     WriteFileBytes(folder.File("full.pdb"), "previous");
     {
         FileSizeLimit limit(600);
-        EXPECT_FALSE(SaveDatabase(t.ws, ""));
+        EXPECT_FALSE(SaveDatabase(t.ws));
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
     EXPECT_EQ(t.platform.messages[0].caption, "Save Error");
@@ -311,10 +314,10 @@ TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndKeepsTheBackup) {
 
 TEST_F(SaveDatabaseTest, DevicesAndFoldersThatRefuseWritingGiveSaveError) {
     FillTable(t.ws, {{"A"}, {"v"}});
-    EXPECT_FALSE(SaveDatabase(t.ws, "/dev/full"));
-    EXPECT_FALSE(SaveDatabase(t.ws, folder.File("missing/x.pdb")));
+    EXPECT_FALSE(SaveDatabaseCopy(t.ws, "/dev/full"));
+    EXPECT_FALSE(SaveDatabaseCopy(t.ws, folder.File("missing/x.pdb")));
     t.ws.DB.FileName = folder.File("missing/y.pdb");
-    EXPECT_FALSE(SaveDatabase(t.ws, ""));
+    EXPECT_FALSE(SaveDatabase(t.ws));
     EXPECT_EQ(t.ws.DB.FileName, folder.File("missing/y.pdb"));
     EXPECT_EQ(Messages(), std::vector<std::string>(3, SaveErrorText));
 }
@@ -329,7 +332,7 @@ TEST_F(SaveDatabaseTest, AReadOnlyFolderGivesSaveErrorAndKeepsTheFile) {
     }
     FillTable(t.ws, {{"A"}, {"v"}});
     t.ws.DB.FileName = locked + "/db.pdb";
-    EXPECT_FALSE(SaveDatabase(t.ws, ""));
+    EXPECT_FALSE(SaveDatabase(t.ws));
     EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
     EXPECT_EQ(ReadFileBytes(locked + "/db.pdb"), "previous");
 }

@@ -1,4 +1,4 @@
-#include "editing/RowColumnOps.h"
+#include "editing/commands/RowColumnOps.h"
 
 #include "support/ScriptedPlatform.h"
 
@@ -45,7 +45,7 @@ void ExpectHourglassShownAndReset(const ScriptedPlatform& platform) {
 TEST(RowColumnOps, RefusalsAtTheLimitsChangeNothing) {
     struct Case {
         const char* name;
-        void (*operation)(Workspace&);
+        void (*operation)(Session&);
         int fields;
         int records;
         const char* message;
@@ -82,7 +82,7 @@ TEST(RowColumnOps, RefusalsAtTheLimitsChangeNothing) {
 TEST(RowColumnOps, DeletionsAskFirstAndNoKeepsEverything) {
     struct Case {
         const char* name;
-        void (*operation)(Workspace&);
+        void (*operation)(Session&);
         const char* question;
     };
     const Case cases[] = {
@@ -268,7 +268,7 @@ TEST(RowColumnOps, DraggingARowMovesTheRecordAndTheCursorFollowsItsRecord) {
         grid.SetCol(2);
         const std::string cursorRecord(grid.Cell(1, c.cursor));
         const std::string dragged(grid.Cell(1, c.from));
-        StringGridRowMoved(t.ws, c.from, c.to);
+        MoveRecord(t.ws, c.from, c.to);
         EXPECT_EQ(grid.Cell(1, c.to), dragged);
         EXPECT_EQ(grid.Row(), c.cursorAfter);
         EXPECT_EQ(grid.Col(), 2);
@@ -282,7 +282,7 @@ TEST(RowColumnOps, DraggingARowMovesTheRecordAndTheCursorFollowsItsRecord) {
 
     TestWorkspace t;
     FillSmall(t.ws);
-    StringGridRowMoved(t.ws, 3, 1);
+    MoveRecord(t.ws, 3, 1);
     EXPECT_EQ(TableCells(t.ws),
               (Table{{"A", "B", "C"}, {"a3", "b3", "c3"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}}));
 }
@@ -290,7 +290,7 @@ TEST(RowColumnOps, DraggingARowMovesTheRecordAndTheCursorFollowsItsRecord) {
 TEST(RowColumnOps, DraggingAColumnMovesNameCellsAndWidthAndKeepsTheNumbers) {
     TestWorkspace t;
     FillSmall(t.ws); // cursor in column 2
-    StringGridColumnMoved(t.ws, 3, 1);
+    MoveField(t.ws, 3, 1);
     EXPECT_EQ(TableCells(t.ws),
               (Table{{"C", "A", "B"}, {"c1", "a1", "b1"}, {"c2", "a2", "b2"}, {"c3", "a3", "b3"}}));
     EXPECT_EQ(Widths(t.ws.StringGrid), (std::vector<int>{34, 50, 30, 40}));
@@ -299,7 +299,7 @@ TEST(RowColumnOps, DraggingAColumnMovesNameCellsAndWidthAndKeepsTheNumbers) {
     EXPECT_EQ(Numbers(t.ws.StringGrid), (std::vector<std::string>{"0001", "0002", "0003"}));
     EXPECT_TRUE(t.ws.DB.Modified);
 
-    StringGridColumnMoved(t.ws, 3, 2);
+    MoveField(t.ws, 3, 2);
     EXPECT_EQ(t.ws.StringGrid.Col(), 2);
     EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "B");
 }
@@ -311,8 +311,8 @@ TEST(RowColumnOps, MovesOutsideTheTableOrOntoThemselvesChangeNothing) {
         TestWorkspace t;
         FillSmall(t.ws);
         const Table before = TableCells(t.ws);
-        StringGridRowMoved(t.ws, from, to);
-        StringGridColumnMoved(t.ws, from, to);
+        MoveRecord(t.ws, from, to);
+        MoveField(t.ws, from, to);
         EXPECT_EQ(TableCells(t.ws), before);
         EXPECT_FALSE(t.ws.DB.Modified);
     }

@@ -1,4 +1,5 @@
 #include "editing/Sort.h"
+#include "editing/commands/SortCommand.h"
 
 #include "support/ScriptedPlatform.h"
 

@@ -1,4 +1,4 @@
-#include "editing/RowColumnOps.h"
+#include "editing/commands/RowColumnOps.h"
 #include "editing/ui/TFindForm.h"
 #include "platform/qt/QtText.h"
 
@@ -136,7 +136,7 @@ TEST(FindForm, ShowingRebuildsTheFieldListFromThePresentColumns) {
     f.form.close();
 
     AppendColumn(f.ws);
-    StringGridColumnMoved(f.ws, 3, 1);
+    MoveField(f.ws, 3, 1);
     f.ws.StringGrid.SetCell(2, 0, "Na\xEFve");
     f.form.show();
     EXPECT_EQ(items(),

@@ -1,7 +1,9 @@
 #include "exchange/Export.h"
+#include "exchange/commands/ExportCommand.h"
 
-#include "app/Document.h"
+#include "app/commands/DocumentState.h"
 #include "exchange/Import.h"
+#include "exchange/commands/ImportCommand.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "exchange/Import.h"
+#include "exchange/commands/ImportCommand.h"
 
-#include "app/Document.h"
+#include "app/commands/DocumentState.h"
 #include "exchange/ImportPasses.h"
 #include "support/ScriptedPlatform.h"
 #include "table/DateTime.h"

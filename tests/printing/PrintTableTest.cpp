@@ -1,4 +1,5 @@
 #include "printing/PrintTable.h"
+#include "printing/commands/PrintCommand.h"
 
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPlatform.h"

@@ -1,6 +1,8 @@
 #include "platform/qt/QtPrinter.h"
 #include "dbfile/DatabaseWriter.h"
+#include "dbfile/commands/SaveDatabase.h"
 #include "printing/PrintTable.h"
+#include "printing/commands/PrintCommand.h"
 #include "table/FieldWidth.h"
 #include "table/TStringGrid.h"
 

@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <unistd.h>
 
-ScriptedPlatform::ScriptedPlatform() : platform{*this, *this, *this, *this, *this, *this, *this} {}
-
 int ScriptedPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
                            MessageOwner owner) {
     messages.push_back({std::string(text), std::string(caption), flags, owner, {}});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Workspace.h"
-#include "platform/Platform.h"
+#include "platform/NullPlatform.h"
 
 #include <deque>
 #include <optional>
@@ -10,13 +10,7 @@
 
 // A platform double for tests: it records every message box, beep and cursor change and
 // answers message boxes and file dialogs from scripts the test fills in.
-class ScriptedPlatform : public MessageBoxes,
-                         public ScreenCursor,
-                         public Sound,
-                         public FileDialogs,
-                         public Clipboard,
-                         public Locale,
-                         public Clock {
+class ScriptedPlatform : public NullPlatform {
   public:
     struct Message {
         std::string text;
@@ -33,8 +27,6 @@ class ScriptedPlatform : public MessageBoxes,
         std::string path;    // empty: the user cancels
         int filterIndex = 0; // 0: keep the dialog's index
     };
-
-    ScriptedPlatform();
 
     // Message boxes: answers are taken in order; with none left, IDOK or IDYES.
     std::deque<int> answers;
@@ -71,8 +63,6 @@ class ScriptedPlatform : public MessageBoxes,
 
     TDateTime now = 36526.5; // 2000-01-01 12:00
     TDateTime Now() const override { return now; }
-
-    Platform platform;
 };
 
 // A document shell that records the document state.

@@ -1,7 +1,8 @@
-#include "sync/Install.h"
+#include "sync/commands/Install.h"
 #include "dbfile/DatabaseWriter.h"
-#include "platform/Registry.h"
-#include "sync/TUserData.h"
+#include "dbfile/commands/SaveDatabase.h"
+#include "sync/Registry.h"
+#include "sync/commands/TUserData.h"
 
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
@@ -104,7 +105,7 @@ TEST(Install, WritesTheCopyIntoTheUsersInstallFolderAndSetsTheFlag) {
         InstallFixture f;
         const std::string fileName = (c.fileName[0] == '/' ? f.data : "") + c.fileName;
         f.t.ws.DB.FileName = fileName;
-        InstallDatabase(f.t.ws, c.backup);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), c.backup);
 
         const std::string installFolder = f.UserFolder("UserA") + "/Install";
         EXPECT_TRUE(fs::is_directory(installFolder)) << c.what;
@@ -149,14 +150,15 @@ TEST(Install, FailedCopyShowsNoSuccessAndLeavesFolderAndFlag) {
             fs::create_directories(f.desktop.DesktopPath() + "/" + c.blockingDirectory);
         }
         f.t.ws.DB.InstallUser = c.user;
-        InstallDatabase(f.t.ws, false);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
         EXPECT_EQ(f.Captions(), std::vector<std::string>{"Save Error"}) << c.what;
         EXPECT_EQ(f.Flag(c.user == 0 ? "Install472" : "Install513"), 1u) << c.what;
         EXPECT_TRUE(f.t.ws.DB.Modified) << c.what;
     }
     InstallFixture f;
     fs::create_directories(f.UserFolder("UserA") + "/Install/parts.pdb");
-    InstallDatabase(f.t.ws, true); // the table's own file is saved, the copy is not
+    InstallDatabase(f.t.ws, f.t.ws.UserData.get(),
+                    true); // the table's own file is saved, the copy is not
     EXPECT_EQ(f.Captions(), std::vector<std::string>{"Save Error"});
     EXPECT_TRUE(fs::is_directory(f.UserFolder("UserA") + "/Install"));
     EXPECT_EQ(ReadFileBytes(f.data + "/parts.pdb"), f.TableBytes());
@@ -178,7 +180,7 @@ TEST(Install, RefusesUnusableUsersWithoutTouchingTheDesktop) {
         f.t.ws.DB.InstallUser = c.installUser;
         const std::vector<std::string> tree = f.DesktopTree();
         const std::string registry = ReadFileBytes(f.desktop.RegistryFile());
-        InstallDatabase(f.t.ws, true);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), true);
         ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.what;
         EXPECT_EQ(f.t.platform.messages[0].flags, MB_ICONERROR | MB_OK) << c.what;
         EXPECT_EQ(f.DesktopTree(), tree) << c.what;
@@ -202,7 +204,7 @@ TEST(Install, MissingKeysAtInstallTimeStopBeforeSaving) {
     for (const Case& c : cases) {
         InstallFixture f;
         WriteFileBytes(f.desktop.RegistryFile(), c.registry);
-        InstallDatabase(f.t.ws, true);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), true);
         if (c.message) {
             ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.what;
             EXPECT_EQ(f.t.platform.messages[0].text,

@@ -1,7 +1,7 @@
 #include "dbfile/DatabaseWriter.h"
-#include "sync/Install.h"
 #include "sync/InstallCopy.h"
-#include "sync/TUserData.h"
+#include "sync/commands/Install.h"
+#include "sync/commands/TUserData.h"
 
 #include "support/HandheldHome.h"
 #include "support/ScriptedPlatform.h"
@@ -130,7 +130,7 @@ TEST(JPilotInstall, WritesTheCopyAndOneLineAndSaysSo) {
     };
     for (const Case& c : cases) {
         JPilotInstallFixture f;
-        InstallDatabase(f.t.ws, c.backup);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), c.backup);
         EXPECT_EQ(ReadFileBytes(f.CopyPath()), f.TableBytes()) << c.what;
         EXPECT_EQ(ReadFileBytes(f.home.InstallList()), f.CopyPath() + "\n") << c.what;
         ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.what;
@@ -150,9 +150,9 @@ TEST(JPilotInstall, WritesTheCopyAndOneLineAndSaysSo) {
 TEST(JPilotInstall, ASecondInstallRewritesTheCopyButAddsNoLine) {
     JPilotInstallFixture f;
     WriteFileBytes(f.home.InstallList(), "/a.prc\n/b.pdb"); // J-Pilot's own lines stay as they are
-    InstallDatabase(f.t.ws, false);
+    InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
     f.t.ws.StringGrid.SetCell(1, 1, "screw");
-    InstallDatabase(f.t.ws, false);
+    InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
     EXPECT_EQ(ReadFileBytes(f.home.InstallList()), "/a.prc\n/b.pdb\n" + f.CopyPath() + "\n");
     EXPECT_EQ(ReadFileBytes(f.CopyPath()), f.TableBytes());
     EXPECT_EQ(f.t.platform.messages.size(), 2u);
@@ -163,7 +163,7 @@ TEST(JPilotInstall, APathWithALineBreakIsRefusedAndNothingIsWritten) {
         JPilotInstallFixture f;
         WriteFileBytes(f.home.InstallList(), "/a.prc\n");
         f.t.ws.DB.FileName = f.data + "/pa\nrts.pdb";
-        InstallDatabase(f.t.ws, backup);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), backup);
         ASSERT_EQ(f.t.platform.messages.size(), 1u) << backup;
         EXPECT_EQ(f.t.platform.messages[0].caption, "Error");
         EXPECT_EQ(f.t.platform.messages[0].flags, MB_ICONERROR | MB_OK);
@@ -194,7 +194,7 @@ TEST(JPilotInstall, AFailedStepShowsNoSuccess) {
         if (c.listBlocked) {
             fs::create_directories(f.home.InstallList());
         }
-        InstallDatabase(f.t.ws, false);
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
         ASSERT_EQ(f.t.platform.MessageTexts().size(), 1u) << c.what;
         EXPECT_EQ(f.t.platform.messages[0].caption, c.caption) << c.what;
         if (c.copyBlocked) {

@@ -1,4 +1,4 @@
-#include "platform/Registry.h"
+#include "sync/Registry.h"
 
 #include "support/ScriptedPlatform.h"
 

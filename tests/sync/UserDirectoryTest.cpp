@@ -1,5 +1,5 @@
-#include "sync/TUserData.h"
 #include "sync/UsersDat.h"
+#include "sync/commands/TUserData.h"
 
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"

@@ -1,5 +1,5 @@
 #include "platform/qt/QtText.h"
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 
 #include "support/HandheldHome.h"

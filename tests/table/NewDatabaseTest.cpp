@@ -1,5 +1,6 @@
 #include "table/NewDatabase.h"
 #include "support/ScriptedPlatform.h"
+#include "table/commands/NewTable.h"
 
 #include <gtest/gtest.h>
 

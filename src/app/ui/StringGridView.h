@@ -75,7 +75,7 @@ class StringGridView : public QTableView {
     // Brings the view in line with the storage; cheap when nothing changed.
     void SyncFromGrid();
 
-    // Decides for each typed character whether it reaches the cell (StringGridKeyPress).
+    // Decides for each typed character whether it reaches the cell (AcceptCellKey).
     std::function<bool(char32_t)> keyPressFilter;
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,30 +1,36 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/DesktopNotice.h"
-#include "app/Document.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
+#include "app/commands/DocumentState.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
 #include "app/ui/ToolIcons.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
-#include "editing/CellEditing.h"
-#include "editing/RowColumnOps.h"
+#include "dbfile/commands/OpenDatabase.h"
+#include "dbfile/commands/SaveDatabase.h"
 #include "editing/Sort.h"
+#include "editing/commands/CellEditing.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TFindForm.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/commands/ExportCommand.h"
+#include "exchange/commands/ImportCommand.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
-#include "sync/Install.h"
+#include "printing/commands/PrintCommand.h"
 #include "sync/InstallRoutes.h"
-#include "sync/TUserData.h"
+#include "sync/commands/Install.h"
+#include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
@@ -114,7 +120,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     }
     setStatusBar(StatusBar1);
 
-    StringGrid_->keyPressFilter = [this](char32_t key) { return ::StringGridKeyPress(ws_, key); };
+    StringGrid_->keyPressFilter = [this](char32_t key) { return AcceptCellKey(ws_, key); };
     connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
             [this] { Run(&TMainForm::StringGridDblClick); });
     connect(StringGrid_, &StringGridView::rowDragged, this, [this](int from, int to) {
@@ -463,16 +469,16 @@ void TMainForm::Close1Click() {
 }
 
 void TMainForm::Save1Click() {
-    SaveDatabase(ws_, "");
+    SaveDatabase(ws_);
 }
 void TMainForm::SaveAs1Click() {
-    SaveDatabase(ws_, "?");
+    SaveDatabaseAs(ws_);
 }
 void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
     // file is saved too.
     const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
-    InstallDatabase(ws_, backup);
+    InstallDatabase(ws_, ws_.UserData.get(), backup);
 }
 void TMainForm::Import1Click() {
     ImportDelimitedText(ws_);
@@ -514,13 +520,13 @@ void TMainForm::PropertiesClick() {
 }
 
 void TMainForm::Cut1Click() {
-    ::Cut1Click(ws_);
+    CutCell(ws_);
 }
 void TMainForm::Copy1Click() {
-    ::Copy1Click(ws_);
+    CopyCell(ws_);
 }
 void TMainForm::Paste1Click() {
-    ::Paste1Click(ws_);
+    PasteCell(ws_);
 }
 
 void TMainForm::EditMenuClick() {
@@ -579,14 +585,14 @@ void TMainForm::StringGridDblClick() {
 }
 
 void TMainForm::StringGridRowMoved(int fromRow, int toRow) {
-    ::StringGridRowMoved(ws_, fromRow, toRow);
+    MoveRecord(ws_, fromRow, toRow);
 }
 void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
-    ::StringGridColumnMoved(ws_, fromCol, toCol);
+    MoveField(ws_, fromCol, toCol);
 }
 
 void TMainForm::Timer1Timer() {
-    const TimerTick tick = ::Timer1Timer(ws_);
+    const TimerTick tick = RefreshStatus(ws_);
     const QString title = ToQString(tick.title);
     // Unchanged texts are not assigned again, so nothing flickers.
     if (windowTitle() != title) {

@@ -1,6 +1,6 @@
 #include "editing/ui/TBankForm.h"
 
-#include "editing/CellEditing.h"
+#include "editing/commands/CellEditing.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/FieldWidth.h"
@@ -118,7 +118,7 @@ bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (!key->text().isEmpty() &&
-            !Memo1KeyPress(ws_, static_cast<std::size_t>(Memo1->toPlainText().size()),
+            !AcceptMemoKey(ws_, static_cast<std::size_t>(Memo1->toPlainText().size()),
                            key->text().at(0).unicode())) {
             return true;
         }
@@ -128,7 +128,7 @@ bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TBankForm::B_Edit_okClick() {
     const EditCellOutcome outcome =
-        ::B_Edit_okClick(ws_, FromQString(E_FieldName->text()),
+        ApplyEditCell(ws_, FromQString(E_FieldName->text()),
                          FromQString(C_FieldWidth->currentText()), MemoText());
     if (outcome == EditCellOutcome::Done) {
         accept();

@@ -62,17 +62,13 @@ void TFindForm::FormShow() {
 }
 
 int TFindForm::FieldItemIndex() const {
-    const int index = C_FindFields->currentIndex();
-    if (index < 0 || C_FindFields->itemText(index) != C_FindFields->currentText()) {
-        return -1;
-    }
-    return index;
+    return PickedIndex(C_FindFields);
 }
 
 void TFindForm::B_FindNextClick() {
     const std::string text = FromQString(E_Find->text());
     const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
-    if (::B_FindNextClick(ws_, criteria) == FindResult::NotFound) {
+    if (FindNext(ws_.StringGrid, ws_.Find, criteria) == FindResult::NotFound) {
         reject();
         ws_.platform.messages.Show("Search text not found.", "Find error", MB_OK);
     }
@@ -88,11 +84,6 @@ void TFindForm::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return; // the window system restoring it, not a new showing
     }
-    if (const QScreen* shown = screen()) {
-        const QRect area = shown->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(area.center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     FormShow();
 }

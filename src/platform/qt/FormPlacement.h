@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QComboBox>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
 // Controls of the fixed-layout forms sit at given pixel positions, as designed.
 
 // Names a control and puts it at (x, y) with the given size, or at its natural size when no
@@ -14,4 +19,23 @@ Widget* Place(Widget* widget, const char* name, int x, int y, int width = -1, in
         widget->setGeometry(x, y, width, height);
     }
     return widget;
+}
+
+// Puts a form in the middle of the screen it is shown on.
+inline void CentreOnScreen(QWidget* form) {
+    if (const QScreen* shown = form->screen()) {
+        QRect frame = form->frameGeometry();
+        frame.moveCenter(shown->availableGeometry().center());
+        form->move(frame.topLeft());
+    }
+}
+
+// The index of the item picked in an editable combo box, or -1 when its text was typed over
+// and no longer is that item's.
+inline int PickedIndex(const QComboBox* box) {
+    const int index = box->currentIndex();
+    if (index < 0 || box->itemText(index) != box->currentText()) {
+        return -1;
+    }
+    return index;
 }

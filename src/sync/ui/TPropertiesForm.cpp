@@ -4,7 +4,7 @@
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
-#include "sync/TUserData.h"
+#include "sync/commands/TUserData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,11 +75,7 @@ void TPropertiesForm::FormShow() {
 }
 
 int TPropertiesForm::UserItemIndex() const {
-    const int index = CB_User->currentIndex();
-    if (index < 0 || CB_User->itemText(index) != CB_User->currentText()) {
-        return -1;
-    }
-    return index;
+    return PickedIndex(CB_User);
 }
 
 void TPropertiesForm::B_OKClick() {
@@ -108,11 +104,7 @@ void TPropertiesForm::showEvent(QShowEvent* event) {
     if (event->spontaneous()) {
         return; // the window system restoring it, not a new showing
     }
-    if (const QScreen* shown = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(shown->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     // The first showing starts on the first control of the tab order; later ones go back
     // to the control that had the focus last.
     if (!shownBefore_) {

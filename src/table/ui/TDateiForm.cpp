@@ -3,6 +3,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/NewDatabase.h"
+#include "table/commands/NewTable.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,0 +1,8 @@
+#include "app/commands/Session.h"
+
+Session::Session(Platform& services) : platform(services), AppInfo(BuiltInAppInfoBlock()) {
+    OpenDialog.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
+    SaveDialog.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
+    OpenDialogInEx.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
+    SaveDialogInEx.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
+}

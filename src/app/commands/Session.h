@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/commands/RecentFileList.h"
+#include "dbfile/AppInfoBlock.h"
+#include "editing/FindState.h"
+#include "platform/Platform.h"
+#include "table/TDB.h"
+#include "table/TStringGrid.h"
+
+// What the main window shows for a document: it enables the document commands when a
+// document opens and rebuilds the recent-files items. The GUI's main window implements it;
+// the tests use a recording one.
+class DocumentShell {
+  public:
+    virtual ~DocumentShell() = default;
+    virtual void DocumentStateChanged(bool open) = 0;
+    virtual void RebuildRecentFilesMenu() {}
+};
+
+// What the commands work on: the open document (the table, its TDB record and the
+// application-info block), what is kept from one command to the next (the recent files, the
+// find position, the file dialog components), and the platform services they show dialogs
+// and messages through. The application's Workspace is one; a test builds one over a
+// scripted platform.
+struct Session {
+    explicit Session(Platform& services);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Platform& platform;
+    DocumentShell* shell = nullptr;
+
+    TStringGrid StringGrid;
+    TDB DB;
+    AppInfoBlock AppInfo;
+    TInis RecentFiles;
+    FindState Find;
+
+    // A document is open while this is true (what the enabled Save command shows).
+    bool DocumentOpen = false;
+
+    FileDialogState OpenDialog;     // opening a database
+    FileDialogState SaveDialog;     // saving a database
+    FileDialogState OpenDialogInEx; // import
+    FileDialogState SaveDialogInEx; // export
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dbfile/AppInfoBlock.h"
+#include "table/TDB.h"
+#include "table/TStringGrid.h"
+
+#include <string>
+#include <string_view>
+
+// The table a command works on, read and written with the same functions the program's
+// File menu uses.
+struct CliDocument {
+    TDB DB;
+    AppInfoBlock AppInfo = BuiltInAppInfoBlock();
+    TStringGrid StringGrid;
+};
+
+// Prints a message of the shared layer (Windows-1252, a CR or CR LF for a line break) on
+// standard error in UTF-8, one line each.
+void PrintMessage(std::string_view text);
+
+// Reads a database file into `doc` as File > Open does with that path. False, with the
+// message printed, when the file cannot be opened, read or is refused.
+bool OpenDocument(const std::string& path, CliDocument& doc);
+
+// Writes the table as a database file at exactly `path`, dated now, with no backup. False,
+// with the save error printed, when it could not be written completely.
+bool SaveDocumentAs(const std::string& path, const CliDocument& doc);

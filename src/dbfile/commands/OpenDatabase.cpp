@@ -1,0 +1,63 @@
+#include "dbfile/commands/OpenDatabase.h"
+
+#include "app/commands/DocumentState.h"
+#include "dbfile/DatabaseReader.h"
+#include "platform/Texts.h"
+
+void OpenDatabase(Session& ws, const std::string& path) {
+    if (ConfirmDiscardChanges(ws)) {
+        return;
+    }
+    std::string file = path;
+    if (file.empty()) {
+        FileDialogState& dialog = ws.OpenDialog;
+        dialog.Title = "Open Tabrix database";
+        dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*";
+        dialog.DefaultExt = "pdb";
+        dialog.FileName.clear();
+        if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
+            return;
+        }
+        file = dialog.FileName;
+        AddRecentFile(ws, file); // before the file is even opened
+    }
+    LoadDatabaseFile(ws, file);
+}
+
+void OpenDatabaseAsChosen(Session& ws, const std::string& path) {
+    if (ConfirmDiscardChanges(ws)) {
+        return;
+    }
+    AddRecentFile(ws, path);
+    LoadDatabaseFile(ws, path);
+}
+
+void LoadDatabaseFile(Session& ws, const std::string& file) {
+    FileDescriptor handle = OpenDatabaseFile(file);
+    if (!handle.valid()) {
+        ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
+        return;
+    }
+
+    int ioError = 0;
+    std::string problem;
+    {
+        HourglassScope hourglass(ws.platform.cursor);
+        const DatabaseImage image = ReadDatabaseFile(std::move(handle));
+        // The whole file has been checked before anything of the session changes; what is
+        // left, reading the rows' cells, cannot fail.
+        if (image.Ok()) {
+            LoadDatabase(image, file, ws.DB, ws.AppInfo, ws.StringGrid);
+        } else {
+            ioError = image.ioError;
+            problem = image.ProblemMessage();
+        }
+    }
+    if (!problem.empty()) {
+        ws.platform.messages.Show(problem, ioError != 0 ? ApplicationTitle : CaptionInformation,
+                                  MB_ICONERROR);
+        return;
+    }
+    SetDocumentOpen(ws, true);
+    ws.DB.Modified = false;
+}

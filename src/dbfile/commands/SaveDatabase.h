@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/commands/Session.h"
+
+#include <string>
+
+// File > Save: writes the table to the document's file (its extension made ".pdb"), or
+// through the Save As dialog when there is none; the previous file is kept as ".pd_".
+// Returns true when the file was written completely; false when the dialog was cancelled
+// or the save failed ("Save Error").
+bool SaveDatabase(Session& ws);
+
+// File > Save As: the same, always through the dialog.
+bool SaveDatabaseAs(Session& ws);
+
+// Writes a copy of the table to exactly `path`, with no dialog and no backup, leaving the
+// document's file name and its unsaved-changes mark alone (Install's copy).
+bool SaveDatabaseCopy(Session& ws, const std::string& path);

@@ -1,0 +1,30 @@
+#include "exchange/commands/ExportCommand.h"
+
+#include "exchange/Export.h"
+#include "platform/Paths.h"
+#include "platform/Texts.h"
+
+const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
+                                 "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|";
+
+void ExportDelimitedText(Session& ws) {
+    FileDialogState& dialog = ws.SaveDialogInEx;
+    dialog.Filter = ExportFilter;
+    dialog.Title = "Export database";
+    dialog.DefaultExt = std::string(ExportFormatForFilter(dialog.FilterIndex).defaultExt);
+    dialog.FileName = ChangeFileExt(ws.DB.FileName, "");
+    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
+        return;
+    }
+    const std::string path = dialog.FileName;
+    const WriteOutcome outcome =
+        ExportDelimitedFile(path, ws.StringGrid, ExportFormatForFilter(dialog.FilterIndex));
+    if (outcome != WriteOutcome::OpenFailed) {
+        ws.DB.FileName = ExtractFileName(path);
+    }
+    if (outcome != WriteOutcome::Written) {
+        ws.platform.messages.Show(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK);
+        return;
+    }
+    ws.DB.Modified = false;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Days since 1899-12-30, the time of day as the fraction (1970-01-01 is day 25569).
+using TDateTime = double;

@@ -1,0 +1,101 @@
+#include "dbfile/DatabaseReader.h"
+#include "dbfile/commands/OpenDatabase.h"
+#include "support/PdbBuilder.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string out, err;
+};
+
+class DbFileCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* cli = std::getenv("TABRIX_CLI");
+        if (!cli || !*cli) {
+            GTEST_SKIP() << "TABRIX_CLI names the tabrix program (CTest sets it)";
+        }
+        program = cli;
+    }
+    CommandResult Tabrix(const std::string& arguments) {
+        const std::string out = folder.File("stdout"), err = folder.File("stderr");
+        const std::string command =
+            "'" + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
+                ReadFileBytes(err)};
+    }
+    std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+    std::string program;
+    TempFolder folder;
+};
+
+TEST_F(DbFileCommandsTest, InfoPrintsTheDatabaseAsOpenReadsIt) {
+    const std::string path = folder.File("caf\xC3\xA9.pdb");
+    WriteFileBytes(path, PdbBuilder::Table({"Name", "Caf\xE9", ""}, {"60", "4", "160"},
+                                           {{"a", "b", "c"}, {"d"}})
+                             .Name("Men\xFC")
+                             .ModificationSeconds(946681200 + 3723)
+                             .Build());
+    const CommandResult run = Tabrix("info " + Quoted(path));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Name: Men\xC3\xBC\n"
+                       "Date: 2000-01-01 01:02:03\n"
+                       "Fields: 2\n"
+                       "Records: 2\n"
+                       "field\t1\t69\t60\tName\n"
+                       "field\t2\t10\t9\tCaf\xC3\xA9\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(DbFileCommandsTest, CopyWritesTheTableAgain) {
+    const std::string source = folder.File("in.pdb");
+    WriteFileBytes(source, PdbBuilder::Table({"A", "B"}, {"30"}, {{"1", "2"}, {"3", ""}})
+                               .AppInfo(std::string(426, 'q'))
+                               .Build());
+    const CommandResult copy =
+        Tabrix("copy " + Quoted(source) + " " + Quoted(folder.File("out.pdb")));
+    EXPECT_EQ(copy.exitCode, 0) << copy.err;
+    EXPECT_FALSE(std::ifstream(folder.File("out.pd_")).good());
+
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, folder.File("out.pdb"));
+    EXPECT_EQ(TableCells(reopened.ws),
+              (std::vector<std::vector<std::string>>{{"A", "B"}, {"1", "2"}, {"3", ""}}));
+    EXPECT_EQ(reopened.ws.StringGrid.ColWidth(1), 34);
+    EXPECT_EQ(reopened.ws.AppInfo[0], 'q');
+}
+
+TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {
+    WriteFileBytes(folder.File("other.pdb"), std::string(100, 'x'));
+    WriteFileBytes(folder.File("good.pdb"), PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
+    const struct {
+        std::string arguments;
+        int exitCode;
+        std::string err; // its start
+    } cases[] = {
+        {"info " + Quoted(folder.File("other.pdb")), 1, "It's not a Tabrix database!\n"},
+        {"info " + Quoted(folder.File("none.pdb")), 1, "There was an error opening the file."},
+        {"copy " + Quoted(folder.File("good.pdb")) + " " + Quoted(folder.File("no/out.pdb")), 1,
+         "There was an error in saving the file."},
+        {"info", 2, "tabrix: "},
+        {"copy " + Quoted(folder.File("good.pdb")), 2, "tabrix: "},
+    };
+    for (const auto& c : cases) {
+        const CommandResult run = Tabrix(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "editing/commands/CellEditing.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OkCase {
+    std::string name;
+    std::string width;
+    std::string text;
+    bool modifiedBefore;
+    EditCellOutcome outcome;
+    std::string headerAfter;
+    int widthAfter;
+    std::string cellAfter;
+    bool modifiedAfter;
+};
+
+TEST(EditCell, OkChecksNameThenWritesItThenChecksWidth) {
+    const std::string name20(20, 'n');
+    const std::string name21(21, 'n');
+    const OkCase cases[] = {
+        {"F", "52", "old", false, EditCellOutcome::Done, "F", 60, "old", false},
+        {"F", "52", "new", false, EditCellOutcome::Done, "F", 60, "new", true},
+        {"F", "52", "old", true, EditCellOutcome::Done, "F", 60, "old", true},
+        // A new name or width is a change; the name counts even when the width is refused.
+        {"Item", "52", "old", false, EditCellOutcome::Done, "Item", 60, "old", true},
+        {"F", "40", "old", false, EditCellOutcome::Done, "F", 46, "old", true},
+        {name20, "1", "old", false, EditCellOutcome::Done, name20, 1, "old", true},
+        {"Item", "160", "Old", false, EditCellOutcome::Done, "Item", 184, "Old", true},
+        {"", "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
+        {name21, "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
+        {"Item", "0", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", true},
+        {"F", "161", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
+        {"F", "", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
+        {"Item", "abc", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", true},
+    };
+    for (const OkCase& c : cases) {
+        TestWorkspace t;
+        FillTable(t.ws, {{"F"}, {"old"}});
+        t.ws.DB.Modified = c.modifiedBefore;
+        EXPECT_EQ(ApplyEditCell(t.ws, c.name, c.width, c.text), c.outcome) << c.name << c.width;
+        EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), c.headerAfter);
+        EXPECT_EQ(t.ws.StringGrid.ColWidth(1), c.widthAfter);
+        EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), c.cellAfter);
+        EXPECT_EQ(t.ws.DB.Modified, c.modifiedAfter);
+        if (c.outcome == EditCellOutcome::BadFieldName) {
+            EXPECT_EQ(t.platform.messages.at(0).text,
+                      "Please use 1 - 20 characters for the field name.");
+        } else if (c.outcome == EditCellOutcome::BadWidth) {
+            EXPECT_EQ(t.platform.messages.at(0).text,
+                      "The column width must be between 1 and 160.");
+            EXPECT_EQ(t.platform.messages.at(0).caption, "Warning");
+            EXPECT_EQ(t.platform.messages.at(0).flags, unsigned(MB_ICONWARNING));
+        }
+    }
+}
+
+TEST(CellClipboard, CutCopyAndPasteWorkOnTheCurrentCell) {
+    TestWorkspace t;
+    FillTable(t.ws, {{"F", "G"}, {"one", "two"}});
+    t.ws.StringGrid.SetCol(2);
+    CopyCell(t.ws);
+    EXPECT_EQ(t.platform.clipboardText, "two");
+    EXPECT_FALSE(t.ws.DB.Modified);
+    CutCell(t.ws);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1), "");
+    EXPECT_TRUE(t.ws.DB.Modified);
+    t.ws.DB.Modified = false;
+    t.ws.StringGrid.SetCol(1);
+    PasteCell(t.ws);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "two");
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST(CellClipboard, PasteKeepsLongTextsAndLineBreaksButNoNul) {
+    TestWorkspace t;
+    FillTable(t.ws, {{"F"}, {"x"}});
+    const std::string longText = std::string(1500, 'a') + "\r\nb";
+    t.platform.clipboardText = longText;
+    PasteCell(t.ws);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), longText);
+    t.platform.clipboardText = std::string("a\0b", 3);
+    PasteCell(t.ws);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "ab");
+    t.platform.clipboardText.reset(); // an image: no text at all
+    PasteCell(t.ws);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST(CellTyping, AThousandCharactersStopPrintableKeysOnly) {
+    TestWorkspace t;
+    FillTable(t.ws, {{"F"}, {std::string(1000, 'x')}});
+    EXPECT_FALSE(AcceptCellKey(t.ws, U'a'));
+    EXPECT_EQ(t.platform.beeps, 1);
+    EXPECT_FALSE(t.ws.DB.Modified);
+    for (char32_t control : {U'\b', U'\r', U'\t', char32_t(27)}) {
+        EXPECT_TRUE(AcceptCellKey(t.ws, control));
+    }
+    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.platform.beeps, 1);
+    EXPECT_TRUE(AcceptMemoKey(t.ws, 999, U'a'));
+    EXPECT_FALSE(AcceptMemoKey(t.ws, 1000, U'\xE9'));
+    EXPECT_EQ(t.platform.beeps, 2);
+}
+
+} // namespace
