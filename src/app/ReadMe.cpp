@@ -14,7 +14,8 @@ one table of up to 20 text fields and up to 50000 records.
 Tabrix-PC lets you view and edit Tabrix databases on a Linux PC, with a
 large screen, a keyboard and a mouse. It creates new databases, opens and
 saves existing ones, imports and exports separated text, prints the table,
-and hands a database to the Palm Desktop software for the next HotSync.
+and hands a database to J-Pilot or to the Palm Desktop software for the
+next HotSync.
 Databases made or changed with Tabrix-PC can be viewed and edited with
 Tabrix on the handheld, and the other way round.
 
@@ -39,6 +40,8 @@ and finds the Palm Desktop software and its users through the file
     ~/.config/Tabrix-PC/registry.reg
 which stands in for the Windows registry. When XDG_CONFIG_HOME is set, that
 folder takes the place of ~/.config.
+J-Pilot needs no such file: Tabrix-PC finds J-Pilot's folder ~/.jpilot (or
+$JPILOT_HOME/.jpilot when JPILOT_HOME is set) by itself.
 
 Creating a new database
 Choose File > New (Ctrl+N). The New Database dialog asks for the name of
@@ -80,14 +83,22 @@ separator with the file type of the Export dialog. The first line holds the
 field names. A file of the same name is kept as a backup.
 
 Installing a database
-File > Install (Ctrl+I) places a copy of the database in the install folder
-of a handheld user of the Palm Desktop software. Choose the user under
-Edit > DB Properties; at first it is the user of the last HotSync. The next
-HotSync of that user installs the copy on the handheld and removes it from
-the install folder. When "Backup Database at Hotsync" is ticked in the DB
-Properties, Install saves the database to its own file as well.
-Install is available when the Palm Desktop software and at least one of its
-users are known (see Installation).
+File > Install (Ctrl+I) hands the database to the software that carries it
+to the handheld at the next HotSync. Choose the handheld user under
+Edit > DB Properties; at first it is the user of the last HotSync.
+For "J-Pilot", the last entry of that list, Install writes a copy into
+~/.local/share/Tabrix-PC/install and adds its path to J-Pilot's install
+list ~/.jpilot/jpilot.install; J-Pilot installs it at its next sync. To
+install the copy with pilot-xfer instead, run the command that the details
+of Install's message show, such as
+  pilot-xfer -p usb: -i '/home/ann/.local/share/Tabrix-PC/install/parts.pdb'
+For a user of the Palm Desktop software, Install places the copy in the
+install folder of that user; the next HotSync of that user installs it on
+the handheld and removes it from the install folder.
+When "Backup Database at Hotsync" is ticked in the DB Properties, Install
+saves the database to its own file as well.
+Install is available when J-Pilot's folder or a user of the Palm Desktop
+software is known (see Installation). The README file tells more.
 
 Editing the database
 - Click a cell and type to change its text. The Tab key moves from cell to

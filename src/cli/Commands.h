@@ -11,6 +11,7 @@ int RunCopy(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunPrint(const std::vector<std::string>& args);
+int RunInstall(const std::vector<std::string>& args);
 
 // Prints a usage error to standard error and returns 2.
 int UsageError(const std::string& message);

@@ -20,6 +20,10 @@ constexpr const char* Usage =
     "  export FILE OUT [--delimiter comma|semicolon|tab]\n"
     "                            export the database FILE as delimited text OUT\n"
     "  print FILE OUTBASE.pdf    print the database to PDF files, one per page\n"
+    "  install FILE [--user NAME]\n"
+    "                            put a copy of FILE where the handheld's next HotSync\n"
+    "                            picks it up (J-Pilot, else the desktop software's last\n"
+    "                            HotSync user)\n"
     "\n"
     "Options:\n"
     "  --help                    show this help\n"
@@ -32,7 +36,7 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"info", RunInfo},     {"copy", RunCopy},   {"import", RunImport},
-    {"export", RunExport}, {"print", RunPrint},
+    {"export", RunExport}, {"print", RunPrint}, {"install", RunInstall},
 };
 
 } // namespace

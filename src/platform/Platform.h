@@ -31,6 +31,14 @@ class MessageBoxes {
     // A CR (or CR LF) in `text` is a line break. Returns IDOK, IDYES or IDNO.
     virtual int Show(std::string_view text, std::string_view caption, unsigned flags,
                      MessageOwner owner = MessageOwner::Application) = 0;
+    // An OK box owned by the application, with `details` the user can unfold below the text:
+    // something worth copying, such as a command line, that not everyone needs to read.
+    // `details` is UTF-8, since it may hold paths. Without a way to unfold, just the text.
+    virtual void ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
+                                 std::string_view details) {
+        (void)details;
+        Show(text, caption, flags);
+    }
 };
 
 // The screen cursor: one state, default or hourglass, never a stack.

@@ -3,6 +3,7 @@
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
+#include "support/HandheldHome.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
@@ -35,6 +36,8 @@ class MainFormTest : public ::testing::Test {
         TestApplication();
         // Settings and the registry stand-in live in a folder of the test's own.
         setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        // So is J-Pilot's home, without its folder unless a test makes it.
+        handheld.SetProcessEnvironment();
         form = std::make_unique<TMainForm>(t.ws);
         startupMessages = t.platform.messages;
         t.platform.messages.clear();
@@ -70,6 +73,7 @@ class MainFormTest : public ::testing::Test {
     }
 
     TempFolder config;
+    HandheldHome handheld{false};
     TestWorkspace t;
     std::vector<ScriptedPlatform::Message> startupMessages;
     std::unique_ptr<TMainForm> form;
@@ -113,11 +117,48 @@ TEST_F(MainFormTest, StartUpWithoutDesktopSoftwareSaysSoOnceWithoutOwner) {
     EXPECT_EQ(startupMessages[0].caption, "Tabrix-PC");
     EXPECT_EQ(startupMessages[0].owner, MessageOwner::None);
     EXPECT_EQ(t.ws.UserData->UserCount(), 0);
+    TestWorkspace second;
+    TMainForm secondStart(second.ws);
+    EXPECT_TRUE(second.platform.messages.empty()) << "the settings file remembers it";
+}
+
+TEST_F(MainFormTest, WithJPilotsFolderAloneItStartsSilentlyAndInstallListsTheCopy) {
+    NewTable("Parts", "2", "2");
+    const QString hint = form->Button("B_Install1")->toolTip();
+    EXPECT_TRUE(hint.contains("not available")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QString::fromStdString(handheld.JPilotFolder())));
+
+    std::filesystem::create_directory(handheld.JPilotFolder());
+    std::filesystem::remove(config.File("Tabrix-PC/Tabrix_PC.ini")); // a first start again
+    TestWorkspace other;
+    TMainForm jpilotStart(other.ws);
+    EXPECT_TRUE(other.platform.messages.empty());
+    EXPECT_TRUE(other.ws.UserData->IsJPilot(other.ws.DB.InstallUser));
+
+    t.ws.UserData = std::make_unique<TUserData>(t.platform);
+    t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+    CloseDocument(t.ws);
+    NewTable("Parts", "2", "2");
+    EXPECT_TRUE(Enabled("Install1"));
+    EXPECT_TRUE(Enabled("B_Install1"));
+    EXPECT_EQ(form->Button("B_Install1")->toolTip(), "Install Database for Hotsync");
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(config.path());
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+    std::filesystem::current_path(cwd);
+    const std::string copy = handheld.CopyFolder() + "/Parts.pdb";
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(ReadFileBytes(handheld.InstallList()), copy + "\n");
+    ASSERT_FALSE(t.platform.messages.empty());
+    EXPECT_EQ(t.platform.messages.back().text, "The Database is saved and ready for Hotsync.");
 }
 
 TEST_F(MainFormTest, ClosingWritesTheRecentFilesAndKeepsTheWindowWhenItCannot) {
     t.ws.RecentFiles.Files[0] = "/data/a.pdb";
-    // A file where the configuration folder should be: the settings cannot be written.
+    // A file where the configuration folder should be (the start-up notice made the folder
+    // to remember it was shown): the settings cannot be written.
+    std::filesystem::remove_all(config.File("Tabrix-PC"));
     WriteFileBytes(config.File("Tabrix-PC"), "in the way");
     EXPECT_FALSE(form->close());
     ASSERT_EQ(t.platform.messages.size(), 1u);

@@ -11,13 +11,19 @@
 
 int ScriptedPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
                            MessageOwner owner) {
-    messages.push_back({std::string(text), std::string(caption), flags, owner});
+    messages.push_back({std::string(text), std::string(caption), flags, owner, {}});
     if (!answers.empty()) {
         const int answer = answers.front();
         answers.pop_front();
         return answer;
     }
     return (flags & MB_YESNO) ? IDYES : IDOK;
+}
+
+void ScriptedPlatform::ShowWithDetails(std::string_view text, std::string_view caption,
+                                       unsigned flags, std::string_view details) {
+    Show(text, caption, flags, MessageOwner::Application);
+    messages.back().details = std::string(details);
 }
 
 std::vector<std::string> ScriptedPlatform::MessageTexts() const {

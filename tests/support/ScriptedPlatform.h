@@ -17,6 +17,7 @@ class ScriptedPlatform : public NullPlatform {
         std::string caption;
         unsigned flags;
         MessageOwner owner;
+        std::string details; // of ShowWithDetails
     };
     struct DialogShown {
         FileDialogKind kind;
@@ -34,6 +35,8 @@ class ScriptedPlatform : public NullPlatform {
     std::vector<std::string> MessageTexts() const;
     int Show(std::string_view text, std::string_view caption, unsigned flags,
              MessageOwner owner) override;
+    void ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
+                         std::string_view details) override;
 
     // File dialogs: answers are taken in order; with none left, the dialog is cancelled.
     std::deque<DialogAnswer> dialogAnswers;

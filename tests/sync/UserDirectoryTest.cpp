@@ -21,9 +21,6 @@ std::vector<std::string> Names(const UsersDirectory& directory) {
     return names;
 }
 
-const std::string NotInstalled = "The PalmPilot Desktop software is not correctly installed.\r"
-                                 "Nevertheless you can use Tabrix-PC without problems.";
-
 } // namespace
 
 TEST(UsersDat, WalksTheEntries) {
@@ -115,28 +112,27 @@ TEST(UserDirectory, MissingPiecesLeaveItEmptyOrUnmatched) {
     struct Case {
         const char* what;
         std::string registry; // "" : no registry file
-        bool message;
+        bool vendorKey;       // the desktop software counts as found
         int users;
         int lastIndex;
     };
     HandheldDesktop desktop(twoUsers);
     const std::string path = desktop.DesktopPath();
     const Case cases[] = {
-        {"no registry file", "", true, 0, 0},
-        {"fallback vendor", DesktopRegistryText("Palm Computing", path, "Bob"), false, 2, 1},
+        {"no registry file", "", false, 0, 0},
+        {"fallback vendor", DesktopRegistryText("Palm Computing", path, "Bob"), true, 2, 1},
         {"first vendor wins although it lacks the keys",
-         DesktopRegistryText("Palm Computing", path, "Bob") + key + "U.S. Robotics]\n", false, 0,
-         0},
-        {"another vendor only", DesktopRegistryText("Other", path, "Bob"), true, 0, 0},
-        {"no Preferences: first user", DesktopRegistryText("U.S. Robotics", path, ""), false, 2, 0},
+         DesktopRegistryText("Palm Computing", path, "Bob") + key + "U.S. Robotics]\n", true, 0, 0},
+        {"another vendor only", DesktopRegistryText("Other", path, "Bob"), false, 0, 0},
+        {"no Preferences: first user", DesktopRegistryText("U.S. Robotics", path, ""), true, 2, 0},
         {"last user name too long for its buffer",
-         DesktopRegistryText("U.S. Robotics", path, std::string(32, 'B')), false, 2, 0},
-        {"no Core: no users", DesktopRegistryText("U.S. Robotics", "", "Bob"), false, 0, 0},
+         DesktopRegistryText("U.S. Robotics", path, std::string(32, 'B')), true, 2, 0},
+        {"no Core: no users", DesktopRegistryText("U.S. Robotics", "", "Bob"), true, 0, 0},
         {"Path too long for its buffer",
          DesktopRegistryText("U.S. Robotics", path + "/" + std::string(256, 'x') + "/..", "Bob"),
-         false, 0, 0},
+         true, 0, 0},
         {"users.dat missing", DesktopRegistryText("U.S. Robotics", desktop.folder.path(), "Bob"),
-         false, 0, 0},
+         true, 0, 0},
     };
     for (const Case& c : cases) {
         TempFolder config;
@@ -147,15 +143,10 @@ TEST(UserDirectory, MissingPiecesLeaveItEmptyOrUnmatched) {
         TUserData users(platform, config.File("registry.reg"));
         EXPECT_EQ(users.UserCount(), c.users) << c.what;
         EXPECT_EQ(users.LastUserIndex(), c.lastIndex) << c.what;
-        if (c.message) {
-            ASSERT_EQ(platform.messages.size(), 1u) << c.what;
-            EXPECT_EQ(platform.messages[0].text, NotInstalled);
-            EXPECT_EQ(platform.messages[0].caption, "Tabrix-PC");
-            EXPECT_EQ(platform.messages[0].flags, MB_ICONERROR | MB_OK);
-            EXPECT_EQ(platform.messages[0].owner, MessageOwner::None);
-        } else {
-            EXPECT_TRUE(platform.messages.empty()) << c.what;
-        }
+        EXPECT_EQ(users.Routes().standIn, c.vendorKey) << c.what;
+        EXPECT_EQ(users.JPilotIndex(), -1) << c.what;
+        // Whether the missing software is worth a message is decided at start-up.
+        EXPECT_TRUE(platform.messages.empty()) << c.what;
     }
 }
 

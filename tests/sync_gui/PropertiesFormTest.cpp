@@ -2,6 +2,7 @@
 #include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 
+#include "support/HandheldHome.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
@@ -118,6 +119,43 @@ TEST(PropertiesForm, ShowingFillsNameAndUsersWithTheLastHotSyncUserPicked) {
     EXPECT_EQ(f.form.CB_User->itemText(2), "Cy");
     EXPECT_EQ(f.form.CB_User->currentIndex(), 1); // Bob, not the install user Cy
     EXPECT_EQ(f.form.focusWidget(), f.form.B_Cancel);
+}
+
+TEST(PropertiesForm, ListsJPilotAfterTheDesktopUsersAndOffersItWhenItIsAlone) {
+    struct Case {
+        const char* what;
+        bool desktop; // the registry file naming Ann, Bob and Cy, Bob last
+        QStringList items;
+        int picked;
+    };
+    const Case cases[] = {
+        {"after the desktop users", true, {"Ann", "Bob", "Cy", "J-Pilot"}, 1},
+        {"alone", false, {"J-Pilot"}, 0},
+    };
+    for (const Case& c : cases) {
+        TestApplication();
+        HandheldHome home;
+        HandheldDesktop desktop(
+            UsersDatBuilder().Add(1, "Ann", "A").Add(2, "Bob", "B").Add(3, "Cy", "C").Bytes(),
+            "Bob");
+        TestWorkspace t;
+        t.ws.UserData = std::make_unique<TUserData>(
+            t.platform, c.desktop ? desktop.RegistryFile() : desktop.folder.File("none"), home.env);
+        t.ws.DB.Name = "Parts";
+        TPropertiesForm form(t.ws);
+        form.show();
+        QStringList items;
+        for (int i = 0; i < form.CB_User->count(); ++i) {
+            items << form.CB_User->itemText(i);
+        }
+        EXPECT_EQ(items, c.items) << c.what;
+        EXPECT_TRUE(form.CB_User->isEnabled()) << c.what;
+        EXPECT_EQ(form.CB_User->currentIndex(), c.picked) << c.what;
+        form.CB_User->setCurrentIndex(static_cast<int>(c.items.size()) - 1);
+        form.B_OK->click();
+        EXPECT_TRUE(t.ws.UserData->IsJPilot(t.ws.DB.InstallUser)) << c.what;
+        form.hide();
+    }
 }
 
 TEST(PropertiesForm, WithoutUsersTheBoxStaysDisabledAndOkPicksNone) {

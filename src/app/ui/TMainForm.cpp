@@ -1,5 +1,6 @@
 #include "app/ui/TMainForm.h"
 
+#include "app/DesktopNotice.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
 #include "printing/commands/PrintCommand.h"
+#include "sync/InstallRoutes.h"
 #include "sync/commands/Install.h"
 #include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
@@ -447,12 +449,21 @@ void TMainForm::FormCreate() {
     RebuildRecentFilesMenu();
     ws_.UserData = std::make_unique<TUserData>(ws_.platform.messages);
     ws_.DB.InstallUser = ws_.UserData->LastUserIndex();
+    ShowMissingDesktopNotice(ws_, SettingsFilePath());
+    UpdateInstallHint(false);
+}
+
+void TMainForm::UpdateInstallHint(bool documentOpen) {
+    if (QToolButton* button = Button("B_Install1"); button && ws_.UserData) {
+        button->setToolTip(ToQString(InstallHint(ws_.UserData->Routes(), documentOpen)));
+    }
 }
 
 void TMainForm::DocumentStateChanged(bool open) {
     // The user count is asked only when a document opens.
     const bool install = open && ws_.UserData && ws_.UserData->UserCount() >= 1;
     SetEnabled({"Install1", "B_Install1"}, install);
+    UpdateInstallHint(open);
     StatusBar1->setVisible(open);
     StringGrid_->setVisible(open);
     SetEnabled(DocumentCommands, open);

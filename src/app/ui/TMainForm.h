@@ -130,6 +130,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void WarnLostCharacters(std::size_t count);
     // Runs the enabled command whose shortcut the key is; true when the key is a command's.
     bool RunCommandKey(const QKeyEvent* event);
+    // The Install button's hint says why it is disabled.
+    void UpdateInstallHint(bool documentOpen);
     void RestorePlacement();
     void SavePlacement();
 

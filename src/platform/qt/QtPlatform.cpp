@@ -22,6 +22,17 @@ QtPlatform::QtPlatform() : platform{*this, *this, *this, *this, *this, *this, *t
 
 int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
                      MessageOwner owner) {
+    return ShowBox(text, caption, flags, owner, QString());
+}
+
+void QtPlatform::ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
+                                 std::string_view details) {
+    ShowBox(text, caption, flags, MessageOwner::Application,
+            QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size())));
+}
+
+int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigned flags,
+                        MessageOwner owner, const QString& details) {
     QString body = ToQString(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
@@ -49,6 +60,9 @@ int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned f
     QMessageBox box(icon, ToQString(caption), body,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     owner == MessageOwner::Application ? mainWindow_ : nullptr);
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
+    }
     const bool hourglass = hourglass_;
     if (hourglass) {
         QApplication::restoreOverrideCursor(); // the user must be able to answer

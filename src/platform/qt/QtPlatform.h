@@ -23,6 +23,8 @@ class QtPlatform : public MessageBoxes,
 
     int Show(std::string_view text, std::string_view caption, unsigned flags,
              MessageOwner owner) override;
+    void ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
+                         std::string_view details) override;
     bool Execute(FileDialogKind kind, FileDialogState& dialog) override;
     void SetHourglass(bool on) override;
     bool Hourglass() const override { return hourglass_; }
@@ -38,6 +40,9 @@ class QtPlatform : public MessageBoxes,
     Platform platform;
 
   private:
+    int ShowBox(std::string_view text, std::string_view caption, unsigned flags, MessageOwner owner,
+                const QString& details);
+
     QWidget* mainWindow_ = nullptr;
     bool hourglass_ = false;
 };

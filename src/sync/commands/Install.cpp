@@ -1,32 +1,70 @@
 #include "sync/commands/Install.h"
 
 #include "dbfile/commands/SaveDatabase.h"
-#include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "sync/InstallCopy.h"
+#include "sync/JPilot.h"
+#include "sync/JPilotInstall.h"
 #include "sync/commands/TUserData.h"
 
-std::string InstallCopyPath(const std::string& installDir, const std::string& fileName) {
-    return installDir + "/" + ChangeFileExt(ExtractFileName(fileName), ".pdb");
+namespace {
+
+const char* SuccessText(bool backupAtHotsync) {
+    return backupAtHotsync ? "The Database is saved and ready for Hotsync."
+                           : "The Database is ready for Hotsync.";
 }
+
+void InstallThroughDesktop(Session& ws, TUserData& users, bool backupAtHotsync) {
+    std::string installDir;
+    if (!users.PrepareInstall(ws.DB.InstallUser, installDir)) {
+        return;
+    }
+    // The plain Save may give the table its file name only now.
+    if (backupAtHotsync && !SaveDatabase(ws)) {
+        return;
+    }
+    if (SaveDatabaseCopy(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
+        ws.platform.messages.Show(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK);
+    }
+}
+
+void InstallThroughJPilot(Session& ws, const TUserData& users, bool backupAtHotsync) {
+    const HandheldEnvironment& env = users.Directory().environment;
+    JPilotInstallPlan plan = PrepareJPilotInstall(env, ws.DB.FileName);
+    if (plan.target && backupAtHotsync) {
+        if (!SaveDatabase(ws)) {
+            return;
+        }
+        plan = PrepareJPilotInstall(env, ws.DB.FileName);
+    }
+    if (!plan.target) {
+        ws.platform.messages.Show(plan.message, CaptionError, MB_ICONERROR | MB_OK);
+        return;
+    }
+    const JPilotInstallTarget& target = *plan.target;
+    if (!SaveDatabaseCopy(ws, target.copyPath)) {
+        return;
+    }
+    const InstallListResult listed = AddToInstallList(target.listPath, target.copyPath);
+    if (!listed.ok()) {
+        ws.platform.messages.Show(listed.message, CaptionError, MB_ICONERROR | MB_OK);
+        return;
+    }
+    ws.platform.messages.ShowWithDetails(
+        SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
+        "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n" +
+            PilotXferCommand(target.copyPath));
+}
+
+} // namespace
 
 void InstallDatabase(Session& ws, TUserData* users, bool backupAtHotsync) {
     if (!users) {
         return;
     }
-    std::string installDir;
-    if (!users->PrepareInstall(ws.DB.InstallUser, installDir)) {
-        return;
-    }
-    if (backupAtHotsync) {
-        if (!SaveDatabase(ws)) {
-            return;
-        }
-        // The plain Save may have given the table its file name only now.
-        if (SaveDatabaseCopy(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
-            ws.platform.messages.Show("The Database is saved and ready for Hotsync.",
-                                      ApplicationTitle, MB_OK);
-        }
-    } else if (SaveDatabaseCopy(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
-        ws.platform.messages.Show("The Database is ready for Hotsync.", ApplicationTitle, MB_OK);
+    if (users->IsJPilot(ws.DB.InstallUser)) {
+        InstallThroughJPilot(ws, *users, backupAtHotsync);
+    } else {
+        InstallThroughDesktop(ws, *users, backupAtHotsync);
     }
 }

@@ -1,49 +1,48 @@
 #pragma once
 
-#include "sync/Registry.h"
-#include "sync/UsersDat.h"
+#include "sync/HandheldDirectory.h"
 
 #include <string>
-#include <vector>
 
 class MessageBoxes;
 
-// The handheld users that the desktop software on this computer knows, read once at
-// start-up from its registry values and its "users.dat".
+// The handheld user directory of the running program: read once at start-up (see
+// HandheldDirectory), and the install preparation for the desktop software's users, which
+// shows its refusals in message boxes.
 class TUserData {
   public:
-    // Reads the registry file in the configuration folder. When the desktop software's key
-    // is missing, a box without owner says so and the directory stays empty.
+    // Reads the registry file in the configuration folder and looks for J-Pilot's folder
+    // as the process environment says.
     explicit TUserData(MessageBoxes& messages);
-    TUserData(MessageBoxes& messages, std::string registryFile);
+    // The same with the given registry file and environment; with the empty environment
+    // there is no J-Pilot entry.
+    TUserData(MessageBoxes& messages, std::string registryFile, HandheldEnvironment env = {});
     virtual ~TUserData();
     TUserData(const TUserData&) = delete;
     TUserData& operator=(const TUserData&) = delete;
 
-    int UserCount() const { return static_cast<int>(FUsers.size()); }
-    int LastUserIndex() const { return FLastIndex; }
-    std::string DesktopPath() const { return FDesktopPath; }
+    // The desktop software's users and the J-Pilot entry.
+    int UserCount() const { return directory_.UserCount(); }
+    // The desktop software's last HotSync user; the J-Pilot entry when it has no users.
+    int LastUserIndex() const { return directory_.lastIndex; }
+    std::string DesktopPath() const { return directory_.desktopPath; }
     // 0, or the empty text, for an index outside 0 ... UserCount() - 1.
     int UserId(int index) const;
     std::string UserName(int index) const;
     std::string UserFolder(int index) const;
 
-    // Creates the install folder DesktopPath/UserFolder/Install (the last level only) and
-    // sets the value "Install<id>" of the HotSync manager's key to 1. Returns false, and
-    // leaves `installDir` alone, when there are no users, when no user is chosen, when the
-    // user's folder name cannot stand in a path, or when the keys are missing.
+    // The J-Pilot entry's index (the last one), or -1 when J-Pilot's folder was not found.
+    int JPilotIndex() const { return directory_.jpilotIndex; }
+    bool IsJPilot(int index) const { return directory_.IsJPilot(index); }
+    // What was found of both ways to the handheld, for the start-up message and the hints.
+    const InstallRoutes& Routes() const { return directory_.routes; }
+    const HandheldDirectory& Directory() const { return directory_; }
+
+    // PrepareDesktopInstall for user `index`, showing its refusal. On success `installDir`
+    // receives the install folder; otherwise it is left alone.
     bool PrepareInstall(int index, std::string& installDir);
 
   private:
-    bool ValidIndex(int index) const { return index >= 0 && index < UserCount(); }
-    std::optional<RegistryKey> OpenVendorKey() const;
-    void ReadUsersDat();
-
     MessageBoxes& messages_;
-    Registry registry_;
-
-    int FLastIndex = 0;
-    std::string FDesktopPath;  // the registry value "Path" (buffer of 256 bytes)
-    std::string FLastUserName; // the registry value "LastUserName" (buffer of 32 bytes)
-    std::vector<TUserRecord> FUsers;
+    HandheldDirectory directory_;
 };

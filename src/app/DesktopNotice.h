@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+struct Workspace;
+
+// The start-up message "The PalmPilot Desktop software is not correctly installed ...",
+// in a box without owner, when the user directory found neither the desktop software's
+// registry file nor J-Pilot's folder and the settings file does not yet note that it was
+// shown; it notes it then, so that the message comes at the first start only.
+void ShowMissingDesktopNotice(Workspace& ws, const std::string& iniPath);

@@ -1,0 +1,98 @@
+#include "cli/CliDocument.h"
+#include "cli/Commands.h"
+#include "platform/Ansi.h"
+#include "sync/HandheldDirectory.h"
+#include "sync/InstallCopy.h"
+#include "sync/InstallRoutes.h"
+#include "sync/JPilotInstall.h"
+#include "sync/Registry.h"
+
+#include <iostream>
+#include <optional>
+
+namespace {
+
+// The desktop software's user `index`: its folder and flag, then the copy.
+int InstallThroughDesktop(const HandheldDirectory& directory, int index, const CliDocument& doc) {
+    const DesktopInstallPrepared prepared = PrepareDesktopInstall(directory, index);
+    if (!prepared.ok) {
+        // The desktop software's key for the flag was missing, which the program passes
+        // over without a word.
+        PrintMessage(prepared.problem ? prepared.problem->text
+                                      : "The HotSync Manager key of the desktop software is "
+                                        "missing in " +
+                                            Utf8ToAnsi(directory.registryFile) + ".");
+        return 1;
+    }
+    const std::string copy = InstallCopyPath(prepared.installDir, doc.DB.FileName);
+    if (!SaveDocumentAs(copy, doc)) {
+        return 1;
+    }
+    std::cout << "copy: " << copy << '\n'
+              << "flag: " << prepared.flag << " in " << directory.registryFile << '\n';
+    return 0;
+}
+
+int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& doc) {
+    const JPilotInstallPlan plan = PrepareJPilotInstall(directory.environment, doc.DB.FileName);
+    if (!plan.target) {
+        PrintMessage(plan.message);
+        return 1;
+    }
+    if (!SaveDocumentAs(plan.target->copyPath, doc)) {
+        return 1;
+    }
+    const InstallListResult listed = AddToInstallList(plan.target->listPath, plan.target->copyPath);
+    if (!listed.ok()) {
+        PrintMessage(listed.message);
+        return 1;
+    }
+    std::cout << "copy: " << plan.target->copyPath << '\n'
+              << "list: " << plan.target->listPath << '\n';
+    return 0;
+}
+
+} // namespace
+
+int RunInstall(const std::vector<std::string>& args) {
+    const char* usage = "install needs a database file: tabrix install FILE [--user NAME]";
+    std::string file;
+    std::optional<std::string> user;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--user") {
+            if (i + 1 >= args.size() || user) {
+                return UsageError(usage);
+            }
+            user = Utf8ToAnsi(args[++i]);
+        } else if (file.empty() && !args[i].empty() && args[i].rfind("--", 0) != 0) {
+            file = args[i];
+        } else {
+            return UsageError(usage);
+        }
+    }
+    if (file.empty()) {
+        return UsageError(usage);
+    }
+
+    const HandheldDirectory directory =
+        ReadHandheldDirectory(Registry::DefaultFile(), HandheldEnvironment::FromProcess());
+    std::vector<std::string> names;
+    for (const TUserRecord& entry : directory.users) {
+        names.push_back(entry.Name);
+    }
+    const InstallEntryChoice choice = ChooseInstallEntry(
+        directory.routes, names, directory.jpilotIndex, directory.lastIndex, user);
+    if (choice.index < 0) {
+        PrintMessage(choice.message);
+        return 1;
+    }
+    CliDocument doc;
+    if (!OpenDocument(file, doc)) {
+        return 1;
+    }
+    // The database is installed as it was read: its own file needs no saving.
+    if (directory.IsJPilot(choice.index)) {
+        return InstallThroughJPilot(directory, doc);
+    }
+    return InstallThroughDesktop(directory, choice.index, doc);
+}

@@ -1,0 +1,146 @@
+#include "sync/JPilot.h"
+
+#include "platform/Ansi.h"
+#include "platform/File.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (path.empty() || path.back() != '/') {
+        path += '/';
+    }
+    path += name;
+    return path;
+}
+
+const char* NotInstalled = "\rThe database is not installed.";
+
+bool HoldsLine(std::string_view list, std::string_view line) {
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = list.size();
+        }
+        if (list.substr(start, end - start) == line) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+InstallListResult Refused(std::string message) {
+    return {InstallListResult::Outcome::Refused, std::move(message)};
+}
+
+std::string UnableToWrite(const std::string& listPath, int error) {
+    return "Unable to write to J-Pilot's install list " + Utf8ToAnsi(listPath) + " (" +
+           std::strerror(error) + ")." + NotInstalled;
+}
+
+} // namespace
+
+HandheldEnvironment HandheldEnvironment::FromProcess() {
+    return {Variable("JPILOT_HOME"), Variable("HOME"), Variable("XDG_DATA_HOME")};
+}
+
+std::optional<std::string> JPilotFolder(const HandheldEnvironment& env) {
+    if (env.jpilotHome) {
+        return JoinPath(*env.jpilotHome, ".jpilot");
+    }
+    if (env.home) {
+        return JoinPath(*env.home, ".jpilot");
+    }
+    return std::nullopt;
+}
+
+bool JPilotFolderExists(const std::string& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string JPilotInstallList(const std::string& folder) {
+    return JoinPath(folder, "jpilot.install");
+}
+
+std::optional<std::string> InstallListPathProblem(std::string_view path) {
+    if (path.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+        return std::string("The path of the install copy holds a line break, which a line of "
+                           "J-Pilot's install list cannot hold. Rename the file and install "
+                           "again.") +
+               NotInstalled;
+    }
+    if (path.size() > MaxInstallListPathLength) {
+        return "The path of the install copy is " + std::to_string(path.size()) +
+               " bytes long; J-Pilot reads at most " + std::to_string(MaxInstallListPathLength) +
+               " bytes of a line in its install list." + NotInstalled;
+    }
+    if (path.empty() || path.front() != '/') {
+        return "J-Pilot installs only files given by their full path, not \"" + Utf8ToAnsi(path) +
+               "\"." + NotInstalled;
+    }
+    return std::nullopt;
+}
+
+InstallListResult AddToInstallList(const std::string& listPath, std::string_view path) {
+    if (std::optional<std::string> problem = InstallListPathProblem(path)) {
+        return Refused(std::move(*problem));
+    }
+    // Non-blocking, so that a FIFO at the path cannot hang the program; it is refused below.
+    const FileDescriptor list(::open(
+        listPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    if (list.get() < 0) {
+        return Refused(UnableToWrite(listPath, errno));
+    }
+    struct stat info {};
+    if (::fstat(list.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return Refused("J-Pilot's install list " + Utf8ToAnsi(listPath) +
+                       " is not a regular file." + NotInstalled);
+    }
+    std::string bytes;
+    if (!ReadToEnd(list.get(), info.st_size, bytes)) {
+        return Refused("Unable to read J-Pilot's install list " + Utf8ToAnsi(listPath) + " (" +
+                       std::strerror(errno) + ")." + NotInstalled);
+    }
+    if (HoldsLine(bytes, path)) {
+        return {InstallListResult::Outcome::AlreadyListed, {}};
+    }
+
+    std::string line;
+    if (!bytes.empty() && bytes.back() != '\n') {
+        line += '\n';
+    }
+    line.append(path);
+    line += '\n';
+    // One write, so that the line lands whole after whatever the list holds at that moment.
+    ssize_t written;
+    do {
+        written = ::write(list.get(), line.data(), line.size());
+    } while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(line.size())) {
+        return {InstallListResult::Outcome::Added, {}};
+    }
+    const int error = written < 0 ? errno : ENOSPC;
+    if (written > 0 && ::fstat(list.get(), &info) == 0) {
+        // A part of a line would run into the next line appended: take it back.
+        if (::ftruncate(list.get(), info.st_size - written) != 0) {
+            // The list keeps the part; nothing more can be done about it here.
+        }
+    }
+    return Refused(UnableToWrite(listPath, error));
+}

@@ -1,0 +1,123 @@
+#include "dbfile/commands/OpenDatabase.h"
+
+#include "support/HandheldHome.h"
+#include "support/PdbBuilder.h"
+#include "support/ScriptedPlatform.h"
+#include "support/UsersDatBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string out, err;
+};
+
+// `tabrix install` with JPILOT_HOME, XDG_DATA_HOME and XDG_CONFIG_HOME in temporary folders
+// (the registry file, when a test writes one, is config/Tabrix-PC/registry.reg).
+class InstallCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* cli = std::getenv("TABRIX_CLI");
+        if (!cli || !*cli) {
+            GTEST_SKIP() << "TABRIX_CLI names the tabrix program (CTest sets it)";
+        }
+        program = cli;
+        WriteFileBytes(Table(), PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}}).Build());
+    }
+    std::string Table() const { return home.folder.File("parts.pdb"); }
+    std::string RegistryFile() const { return home.folder.File("config/Tabrix-PC/registry.reg"); }
+    void WriteDesktop(const HandheldDesktop& desktop) {
+        fs::create_directories(home.folder.File("config/Tabrix-PC"));
+        fs::copy_file(desktop.RegistryFile(), RegistryFile());
+    }
+    CommandResult Tabrix(const std::string& arguments) {
+        const std::string out = home.folder.File("stdout"), err = home.folder.File("stderr");
+        const std::string command = "env JPILOT_HOME='" + *home.env.jpilotHome +
+                                    "' XDG_DATA_HOME='" + *home.env.xdgDataHome +
+                                    "' XDG_CONFIG_HOME='" + home.folder.File("config") + "' '" +
+                                    program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
+                ReadFileBytes(err)};
+    }
+
+    std::string program;
+    HandheldHome home;
+};
+
+TEST_F(InstallCommandTest, InstallsThroughJPilotByDefaultAndListsTheCopyOnce) {
+    const std::string copy = home.CopyFolder() + "/parts.pdb";
+    for (int run = 0; run < 2; ++run) {
+        const CommandResult result = Tabrix("install '" + Table() + "'");
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, "copy: " + copy + "\nlist: " + home.InstallList() + "\n");
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(ReadFileBytes(home.InstallList()), copy + "\n");
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, copy);
+    EXPECT_EQ(TableCells(reopened.ws),
+              (std::vector<std::vector<std::string>>{{"Part", "Qty"}, {"bolt", "12"}}));
+}
+
+TEST_F(InstallCommandTest, InstallsForTheDesktopSoftwaresUser) {
+    HandheldDesktop desktop(
+        UsersDatBuilder().Add(472, "Ann", "UserA").Add(513, "Bob", "UserB").Bytes(), "Bob");
+    fs::create_directories(desktop.DesktopPath() + "/UserA");
+    fs::create_directories(desktop.DesktopPath() + "/UserB");
+    WriteDesktop(desktop);
+    fs::remove(home.JPilotFolder()); // the desktop software's last user is the default then
+    const CommandResult byDefault = Tabrix("install '" + Table() + "'");
+    EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err;
+    EXPECT_EQ(byDefault.out, "copy: " + desktop.DesktopPath() + "/UserB/Install/parts.pdb\n" +
+                                 "flag: Install513 in " + RegistryFile() + "\n");
+
+    fs::create_directory(home.JPilotFolder());
+    const CommandResult named = Tabrix("install '" + Table() + "' --user Ann");
+    EXPECT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_EQ(named.out, "copy: " + desktop.DesktopPath() + "/UserA/Install/parts.pdb\n" +
+                             "flag: Install472 in " + RegistryFile() + "\n");
+    EXPECT_TRUE(fs::exists(desktop.DesktopPath() + "/UserA/Install/parts.pdb"));
+    EXPECT_FALSE(fs::exists(home.InstallList()));
+}
+
+TEST_F(InstallCommandTest, FailuresAndUsageErrors) {
+    const struct {
+        const char* what;
+        std::string arguments;
+        bool jpilotFolder;
+        int exitCode;
+        std::string err; // its start
+    } cases[] = {
+        {"no route", "install '" + Table() + "'", false, 1, "There is nowhere to install to"},
+        {"unknown user", "install '" + Table() + "' --user Bob", true, 1,
+         "No handheld user is named \"Bob\""},
+        {"not a database", "install '" + home.folder.File("none.pdb") + "'", true, 1,
+         "There was an error opening the file."},
+        {"no file", "install", true, 2, "tabrix: "},
+        {"--user without a name", "install '" + Table() + "' --user", true, 2, "tabrix: "},
+        {"two files", "install '" + Table() + "' '" + Table() + "'", true, 2, "tabrix: "},
+    };
+    for (const auto& c : cases) {
+        if (!c.jpilotFolder) {
+            fs::remove(home.JPilotFolder());
+        } else {
+            fs::create_directories(home.JPilotFolder());
+        }
+        const CommandResult run = Tabrix(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.what;
+        EXPECT_FALSE(fs::exists(home.InstallList())) << c.what;
+    }
+}
+
+} // namespace
