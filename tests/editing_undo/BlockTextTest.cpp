@@ -1,6 +1,6 @@
 #include "editing/BlockText.h"
-#include "support/TableSnapshot.h"
 #include "platform/Ansi.h"
+#include "support/TableSnapshot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "editing/UndoSteps.h"
-#include "support/TableSnapshot.h"
 #include "editing/SortOrder.h"
+#include "support/TableSnapshot.h"
 
 #include <gtest/gtest.h>
 

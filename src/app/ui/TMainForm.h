@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/commands/EditHistory.h"
 #include "app/Workspace.h"
+#include "editing/commands/EditHistory.h"
 
 #include <QMainWindow>
 

@@ -36,7 +36,7 @@ bool AcceptMemoKey(Session& ws, std::size_t length, char32_t key) {
 }
 
 EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::string_view widthText,
-                               std::string_view cellText) {
+                              std::string_view cellText) {
     TStringGrid& grid = ws.StringGrid;
     const int col = grid.Col();
     const int row = grid.Row();

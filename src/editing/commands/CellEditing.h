@@ -21,7 +21,7 @@ enum class EditCellOutcome { BadFieldName, BadWidth, Done };
 // column width, then writes the cell text (marking the table modified only when it
 // changed). The dialog closes only on Done.
 EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::string_view widthText,
-                               std::string_view cellText);
+                              std::string_view cellText);
 
 void CutCell(Session& ws);
 void CopyCell(Session& ws);

@@ -129,7 +129,7 @@ bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
 void TBankForm::B_Edit_okClick() {
     const EditCellOutcome outcome =
         ApplyEditCell(ws_, FromQString(E_FieldName->text()),
-                         FromQString(C_FieldWidth->currentText()), MemoText());
+                      FromQString(C_FieldWidth->currentText()), MemoText());
     if (outcome == EditCellOutcome::Done) {
         accept();
     }
