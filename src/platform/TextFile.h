@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeFile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,19 +18,9 @@ enum class FileRead { Read, Missing, Failed };
 // "Failed", never a hang.
 FileRead ReadWholeFile(const std::string& path, std::string& bytes);
 
-// Writes every byte, going on after short writes and interrupted calls.
-bool WriteAll(int fd, std::string_view bytes);
-
 // The file a rewrite of `path` must replace: the target of a symbolic link, so that a
 // linked file stays linked; otherwise the path itself.
 std::string WriteTargetOf(const std::string& path);
-
-// Replaces `target` (already resolved by WriteTargetOf) with `bytes` through a temporary
-// file in the same folder, fsync and a rename, then syncs the folder: a reader, or a crash
-// half-way, sees either the old file or the new one, and a failure leaves the old one.
-// The new file gets the permissions of the file it replaces; a new file gets 0666 less
-// the umask.
-bool ReplaceFileAtomically(const std::string& target, std::string_view bytes);
 
 // A blank is a space or a tab; line breaks are not blanks.
 bool IsBlank(char c);

@@ -1,0 +1,584 @@
+#include "platform/SafeFile.h"
+
+#include "platform/Paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------------------
+// FileDescriptor
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.Release();
+    }
+    return *this;
+}
+
+int FileDescriptor::Release() {
+    return std::exchange(fd_, -1);
+}
+
+bool FileDescriptor::Close() {
+    if (fd_ < 0) {
+        return true;
+    }
+    return ::close(std::exchange(fd_, -1)) == 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+OpenStatus OpenForReading(const std::string& path, ReadableFile& file) {
+    // Non-blocking, so that opening a FIFO without a writer returns at once; it is refused
+    // below like every other file that is not a regular one.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.Valid()) {
+        return errno == ENOENT ? OpenStatus::Missing : OpenStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        return OpenStatus::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return OpenStatus::NotRegular;
+    }
+    file.fd = std::move(fd);
+    file.size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+    file.modified = info.st_mtime;
+    return OpenStatus::Opened;
+}
+
+int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, std::string& bytes) {
+    bytes.clear();
+    if (offset >= file.size) {
+        return 0;
+    }
+    length = static_cast<std::size_t>(std::min<std::uint64_t>(length, file.size - offset));
+    bytes.resize(length);
+    std::size_t used = 0;
+    while (used < length) {
+        const ssize_t got = ::pread(file.fd.Get(), bytes.data() + used, length - used,
+                                    static_cast<off_t>(offset + used));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            const int error = errno;
+            bytes.resize(used);
+            return error;
+        }
+        if (got == 0) {
+            break; // the file shrank meanwhile
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    bytes.resize(used);
+    return 0;
+}
+
+int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes) {
+    return ReadAt(file, 0, static_cast<std::size_t>(file.size), bytes);
+}
+
+MappedFile::~MappedFile() {
+    Unmap();
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+    if (this != &other) {
+        Unmap();
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+void MappedFile::Unmap() {
+    if (data_ != nullptr) {
+        ::munmap(const_cast<char*>(data_), size_);
+        data_ = nullptr;
+        size_ = 0;
+    }
+}
+
+int MappedFile::Map(const ReadableFile& file, std::size_t limit) {
+    Unmap();
+    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file.size, limit));
+    if (size == 0) {
+        return 0;
+    }
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd.Get(), 0);
+    if (data == MAP_FAILED) {
+        return errno;
+    }
+    data_ = static_cast<const char*>(data);
+    size_ = size;
+    return 0;
+}
+
+OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    ReadableFile file;
+    const OpenStatus status = OpenForReading(path, file);
+    if (status != OpenStatus::Opened) {
+        return status;
+    }
+    return ReadToSizeAtOpen(file, bytes) == 0 ? OpenStatus::Opened : OpenStatus::Failed;
+}
+
+// ---------------------------------------------------------------------------------------
+// Fault injection
+
+namespace {
+
+FaultHook& CurrentHook() {
+    static FaultHook hook;
+    return hook;
+}
+
+// What a step does: go on, fail, or stop as if the process had been killed there.
+struct Killed {};
+
+// Asks the hook about a step. Returns false when the step is to fail (errno is then set);
+// throws Killed when the write is to stop on the spot.
+bool Allowed(WriteStep step, std::uint64_t bytesSoFar = 0) {
+    const FaultHook& hook = CurrentHook();
+    if (!hook) {
+        return true;
+    }
+    switch (hook(step, bytesSoFar)) {
+    case FaultAction::Proceed:
+        return true;
+    case FaultAction::Fail:
+        errno = ENOSPC;
+        return false;
+    case FaultAction::Kill:
+        throw Killed{};
+    }
+    return true;
+}
+
+} // namespace
+
+FaultHookScope::FaultHookScope(FaultHook hook) {
+    CurrentHook() = std::move(hook);
+}
+
+FaultHookScope::~FaultHookScope() {
+    CurrentHook() = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool FileOutput::Append(std::string_view bytes) {
+    if (!ok_) {
+        return false;
+    }
+    if (bytes.empty()) {
+        return true;
+    }
+    ok_ = Allowed(WriteStep::Write, written_) && WriteAll(fd_, bytes);
+    if (ok_) {
+        written_ += bytes.size();
+    }
+    return ok_;
+}
+
+bool FileOutput::WriteAt(std::uint64_t position, std::string_view bytes) {
+    if (!ok_ || !seekable_ || position + bytes.size() > written_) {
+        return ok_ = false;
+    }
+    ok_ = Allowed(WriteStep::Write, written_);
+    while (ok_ && !bytes.empty()) {
+        const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(position));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok_ = false;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        position += static_cast<std::uint64_t>(n);
+    }
+    return ok_;
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// What a target path comes to after its symbolic links are followed.
+struct ResolvedTarget {
+    enum Kind { File, Direct, Descriptor } kind = File;
+    std::string path; // File: the regular file (or the name a new one gets); Direct: to open
+    int descriptor = -1;
+};
+
+// "/proc/self/fd/N" and "/dev/fd/N" name a descriptor this process already holds (what
+// /dev/stdout points to); writing to it goes to whatever the shell connected there.
+std::optional<int> OwnDescriptor(const std::string& path) {
+    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    for (const std::string& prefix : {std::string("/proc/self/fd/"), std::string("/dev/fd/"),
+                                      std::string("/proc/thread-self/fd/"), own}) {
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0) {
+            const std::string number = path.substr(prefix.size());
+            if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 9) {
+                return std::stoi(number);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ResolvedTarget> ResolveTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        if (const std::optional<int> fd = OwnDescriptor(current)) {
+            return ResolvedTarget{ResolvedTarget::Descriptor, current, *fd};
+        }
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno == ENOENT) {
+                return ResolvedTarget{ResolvedTarget::File, current, -1};
+            }
+            return std::nullopt;
+        }
+        if (S_ISREG(info.st_mode)) {
+            return ResolvedTarget{ResolvedTarget::File, current, -1};
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return ResolvedTarget{ResolvedTarget::Direct, current, -1};
+        }
+        std::string link(4096, '\0');
+        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+            return std::nullopt;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        current = link[0] == '/' ? link : JoinPath(FolderOf(current), link);
+    }
+    return std::nullopt; // a loop of links
+}
+
+// Writing to a pipe whose reader has gone raises SIGPIPE, which would end the program: it
+// is held back while the write runs, and the write reports EPIPE instead.
+class SigpipeBlocked {
+  public:
+    SigpipeBlocked() {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &previous_);
+    }
+    ~SigpipeBlocked() {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        const timespec none{0, 0};
+        while (sigtimedwait(&pipe, nullptr, &none) > 0) {
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    SigpipeBlocked(const SigpipeBlocked&) = delete;
+    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+  private:
+    sigset_t previous_{};
+};
+
+bool WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutput&)>& produce) {
+    if (!fd.Valid()) {
+        return false;
+    }
+    // Opened non-blocking so that a FIFO without a reader fails at once; a reader being
+    // slow is no failure, so the writes themselves block.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    }
+    // Written front to back only: a pipe cannot seek, and a file the shell opened for
+    // appending would take a positioned write at its end.
+    SigpipeBlocked quiet;
+    FileOutput output(fd.Get(), false);
+    const bool produced = produce(output) && output.Ok();
+    return fd.Close() && produced;
+}
+
+std::uint64_t TemporaryCounter() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+// A temporary file in `folder`, locked for as long as it is open, so that another run
+// can tell a file being written from one that a killed run left behind.
+struct Temporary {
+    std::string path;
+    FileDescriptor fd;
+};
+
+std::optional<Temporary> CreateTemporary(const std::string& folder, mode_t mode) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(TemporaryCounter()) + std::string(TemporarySuffix);
+        Temporary temporary{JoinPath(folder, name), FileDescriptor()};
+        temporary.fd = FileDescriptor(::open(
+            temporary.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+        if (temporary.fd.Valid()) {
+            ::flock(temporary.fd.Get(), LOCK_EX | LOCK_NB);
+            return temporary;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Removes the temporary files of earlier runs that were killed while writing into
+// `folder`. A file still locked belongs to a write in progress and stays.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= TemporaryPrefix.size() + TemporarySuffix.size() ||
+            !name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)) {
+            continue;
+        }
+        const std::string path = JoinPath(folder, std::string(name));
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat info {};
+        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.c_str());
+        }
+    }
+    ::closedir(dir);
+}
+
+void SyncFolder(const std::string& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Valid()) {
+        ::fsync(fd.Get()); // the renames reach the disk; a failure here loses nothing
+    }
+}
+
+// A second name for an existing file in `folder`: a hard link, or a copy where the file
+// system has none. The copy is flushed before it counts.
+std::optional<std::string> KeepAside(const std::string& file, const std::string& folder) {
+    std::optional<Temporary> aside = CreateTemporary(folder, 0600);
+    if (!aside) {
+        return std::nullopt;
+    }
+    aside->fd.Close();
+    ::unlink(aside->path.c_str());
+    if (::link(file.c_str(), aside->path.c_str()) == 0) {
+        return aside->path;
+    }
+    // No hard links here (FAT, some network shares): copy the bytes.
+    ReadableFile source;
+    if (OpenForReading(file, source) != OpenStatus::Opened) {
+        return std::nullopt;
+    }
+    aside = CreateTemporary(folder, 0600);
+    if (!aside) {
+        return std::nullopt;
+    }
+    std::string chunk;
+    bool ok = true;
+    for (std::uint64_t at = 0; ok && at < source.size; at += chunk.size()) {
+        // A file that shrinks meanwhile gives an empty chunk: the copy is then incomplete.
+        ok = ReadAt(source, at, std::size_t{1} << 20, chunk) == 0 && !chunk.empty() &&
+             WriteAll(aside->fd.Get(), chunk);
+    }
+    struct stat info {};
+    ok = ok && ::fstat(source.fd.Get(), &info) == 0 &&
+         ::fchmod(aside->fd.Get(), info.st_mode & 07777) == 0 && ::fsync(aside->fd.Get()) == 0;
+    ok = aside->fd.Close() && ok;
+    if (!ok) {
+        ::unlink(aside->path.c_str());
+        return std::nullopt;
+    }
+    return aside->path;
+}
+
+bool ReplaceRegularFile(const std::string& target, const WriteOptions& options,
+                        const std::function<bool(FileOutput&)>& produce) {
+    const std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
+
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // While it is written, the temporary file is no more open to others than the file it
+    // replaces; a new file takes 0666 less the umask.
+    if (!Allowed(WriteStep::CreateTemporary)) {
+        return false;
+    }
+    std::optional<Temporary> temporary = CreateTemporary(folder, exists ? 0600 : 0666);
+    if (!temporary) {
+        return false;
+    }
+    // Everything made along the way goes again unless the write gets through. A write
+    // stopped by a simulated kill leaves it, as a killed process would.
+    std::vector<std::string> leftovers{temporary->path};
+    struct Cleanup {
+        std::vector<std::string>& files;
+        bool active = true;
+        ~Cleanup() {
+            if (active) {
+                for (const std::string& file : files) {
+                    ::unlink(file.c_str());
+                }
+            }
+        }
+    } cleanup{leftovers};
+
+    try {
+        if (exists) {
+            ::fchmod(temporary->fd.Get(), old.st_mode & 07777);
+            if (::fchown(temporary->fd.Get(), old.st_uid, old.st_gid) != 0) {
+                // Only root may give a file away; the new file then stays ours.
+            }
+        }
+        FileOutput output(temporary->fd.Get(), true);
+        if (!produce(output) || !output.Ok()) {
+            return false;
+        }
+        if (!Allowed(WriteStep::Sync) || ::fsync(temporary->fd.Get()) != 0) {
+            return false;
+        }
+        if (!Allowed(WriteStep::Close) || !temporary->fd.Close()) {
+            return false;
+        }
+
+        // The backup: the previous file takes the backup name only now, in one rename
+        // that also drops the older backup. Until the new file is in place, the older
+        // backup is kept aside too, so that a failure can put it back.
+        const std::string backup = options.backupExtension.empty()
+                                       ? std::string()
+                                       : ChangeFileExt(target, options.backupExtension);
+        std::optional<std::string> olderBackup;
+        const bool makeBackup = exists && !backup.empty() && backup != target;
+        if (makeBackup) {
+            if (!Allowed(WriteStep::KeepBackup)) {
+                return false;
+            }
+            const std::optional<std::string> previous = KeepAside(target, folder);
+            if (!previous) {
+                return false;
+            }
+            leftovers.push_back(*previous);
+            struct stat backupInfo {};
+            if (::lstat(backup.c_str(), &backupInfo) == 0) {
+                if (!S_ISREG(backupInfo.st_mode)) {
+                    errno = EISDIR; // a folder or a link of the backup's name stays as it is
+                    return false;
+                }
+                olderBackup = KeepAside(backup, folder);
+                if (!olderBackup) {
+                    return false;
+                }
+                leftovers.push_back(*olderBackup);
+            }
+            if (!Allowed(WriteStep::PlaceBackup) ||
+                ::rename(previous->c_str(), backup.c_str()) != 0) {
+                return false;
+            }
+        }
+        if (!Allowed(WriteStep::Replace) ||
+            ::rename(temporary->path.c_str(), target.c_str()) != 0) {
+            if (makeBackup) {
+                // Put the older backup back, or drop the one just made when there was none.
+                if (olderBackup) {
+                    ::rename(olderBackup->c_str(), backup.c_str());
+                } else {
+                    ::unlink(backup.c_str());
+                }
+            }
+            return false;
+        }
+        SyncFolder(folder);
+        return true;
+    } catch (const Killed&) {
+        cleanup.active = false;
+        return false;
+    }
+}
+
+} // namespace
+
+bool WriteFileSafely(const std::string& path, const WriteOptions& options,
+                     const std::function<bool(FileOutput&)>& produce) {
+    const std::optional<ResolvedTarget> target = ResolveTarget(path);
+    if (!target) {
+        return false;
+    }
+    try {
+        switch (target->kind) {
+        case ResolvedTarget::Descriptor:
+            return WriteDirectly(FileDescriptor(::fcntl(target->descriptor, F_DUPFD_CLOEXEC, 0)),
+                                 produce);
+        case ResolvedTarget::Direct:
+            return WriteDirectly(
+                FileDescriptor(
+                    ::open(target->path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)),
+                produce);
+        case ResolvedTarget::File:
+            break;
+        }
+        return ReplaceRegularFile(target->path, options, produce);
+    } catch (const Killed&) {
+        return false;
+    }
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    return WriteFileSafely(path, {}, [&](FileOutput& out) { return out.Append(bytes); });
+}

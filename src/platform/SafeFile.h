@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Reading and writing users' files so that nothing hangs and nothing is lost.
+//
+// Reading opens without blocking (a FIFO or a device at the path cannot hang the program),
+// refuses anything that is not a regular file, and never reads past the size the file had
+// when it was opened (a file another program keeps appending to ends there).
+//
+// Writing goes through a temporary file in the target's folder: all bytes are written and
+// flushed to the disk before the target is replaced by a rename, and the backup (when one
+// is asked for) takes its place in the same moment. A failure at any point leaves the
+// target and the backup as they were. A target that is a symbolic link is written through
+// the link; one that is not a regular file (a pipe, a device, /dev/stdout) is written to
+// directly and never renamed, backed up or replaced.
+
+// A file descriptor that closes itself.
+class FileDescriptor {
+  public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    int Release();
+    // False when the system reports an error (a write lost at close on some file systems).
+    bool Close();
+
+  private:
+    int fd_ = -1;
+};
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+enum class OpenStatus {
+    Opened,
+    Missing,    // nothing exists at the path
+    NotRegular, // a folder, a FIFO, a device, a socket
+    Failed,     // no permission, an I/O error ...
+};
+
+// A regular file opened for reading, with its size and modification time at that moment.
+struct ReadableFile {
+    FileDescriptor fd;
+    std::uint64_t size = 0;
+    std::time_t modified = 0;
+};
+
+OpenStatus OpenForReading(const std::string& path, ReadableFile& file);
+
+// Reads the whole file as it was at open: at most `file.size` bytes, fewer when it shrank.
+// Returns 0 or the error number; `bytes` keeps what was read before an error.
+int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes);
+
+// Reads up to `length` bytes at `offset`, never past the size at open. Returns 0 or the
+// error number.
+int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, std::string& bytes);
+
+// The file as it was at open, mapped read-only: only the pages that are looked at are
+// read, so a huge (or sparse) file whose records sit in its first bytes costs nothing more.
+class MappedFile {
+  public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // Maps at most `limit` bytes of the file. Returns 0 or the error number.
+    int Map(const ReadableFile& file, std::size_t limit);
+    std::string_view View() const { return {data_, size_}; }
+
+  private:
+    void Unmap();
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Reads a whole small regular file (settings, registry, user list). `Missing` only when
+// nothing exists at the path.
+OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes);
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+// Where the bytes of a write go: the temporary file, or a pipe or device written directly.
+class FileOutput {
+  public:
+    explicit FileOutput(int fd, bool seekable) : fd_(fd), seekable_(seekable) {}
+    // Adds bytes at the end. False on an error (the rest of the write is then refused).
+    bool Append(std::string_view bytes);
+    // Rewrites bytes already written; only a seekable output can.
+    bool WriteAt(std::uint64_t position, std::string_view bytes);
+    bool Seekable() const { return seekable_; }
+    std::uint64_t Written() const { return written_; }
+    bool Ok() const { return ok_; }
+
+  private:
+    int fd_;
+    bool seekable_;
+    bool ok_ = true;
+    std::uint64_t written_ = 0;
+};
+
+struct WriteOptions {
+    // The extension the previous file is kept under (".pd_"); empty for no backup. The
+    // backup goes beside the file really written (the one a link points to).
+    std::string backupExtension;
+};
+
+// Writes `path` through `produce`, which writes the content into the output and returns
+// false on an error of its own. True when every byte reached the target (and the backup,
+// when asked for, holds the previous file).
+bool WriteFileSafely(const std::string& path, const WriteOptions& options,
+                     const std::function<bool(FileOutput&)>& produce);
+
+// The same for content already in memory, without backup (settings, registry).
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Writes every byte, going on after short writes and interrupted calls.
+bool WriteAll(int fd, std::string_view bytes);
+
+// Temporary files of this module carry this prefix and suffix, so that the ones an earlier
+// run left behind when it was killed can be found and removed.
+inline constexpr std::string_view TemporaryPrefix = ".tabrix-";
+inline constexpr std::string_view TemporarySuffix = ".tmp";
+
+// ---------------------------------------------------------------------------------------
+// Fault injection, for tests: a hook that is asked at every step of a write.
+
+enum class WriteStep {
+    CreateTemporary, // before the temporary file is created
+    Write,           // before each write of data (bytesSoFar says how much went before)
+    Sync,            // before the temporary file is flushed to the disk
+    Close,           // before it is closed
+    KeepBackup,      // before the previous file is linked or copied aside
+    PlaceBackup,     // before that copy takes the backup name
+    Replace,         // before the temporary file is renamed over the target
+};
+
+enum class FaultAction {
+    Proceed,
+    Fail, // the step fails as a full disk would (ENOSPC)
+    Kill, // the write stops at once, leaving everything as a killed process would
+};
+
+using FaultHook = std::function<FaultAction(WriteStep step, std::uint64_t bytesSoFar)>;
+
+// Installs a hook for the lifetime of the scope (one at a time).
+class FaultHookScope {
+  public:
+    explicit FaultHookScope(FaultHook hook);
+    ~FaultHookScope();
+    FaultHookScope(const FaultHookScope&) = delete;
+    FaultHookScope& operator=(const FaultHookScope&) = delete;
+};
