@@ -15,6 +15,7 @@
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -84,6 +85,8 @@ class Parser {
     std::string_view bytes_;
     std::size_t size_;
     DatabaseContents& out_;
+    std::size_t lastLabels_ = std::string_view::npos;
+    std::size_t lastLengths_ = std::string_view::npos;
 };
 
 ReadError Parser::Run() {
@@ -113,9 +116,12 @@ ReadError Parser::Run() {
         const int category = static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F;
         switch (category) {
         case CategoryFieldLabels:
-            if (!ReadFieldLabels(offset)) {
+            // Reading the record that was read last once more changes nothing; a list that
+            // names one big record thousands of times is not parsed thousands of times.
+            if (offset != lastLabels_ && !ReadFieldLabels(offset)) {
                 return ReadError::FieldNames;
             }
+            lastLabels_ = offset;
             break;
         case CategoryDataRecords:
         case CategoryDataRecordsFout: {
@@ -130,9 +136,10 @@ ReadError Parser::Run() {
             break;
         }
         case CategoryFieldLengths:
-            if (!ReadFieldLengths(offset)) {
+            if (offset != lastLengths_ && !ReadFieldLengths(offset)) {
                 return ReadError::FieldWidth;
             }
+            lastLengths_ = offset;
             break;
         default:
             break; // Unfiled, Preferences, DataType and unused categories carry nothing
@@ -438,8 +445,15 @@ void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
     }
     grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
     RowCells cells{};
+    // List entries that name a record already read share its row until one is edited, so
+    // the table takes no more memory than the records the file really holds.
+    std::unordered_map<std::size_t, int> rowOfStart;
+    rowOfStart.reserve(static_cast<std::size_t>(records));
     for (int r = 1; r <= records; ++r) {
-        grid.ReplaceRow(r, ReadRow(bytes, contents.RowStarts[r - 1], fields, cells));
+        const std::size_t start = contents.RowStarts[r - 1];
+        const auto [seen, isNew] = rowOfStart.try_emplace(start, r);
+        grid.ReplaceRow(r,
+                        isNew ? ReadRow(bytes, start, fields, cells) : grid.RowCells(seen->second));
     }
     grid.SetCol(1);
     grid.SetRow(1);
