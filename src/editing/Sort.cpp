@@ -45,9 +45,26 @@ template <bool Ascending> bool Less(const SortKey& a, const SortKey& b) {
     return Ascending ? a.text < b.text : a.text > b.text;
 }
 
-template <bool Ascending> void PartitionSort(std::vector<SortKey>& keys, int lo, int hi) {
+// How many key visits pass between two polls of the progress callback: a few
+// milliseconds of work, even with long keys.
+constexpr std::int64_t WorkBetweenPolls = 1 << 16;
+
+template <bool Ascending>
+bool PartitionSort(std::vector<SortKey>& keys, int lo, int hi, const SortProgress& progress) {
     std::vector<std::pair<int, int>> pending; // right parts still to sort, innermost last
+    const int total = hi - lo + 1;
+    int settled = 0;
+    std::int64_t work = 0;
     for (;;) {
+        if (progress) {
+            work += hi - lo + 1;
+            if (work >= WorkBetweenPolls) {
+                work = 0;
+                if (!progress(std::clamp(settled, 0, total), total)) {
+                    return false;
+                }
+            }
+        }
         int i = lo;
         int j = hi;
         const SortKey pivot = keys[lo + (hi - lo) / 2];
@@ -68,6 +85,7 @@ template <bool Ascending> void PartitionSort(std::vector<SortKey>& keys, int lo,
         }
         // The two parts can share one key (when the scans meet on it), so the left part is
         // sorted first, as the recursive form does.
+        settled += (hi - lo + 1) - (j > lo ? j - lo + 1 : 0) - (i < hi ? hi - i + 1 : 0);
         if (i < hi) {
             pending.emplace_back(i, hi);
         }
@@ -76,7 +94,7 @@ template <bool Ascending> void PartitionSort(std::vector<SortKey>& keys, int lo,
             continue;
         }
         if (pending.empty()) {
-            return;
+            return true;
         }
         std::tie(lo, hi) = pending.back();
         pending.pop_back();
@@ -215,32 +233,40 @@ bool SortLess(const SortKey& a, const SortKey& b, int direction) {
 }
 
 void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction) {
+    QuickSortRows(keys, lo, hi, direction, SortProgress{});
+}
+
+bool QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction,
+                   const SortProgress& progress) {
     lo = std::max(lo, 0);
     hi = std::min(hi, static_cast<int>(keys.size()) - 1);
     if (lo >= hi) {
-        return; // no comparison would happen
+        return true; // no comparison would happen
     }
-    if (direction == 1) {
-        PartitionSort<true>(keys, lo, hi);
-    } else {
-        PartitionSort<false>(keys, lo, hi);
-    }
+    return direction == 1 ? PartitionSort<true>(keys, lo, hi, progress)
+                          : PartitionSort<false>(keys, lo, hi, progress);
 }
 
 void SortRows(Workspace& ws, int direction) {
     TStringGrid& grid = ws.StringGrid;
     const int sortCol = grid.Col();
     HourglassScope hourglass(ws.platform.cursor);
+    SortGridRows(grid, sortCol, direction, ws.platform.locale.DecimalSeparator());
+}
+
+bool SortGridRows(TStringGrid& grid, int sortCol, int direction, char decimalSeparator,
+                  const SortProgress& progress) {
     const int last = grid.RowCount() - 1;
     if (last < 2) {
-        return;
+        return true;
     }
-    const char separator = ws.platform.locale.DecimalSeparator();
     std::vector<SortKey> keys(last + 1);
     for (int r = 1; r <= last; ++r) {
-        keys[r] = MakeSortKey(grid.Cell(sortCol, r), separator, r);
+        keys[r] = MakeSortKey(grid.Cell(sortCol, r), decimalSeparator, r);
     }
-    QuickSortRows(keys, 1, last, direction);
+    if (!QuickSortRows(keys, 1, last, direction, progress)) {
+        return false;
+    }
 
     // Now keys[r].row is the record that belongs in row r: move the row handles there.
     std::vector<int> rowAt(last + 1);   // the original record now in row r
@@ -261,4 +287,5 @@ void SortRows(Workspace& ws, int direction) {
         rowAt[r] = wanted;
         whereIs[wanted] = r;
     }
+    return true;
 }

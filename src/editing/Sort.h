@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,21 @@ bool SortLess(const SortKey& a, const SortKey& b, int direction);
 // takes them, so adversarial key orders cannot exhaust the stack and every comparison and
 // swap happens as in the recursive form.
 void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction);
+
+// Polled now and then while a sort runs, with the number of keys already in their final
+// place (roughly) and the number being sorted. Returning false cancels the sort.
+using SortProgress = std::function<bool(int settled, int total)>;
+
+// The same, polling `progress` between partitions once enough work has been done since the
+// last poll. Returns false when `progress` cancelled it; `keys` are then in no useful order.
+// The comparisons and swaps are exactly those of the form without progress.
+bool QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction,
+                   const SortProgress& progress);
+
+// Sorts the records of `grid` on column `sortCol` as SortRows does. Nothing in the grid
+// changes until the order is known, so a cancelled sort (false) leaves it as it was.
+bool SortGridRows(TStringGrid& grid, int sortCol, int direction, char decimalSeparator,
+                  const SortProgress& progress = {});
 
 // Sorts records 1 ... RowCount-1 on the current column, ascending for direction 1 and
 // descending otherwise. Field names, the number column, the cursor and Modified stay.
