@@ -46,11 +46,11 @@ OpenStatus OpenForReading(const std::string& path, ReadableFile& file) {
     // Non-blocking, so that opening a FIFO without a writer returns at once; it is refused
     // below like every other file that is not a regular one.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (!fd.Valid()) {
+    if (!fd.valid()) {
         return errno == ENOENT ? OpenStatus::Missing : OpenStatus::Failed;
     }
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0) {
+    if (::fstat(fd.get(), &info) != 0) {
         return OpenStatus::Failed;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -71,7 +71,7 @@ int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, s
     bytes.resize(length);
     std::size_t used = 0;
     while (used < length) {
-        const ssize_t got = ::pread(file.fd.Get(), bytes.data() + used, length - used,
+        const ssize_t got = ::pread(file.fd.get(), bytes.data() + used, length - used,
                                     static_cast<off_t>(offset + used));
         if (got < 0 && errno == EINTR) {
             continue;
@@ -124,7 +124,7 @@ int MappedFile::Map(const ReadableFile& file, std::size_t limit) {
     if (size == 0) {
         return 0;
     }
-    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd.Get(), 0);
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd.get(), 0);
     if (data == MAP_FAILED) {
         return errno;
     }
@@ -329,22 +329,22 @@ class SigpipeBlocked {
     sigset_t previous_{};
 };
 
-bool WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutput&)>& produce) {
-    if (!fd.Valid()) {
-        return false;
+WriteOutcome WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutput&)>& produce) {
+    if (!fd.valid()) {
+        return WriteOutcome::OpenFailed;
     }
     // Opened non-blocking so that a FIFO without a reader fails at once; a reader being
     // slow is no failure, so the writes themselves block.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags >= 0) {
-        ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK);
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
     }
     // Written front to back only: a pipe cannot seek, and a file the shell opened for
     // appending would take a positioned write at its end.
     SigpipeBlocked quiet;
-    FileOutput output(fd.Get(), false);
+    FileOutput output(fd.get(), false);
     const bool produced = produce(output) && output.Ok();
-    return fd.Close() && produced;
+    return fd.Close() && produced ? WriteOutcome::Written : WriteOutcome::WriteFailed;
 }
 
 std::uint64_t TemporaryCounter() {
@@ -366,8 +366,8 @@ std::optional<Temporary> CreateTemporary(const std::string& folder, mode_t mode)
         Temporary temporary{JoinPath(folder, name), FileDescriptor()};
         temporary.fd = FileDescriptor(::open(
             temporary.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-        if (temporary.fd.Valid()) {
-            ::flock(temporary.fd.Get(), LOCK_EX | LOCK_NB);
+        if (temporary.fd.valid()) {
+            ::flock(temporary.fd.get(), LOCK_EX | LOCK_NB);
             return temporary;
         }
         if (errno != EEXIST) {
@@ -393,10 +393,10 @@ void RemoveStaleTemporaries(const std::string& folder) {
         const std::string path = JoinPath(folder, std::string(name));
         FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         struct stat info {};
-        if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
             continue;
         }
-        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
             ::unlink(path.c_str());
         }
     }
@@ -405,8 +405,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 void SyncFolder(const std::string& folder) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Valid()) {
-        ::fsync(fd.Get()); // the renames reach the disk; a failure here loses nothing
+    if (fd.valid()) {
+        ::fsync(fd.get()); // the renames reach the disk; a failure here loses nothing
     }
 }
 
@@ -436,11 +436,11 @@ std::optional<std::string> KeepAside(const std::string& file, const std::string&
     for (std::uint64_t at = 0; ok && at < source.size; at += chunk.size()) {
         // A file that shrinks meanwhile gives an empty chunk: the copy is then incomplete.
         ok = ReadAt(source, at, std::size_t{1} << 20, chunk) == 0 && !chunk.empty() &&
-             WriteAll(aside->fd.Get(), chunk);
+             WriteAll(aside->fd.get(), chunk);
     }
     struct stat info {};
-    ok = ok && ::fstat(source.fd.Get(), &info) == 0 &&
-         ::fchmod(aside->fd.Get(), info.st_mode & 07777) == 0 && ::fsync(aside->fd.Get()) == 0;
+    ok = ok && ::fstat(source.fd.get(), &info) == 0 &&
+         ::fchmod(aside->fd.get(), info.st_mode & 07777) == 0 && ::fsync(aside->fd.get()) == 0;
     ok = aside->fd.Close() && ok;
     if (!ok) {
         ::unlink(aside->path.c_str());
@@ -449,21 +449,21 @@ std::optional<std::string> KeepAside(const std::string& file, const std::string&
     return aside->path;
 }
 
-bool ReplaceRegularFile(const std::string& target, const WriteOptions& options,
-                        const std::function<bool(FileOutput&)>& produce) {
+WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& options,
+                                const std::function<bool(FileOutput&)>& produce) {
     const std::string folder = FolderOf(target);
     RemoveStaleTemporaries(folder);
 
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     // While it is written, the temporary file is no more open to others than the file it
     // replaces; a new file takes 0666 less the umask.
     if (!Allowed(WriteStep::CreateTemporary)) {
-        return false;
+        return WriteOutcome::OpenFailed;
     }
     std::optional<Temporary> temporary = CreateTemporary(folder, exists ? 0600 : 0666);
     if (!temporary) {
-        return false;
+        return WriteOutcome::OpenFailed;
     }
     // Everything made along the way goes again unless the write gets through. A write
     // stopped by a simulated kill leaves it, as a killed process would.
@@ -482,20 +482,20 @@ bool ReplaceRegularFile(const std::string& target, const WriteOptions& options,
 
     try {
         if (exists) {
-            ::fchmod(temporary->fd.Get(), old.st_mode & 07777);
-            if (::fchown(temporary->fd.Get(), old.st_uid, old.st_gid) != 0) {
+            ::fchmod(temporary->fd.get(), old.st_mode & 07777);
+            if (::fchown(temporary->fd.get(), old.st_uid, old.st_gid) != 0) {
                 // Only root may give a file away; the new file then stays ours.
             }
         }
-        FileOutput output(temporary->fd.Get(), true);
+        FileOutput output(temporary->fd.get(), true);
         if (!produce(output) || !output.Ok()) {
-            return false;
+            return WriteOutcome::WriteFailed;
         }
-        if (!Allowed(WriteStep::Sync) || ::fsync(temporary->fd.Get()) != 0) {
-            return false;
+        if (!Allowed(WriteStep::Sync) || ::fsync(temporary->fd.get()) != 0) {
+            return WriteOutcome::WriteFailed;
         }
         if (!Allowed(WriteStep::Close) || !temporary->fd.Close()) {
-            return false;
+            return WriteOutcome::WriteFailed;
         }
 
         // The backup: the previous file takes the backup name only now, in one rename
@@ -508,28 +508,28 @@ bool ReplaceRegularFile(const std::string& target, const WriteOptions& options,
         const bool makeBackup = exists && !backup.empty() && backup != target;
         if (makeBackup) {
             if (!Allowed(WriteStep::KeepBackup)) {
-                return false;
+                return WriteOutcome::WriteFailed;
             }
             const std::optional<std::string> previous = KeepAside(target, folder);
             if (!previous) {
-                return false;
+                return WriteOutcome::WriteFailed;
             }
             leftovers.push_back(*previous);
             struct stat backupInfo {};
             if (::lstat(backup.c_str(), &backupInfo) == 0) {
                 if (!S_ISREG(backupInfo.st_mode)) {
                     errno = EISDIR; // a folder or a link of the backup's name stays as it is
-                    return false;
+                    return WriteOutcome::WriteFailed;
                 }
                 olderBackup = KeepAside(backup, folder);
                 if (!olderBackup) {
-                    return false;
+                    return WriteOutcome::WriteFailed;
                 }
                 leftovers.push_back(*olderBackup);
             }
             if (!Allowed(WriteStep::PlaceBackup) ||
                 ::rename(previous->c_str(), backup.c_str()) != 0) {
-                return false;
+                return WriteOutcome::WriteFailed;
             }
         }
         if (!Allowed(WriteStep::Replace) ||
@@ -542,23 +542,25 @@ bool ReplaceRegularFile(const std::string& target, const WriteOptions& options,
                     ::unlink(backup.c_str());
                 }
             }
-            return false;
+            return WriteOutcome::WriteFailed;
         }
         SyncFolder(folder);
-        return true;
+        return WriteOutcome::Written;
     } catch (const Killed&) {
         cleanup.active = false;
-        return false;
+        return WriteOutcome::WriteFailed;
     }
 }
 
 } // namespace
 
-bool WriteFileSafely(const std::string& path, const WriteOptions& options,
-                     const std::function<bool(FileOutput&)>& produce) {
-    const std::optional<ResolvedTarget> target = ResolveTarget(path);
+WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
+                             const std::function<bool(FileOutput&)>& produce) {
+    const std::optional<ResolvedTarget> target =
+        options.throughLinks ? ResolveTarget(path)
+                             : std::optional<ResolvedTarget>({ResolvedTarget::File, path, -1});
     if (!target) {
-        return false;
+        return WriteOutcome::OpenFailed;
     }
     try {
         switch (target->kind) {
@@ -575,10 +577,16 @@ bool WriteFileSafely(const std::string& path, const WriteOptions& options,
         }
         return ReplaceRegularFile(target->path, options, produce);
     } catch (const Killed&) {
-        return false;
+        return WriteOutcome::WriteFailed;
     }
 }
 
+std::string CreateTemporaryBeside(const std::string& path) {
+    const std::optional<Temporary> temporary = CreateTemporary(FolderOf(path), 0666);
+    return temporary ? temporary->path : std::string();
+}
+
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    return WriteFileSafely(path, {}, [&](FileOutput& out) { return out.Append(bytes); });
+    return WriteFileSafely(path, {}, [&](FileOutput& out) { return out.Append(bytes); }) ==
+           WriteOutcome::Written;
 }

@@ -31,8 +31,8 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
     int Release();
     // False when the system reports an error (a write lost at close on some file systems).
     bool Close();
@@ -119,16 +119,28 @@ struct WriteOptions {
     // The extension the previous file is kept under (".pd_"); empty for no backup. The
     // backup goes beside the file really written (the one a link points to).
     std::string backupExtension;
+    // False: whatever is at the path (a link, a FIFO, a device) is replaced by the new file
+    // through a rename, and nothing is written where it points (Install's copy, which must
+    // stay inside the desktop folder).
+    bool throughLinks = true;
 };
 
+// How writing a whole file went. A file that could not be opened is untouched.
+enum class WriteOutcome { OpenFailed, WriteFailed, Written };
+
 // Writes `path` through `produce`, which writes the content into the output and returns
-// false on an error of its own. True when every byte reached the target (and the backup,
-// when asked for, holds the previous file).
-bool WriteFileSafely(const std::string& path, const WriteOptions& options,
-                     const std::function<bool(FileOutput&)>& produce);
+// false on an error of its own. `produce` runs only once the output is open (OpenFailed
+// otherwise). Written when every byte reached the target (and the backup, when asked for,
+// holds the previous file); on any failure the target and the backup are as they were.
+WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
+                             const std::function<bool(FileOutput&)>& produce);
 
 // The same for content already in memory, without backup (settings, registry).
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Creates an empty temporary file beside `path` for a writer that needs a file name of its
+// own (the PDF printer), to be checked and copied to `path` afterwards. Empty on failure.
+std::string CreateTemporaryBeside(const std::string& path);
 
 // Writes every byte, going on after short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes);

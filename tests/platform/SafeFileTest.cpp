@@ -17,8 +17,9 @@
 namespace {
 
 bool Write(const std::string& path, std::string_view bytes, std::string_view backupExt = "") {
-    return WriteFileSafely(path, {std::string(backupExt)},
-                           [&](FileOutput& out) { return out.Append(bytes); });
+    return WriteFileSafely(path, {std::string(backupExt)}, [&](FileOutput& out) {
+               return out.Append(bytes);
+           }) == WriteOutcome::Written;
 }
 
 // The names in a folder, hidden ones included.
@@ -128,11 +129,14 @@ TEST_F(SafeFileWrite, AFailureAtAnyStepLeavesTargetAndBackupAsTheyWere) {
     FaultHookScope fault([](WriteStep at, std::uint64_t before) {
         return at == WriteStep::Write && before > 0 ? FaultAction::Fail : FaultAction::Proceed;
     });
-    EXPECT_FALSE(WriteFileSafely(
-        target, {".pd_"}, [](FileOutput& out) { return out.Append("half") && out.Append("way"); }));
+    EXPECT_EQ(
+        WriteFileSafely(target, {".pd_"},
+                        [](FileOutput& out) { return out.Append("half") && out.Append("way"); }),
+        WriteOutcome::WriteFailed);
     ExpectUnchanged();
     // And the content's own error.
-    EXPECT_FALSE(WriteFileSafely(target, {".pd_"}, [](FileOutput&) { return false; }));
+    EXPECT_EQ(WriteFileSafely(target, {".pd_"}, [](FileOutput&) { return false; }),
+              WriteOutcome::WriteFailed);
     ExpectUnchanged();
 }
 
@@ -224,6 +228,25 @@ TEST_F(SafeFileWrite, ALinkIsWrittenThroughAndStaysALink) {
     ASSERT_TRUE(Write(dangling, "made", ".pd_"));
     EXPECT_TRUE(IsLink(dangling));
     EXPECT_EQ(ReadFileBytes(folder.File("made.pdb")), "made");
+}
+
+TEST_F(SafeFileWrite, WithoutLinksWhatIsThereIsReplacedAndNothingElsewhereIsTouched) {
+    TempFolder elsewhere;
+    const std::string outside = elsewhere.File("unrelated");
+    WriteFileBytes(outside, "not yours");
+    const std::string copy = folder.File("copy.pdb");
+    ASSERT_EQ(::symlink(outside.c_str(), copy.c_str()), 0);
+    const std::string fifo = folder.File("fifo.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {copy, fifo}) {
+        ASSERT_EQ(WriteFileSafely(path, {"", false},
+                                  [](FileOutput& out) { return out.Append("database"); }),
+                  WriteOutcome::Written);
+        EXPECT_FALSE(IsLink(path));
+        EXPECT_EQ(ReadFileBytes(path), "database");
+    }
+    EXPECT_EQ(ReadFileBytes(outside), "not yours");
+    EXPECT_EQ(Names(elsewhere.path()), std::set<std::string>{"unrelated"});
 }
 
 TEST(SafeFileSpecialTargets, AreWrittenDirectlyAndNeverReplaced) {
