@@ -1,11 +1,13 @@
 #include "sync/TUserData.h"
 
+#include "platform/Paths.h"
 #include "platform/Platform.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,10 +101,29 @@ bool TUserData::PrepareInstall(int index, std::string& installDir) {
                        "Error", MB_ICONERROR | MB_OK);
         return false;
     }
-    const std::string folder = FDesktopPath + "/" + UserFolder(index) + "/Install";
-    installDir = folder;
+    const std::string userFolder = FDesktopPath + "/" + UserFolder(index);
+    const std::string folder = userFolder + "/Install";
+    // Install writes nothing outside the desktop folder: a user folder or an Install folder
+    // that is a link to elsewhere would make it create folders and files there.
+    auto outside = [&](const std::string& path) {
+        return ::access(path.c_str(), F_OK) == 0 && !PathResolvesInside(path, FDesktopPath);
+    };
+    auto refuse = [&] {
+        messages_.Show("The install folder of the handheld user \"" + UserName(index) +
+                           "\" lies outside the Palm Desktop folder: \"" + folder +
+                           "\".\rThe database is not installed.",
+                       "Error", MB_ICONERROR | MB_OK);
+        return false;
+    };
+    if (outside(userFolder)) {
+        return refuse();
+    }
     // One level only; an existing folder or a failure shows up when the copy is saved.
     ::mkdir(folder.c_str(), 0777);
+    if (outside(folder)) {
+        return refuse();
+    }
+    installDir = folder;
 
     const std::optional<RegistryKey> vendor = OpenVendorKey();
     if (!vendor) {

@@ -219,3 +219,39 @@ TEST(Install, MissingKeysAtInstallTimeStopBeforeSaving) {
         EXPECT_TRUE(f.t.ws.DB.Modified) << c.what;
     }
 }
+
+TEST(Install, WritesNothingOutsideTheDesktopFolder) {
+    struct Case {
+        const char* what;
+        std::string link; // below the desktop folder, pointing to a folder elsewhere
+    };
+    const Case cases[] = {
+        {"user folder links elsewhere", "UserB"},
+        {"Install folder links elsewhere", "UserA/Install"},
+    };
+    for (const Case& c : cases) {
+        InstallFixture f;
+        TempFolder elsewhere;
+        fs::create_directory_symlink(elsewhere.path(),
+                                     f.UserFolder(c.link.substr(0, 5)) + c.link.substr(5));
+        f.t.ws.DB.InstallUser = c.link == "UserB" ? 1 : 0;
+        const std::string registry = ReadFileBytes(f.desktop.RegistryFile());
+        InstallDatabase(f.t.ws, false);
+        ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(f.t.platform.messages[0].caption, "Error") << c.what;
+        EXPECT_NE(f.t.platform.messages[0].text.find("outside the Palm Desktop folder"),
+                  std::string::npos)
+            << c.what;
+        EXPECT_TRUE(fs::is_empty(elsewhere.path())) << c.what;
+        EXPECT_EQ(ReadFileBytes(f.desktop.RegistryFile()), registry) << c.what;
+    }
+    // A link that stays inside the desktop folder is fine.
+    InstallFixture f;
+    fs::create_directory(f.UserFolder("Shared"));
+    fs::create_directory_symlink(f.UserFolder("Shared"), f.UserFolder("UserB"));
+    f.t.ws.DB.InstallUser = 1;
+    InstallDatabase(f.t.ws, false);
+    EXPECT_EQ(f.t.platform.MessageTexts(),
+              std::vector<std::string>{"The Database is ready for Hotsync."});
+    EXPECT_EQ(ReadFileBytes(f.UserFolder("Shared") + "/Install/parts.pdb"), f.TableBytes());
+}
