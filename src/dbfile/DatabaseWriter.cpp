@@ -1,5 +1,6 @@
 #include "dbfile/DatabaseWriter.h"
 
+#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseFormat.h"
 #include "platform/Paths.h"
 #include "table/FieldWidth.h"
@@ -117,56 +118,6 @@ class StringSink : public DatabaseSink {
         bytes.replace(position, more.size(), more);
         return true;
     }
-};
-
-// Writes to an open file and notices every failed or short write and a failed close.
-class FileSink : public DatabaseSink {
-  public:
-    explicit FileSink(int fd) : fd_(fd) {}
-    ~FileSink() override {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileSink(const FileSink&) = delete;
-    FileSink& operator=(const FileSink&) = delete;
-
-    bool Append(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
-            if (done < 0 && errno == EINTR) {
-                continue;
-            }
-            if (done <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(done));
-        }
-        return true;
-    }
-    bool Overwrite(std::size_t position, std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const ssize_t done =
-                ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(position));
-            if (done < 0 && errno == EINTR) {
-                continue;
-            }
-            if (done <= 0) {
-                return false;
-            }
-            bytes.remove_prefix(static_cast<std::size_t>(done));
-            position += static_cast<std::size_t>(done);
-        }
-        return true;
-    }
-    bool Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0;
-    }
-
-  private:
-    int fd_;
 };
 
 void ShowSaveError(Workspace& ws) {
@@ -291,7 +242,9 @@ std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDate
     return std::move(sink.bytes);
 }
 
-bool SaveDatabase(Workspace& ws, const std::string& target) {
+namespace {
+
+bool SaveTable(Workspace& ws, const std::string& target, bool replaceLinks) {
     std::string path;
     const bool explicitPath = target.size() >= 2;
     if (explicitPath) {
@@ -305,38 +258,33 @@ bool SaveDatabase(Workspace& ws, const std::string& target) {
         path = ChangeFileExt(ws.DB.FileName, ".pdb");
     }
 
-    if (!explicitPath) {
-        // The previous version becomes the backup. Neither step is reported: on a first
-        // save there is nothing to move.
-        const std::string backup = ChangeFileExt(path, ".pd_");
-        ::unlink(backup.c_str());
-        ::rename(path.c_str(), backup.c_str());
-    }
-
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        ShowSaveError(ws);
-        return false;
-    }
-    FileSink sink(fd);
-    if (!explicitPath) {
-        ws.DB.FileName = path;
-    }
-    ws.DB.Date = ws.platform.clock.Now();
+    // The table goes to a temporary file beside the target first; only when all of it is on
+    // the disk does it replace the target, and the previous file becomes the backup in the
+    // same moment (Save and Save As only). A failure leaves the file and its backup as they
+    // were.
+    WriteOptions options;
+    options.backupExtension = explicitPath ? "" : ".pd_";
+    options.throughLinks = !replaceLinks;
+    const TDateTime now = ws.platform.clock.Now();
     TStringGrid& grid = ws.StringGrid;
-    for (int c = 1; c < grid.ColCount(); ++c) {
-        if (grid.Cell(c, 0).empty()) {
-            grid.SetCell(c, 0, DefaultFieldName(c));
-        }
-    }
-
-    bool written = false;
+    WriteOutcome outcome = WriteOutcome::OpenFailed;
     {
         HourglassScope hourglass(ws.platform.cursor);
-        written = WriteDatabase(grid, ws.DB.Name, ws.DB.Date, ws.AppInfo, sink);
-        written = sink.Close() && written;
+        outcome = WriteFileSafely(path, options, [&](FileOutput& out) {
+            // The target could be opened: from here on the save counts as begun.
+            if (!explicitPath) {
+                ws.DB.FileName = path;
+            }
+            ws.DB.Date = now;
+            for (int c = 1; c < grid.ColCount(); ++c) {
+                if (grid.Cell(c, 0).empty()) {
+                    grid.SetCell(c, 0, DefaultFieldName(c));
+                }
+            }
+            return WriteDatabaseTo(out, grid, ws.DB.Name, ws.DB.Date, ws.AppInfo);
+        });
     }
-    if (!written) {
+    if (outcome != WriteOutcome::Written) {
         ShowSaveError(ws);
         return false;
     }
@@ -345,4 +293,14 @@ bool SaveDatabase(Workspace& ws, const std::string& target) {
         ws.DB.Modified = false;
     }
     return true;
+}
+
+} // namespace
+
+bool SaveDatabase(Workspace& ws, const std::string& target) {
+    return SaveTable(ws, target, false);
+}
+
+bool SaveDatabaseCopy(Workspace& ws, const std::string& path) {
+    return SaveTable(ws, path, true);
 }

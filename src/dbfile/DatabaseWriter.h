@@ -19,6 +19,10 @@
 // written completely; false when the dialog was cancelled or the save failed ("Save Error").
 bool SaveDatabase(Workspace& ws, const std::string& target);
 
+// An explicit-path save that replaces whatever is at `path` (a link, a special file) by a
+// rename and never writes where it points: Install's copy, which must stay in its folder.
+bool SaveDatabaseCopy(Workspace& ws, const std::string& path);
+
 // Where an encoded database goes.
 class DatabaseSink {
   public:

@@ -22,11 +22,11 @@ void InstallDatabase(Workspace& ws, bool backupAtHotsync) {
             return;
         }
         // The plain Save may have given the table its file name only now.
-        if (SaveDatabase(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
+        if (SaveDatabaseCopy(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
             ws.platform.messages.Show("The Database is saved and ready for Hotsync.", "Tabrix-PC",
                                       MB_OK);
         }
-    } else if (SaveDatabase(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
+    } else if (SaveDatabaseCopy(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
         ws.platform.messages.Show("The Database is ready for Hotsync.", "Tabrix-PC", MB_OK);
     }
 }

@@ -245,6 +245,21 @@ TEST(Install, WritesNothingOutsideTheDesktopFolder) {
         EXPECT_TRUE(fs::is_empty(elsewhere.path())) << c.what;
         EXPECT_EQ(ReadFileBytes(f.desktop.RegistryFile()), registry) << c.what;
     }
+    // An existing copy that is a link to an unrelated file is replaced, the file left alone.
+    {
+        InstallFixture f;
+        TempFolder elsewhere;
+        WriteFileBytes(elsewhere.File("unrelated"), "not yours");
+        fs::create_directory(f.UserFolder("UserA") + "/Install");
+        fs::create_symlink(elsewhere.File("unrelated"),
+                           f.UserFolder("UserA") + "/Install/parts.pdb");
+        InstallDatabase(f.t.ws, false);
+        EXPECT_EQ(f.t.platform.MessageTexts(),
+                  std::vector<std::string>{"The Database is ready for Hotsync."});
+        EXPECT_FALSE(fs::is_symlink(f.UserFolder("UserA") + "/Install/parts.pdb"));
+        EXPECT_EQ(ReadFileBytes(f.UserFolder("UserA") + "/Install/parts.pdb"), f.TableBytes());
+        EXPECT_EQ(ReadFileBytes(elsewhere.File("unrelated")), "not yours");
+    }
     // A link that stays inside the desktop folder is fine.
     InstallFixture f;
     fs::create_directory(f.UserFolder("Shared"));
