@@ -34,7 +34,7 @@ constexpr const char* SaveErrorText =
 // Collects the lines and hands them to the file in large pieces.
 class OutputBuffer {
   public:
-    explicit OutputBuffer(int fd) : fd_(fd), buffer_(Capacity) {}
+    explicit OutputBuffer(FileOutput& out) : out_(out), buffer_(Capacity) {}
 
     void Put(std::string_view text) {
         if (text.empty()) {
@@ -80,47 +80,21 @@ class OutputBuffer {
 
     void WriteOut(const char* data, std::size_t size) {
         // After a failure the rest is not attempted: the export reports once at its end.
-        while (ok_ && size > 0) {
-            const ssize_t done = ::write(fd_, data, size);
-            if (done < 0 && errno == EINTR) {
-                continue;
-            }
-            if (done <= 0) {
-                ok_ = false;
-                return;
-            }
-            data += done;
-            size -= static_cast<std::size_t>(done);
+        if (ok_ && size > 0) {
+            ok_ = out_.Append({data, size});
         }
     }
 
-    int fd_;
+    FileOutput& out_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
 };
 
-bool IsPlainFile(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Keeps a file the export replaces under its backup name, replacing an older backup. Only a
-// plain file is moved: a device or pipe chosen as the target keeps its name. Failures are
-// ignored; the export then simply writes over the file.
-void MakeBackup(const std::string& path, std::string_view backupExt) {
-    const std::string backup = ChangeFileExt(path, backupExt);
-    if (backup == path || !IsPlainFile(path)) {
-        return;
-    }
-    std::remove(backup.c_str());
-    std::rename(path.c_str(), backup.c_str());
-}
-
 } // namespace
 
-bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& format) {
-    OutputBuffer out(fd);
+bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const ExportFormat& format) {
+    OutputBuffer out(file);
     const int cols = grid.ColCount();
     const std::string_view quote = format.quote;
     std::vector<std::string_view> cells(static_cast<std::size_t>(std::max(cols, 1)));
@@ -180,27 +154,17 @@ void ExportDelimitedText(Workspace& ws) {
     const std::string path = dialog.FileName;
     MessageBoxes& messages = ws.platform.messages;
 
-    MakeBackup(path, format.backupExt);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) {
+    // The text goes to a temporary file beside the target and replaces it only when all of
+    // it is on the disk; the file it replaces becomes the backup in the same moment. A pipe
+    // or a device chosen as the target is written directly and keeps its name.
+    const std::string backupExt(format.backupExt);
+    const WriteOutcome outcome = WriteFileSafely(path, {backupExt}, [&](FileOutput& out) {
+        ws.DB.FileName = ExtractFileName(path);
+        return WriteDelimitedText(out, ws.StringGrid, format);
+    });
+    if (outcome != WriteOutcome::Written) {
         messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
         return;
     }
-    ws.DB.FileName = ExtractFileName(path);
-
-    const bool written = WriteDelimitedText(fd, ws.StringGrid, format);
-    if (!written) {
-        messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
-    }
-    // Some file systems report a lost write only when the file is closed. One message per
-    // export is enough, so this one is shown only when the writes seemed to succeed.
-    if (::close(fd) != 0) {
-        if (written) {
-            messages.Show(SaveErrorText, "Error", MB_ICONERROR | MB_OK);
-        }
-        return;
-    }
-    if (written) {
-        ws.DB.Modified = false;
-    }
+    ws.DB.Modified = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Workspace.h"
+#include "platform/SafeFile.h"
 
 #include <string>
 #include <string_view>
@@ -23,5 +24,5 @@ ExportFormat ExportFormatForFilter(int filterIndex);
 extern const char* const ExportFilter;
 
 // Writes every row of the grid as one line ended by CR LF, the cell texts byte for byte and
-// nothing escaped, to an open file. Returns false when any write failed.
-bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& format);
+// nothing escaped, to a file output. Returns false when any write failed.
+bool WriteDelimitedText(FileOutput& out, const TStringGrid& grid, const ExportFormat& format);
