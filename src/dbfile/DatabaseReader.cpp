@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "dbfile/DatabaseFormat.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
 
@@ -45,19 +46,45 @@ bool IsTabrixHeader(std::string_view bytes) {
 
 class Parser {
   public:
-    Parser(std::string_view bytes, DatabaseContents& contents)
-        : bytes_(bytes), size_(bytes.size()), out_(contents) {}
+    // `image`, when given, is the file behind `bytes`, of which only the parts the record
+    // list names are read, as they are needed.
+    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr)
+        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image) {}
 
     ReadError Run();
 
   private:
+    // Makes bytes [at, at + length) readable; false after a read error.
+    bool Need(std::size_t at, std::size_t length) const {
+        return image_ == nullptr || image_->Load(at, length);
+    }
+    // The first NUL in [from, end), or `end` when there is none; npos after a read error.
+    // A file image is loaded a block at a time, only as far as the search goes.
+    std::size_t FindNul(std::size_t from, std::size_t end) const {
+        while (from < end) {
+            const std::size_t stop = image_
+                                         ? std::min(end, (from / SparseFileImage::BlockSize + 1) *
+                                                             SparseFileImage::BlockSize)
+                                         : end;
+            if (!Need(from, stop - from)) {
+                return std::string_view::npos;
+            }
+            const std::size_t found = FindNulByte(bytes_.data() + from, stop - from);
+            if (found < stop - from) {
+                return from + found;
+            }
+            from = stop;
+        }
+        return end;
+    }
     bool HasRecordHeader(std::size_t offset) const {
         return offset <= size_ && size_ - offset >= RecordHeader.size() &&
+               Need(offset, RecordHeader.size()) &&
                bytes_.substr(offset, RecordHeader.size()) == RecordHeader;
     }
     // The big-endian word at `at`; false when it lies (partly) past the end.
     bool ReadWord(std::size_t at, std::uint16_t& word) const {
-        if (at > size_ || size_ - at < 2) {
+        if (at > size_ || size_ - at < 2 || !Need(at, 2)) {
             return false;
         }
         word = ReadBigEndian16(bytes_.data() + at);
@@ -68,13 +95,15 @@ class Parser {
         if (at > size_) {
             return false;
         }
-        const std::size_t end = bytes_.find('\0', at);
-        if (end == std::string_view::npos) {
+        const std::size_t end = FindNul(at, size_);
+        if (end == std::string_view::npos || end == size_) {
             return false;
         }
         text = bytes_.substr(at, end - at);
         return true;
     }
+    // Loads what the row that starts at `start` reads (see ReadRow) from a file image.
+    void LoadRow(std::size_t start) const;
 
     void ReadName();
     void ReadAppInfo();
@@ -85,9 +114,30 @@ class Parser {
     std::string_view bytes_;
     std::size_t size_;
     DatabaseContents& out_;
+    SparseFileImage* image_;
     std::size_t lastLabels_ = std::string_view::npos;
     std::size_t lastLengths_ = std::string_view::npos;
 };
+
+// A data row is parsed from at most this many bytes from its first index byte on.
+void Parser::LoadRow(std::size_t start) const {
+    if (image_ == nullptr) {
+        return;
+    }
+    const std::size_t end = start + std::min(RecordWindowSize, size_ - start);
+    // The walk of ReadRow, for the most entries any table can have.
+    std::size_t p = start;
+    for (int c = 1; c <= MaxFields && p + 1 < end; ++c) {
+        if (!Need(p, 1) || static_cast<std::uint8_t>(bytes_[p]) == 0xFF) {
+            return;
+        }
+        const std::size_t nul = FindNul(p + 1, end);
+        if (nul == std::string_view::npos) {
+            return;
+        }
+        p = nul + 1;
+    }
+}
 
 ReadError Parser::Run() {
     if (!IsTabrixHeader(bytes_)) {
@@ -101,6 +151,7 @@ ReadError Parser::Run() {
     // The header's count bounds the walk; so does the first entry that points at or past
     // the end of the file. A count of 0 reads no entry at all.
     const std::uint16_t entryCount = ReadBigEndian16(bytes_.data() + HeaderRecordCountAt);
+    Need(HeaderSize, RecordEntrySize * entryCount);
     out_.Records.reserve(std::min<std::size_t>(entryCount, MaxRecords));
     out_.RowStarts.reserve(std::min<std::size_t>(entryCount, MaxRecords));
     for (std::size_t i = 0; i < entryCount; ++i) {
@@ -165,6 +216,9 @@ void Parser::ReadAppInfo() {
     }
     AppInfoBlock block{};
     const std::size_t available = std::min<std::size_t>(AppInfoBlockSize, size_ - offset);
+    if (!Need(offset, available)) {
+        return;
+    }
     std::memcpy(block.data(), bytes_.data() + offset, available);
     for (std::size_t p = AppInfoTailStart; p <= AppInfoTailLastProbe; ++p) {
         if (std::memcmp(block.data() + p, RecordHeader.data(), 5) == 0) {
@@ -259,6 +313,7 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
     out_.Records.push_back(entry);
     out_.RowStarts.push_back(afterHeader + 1);
+    LoadRow(afterHeader + 1);
     return true;
 }
 
@@ -282,94 +337,6 @@ PackedRow ReadRow(std::string_view bytes, std::size_t start, int fields, RowCell
         p += textLength + 2;
     }
     return PackedRow::FromCells(std::span(cells.data(), static_cast<std::size_t>(c)));
-}
-
-// A file descriptor that closes itself.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() { Close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-    void Close() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-
-  private:
-    int fd_;
-};
-
-// The bytes of a file, read without clearing the buffer first.
-struct FileImage {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::size_t capacity = 0;
-    std::string_view View() const { return {data.get(), size}; }
-    void Reserve(std::size_t wanted) {
-        if (wanted <= capacity) {
-            return;
-        }
-        auto grown = std::make_unique_for_overwrite<char[]>(wanted);
-        if (size > 0) {
-            std::memcpy(grown.get(), data.get(), size);
-        }
-        data = std::move(grown);
-        capacity = wanted;
-    }
-};
-
-// Reads until `image` holds `wanted` bytes or the file ends. Returns 0 or the error number.
-int ReadUpTo(int fd, FileImage& image, std::size_t wanted) {
-    while (image.size < wanted) {
-        const ssize_t got = ::read(fd, image.data.get() + image.size, wanted - image.size);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            break;
-        }
-        image.size += static_cast<std::size_t>(got);
-    }
-    return 0;
-}
-
-enum class FileRead { Ok, NotTabrix, Failed };
-
-// Reads the whole file, but looks at the header first so that another application's file,
-// however big, is refused without being read.
-FileRead ReadDatabaseFile(int fd, FileImage& image, int& error) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        error = errno;
-        return FileRead::Failed;
-    }
-    // One byte more than the size the file claims, so that its end is seen without growing
-    // the buffer; a pipe, or a file that grew meanwhile, is read on until it ends.
-    const std::size_t claimed =
-        S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 65536;
-    image.Reserve(std::clamp(claimed + 1, HeaderSize, LongestUsefulFile));
-    if ((error = ReadUpTo(fd, image, HeaderSize)) != 0) {
-        return FileRead::Failed;
-    }
-    if (!IsTabrixHeader(image.View())) {
-        return FileRead::NotTabrix;
-    }
-    for (;;) {
-        if ((error = ReadUpTo(fd, image, image.capacity)) != 0) {
-            return FileRead::Failed;
-        }
-        if (image.size < image.capacity || image.capacity == LongestUsefulFile) {
-            return FileRead::Ok;
-        }
-        image.Reserve(std::min(image.capacity * 2, LongestUsefulFile));
-    }
 }
 
 void CommitDatabase(Workspace& ws, const DatabaseContents& contents, std::string_view bytes,
@@ -396,6 +363,23 @@ void CommitDatabase(Workspace& ws, const DatabaseContents& contents, std::string
 }
 
 } // namespace
+
+ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
+                            DatabaseContents& contents, int& ioError) {
+    ioError = image.Reserve(file, LongestUsefulFile);
+    if (ioError == 0 && !image.Load(0, HeaderSize)) {
+        ioError = image.Error();
+    }
+    if (ioError != 0) {
+        return ReadError::None;
+    }
+    if (!IsTabrixHeader(image.View())) {
+        return ReadError::NotTabrix;
+    }
+    const ReadError error = Parser(image.View(), contents, &image).Run();
+    ioError = image.Error();
+    return error;
+}
 
 const char* ReadErrorMessage(ReadError error) {
     switch (error) {
@@ -463,8 +447,8 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
     if (ConfirmDiscardChanges(ws)) {
         return;
     }
-    std::string file = path;
-    if (file.empty()) {
+    std::string chosen = path;
+    if (chosen.empty()) {
         FileDialogState& dialog = ws.OpenDialog;
         dialog.Title = "Open Tabrix database";
         dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*";
@@ -473,15 +457,15 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
         if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
             return;
         }
-        file = dialog.FileName;
-        AddRecentFile(ws, file); // before the file is even opened
+        chosen = dialog.FileName;
+        AddRecentFile(ws, chosen); // before the file is even opened
     }
 
     // Read access is enough: a database on a read-only medium can still be viewed, and a
-    // Save that cannot write reports it then.
-    FileHandle handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (handle.get() < 0 || ::fstat(handle.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
+    // Save that cannot write reports it then. Opened without blocking, and only a regular
+    // file: a named pipe or a device would never end.
+    ReadableFile file;
+    if (OpenForReading(chosen, file) != OpenStatus::Opened) {
         ws.platform.messages.Show(OpenErrorText, "Error", MB_ICONERROR);
         return;
     }
@@ -491,22 +475,12 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
     {
         HourglassScope hourglass(ws.platform.cursor);
         DatabaseContents contents;
-        FileImage image;
-        switch (ReadDatabaseFile(handle.get(), image, ioError)) {
-        case FileRead::Failed:
-            break;
-        case FileRead::NotTabrix:
-            error = ReadError::NotTabrix;
-            break;
-        case FileRead::Ok:
-            error = ParseDatabase(image.View(), contents);
-            break;
-        }
-        handle.Close();
+        SparseFileImage image;
+        error = ReadDatabaseImage(file, image, contents, ioError);
         // The whole file has been checked before anything of the workspace changes; what
         // is left, reading the rows' cells, cannot fail.
         if (ioError == 0 && error == ReadError::None) {
-            CommitDatabase(ws, contents, image.View(), file);
+            CommitDatabase(ws, contents, image.View(), chosen);
         }
     }
     if (ioError != 0) {

@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "dbfile/AppInfoBlock.h"
+#include "platform/SafeFile.h"
 #include "table/PackedRow.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
@@ -57,6 +58,14 @@ inline constexpr int WidestFieldColumnWidth = 32767;
 // `contents` describes the table; on failure it holds whatever was read so far and must not
 // be used.
 ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents);
+
+// Reads and checks a file opened with OpenForReading, taking into `image` only the parts
+// its record list names (never past the size at open): a huge or sparse file whose records
+// sit in its first bytes costs no more than a small one. `ioError` is 0 or the error number
+// of a failed read, which makes the result meaningless. On success the rows' cells are read
+// by FillGridFromDatabase from `image.View()`.
+ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
+                            DatabaseContents& contents, int& ioError);
 
 // The column width of a stored field length.
 int FieldColumnWidth(std::int32_t fieldLength);

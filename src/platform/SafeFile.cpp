@@ -40,6 +40,48 @@ bool FileDescriptor::Close() {
 }
 
 // ---------------------------------------------------------------------------------------
+// Fault injection
+
+namespace {
+
+FaultHook& CurrentHook() {
+    static FaultHook hook;
+    return hook;
+}
+
+// What a step does: go on, fail, or stop as if the process had been killed there.
+struct Killed {};
+
+// Asks the hook about a step. Returns false when the step is to fail (errno is then set);
+// throws Killed when the write is to stop on the spot.
+bool Allowed(WriteStep step, std::uint64_t bytesSoFar = 0) {
+    const FaultHook& hook = CurrentHook();
+    if (!hook) {
+        return true;
+    }
+    switch (hook(step, bytesSoFar)) {
+    case FaultAction::Proceed:
+        return true;
+    case FaultAction::Fail:
+        errno = step == WriteStep::Read ? EIO : ENOSPC;
+        return false;
+    case FaultAction::Kill:
+        throw Killed{};
+    }
+    return true;
+}
+
+} // namespace
+
+FaultHookScope::FaultHookScope(FaultHook hook) {
+    CurrentHook() = std::move(hook);
+}
+
+FaultHookScope::~FaultHookScope() {
+    CurrentHook() = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
 // Reading
 
 OpenStatus OpenForReading(const std::string& path, ReadableFile& file) {
@@ -94,43 +136,79 @@ int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes) {
     return ReadAt(file, 0, static_cast<std::size_t>(file.size), bytes);
 }
 
-MappedFile::~MappedFile() {
-    Unmap();
-}
-
-MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
-
-MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
-    if (this != &other) {
-        Unmap();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-    }
-    return *this;
-}
-
-void MappedFile::Unmap() {
+SparseFileImage::~SparseFileImage() {
     if (data_ != nullptr) {
-        ::munmap(const_cast<char*>(data_), size_);
-        data_ = nullptr;
-        size_ = 0;
+        ::munmap(data_, reserved_);
     }
 }
 
-int MappedFile::Map(const ReadableFile& file, std::size_t limit) {
-    Unmap();
-    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file.size, limit));
-    if (size == 0) {
+int SparseFileImage::Reserve(const ReadableFile& file, std::size_t limit) {
+    file_ = &file;
+    size_ = static_cast<std::size_t>(std::min<std::uint64_t>(file.size, limit));
+    if (size_ == 0) {
         return 0;
     }
-    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd.get(), 0);
+    // Address space only: a page takes memory when a block is read into it.
+    reserved_ = size_;
+    void* data = ::mmap(nullptr, reserved_, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (data == MAP_FAILED) {
-        return errno;
+        size_ = reserved_ = 0;
+        return error_ = errno;
     }
-    data_ = static_cast<const char*>(data);
-    size_ = size;
+    data_ = static_cast<char*>(data);
+    loaded_.assign((size_ + BlockSize - 1) / BlockSize, false);
     return 0;
+}
+
+bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
+    if (error_ != 0) {
+        return false;
+    }
+    if (offset >= size_ || length == 0) {
+        return true;
+    }
+    const std::size_t end = offset + std::min(length, size_ - offset);
+    std::size_t block = offset / BlockSize;
+    const std::size_t lastBlock = (end - 1) / BlockSize;
+    while (block <= lastBlock) {
+        if (loaded_[block]) {
+            ++block;
+            continue;
+        }
+        // One read for a run of blocks not loaded yet.
+        std::size_t runEnd = block;
+        while (runEnd <= lastBlock && !loaded_[runEnd]) {
+            ++runEnd;
+        }
+        const std::size_t from = block * BlockSize;
+        const std::size_t to = std::min(runEnd * BlockSize, size_);
+        if (!Allowed(WriteStep::Read)) {
+            error_ = errno;
+            return false;
+        }
+        std::size_t done = from;
+        while (done < to) {
+            const ssize_t got =
+                ::pread(file_->fd.get(), data_ + done, to - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                error_ = errno;
+                return false;
+            }
+            if (got == 0) {
+                break; // the file shrank meanwhile: the rest reads as zeros
+            }
+            done += static_cast<std::size_t>(got);
+        }
+        for (; block < runEnd; ++block) {
+            loaded_[block] = true;
+            ++loadedBlocks_;
+        }
+    }
+    return true;
 }
 
 OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes) {
@@ -141,48 +219,6 @@ OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes) {
         return status;
     }
     return ReadToSizeAtOpen(file, bytes) == 0 ? OpenStatus::Opened : OpenStatus::Failed;
-}
-
-// ---------------------------------------------------------------------------------------
-// Fault injection
-
-namespace {
-
-FaultHook& CurrentHook() {
-    static FaultHook hook;
-    return hook;
-}
-
-// What a step does: go on, fail, or stop as if the process had been killed there.
-struct Killed {};
-
-// Asks the hook about a step. Returns false when the step is to fail (errno is then set);
-// throws Killed when the write is to stop on the spot.
-bool Allowed(WriteStep step, std::uint64_t bytesSoFar = 0) {
-    const FaultHook& hook = CurrentHook();
-    if (!hook) {
-        return true;
-    }
-    switch (hook(step, bytesSoFar)) {
-    case FaultAction::Proceed:
-        return true;
-    case FaultAction::Fail:
-        errno = ENOSPC;
-        return false;
-    case FaultAction::Kill:
-        throw Killed{};
-    }
-    return true;
-}
-
-} // namespace
-
-FaultHookScope::FaultHookScope(FaultHook hook) {
-    CurrentHook() = std::move(hook);
-}
-
-FaultHookScope::~FaultHookScope() {
-    CurrentHook() = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------

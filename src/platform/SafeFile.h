@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading and writing users' files so that nothing hangs and nothing is lost.
 //
@@ -68,25 +69,38 @@ int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes);
 // error number.
 int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, std::string& bytes);
 
-// The file as it was at open, mapped read-only: only the pages that are looked at are
-// read, so a huge (or sparse) file whose records sit in its first bytes costs nothing more.
-class MappedFile {
+// The file as it was at open, read piece by piece as a reader asks for its parts: an address
+// range the size of the file, of which only the pieces loaded take memory. A huge (or
+// sparse) file whose records sit in its first bytes costs no more than a small one, and a
+// read error is reported, not a crash (as a mapped file would give).
+class SparseFileImage {
   public:
-    MappedFile() = default;
-    ~MappedFile();
-    MappedFile(MappedFile&& other) noexcept;
-    MappedFile& operator=(MappedFile&& other) noexcept;
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
+    static constexpr std::size_t BlockSize = 4096;
 
-    // Maps at most `limit` bytes of the file. Returns 0 or the error number.
-    int Map(const ReadableFile& file, std::size_t limit);
+    SparseFileImage() = default;
+    ~SparseFileImage();
+    SparseFileImage(const SparseFileImage&) = delete;
+    SparseFileImage& operator=(const SparseFileImage&) = delete;
+
+    // Reserves room for at most `limit` bytes of `file`, which must outlive the image.
+    // Returns 0 or the error number.
+    int Reserve(const ReadableFile& file, std::size_t limit);
+    // The whole range; only the bytes loaded hold the file's content.
     std::string_view View() const { return {data_, size_}; }
+    // Loads the bytes [offset, offset + length), cut at the end. False after a read error.
+    bool Load(std::size_t offset, std::size_t length);
+    int Error() const { return error_; }
+    // The bytes loaded so far, in whole blocks.
+    std::size_t BytesLoaded() const { return loadedBlocks_ * BlockSize; }
 
   private:
-    void Unmap();
-    const char* data_ = nullptr;
+    const ReadableFile* file_ = nullptr;
+    char* data_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t reserved_ = 0;
+    std::vector<bool> loaded_; // one flag per block
+    std::size_t loadedBlocks_ = 0;
+    int error_ = 0;
 };
 
 // Reads a whole small regular file (settings, registry, user list). `Missing` only when
@@ -151,7 +165,8 @@ inline constexpr std::string_view TemporaryPrefix = ".tabrix-";
 inline constexpr std::string_view TemporarySuffix = ".tmp";
 
 // ---------------------------------------------------------------------------------------
-// Fault injection, for tests: a hook that is asked at every step of a write.
+// Fault injection, for tests: a hook that is asked at every step of a write (and of the
+// reading of a file image).
 
 enum class WriteStep {
     CreateTemporary, // before the temporary file is created
@@ -161,6 +176,7 @@ enum class WriteStep {
     KeepBackup,      // before the previous file is linked or copied aside
     PlaceBackup,     // before that copy takes the backup name
     Replace,         // before the temporary file is renamed over the target
+    Read,            // before a file image reads from its file (Fail: an I/O error)
 };
 
 enum class FaultAction {

@@ -74,9 +74,13 @@ TEST(SafeFileRead, ReadsNoMoreThanTheSizeAtOpen) {
     EXPECT_EQ(ReadAt(file, 50, 100, bytes), 0);
     EXPECT_EQ(bytes, "");
 
-    MappedFile mapped;
-    ASSERT_EQ(mapped.Map(file, 7), 0);
-    EXPECT_EQ(mapped.View(), "a,b\r\n1,");
+    SparseFileImage image;
+    ASSERT_EQ(image.Reserve(file, 7), 0);
+    EXPECT_EQ(image.View().size(), 7u);
+    EXPECT_EQ(image.BytesLoaded(), 0u);
+    ASSERT_TRUE(image.Load(2, 3));
+    EXPECT_EQ(image.View().substr(2, 3), "b\r\n");
+    EXPECT_EQ(image.BytesLoaded(), SparseFileImage::BlockSize);
 }
 
 class SafeFileWrite : public ::testing::Test {
