@@ -5,14 +5,11 @@
 #include "exchange/WrapMessage.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "platform/SafeFile.h"
 #include "table/DateTime.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <new>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const char* const ImportFilter =
     "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator "
@@ -38,44 +35,6 @@ constexpr const char* OpenErrorText =
     "the file may be in use by another application.";
 constexpr const char* ReadErrorText = "Read Error.";
 
-// Closes a file descriptor at the end of a scope.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// Reads the whole file. On a read error it keeps what came before and returns false.
-bool ReadAll(int fd, off_t sizeHint, std::string& bytes) {
-    bytes.resize(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            // The file grew, or reports no size (as files under /proc do).
-            bytes.resize(bytes.size() * 2 + 65536);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            bytes.resize(used);
-            return got == 0;
-        }
-        used += static_cast<std::size_t>(got);
-    }
-}
-
 } // namespace
 
 void ImportDelimitedText(Workspace& ws) {
@@ -95,9 +54,8 @@ void ImportDelimitedText(Workspace& ws) {
 
     // Only a plain file can be read to its end: a folder, a device or a pipe is refused
     // like a file that cannot be opened.
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    ReadableFile file;
+    if (OpenForReading(path, file) != OpenStatus::Opened) {
         messages.Show(OpenErrorText, "Error", MB_ICONERROR | MB_OK);
         return;
     }
@@ -115,8 +73,10 @@ void ImportDelimitedText(Workspace& ws) {
     ImportCheck check;
     bool readOk = false;
     try {
+        // No more than the file held when it was opened: another program appending to it
+        // meanwhile cannot make the import go on for ever.
         std::string bytes;
-        readOk = ReadAll(file.get(), status.st_size, bytes);
+        readOk = ReadToSizeAtOpen(file, bytes) == 0;
         text = PrepareImportText(std::move(bytes));
         check = CheckDelimitedText(text, delimiter);
     } catch (const std::bad_alloc&) {
@@ -152,7 +112,7 @@ void ImportDelimitedText(Workspace& ws) {
     ws.platform.cursor.SetHourglass(false);
 
     TDB& db = ws.DB;
-    db.Date = LocalDateTimeFromTimeT(status.st_mtime);
+    db.Date = LocalDateTimeFromTimeT(file.modified);
     db.FileName = path;
     db.Name = Utf8ToAnsi(ChangeFileExt(ExtractFileName(path), ""));
 

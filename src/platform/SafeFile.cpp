@@ -110,6 +110,9 @@ int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, s
         return 0;
     }
     length = static_cast<std::size_t>(std::min<std::uint64_t>(length, file.size - offset));
+    if (!Allowed(WriteStep::Read)) {
+        return errno;
+    }
     bytes.resize(length);
     std::size_t used = 0;
     while (used < length) {
