@@ -1,6 +1,7 @@
 #include "cli/CliPlatform.h"
 
 #include "platform/Ansi.h"
+#include "platform/PlainText.h"
 #include "table/DateTime.h"
 
 #include <clocale>
@@ -12,19 +13,24 @@ CliPlatform::CliPlatform() : platform{*this, *this, *this, *this, *this, *this, 
 
 int CliPlatform::Show(std::string_view text, std::string_view, unsigned flags, MessageOwner) {
     ++messagesShown;
-    // A CR, or CR LF, is a line break of the message.
+    // A CR, or CR LF, is a line break of the message; any other control character (in a
+    // name or path the message quotes) is escaped.
     std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            lines += text[i];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r') {
+            continue;
         }
+        if (start > 0) {
+            lines += '\n';
+        }
+        lines += EscapeControlCharacters(AnsiToUtf8(text.substr(start, i - start)));
+        if (i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
     }
-    std::cerr << AnsiToUtf8(lines) << '\n';
+    std::cerr << lines << '\n';
     return (flags & MB_YESNO) ? IDYES : IDOK;
 }
 

@@ -3,6 +3,7 @@
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
+#include "platform/PlainText.h"
 #include "table/DateTime.h"
 #include "table/FieldWidth.h"
 
@@ -40,14 +41,15 @@ int RunInfo(const std::vector<std::string>& args) {
         return 1;
     }
     const TStringGrid& grid = ws.StringGrid;
-    std::cout << "Name: " << AnsiToUtf8(ws.DB.Name) << '\n'
+    // Names and labels come from the file: escaped, so that none of them can add a line.
+    std::cout << "Name: " << EscapeControlCharacters(AnsiToUtf8(ws.DB.Name)) << '\n'
               << "Date: " << DateText(ws.DB.Date) << '\n'
               << "Fields: " << grid.ColCount() - 1 << '\n'
               << "Records: " << grid.RowCount() - 1 << '\n';
     for (int c = 1; c < grid.ColCount(); ++c) {
         std::cout << "field\t" << c << '\t' << grid.ColWidth(c) << '\t'
-                  << PixelsToFieldLength(grid.ColWidth(c)) << '\t' << AnsiToUtf8(grid.Cell(c, 0))
-                  << '\n';
+                  << PixelsToFieldLength(grid.ColWidth(c)) << '\t'
+                  << EscapeControlCharacters(AnsiToUtf8(grid.Cell(c, 0))) << '\n';
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "dbfile/DatabaseReader.h"
 #include "platform/Paths.h"
+#include "platform/PlainText.h"
 
 #ifdef TABRIX_WITH_QT
 #include "platform/Printer.h"
@@ -73,7 +74,7 @@ int RunPrint(const std::vector<std::string>& args) {
     const int messagesBefore = cli.messagesShown;
     PrintTable(ws);
     for (const std::string& file : printer.FilesWritten()) {
-        std::cout << file << '\n';
+        std::cout << EscapeControlCharacters(file) << '\n';
     }
     return cli.messagesShown == messagesBefore ? 0 : 1;
 #endif

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -95,6 +96,34 @@ TEST_F(CommandLineTest, FailuresAndUsageErrors) {
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments;
         EXPECT_EQ(run.out, "") << c.arguments;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommandLineTest, InfoEscapesControlCharactersSoNoLineCanBeForged) {
+    const std::string path = folder.File("forged.pdb");
+    WriteFileBytes(path, PdbBuilder::Table({"A\nRecords: 0", "tab\there"}, {}, {{"x"}})
+                             .Name("N\r\x1B[2J\\")
+                             .ModificationSeconds(946681200)
+                             .Build());
+    const CommandResult run = Tabrix("info " + Quoted(path));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Name: N\\r\\x1B[2J\\\\\n"
+                       "Date: 2000-01-01 00:00:00\n"
+                       "Fields: 2\n"
+                       "Records: 1\n"
+                       "field\t1\t69\t60\tA\\nRecords: 0\n"
+                       "field\t2\t69\t60\ttab\\there\n");
+
+    // A pipe in place of the file: refused at once with the open error.
+    const std::string fifo = folder.File("pipe.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CommandResult piped = Tabrix("info " + Quoted(fifo));
+    EXPECT_EQ(piped.exitCode, 1);
+    EXPECT_EQ(piped.out, "");
+    EXPECT_NE(piped.err.find("There was an error opening the file."), std::string::npos);
 }
 
 } // namespace
