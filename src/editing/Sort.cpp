@@ -1,5 +1,7 @@
 #include "editing/Sort.h"
 
+#include "platform/Progress.h"
+
 #include <algorithm>
 #include <array>
 #include <clocale>
@@ -251,7 +253,17 @@ void SortRows(Workspace& ws, int direction) {
     TStringGrid& grid = ws.StringGrid;
     const int sortCol = grid.Col();
     HourglassScope hourglass(ws.platform.cursor);
-    SortGridRows(grid, sortCol, direction, ws.platform.locale.DecimalSeparator());
+    const char separator = ws.platform.locale.DecimalSeparator();
+    ProgressDisplay* const display = ws.platform.progress;
+    if (display == nullptr) {
+        SortGridRows(grid, sortCol, direction, separator);
+        return;
+    }
+    // A long sort (crafted keys can take the partition scheme to its worst case) shows its
+    // progress with Cancel; a cancelled sort leaves the table as it was.
+    ProgressScope progress(*display, "Sorting...");
+    SortGridRows(grid, sortCol, direction, separator,
+                 [display](int done, int total) { return display->Update(done, total); });
 }
 
 bool SortGridRows(TStringGrid& grid, int sortCol, int direction, char decimalSeparator,

@@ -18,6 +18,7 @@
 #include "exchange/Import.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
 #include "sync/Install.h"
@@ -444,10 +445,22 @@ void TMainForm::Find1Click() {
     }
 }
 void TMainForm::SortnormalClick() {
-    SortRows(ws_, 1);
+    SortWithProgress(1);
 }
 void TMainForm::SortReverseClick() {
-    SortRows(ws_, -1);
+    SortWithProgress(-1);
+}
+void TMainForm::SortWithProgress(int direction) {
+    if (ws_.platform.progress != nullptr) {
+        SortRows(ws_, direction);
+        return;
+    }
+    if (!progress_) {
+        progress_ = std::make_unique<QtProgressDisplay>(this);
+    }
+    ws_.platform.progress = progress_.get();
+    SortRows(ws_, direction);
+    ws_.platform.progress = nullptr;
 }
 void TMainForm::Append_rowClick() {
     AppendRow(ws_);

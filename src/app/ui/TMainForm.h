@@ -24,6 +24,7 @@ class TFindForm;
 class TPropertiesForm;
 class QtPrinter;
 class QtPrintDialog;
+class QtProgressDisplay;
 
 // The main window: menus, tool bar, the grid and the status bar. Every command is a handler
 // here that calls one operation of the core; the document-open state switches all document
@@ -97,6 +98,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Sorts with the platform's progress display, or the window's own when it has none.
+    void SortWithProgress(int direction);
+
     void FormCreate();
     bool FormCloseQuery();
     bool FormClose();
@@ -126,5 +130,6 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::unique_ptr<QtPrinter> printer_;
+    std::unique_ptr<QtProgressDisplay> progress_;
     std::unique_ptr<QtPrintDialog> printDialog_;
 };
