@@ -46,12 +46,20 @@ EditCellOutcome B_Edit_okClick(Workspace& ws, std::string_view fieldName,
         return EditCellOutcome::BadFieldName;
     }
     // The name is written before the width is checked, and stays when the width is refused.
+    // A new name or width is a change to save, like a new text.
+    if (grid.Cell(col, 0) != fieldName) {
+        ws.DB.Modified = true;
+    }
     grid.SetCell(col, 0, fieldName);
     const int width = ParseIntegerText(widthText).value_or(0);
     if (width < 1 || width > 160) {
         ws.platform.messages.Show("The column width must be between 1 and 160.", "Warning",
                                   MB_ICONWARNING);
         return EditCellOutcome::BadWidth;
+    }
+    // The width counts as changed when it differs from the one the dialog showed.
+    if (PixelsToFieldLength(grid.ColWidth(col)) != width) {
+        ws.DB.Modified = true;
     }
     grid.SetColWidth(col, static_cast<int>(FieldLengthToPixels(width)));
     if (grid.Cell(col, row) != cellText) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-// The services the form library and the operating system gave the original program, as
-// small interfaces. The Qt backend lives in platform/qt/, a scripted test double in
-// tests/support/. Every text crossing these interfaces is Windows-1252 bytes; paths are the
-// file system's bytes.
+// The services the program needs from the window system and the operating system, as
+// small interfaces, so that the core runs and is tested without either. The Qt backend lives in
+// platform/qt/, a scripted test double in tests/support/. Every text crossing these interfaces is
+// Windows-1252 bytes; paths are the file system's bytes.
 
 // Message box flags and answers, with the values of the Windows API.
 enum MessageBoxFlags : unsigned {

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -270,11 +271,20 @@ TEST_F(MainFormTest, NewDialogKeepsItsValuesAndFiltersSizeKeys) {
         auto* dialog = qobject_cast<TDateiForm*>(modal);
         EXPECT_EQ(dialog->Edit->text(), "First");
         EXPECT_EQ(dialog->ColBox->currentText(), "2");
-        dialog->ColBox->lineEdit()->selectAll();
-        QTest::keyClicks(dialog->ColBox->lineEdit(), "1a-\r5");
-        EXPECT_EQ(dialog->ColBox->currentText(), "15");
-        QTest::keyClick(dialog->ColBox->lineEdit(), Qt::Key_Backspace);
-        EXPECT_EQ(dialog->ColBox->currentText(), "1");
+        // Keys come to the boxes themselves, which pass them on to their text.
+        for (QComboBox* box : {dialog->ColBox, dialog->RowBox}) {
+            box->setFocus();
+            box->lineEdit()->selectAll();
+            QTest::keyClicks(box, "1a-\r5");
+            EXPECT_EQ(box->currentText(), "15");
+            QTest::keyClick(box, Qt::Key_Backspace);
+            EXPECT_EQ(box->currentText(), "1");
+            QTest::keyClicks(box->lineEdit(), "x2");
+            EXPECT_EQ(box->currentText(), "12");
+        }
+        dialog->ColBox->setFocus();
+        QTest::keyClick(dialog->ColBox, Qt::Key_Tab); // Tab still moves on
+        EXPECT_TRUE(dialog->RowBox->hasFocus());
         QTest::keyClick(dialog, Qt::Key_Escape); // no cancel button: still open
         EXPECT_TRUE(dialog->isVisible());
         dialog->B_Cancel->click();
@@ -338,7 +348,111 @@ TEST_F(MainFormTest, EditCellWidthComesBackAndWideColumnsAreCappedByTheView) {
     EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 160);
     editWidth("150", &shown);
     EXPECT_EQ(shown, "139");
-    EXPECT_FALSE(t.ws.DB.Modified); // neither the name nor the width counts as a change
+    EXPECT_TRUE(t.ws.DB.Modified); // a new width is a change
+}
+
+TEST_F(MainFormTest, EditCellMarksARenameOrNewWidthAsAChangeButNotAnUntouchedField) {
+    NewTable();
+    struct Case {
+        QString name;
+        QString width;
+        bool modified;
+    };
+    const Case cases[] = {{"Field 1", "52", false}, {"Item", "52", true}, {"Item", "40", true}};
+    for (const Case& c : cases) {
+        t.ws.DB.Modified = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TBankForm*>(modal);
+            dialog->E_FieldName->setText(c.name);
+            dialog->C_FieldWidth->setEditText(c.width);
+            dialog->B_Edit_ok->click();
+        });
+        form->Action("Edit1")->trigger();
+        EXPECT_EQ(t.ws.DB.Modified, c.modified) << c.name.toStdString() << c.width.toStdString();
+    }
+}
+
+TEST_F(MainFormTest, CtrlEnterBreaksTheMemoLineAndEnterPressesOk) {
+    NewTable();
+    WhenModalOpens([](QWidget* modal) {
+        auto* dialog = qobject_cast<TBankForm*>(modal);
+        dialog->Memo1->setFocus();
+        QTest::keyClicks(dialog->Memo1, "one");
+        QTest::keyClick(dialog->Memo1, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(dialog->Memo1, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::keyClicks(dialog->Memo1, "two");
+        EXPECT_TRUE(dialog->isVisible());
+        QTest::keyClick(dialog->Memo1, Qt::Key_Return);
+    });
+    form->Action("Edit1")->trigger();
+    EXPECT_FALSE(bankForm->isVisible());
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "one\r\n\r\ntwo");
+}
+
+TEST_F(MainFormTest, AltLettersAreMenuKeysButOtherCtrlLettersCountAsTyping) {
+    NewTable();
+    form->StringGrid()->setFocus();
+    QTest::keyClick(form->StringGrid(), Qt::Key_Z, Qt::AltModifier);
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
+    QTest::keyClick(form->StringGrid(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST_F(MainFormTest, NewOpenRecentFileAndImportPutTheFocusOnTheFirstCell) {
+    const std::string saved = config.File("focus.pdb");
+    const std::string text = config.File("focus.csv");
+    WriteFileBytes(text, "x,y\r\n1,2\r\n3,4\r\n");
+    auto expectFocusOnFirstCell = [&](const char* how) {
+        QApplication::setActiveWindow(form.get()); // as when the dialog has gone
+        ASSERT_EQ(QApplication::focusWidget(), form->StringGrid()) << how;
+        EXPECT_EQ(form->StringGrid()->currentIndex(), form->StringGrid()->model()->index(0, 0))
+            << how;
+    };
+    NewTable("Focus", "3", "4");
+    expectFocusOnFirstCell("New");
+    t.platform.dialogAnswers = {{saved}};
+    form->Action("SaveAs1")->trigger();
+    const std::function<void()> opens[] = {
+        [&] {
+            t.platform.dialogAnswers = {{saved}};
+            form->Action("Open1")->trigger();
+        },
+        [&] { form->Action("F1")->trigger(); },
+        [&] {
+            t.platform.dialogAnswers = {{text, 1}};
+            form->Action("Import1")->trigger();
+        },
+    };
+    const char* names[] = {"Open", "recent file", "Import"};
+    for (int i = 0; i < 3; ++i) {
+        t.ws.StringGrid.SetCol(2);
+        t.ws.StringGrid.SetRow(3);
+        form->Timer1Timer();
+        t.ws.DB.Modified = false;
+        form->Action("Close1")->trigger();
+        ASSERT_FALSE(t.ws.DocumentOpen);
+        opens[i]();
+        ASSERT_TRUE(t.ws.DocumentOpen) << names[i];
+        expectFocusOnFirstCell(names[i]);
+    }
+    // Typed letters reach the cell, not the menus.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E); // starts editing in place
+    QTest::keyClicks(QApplication::focusWidget(), "dit");
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "edit");
+}
+
+TEST_F(MainFormTest, LongDatesAndFiveDigitRecordNumbersAreShownWhole) {
+    t.platform.shortDateFormat = "%04d. %02d. %02d. (Saturday, first of January)";
+    NewTable("Big", "1", "10000");
+    form->Timer1Timer();
+    auto* date = form->statusBar()->findChild<QLabel*>("Panel1");
+    EXPECT_EQ(date->text(), "2000. 01. 01. (Saturday, first of January)");
+    EXPECT_GE(date->width(), date->sizeHint().width());
+    QHeaderView* numbers = form->StringGrid()->verticalHeader();
+    EXPECT_EQ(t.ws.StringGrid.Cell(0, 10000), "10000");
+    EXPECT_GE(numbers->width(), numbers->fontMetrics().horizontalAdvance("10000") + 4);
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(0), NumberColumnWidth); // the storage keeps its width
 }
 
 TEST_F(MainFormTest, DraggingMovesRowsAndColumnsInTheStorage) {

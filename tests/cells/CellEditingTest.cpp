@@ -21,17 +21,20 @@ TEST(EditCell, OkChecksNameThenWritesItThenChecksWidth) {
     const std::string name20(20, 'n');
     const std::string name21(21, 'n');
     const OkCase cases[] = {
-        {"Item", "40", "old", false, EditCellOutcome::Done, "Item", 46, "old", false},
-        {"Item", "40", "new", false, EditCellOutcome::Done, "Item", 46, "new", true},
-        {"Item", "40", "old", true, EditCellOutcome::Done, "Item", 46, "old", true},
-        {name20, "1", "old", false, EditCellOutcome::Done, name20, 1, "old", false},
+        {"F", "52", "old", false, EditCellOutcome::Done, "F", 60, "old", false},
+        {"F", "52", "new", false, EditCellOutcome::Done, "F", 60, "new", true},
+        {"F", "52", "old", true, EditCellOutcome::Done, "F", 60, "old", true},
+        // A new name or width is a change; the name counts even when the width is refused.
+        {"Item", "52", "old", false, EditCellOutcome::Done, "Item", 60, "old", true},
+        {"F", "40", "old", false, EditCellOutcome::Done, "F", 46, "old", true},
+        {name20, "1", "old", false, EditCellOutcome::Done, name20, 1, "old", true},
         {"Item", "160", "Old", false, EditCellOutcome::Done, "Item", 184, "Old", true},
         {"", "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
         {name21, "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
-        {"Item", "0", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", false},
-        {"Item", "161", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", false},
-        {"Item", "", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", false},
-        {"Item", "abc", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", false},
+        {"Item", "0", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", true},
+        {"F", "161", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
+        {"F", "", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
+        {"Item", "abc", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", true},
     };
     for (const OkCase& c : cases) {
         TestWorkspace t;

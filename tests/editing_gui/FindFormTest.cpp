@@ -88,7 +88,7 @@ TEST(FindForm, HasItsControlsWhereTheyBelong) {
         {form.E_Find, "E_Find", form.GroupBox1, {112, 22, 201, 24}},
         {form.Label1, "Label1", form.GroupBox1, {14, 70, 0, 0}},
         {form.C_FindFields, "C_FindFields", form.GroupBox1, {112, 66, 164, 24}},
-        {form.CB_Find, "CB_Find", form.GroupBox1, {15, 107, 194, 16}},
+        {form.CB_Find, "CB_Find", form.GroupBox1, {15, 107, 0, 0}},
         {form.B_FindNext, "B_FindNext", &form, {168, 143, 80, 25}},
         {form.B_Close, "B_Close", &form, {256, 143, 80, 25}},
     };
@@ -107,6 +107,11 @@ TEST(FindForm, HasItsControlsWhereTheyBelong) {
     EXPECT_EQ(form.Label1->text(), "in Field");
     EXPECT_EQ(form.CB_Find->text(), "Field must begin with String");
     EXPECT_FALSE(form.CB_Find->isChecked());
+    // 194 x 16, or wider where the font needs it to show the caption whole.
+    EXPECT_EQ(form.CB_Find->height(), 16);
+    EXPECT_GE(form.CB_Find->width(), 194);
+    EXPECT_GE(form.CB_Find->width(), form.CB_Find->sizeHint().width());
+    EXPECT_LE(form.CB_Find->geometry().right(), form.GroupBox1->width());
     EXPECT_EQ(form.B_FindNext->text(), "&Find Next");
     EXPECT_TRUE(form.B_FindNext->isDefault());
     EXPECT_EQ(form.B_Close->text(), "&Close");

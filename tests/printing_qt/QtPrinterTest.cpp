@@ -1,6 +1,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "dbfile/DatabaseWriter.h"
 #include "printing/PrintTable.h"
+#include "table/FieldWidth.h"
 #include "table/TStringGrid.h"
 
 #include "support/RecordingPrinter.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -249,6 +252,36 @@ TEST(QtPrinter, CellsAreCutWithThePrintersOwnMetrics) {
         }
     }
     drawn.EndDoc();
+}
+
+TEST(QtPrinter, PositiveHeightsAreCharacterCellsAndNegativeOnesTheEm) {
+    QtPrintFixture f;
+    f.printer.SetFontName("MS Sans Serif");
+    const double dotsPerTenthMm = f.printer.qprinter().resolution() / 254.0;
+    for (int height : {29, 80}) {
+        f.printer.SetFontHeight(height);
+        const QFontMetricsF metrics(f.printer.DeviceFont(), &f.printer.qprinter());
+        EXPECT_NEAR(metrics.ascent() + metrics.descent(), height * dotsPerTenthMm, 1.0) << height;
+        f.printer.SetFontHeight(-height);
+        EXPECT_EQ(f.printer.DeviceFont().pixelSize(), std::lround(height * dotsPerTenthMm));
+    }
+}
+
+TEST(QtPrinter, AFieldNameThatFitsItsColumnPrintsWhole) {
+    QtPrintFixture f;
+    DrawnTexts drawn(f.printer);
+    f.t.platform.platform.printer = &drawn;
+    FillTable(f.t.ws, {{"Alpha", "Beta", "Gamma"}, {"1", "2", "3"}});
+    const int lengths[] = {52, 0, 52};
+    for (int c = 1; c <= 3; ++c) {
+        f.t.ws.StringGrid.SetColWidth(c, static_cast<int>(FieldLengthToPixels(lengths[c - 1])));
+    }
+    PrintTable(f.t.ws);
+    EXPECT_TRUE(f.t.platform.messages.empty());
+    for (const char* name : {"Alpha", "Gamma"}) {
+        EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), name), drawn.texts.end())
+            << name;
+    }
 }
 
 TEST(QtPrinter, JobFilesAreNamedAfterTheChosenFile) {

@@ -56,8 +56,8 @@ void ScriptedPlatform::SetHourglass(bool on) {
 
 std::string ScriptedPlatform::FormatShortDate(TDateTime date) const {
     const DateTimeParts p = DecodeDateTime(date);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", p.Year, p.Month, p.Day);
+    char text[80];
+    std::snprintf(text, sizeof text, shortDateFormat, p.Year, p.Month, p.Day);
     return text;
 }
 

@@ -63,7 +63,8 @@ class ScriptedPlatform : public MessageBoxes,
 
     char decimalSeparator = '.';
     char DecimalSeparator() const override { return decimalSeparator; }
-    std::string FormatShortDate(TDateTime date) const override; // YYYY-MM-DD
+    std::string FormatShortDate(TDateTime date) const override;
+    const char* shortDateFormat = "%04d-%02d-%02d"; // printf of year, month and day
 
     TDateTime now = 36526.5; // 2000-01-01 12:00
     TDateTime Now() const override { return now; }

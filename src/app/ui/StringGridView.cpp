@@ -10,6 +10,10 @@
 
 namespace {
 
+// A fixed cell's text starts two pixels in; one more pixel each for the space after it and
+// the grid line.
+constexpr int NumberTextMargins = 4;
+
 // The medium blue of the cursor's header and number cell.
 const QColor CursorHeaderBlue(0, 112, 192);
 
@@ -240,7 +244,14 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
 void StringGridView::ApplyWidths() {
     const TStringGrid& grid = ws_.StringGrid;
     syncing_ = true;
-    numberColumn_->setFixedWidth(std::max(grid.ColWidth(0), 1));
+    // The number column grows to its widest number; numbers grow with the row, so the last
+    // row's is the widest.
+    const int numberWidth = grid.RowCount() > 1
+                                ? numberColumn_->fontMetrics().horizontalAdvance(
+                                      ToQString(grid.Cell(0, grid.RowCount() - 1))) +
+                                      NumberTextMargins
+                                : 0;
+    numberColumn_->setFixedWidth(std::max({grid.ColWidth(0), numberWidth, 1}));
     for (int c = 1; c < grid.ColCount(); ++c) {
         if (columnHeader_->sectionSize(c - 1) != grid.ColWidth(c)) {
             columnHeader_->resizeSection(c - 1, grid.ColWidth(c));
@@ -295,6 +306,11 @@ void StringGridView::currentChanged(const QModelIndex& current, const QModelInde
 bool StringGridView::FilterKey(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty() || !keyPressFilter) {
+        return false;
+    }
+    // Alt+letter is a menu key, never a typed character (AltGr comes as Ctrl+Alt).
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier)) {
         return false;
     }
     const char32_t key = text.at(0).unicode();

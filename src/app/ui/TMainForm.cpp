@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The document commands that open and close together with the document.
@@ -318,6 +320,8 @@ void TMainForm::DocumentStateChanged(bool open) {
     SetEnabled(DocumentCommands, open);
     if (open) {
         StringGrid_->SyncFromGrid();
+        // Typing goes to the table at once: the cursor is on the first data cell.
+        StringGrid_->setFocus();
     }
 }
 
@@ -519,6 +523,12 @@ void TMainForm::Timer1Timer() {
             const QString text = ToQString(*texts[i]);
             if (panels_[i]->text() != text) {
                 panels_[i]->setText(text);
+                if (i == 1) {
+                    // The date panel widens to a locale's longer date.
+                    const int width = std::max(60, panels_[i]->sizeHint().width());
+                    panels_[i]->setMinimumWidth(width);
+                    panels_[i]->setMaximumWidth(width);
+                }
             }
         }
     }

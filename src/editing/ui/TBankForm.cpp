@@ -109,9 +109,12 @@ std::string TBankForm::MemoText() const {
 bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            !(key->modifiers() & Qt::ControlModifier)) {
-            B_Edit_ok->click(); // Enter presses the default button
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ControlModifier) {
+                Memo1->insertPlainText("\n"); // Ctrl+Enter breaks the line
+            } else {
+                B_Edit_ok->click(); // Enter presses the default button
+            }
             return true;
         }
         if (!key->text().isEmpty() &&

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
+
 TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("FindForm");
     setWindowTitle("Find");
@@ -33,6 +35,8 @@ TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     CB_Find = Place(new QCheckBox("Field must begin with String", GroupBox1), "CB_Find", 15, 107,
                     194, 16);
     CB_Find->setChecked(false);
+    // The caption is shown whole, in whatever font stands in for the designed one.
+    CB_Find->resize(std::max(CB_Find->width(), CB_Find->sizeHint().width()), CB_Find->height());
     B_FindNext = Place(new QPushButton("&Find Next", this), "B_FindNext", 168, 143, 80, 25);
     B_FindNext->setDefault(true);
     B_Close = Place(new QPushButton("&Close", this), "B_Close", 256, 143, 80, 25);

@@ -25,6 +25,12 @@ int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned f
     QString body = ToQString(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
+    if (body.contains('\n')) {
+        // A text with its own line breaks is already wrapped: wrapping it again would leave
+        // orphan words on lines of their own. Its spaces become non-breaking, so that the box
+        // is as wide as its longest line and breaks only where the text does.
+        body.replace(' ', QChar(0x00A0));
+    }
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (flags & 0xF0) {
     case MB_ICONERROR:
@@ -121,8 +127,8 @@ bool QtPlatform::Execute(FileDialogKind kind, FileDialogState& state) {
     if (index >= 0) {
         state.FilterIndex = static_cast<int>(index) + 1;
     }
-    // Like the common dialogs of the original system, a chosen file's folder becomes the
-    // current folder, where bare file names are later resolved.
+    // A chosen file's folder becomes the current folder, where bare file names are later
+    // resolved: the next file dialog opens where the user last was.
     const std::string folder = ExtractFileDir(state.FileName);
     if (!folder.empty() && chdir(folder.c_str()) != 0) {
         // The file is still usable by its full path; nothing else depends on the folder.

@@ -42,5 +42,6 @@ class QtPlatform : public MessageBoxes,
 };
 
 // Turns a filter string "description|pattern|..." into Qt's "description (patterns);;...".
-// Patterns match regardless of letter case, as on the original system.
+// Patterns match regardless of letter case: files copied from the handheld's desktop
+// software often carry upper-case extensions such as ".PDB".
 QString QtFilterString(const std::string& filter);

@@ -177,23 +177,26 @@ void QtPrinter::ResetCanvas() {
     // "MS Sans Serif" and other fonts this system lacks fall back to its sans-serif font.
     // Unshaped text is as wide as the sum of its characters, so that a text never gets
     // narrower when it grows, as its clipping expects; it also keeps kerning and
-    // ligatures out, as on the original canvas.
+    // ligatures out, so that the characters of a clipped text keep their places.
     font_.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font_.setKerning(false);
     fontHeight_ = 0;
     fontColor_ = Qt::black;
     brushColor_ = Qt::white;
     metrics_.reset();
+    deviceFont_.reset();
 }
 
 void QtPrinter::SetFontName(std::string_view name) {
     font_.setFamily(ToQString(name));
     metrics_.reset();
+    deviceFont_.reset();
 }
 
 void QtPrinter::SetFontHeight(int height) {
     fontHeight_ = height;
     metrics_.reset();
+    deviceFont_.reset();
 }
 
 void QtPrinter::SetFontStyle(unsigned styles) {
@@ -202,6 +205,7 @@ void QtPrinter::SetFontStyle(unsigned styles) {
     font_.setUnderline(styles & fsUnderline);
     font_.setStrikeOut(styles & fsStrikeOut);
     metrics_.reset();
+    deviceFont_.reset();
 }
 
 void QtPrinter::SetFontColor(TColor color) {
@@ -216,11 +220,42 @@ double QtPrinter::ToDevice(std::int64_t tenthsOfMm) const {
     return static_cast<double>(tenthsOfMm) * printer_.resolution() / TenthsOfMmPerInch;
 }
 
-QFont QtPrinter::DeviceFont() const {
-    // The height of the character cell, as a pixel size at the printer's resolution.
+const QFont& QtPrinter::DeviceFont() {
+    if (!deviceFont_) {
+        deviceFont_ = ScaledFont();
+    }
+    return *deviceFont_;
+}
+
+QFont QtPrinter::ScaledFont() const {
     QFont font = font_;
     const double pixels = ToDevice(std::abs(std::int64_t{fontHeight_}));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    const int em = std::max(1, static_cast<int>(std::lround(pixels)));
+    font.setPixelSize(em);
+    if (fontHeight_ <= 0) {
+        return font; // a negative height is the em itself
+    }
+    // A positive height is the character cell: ascent plus descent. The em that gives it is
+    // found from the cell of the em-sized font, then nudged to the nearest whole pixel size.
+    auto cellOf = [&](int size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font, &printer_);
+        return metrics.ascent() + metrics.descent();
+    };
+    const double emCell = cellOf(em);
+    int best = em;
+    if (emCell > 0) {
+        const int guess = std::max(1, static_cast<int>(std::lround(em * pixels / emCell)));
+        double bestError = std::abs(emCell - pixels);
+        for (int size : {guess - 1, guess, guess + 1}) {
+            const double error = size >= 1 ? std::abs(cellOf(size) - pixels) : bestError;
+            if (error < bestError) {
+                best = size;
+                bestError = error;
+            }
+        }
+    }
+    font.setPixelSize(best);
     return font;
 }
 
@@ -243,7 +278,8 @@ void QtPrinter::TextOut(std::int64_t x, std::int64_t y, std::string_view text) {
     const QFontMetricsF& metrics = Metrics();
     painter_->setFont(DeviceFont());
     painter_->setPen(fontColor_);
-    // The characters' cells are filled with the brush colour, as the original canvas did.
+    // The characters' cells are filled with the brush colour, so that a text printed over
+    // another stays readable.
     painter_->setBackgroundMode(Qt::OpaqueMode);
     painter_->setBackground(brushColor_);
     painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()), ToQString(text));

@@ -50,11 +50,14 @@ class QtPrinter : public Printer {
     std::int64_t TextWidth(std::string_view text) override;
     void TextOut(std::int64_t x, std::int64_t y, std::string_view text) override;
 
+    // The font in force at the printer's resolution, sized from its height.
+    const QFont& DeviceFont();
+
   private:
     bool PrintsToFile() const;
-    QFont DeviceFont() const;
     const QFontMetricsF& Metrics();
     double ToDevice(std::int64_t tenthsOfMm) const;
+    QFont ScaledFont() const;
     void ResetCanvas();
     void FinishJobFile();
     void DropJobTemporary();
@@ -73,6 +76,7 @@ class QtPrinter : public Printer {
     int fontHeight_ = 0;
     QColor fontColor_;
     QColor brushColor_;
+    std::optional<QFont> deviceFont_;      // the font in force, once sized
     std::optional<QFontMetricsF> metrics_; // of the font in force
 };
 

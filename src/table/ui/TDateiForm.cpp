@@ -62,8 +62,11 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
     RowBox =
         SizeBox(GroupBox1, "RowBox", {"1", "2", "5", "10", "20", "50", "100", "200", "500", "1000"},
                 QRect(72, 81, 56, 21));
-    ColBox->lineEdit()->installEventFilter(this);
-    RowBox->lineEdit()->installEventFilter(this);
+    // Keys reach a combo box's text through the box itself, or straight through its line edit.
+    for (QComboBox* box : {ColBox, RowBox}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
     B_NewDatabase = Button(this, "B_NewDatabase", "&OK", QRect(169, 119, 59, 21));
     B_Cancel = Button(this, "B_Cancel", "&Cancel", QRect(234, 119, 59, 21));
     setTabOrder(Edit, ColBox);
@@ -80,9 +83,13 @@ bool TDateiForm::ColBoxKeyPress(char32_t key) {
 
 bool TDateiForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        (watched == ColBox->lineEdit() || watched == RowBox->lineEdit())) {
+        (watched == ColBox || watched == RowBox || watched == ColBox->lineEdit() ||
+         watched == RowBox->lineEdit())) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && !ColBoxKeyPress(key->text().at(0).unicode())) {
+        // Tab and Esc move on or close: they are never typed into a box.
+        const bool typed = key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab &&
+                           key->key() != Qt::Key_Escape && !key->text().isEmpty();
+        if (typed && !ColBoxKeyPress(key->text().at(0).unicode())) {
             return true;
         }
     }

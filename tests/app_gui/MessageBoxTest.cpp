@@ -1,0 +1,56 @@
+#include "exchange/WrapMessage.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/QtTestApp.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Shows `text` in a message box and returns the lines of its label that do not fit its
+// width, and whether the label wraps.
+std::pair<QStringList, bool> LinesCutOrWrapped(const std::string& text) {
+    TestApplication();
+    QtPlatform platform;
+    QStringList tooWide;
+    bool wraps = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr) {
+            wraps = label->wordWrap();
+            for (const QString& line : label->text().split('\n')) {
+                if (label->fontMetrics().horizontalAdvance(line) > label->contentsRect().width()) {
+                    tooWide << line;
+                }
+            }
+        }
+        qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    platform.Show(text, "Tabrix-PC", MB_ICONWARNING, MessageOwner::Application);
+    return {tooWide, wraps};
+}
+
+TEST(MessageBox, ATextWithItsOwnLineBreaksKeepsExactlyThoseLines) {
+    const std::string words =
+        "The text file has lines with more fields than the table can hold; only the first "
+        "20 fields of each line were imported, and the lines 3 to 4711 were cut after 50000 "
+        "records so that the table stays within its limits.";
+    const std::string wrapped = WrapMessage(words, "\r", " ", 80);
+    ASSERT_NE(wrapped.find('\r'), std::string::npos);
+    const QStringList tooWide = LinesCutOrWrapped(wrapped).first;
+    EXPECT_TRUE(tooWide.isEmpty()) << tooWide.join('|').toStdString();
+}
+
+TEST(MessageBox, ALongTextWithoutLineBreaksIsStillWrappedByTheBox) {
+    std::string words;
+    for (int i = 0; i < 100; ++i) {
+        words += "word ";
+    }
+    EXPECT_TRUE(LinesCutOrWrapped(words).second);
+}
+
+} // namespace
