@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -124,6 +125,31 @@ TEST_F(CommandLineTest, InfoEscapesControlCharactersSoNoLineCanBeForged) {
     EXPECT_EQ(piped.exitCode, 1);
     EXPECT_EQ(piped.out, "");
     EXPECT_NE(piped.err.find("There was an error opening the file."), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommandLineTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
+    TempFolder small;
+    if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < 200; ++r) {
+        rows.push_back({std::string(1000, 'a'), std::to_string(r)});
+    }
+    const std::string source = folder.File("big.pdb");
+    WriteFileBytes(source, PdbBuilder::Table({"A", "B"}, {}, rows).Build());
+    const std::string target = small.File("target.pdb");
+    WriteFileBytes(target, "previous");
+    const CommandResult run = Tabrix("copy " + Quoted(source) + " " + Quoted(target));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("There was an error in saving the file."), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(target), "previous");
+    EXPECT_EQ(std::system(("test \"$(ls -A '" + small.path() + "')\" = target.pdb").c_str()), 0);
+    ::umount2(small.path().c_str(), MNT_DETACH);
 }
 
 } // namespace
