@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tabrix-PC with its tests and runs every test.
+# Installs what building and testing needs (when missing), builds Tabrix-PC with its tests
+# and runs every test.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/setup.sh" "$root/build" -DTABRIX_TESTS=ON
+echo "-- Running the tests"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure

@@ -1,31 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tabrix-PC needs (when any is missing) and builds it.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake options...]
+# Installs the Debian packages a build needs (when any is missing), configures it and builds.
+# Usage: scripts/setup.sh [--programs] BUILD_DIR [extra cmake options...]
+#   --programs  only what building and running the two programs needs, and only
+#               tabrix-pc and tabrix are built (no tests, no benchmarks)
+# Without it the tests are built too (unless -DTABRIX_TESTS=OFF), with their packages.
 set -euo pipefail
-
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    poppler-utils fonts-dejavu-core
-)
-
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-fi
-
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+programs=false
+if [ "${1:-}" = "--programs" ]; then
+    programs=true
+    shift
+fi
 build="${1:-$root/build}"
 shift || true
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build"
+
+sets=(run)
+targets=()
+options=("$@")
+if $programs; then
+    targets=(--target tabrix-pc tabrix)
+    # A new build folder leaves the tests out, so that GoogleTest is not needed; one that
+    # ./test.sh configured keeps them and builds just the two programs.
+    [ -f "$build/CMakeCache.txt" ] || options+=(-DTABRIX_TESTS=OFF)
+else
+    [[ " $* " == *" -DTABRIX_TESTS=OFF "* ]] || sets+=(test)
+fi
+[[ " $* " == *" -DTABRIX_BENCH=ON "* ]] && sets+=(bench)
+[[ " $* " == *" -DTABRIX_FUZZ=ON "* ]] && sets+=(fuzz)
+"$root/scripts/packages.sh" "${sets[@]}"
+
+echo "-- Configuring $build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+echo "-- Building ${targets[*]:-everything} in $build"
+cmake --build "$build" "${targets[@]}"

@@ -460,7 +460,18 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
         chosen = dialog.FileName;
         AddRecentFile(ws, chosen); // before the file is even opened
     }
+    LoadDatabaseFile(ws, file);
+}
 
+void OpenDatabaseAsChosen(Workspace& ws, const std::string& path) {
+    if (ConfirmDiscardChanges(ws)) {
+        return;
+    }
+    AddRecentFile(ws, path);
+    LoadDatabaseFile(ws, path);
+}
+
+void LoadDatabaseFile(Workspace& ws, const std::string& file) {
     // Read access is enough: a database on a read-only medium can still be viewed, and a
     // Save that cannot write reports it then. Opened without blocking, and only a regular
     // file: a named pipe or a device would never end.

@@ -20,6 +20,14 @@
 // and changes nothing.
 void OpenDatabase(Workspace& ws, const std::string& path);
 
+// Opens `path` exactly as File > Open does once its dialog returned that path: the
+// unsaved-changes question, the recent-files entry, then OpenDatabase's checks and
+// messages. For a file named on the command line or dropped on the window.
+void OpenDatabaseAsChosen(Workspace& ws, const std::string& path);
+
+// The reading step of both: reads and checks `file` and opens it, without asking anything.
+void LoadDatabaseFile(Workspace& ws, const std::string& file);
+
 // Why a file was refused, each with the reader's message.
 enum class ReadError {
     None,

@@ -117,7 +117,9 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     painter->fillRect(cell, palette().color(QPalette::Base));
     const QRect inner = cell.adjusted(1, 1, 0, 0);
     painter->fillRect(inner, current ? CursorHeaderBlue : buttonFace_);
-    painter->setPen(current ? palette().color(QPalette::HighlightedText) : QColor(Qt::black));
+    // Text on the button face takes the palette's button text colour, so that it stays
+    // readable under a dark palette as well.
+    painter->setPen(palette().color(current ? QPalette::HighlightedText : QPalette::ButtonText));
     painter->setFont(font());
     const QString text = horizontal ? ToQString(grid.Cell(logicalIndex + 1, 0))
                                     : ToQString(grid.Cell(0, logicalIndex + 1));
@@ -135,7 +137,7 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     painter->fillRect(option.rect, selected ? palette.color(QPalette::Highlight)
                                             : palette.color(QPalette::Base));
-    painter->setPen(selected ? palette.color(QPalette::HighlightedText) : QColor(Qt::black));
+    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     DrawCellText(painter, option.rect,
                  ToQString(ws_.StringGrid.Cell(index.column() + 1, index.row() + 1)));

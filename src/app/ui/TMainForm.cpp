@@ -3,6 +3,7 @@
 #include "app/Document.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
+#include "app/WindowPlacement.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
@@ -28,11 +29,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -55,6 +60,18 @@ const std::initializer_list<const char*> DocumentCommands = {
     "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
 };
 
+// The first local file of a drag, or the empty text when it brings none.
+QString DroppedFile(const QMimeData* data) {
+    if (data && data->hasUrls()) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile()) {
+                return url.toLocalFile();
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
@@ -64,6 +81,8 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    RestorePlacement();
+    setAcceptDrops(true);
 
     CreateMenus();
     CreateToolBar();
@@ -143,7 +162,7 @@ QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int wid
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
     button->setToolTip(hint);
-    button->setIcon(ToolIcon(name));
+    button->setIcon(ToolIcon(name, palette()));
     button->setAutoRaise(true);
     button->setFixedSize(width, 23);
     button->setEnabled(enabled);
@@ -343,6 +362,7 @@ bool TMainForm::FormClose() {
     if (!SaveRecentFilesOnClose(ws_, SettingsFilePath())) {
         return false;
     }
+    SavePlacement();
     ws_.UserData.reset();
     return true;
 }
@@ -367,6 +387,63 @@ void TMainForm::Open1Click() {
 }
 void TMainForm::RecentFileClick(int index) {
     OpenDatabase(ws_, ws_.RecentFiles.Files[static_cast<std::size_t>(index)]);
+}
+
+void TMainForm::OpenFileByPath(const QString& path) {
+    OpenDatabaseAsChosen(ws_, QFile::encodeName(path).toStdString());
+    StringGrid_->SyncFromGrid();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The file manager waits until the drop is done; the unsaved-changes question and any
+    // message about the file come after that.
+    QTimer::singleShot(0, this, [this, path] { OpenFileByPath(path); });
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        // The tool pictures are drawn in the palette's text colour.
+        for (const auto& [name, button] : buttons_) {
+            button->setIcon(ToolIcon(QString::fromStdString(name), palette()));
+        }
+    }
+}
+
+void TMainForm::RestorePlacement() {
+    const std::optional<WindowPlacement> saved = LoadWindowPlacement(SettingsFilePath());
+    if (!saved) {
+        return;
+    }
+    std::vector<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    const WindowPlacement placement = KeepOnScreen(*saved, screens);
+    setGeometry(placement.left, placement.top, placement.width, placement.height);
+    if (placement.maximized) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TMainForm::SavePlacement() {
+    // The size the window returns to when it is no longer maximized. A settings file that
+    // cannot be written was reported with the recent files just before.
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    SaveWindowPlacement({normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()},
+                        SettingsFilePath());
 }
 
 void TMainForm::Close1Click() {

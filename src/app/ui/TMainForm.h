@@ -63,6 +63,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void F4Click() { RecentFileClick(3); }
     void F5Click() { RecentFileClick(4); }
     void RecentFileClick(int index); // opens entry index + 1 of the recent files
+    // Opens a file named on the command line or dropped on the window, as File > Open does
+    // with that path.
+    void OpenFileByPath(const QString& path);
     void Close1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -96,6 +99,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Sorts with the platform's progress display, or the window's own when it has none.
@@ -114,6 +120,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // Runs a handler and then brings the view in line with the storage.
     void Run(void (TMainForm::*handler)());
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+    void RestorePlacement();
+    void SavePlacement();
 
     Workspace& ws_;
     Windows forms_;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 #include <QString>
 
 // The pictures of the tool buttons, drawn by the program itself so that they show on any
-// machine, with or without an icon theme. `name` is the button's name (B_New, B_Open, ...).
-QIcon ToolIcon(const QString& name);
+// machine, with or without an icon theme. `name` is the button's name (B_New, B_Open, ...);
+// outlines and letters take the palette's window text colour.
+QIcon ToolIcon(const QString& name, const QPalette& palette);

@@ -1,4 +1,6 @@
 #include "app/Workspace.h"
+#include "app/ui/AppIcon.h"
+#include "app/ui/CommandLine.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
 #include "app/ui/TMainForm.h"
@@ -9,10 +11,36 @@
 #include "table/ui/TDateiForm.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    // --help and --version answer before the window system is reached, so they work
+    // without a display too. Anything else is decided once Qt has taken its own options.
+    const auto answer = [](const StartupRequest& request) {
+        std::fputs(request.output.toLocal8Bit().constData(), request.toStdout ? stdout : stderr);
+        return *request.exitCode;
+    };
+    QStringList rawArguments;
+    for (int i = 0; i < argc; ++i) {
+        rawArguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const StartupRequest early = ParseCommandLine(rawArguments); early.exitCode == 0) {
+        return answer(early);
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tabrix-PC");
+    QApplication::setApplicationVersion(TABRIX_VERSION);
+    QGuiApplication::setDesktopFileName(DesktopFileName);
+    QApplication::setWindowIcon(AppIcon());
+
+    const StartupRequest request = ParseCommandLine(QApplication::arguments());
+    if (request.exitCode) {
+        return answer(request);
+    }
 
     QtPlatform platform;
     Workspace ws(platform.platform);
@@ -30,5 +58,11 @@ int main(int argc, char** argv) {
     MainForm.SetWindows({&HelpForm, &AboutForm, &BankForm, &DateiForm, &FindForm, &PropertiesForm});
 
     MainForm.show();
+    if (!request.file.isEmpty()) {
+        // Opened once the window shows, so that a message about the file appears over it.
+        // The path is made absolute, as the Open dialog returns it.
+        const QString path = QFileInfo(request.file).absoluteFilePath();
+        QTimer::singleShot(0, &MainForm, [&MainForm, path] { MainForm.OpenFileByPath(path); });
+    }
     return QApplication::exec();
 }

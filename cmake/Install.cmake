@@ -1,0 +1,54 @@
+# What `cmake --install` puts where: the two programs, and for the editor its desktop
+# entry, icon, MIME type and AppStream metainfo, so that desktops list it and open .pdb
+# files with it; the manual pages and the README.
+include(GNUInstallDirs)
+
+set(TABRIX_APP_ID org.tabrix.TabrixPC)
+set(TABRIX_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tabrix-pc)
+
+install(TARGETS tabrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/man/tabrix.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES README.md DESTINATION ${TABRIX_DOC_DIR})
+# The pictures the README shows.
+install(DIRECTORY docs/ DESTINATION ${TABRIX_DOC_DIR}/docs FILES_MATCHING PATTERN "*.png")
+
+if(TABRIX_GUI)
+    install(TARGETS tabrix-pc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES data/man/tabrix-pc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES data/${TABRIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES data/${TABRIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES data/tabrix-pc.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+            RENAME tabrix-pc.xml)
+    install(FILES data/icons/tabrix-pc.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    foreach(size 16 22 24 32 48 64 128 256)
+        install(FILES data/icons/${size}x${size}/tabrix-pc.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+endif()
+
+if(TABRIX_GUI AND TABRIX_TESTS)
+    # Installs into a temporary prefix and opens a database the way a desktop does.
+    add_test(NAME desktop COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/open_from_desktop.sh
+                                  ${CMAKE_BINARY_DIR})
+    set_tests_properties(desktop PROPERTIES TIMEOUT 300)
+endif()
+
+# A plain `cmake --install` tells the desktop about the new MIME type and desktop entry
+# at once. A package being staged (cpack and Debian's tools install into DESTDIR) leaves that
+# to the triggers of the packages that own those caches.
+if(TABRIX_GUI)
+    install(CODE "
+        set(share \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")
+        if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
+            find_program(update_mime update-mime-database)
+            find_program(update_desktop update-desktop-database)
+            if(update_mime)
+                execute_process(COMMAND \${update_mime} \"\${share}/mime\" OUTPUT_QUIET ERROR_QUIET)
+            endif()
+            if(update_desktop)
+                execute_process(COMMAND \${update_desktop} -q \"\${share}/applications\")
+            endif()
+        endif()
+    ")
+endif()

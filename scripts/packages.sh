@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the Debian packages of the named sets that are missing, in one line of output.
+# Usage: scripts/packages.sh SET...   (sets: run, test, bench, fuzz, package)
+set -euo pipefail
+
+packages=()
+for set in "$@"; do
+    case "$set" in
+    # building and running tabrix-pc and tabrix
+    run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
+        fonts-dejavu-core) ;;
+    # the tests: GoogleTest, PDF text for the printing tests, and the desktop tools the
+    # install test opens a database with
+    test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
+        desktop-file-utils) ;;
+    bench) packages+=(libbenchmark-dev) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # the Debian package and the checks of its desktop files
+    package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
+    *)
+        echo "packages.sh: unknown set '$set'" >&2
+        exit 2
+        ;;
+    esac
+done
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    echo "-- Debian packages ($*): all present"
+    exit 0
+fi
+echo "-- Debian packages ($*): installing ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+log="$(mktemp)"
+if ! { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+    $sudo apt-get install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+fi
+rm -f "$log"
