@@ -460,7 +460,7 @@ void OpenDatabase(Workspace& ws, const std::string& path) {
         chosen = dialog.FileName;
         AddRecentFile(ws, chosen); // before the file is even opened
     }
-    LoadDatabaseFile(ws, file);
+    LoadDatabaseFile(ws, chosen);
 }
 
 void OpenDatabaseAsChosen(Workspace& ws, const std::string& path) {
@@ -471,12 +471,12 @@ void OpenDatabaseAsChosen(Workspace& ws, const std::string& path) {
     LoadDatabaseFile(ws, path);
 }
 
-void LoadDatabaseFile(Workspace& ws, const std::string& file) {
+void LoadDatabaseFile(Workspace& ws, const std::string& path) {
     // Read access is enough: a database on a read-only medium can still be viewed, and a
     // Save that cannot write reports it then. Opened without blocking, and only a regular
     // file: a named pipe or a device would never end.
     ReadableFile file;
-    if (OpenForReading(chosen, file) != OpenStatus::Opened) {
+    if (OpenForReading(path, file) != OpenStatus::Opened) {
         ws.platform.messages.Show(OpenErrorText, "Error", MB_ICONERROR);
         return;
     }
@@ -491,7 +491,7 @@ void LoadDatabaseFile(Workspace& ws, const std::string& file) {
         // The whole file has been checked before anything of the workspace changes; what
         // is left, reading the rows' cells, cannot fail.
         if (ioError == 0 && error == ReadError::None) {
-            CommitDatabase(ws, contents, image.View(), chosen);
+            CommitDatabase(ws, contents, image.View(), path);
         }
     }
     if (ioError != 0) {
