@@ -595,7 +595,7 @@ TEST_F(MainFormTest, ALongSortShowsProgressAndCancelChangesNothing) {
     EXPECT_FALSE(t.ws.DB.Modified);
     EXPECT_FALSE(t.platform.hourglass);
 
-    // Left to run, the same sort gives the specified order.
+    // Left to run, the same sort puts the keys in ascending order.
     form->Action("Sortnormal")->trigger();
     for (int r = 1; r <= n; ++r) {
         ASSERT_EQ(grid.Cell(1, r), std::to_string(r));

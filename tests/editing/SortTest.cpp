@@ -329,7 +329,7 @@ TEST(SortProgress, CancelLeavesTheTableAsItWas) {
     EXPECT_EQ(Column(grid, 2), tagsBefore);
     EXPECT_EQ(grid.Revision(), revision);
 
-    // Run to its end, the same sort gives the specified order.
+    // Run to its end, the same sort puts the keys in ascending order.
     EXPECT_TRUE(SortGridRows(grid, 1, 1, '.', [](int, int) { return true; }));
     for (int r = 1; r <= 3000; ++r) {
         ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;

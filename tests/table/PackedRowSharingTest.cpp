@@ -9,9 +9,9 @@ namespace {
 
 TEST(PackedRowSharing, CopiesShareTheirCellsUntilOneIsEdited) {
     const std::array<std::string_view, 3> cells{"", "alpha", "beta"};
-    const PackedRow original = PackedRow::FromCells(cells);
-    PackedRow copy = original;
-    EXPECT_TRUE(copy.SharesBlockWith(original));
+    const PackedRow shared = PackedRow::FromCells(cells);
+    PackedRow copy = shared;
+    EXPECT_TRUE(copy.SharesBlockWith(shared));
 
     // Every kind of edit leaves the other row as it was.
     using Edit = void (*)(PackedRow&);
@@ -23,11 +23,11 @@ TEST(PackedRowSharing, CopiesShareTheirCellsUntilOneIsEdited) {
         [](PackedRow& row) { row.MoveCell(1, 2); },
     };
     for (const Edit edit : edits) {
-        PackedRow edited = original;
+        PackedRow edited = shared;
         edit(edited);
-        EXPECT_FALSE(edited.SharesBlockWith(original));
-        EXPECT_EQ(original.Cell(1), "alpha");
-        EXPECT_EQ(original.Cell(2), "beta");
+        EXPECT_FALSE(edited.SharesBlockWith(shared));
+        EXPECT_EQ(shared.Cell(1), "alpha");
+        EXPECT_EQ(shared.Cell(2), "beta");
     }
 }
 
