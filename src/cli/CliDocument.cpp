@@ -3,6 +3,7 @@
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
+#include "platform/PlainText.h"
 #include "platform/Texts.h"
 #include "table/DateTime.h"
 
@@ -10,27 +11,33 @@
 #include <iostream>
 
 void PrintMessage(std::string_view text) {
+    // A CR, or CR LF, is a line break of the message; any other control character (in a
+    // name or path the message quotes) is escaped.
     std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            lines += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            lines += text[i];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '\r') {
+            continue;
         }
+        if (start > 0) {
+            lines += '\n';
+        }
+        lines += EscapeControlCharacters(AnsiToUtf8(text.substr(start, i - start)));
+        if (i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
     }
-    std::cerr << AnsiToUtf8(lines) << '\n';
+    std::cerr << lines << '\n';
 }
 
 bool OpenDocument(const std::string& path, CliDocument& doc) {
-    FileDescriptor file = OpenDatabaseFile(path);
-    if (!file.valid()) {
+    ReadableFile file;
+    if (!OpenDatabaseFile(path, file)) {
         PrintMessage(OpenErrorText);
         return false;
     }
-    const DatabaseImage image = ReadDatabaseFile(std::move(file));
+    const DatabaseImage image = ReadDatabaseFile(file);
     if (!image.Ok()) {
         PrintMessage(image.ProblemMessage());
         return false;

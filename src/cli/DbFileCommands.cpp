@@ -1,6 +1,7 @@
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
 #include "platform/Ansi.h"
+#include "platform/PlainText.h"
 #include "table/DateTime.h"
 #include "table/FieldWidth.h"
 
@@ -28,14 +29,15 @@ int RunInfo(const std::vector<std::string>& args) {
         return 1;
     }
     const TStringGrid& grid = doc.StringGrid;
-    std::cout << "Name: " << AnsiToUtf8(doc.DB.Name) << '\n'
+    // Names and labels come from the file: escaped, so that none of them can add a line.
+    std::cout << "Name: " << EscapeControlCharacters(AnsiToUtf8(doc.DB.Name)) << '\n'
               << "Date: " << DateText(doc.DB.Date) << '\n'
               << "Fields: " << grid.ColCount() - 1 << '\n'
               << "Records: " << grid.RowCount() - 1 << '\n';
     for (int c = 1; c < grid.ColCount(); ++c) {
         std::cout << "field\t" << c << '\t' << grid.ColWidth(c) << '\t'
-                  << PixelsToFieldLength(grid.ColWidth(c)) << '\t' << AnsiToUtf8(grid.Cell(c, 0))
-                  << '\n';
+                  << PixelsToFieldLength(grid.ColWidth(c)) << '\t'
+                  << EscapeControlCharacters(AnsiToUtf8(grid.Cell(c, 0))) << '\n';
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
 #include "platform/Paths.h"
+#include "platform/PlainText.h"
 
 #ifdef TABRIX_WITH_QT
 #include "platform/Printer.h"
@@ -61,7 +62,7 @@ int RunPrint(const std::vector<std::string>& args) {
         PrintMessage(*failure);
     }
     for (const std::string& file : printer.FilesWritten()) {
-        std::cout << file << '\n';
+        std::cout << EscapeControlCharacters(file) << '\n';
     }
     return failure ? 1 : 0;
 #endif

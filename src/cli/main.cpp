@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "platform/PlainText.h"
 
 #include <cstring>
 #include <iostream>
@@ -42,7 +43,7 @@ constexpr Command Commands[] = {
 } // namespace
 
 int UsageError(const std::string& message) {
-    std::cerr << "tabrix: " << message << "\nTry 'tabrix --help'.\n";
+    std::cerr << "tabrix: " << EscapeControlCharacters(message) << "\nTry 'tabrix --help'.\n";
     return 2;
 }
 

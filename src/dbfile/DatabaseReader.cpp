@@ -1,6 +1,7 @@
 #include "dbfile/DatabaseReader.h"
 
 #include "dbfile/DatabaseFormat.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
@@ -12,6 +13,7 @@
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
@@ -37,19 +39,45 @@ bool IsTabrixHeader(std::string_view bytes) {
 
 class Parser {
   public:
-    Parser(std::string_view bytes, DatabaseContents& contents)
-        : bytes_(bytes), size_(bytes.size()), out_(contents) {}
+    // `image`, when given, is the file behind `bytes`, of which only the parts the record
+    // list names are read, as they are needed.
+    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr)
+        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image) {}
 
     ReadError Run();
 
   private:
+    // Makes bytes [at, at + length) readable; false after a read error.
+    bool Need(std::size_t at, std::size_t length) const {
+        return image_ == nullptr || image_->Load(at, length);
+    }
+    // The first NUL in [from, end), or `end` when there is none; npos after a read error.
+    // A file image is loaded a block at a time, only as far as the search goes.
+    std::size_t FindNul(std::size_t from, std::size_t end) const {
+        while (from < end) {
+            const std::size_t stop = image_
+                                         ? std::min(end, (from / SparseFileImage::BlockSize + 1) *
+                                                             SparseFileImage::BlockSize)
+                                         : end;
+            if (!Need(from, stop - from)) {
+                return std::string_view::npos;
+            }
+            const std::size_t found = FindNulByte(bytes_.data() + from, stop - from);
+            if (found < stop - from) {
+                return from + found;
+            }
+            from = stop;
+        }
+        return end;
+    }
     bool HasRecordHeader(std::size_t offset) const {
         return offset <= size_ && size_ - offset >= RecordHeader.size() &&
+               Need(offset, RecordHeader.size()) &&
                bytes_.substr(offset, RecordHeader.size()) == RecordHeader;
     }
     // The big-endian word at `at`; false when it lies (partly) past the end.
     bool ReadWord(std::size_t at, std::uint16_t& word) const {
-        if (at > size_ || size_ - at < 2) {
+        if (at > size_ || size_ - at < 2 || !Need(at, 2)) {
             return false;
         }
         word = ReadBigEndian16(bytes_.data() + at);
@@ -60,13 +88,15 @@ class Parser {
         if (at > size_) {
             return false;
         }
-        const std::size_t end = bytes_.find('\0', at);
-        if (end == std::string_view::npos) {
+        const std::size_t end = FindNul(at, size_);
+        if (end == std::string_view::npos || end == size_) {
             return false;
         }
         text = bytes_.substr(at, end - at);
         return true;
     }
+    // Loads what the row that starts at `start` reads (see ReadRow) from a file image.
+    void LoadRow(std::size_t start) const;
 
     void ReadName();
     void ReadAppInfo();
@@ -77,7 +107,30 @@ class Parser {
     std::string_view bytes_;
     std::size_t size_;
     DatabaseContents& out_;
+    SparseFileImage* image_;
+    std::size_t lastLabels_ = std::string_view::npos;
+    std::size_t lastLengths_ = std::string_view::npos;
 };
+
+// A data row is parsed from at most this many bytes from its first index byte on.
+void Parser::LoadRow(std::size_t start) const {
+    if (image_ == nullptr) {
+        return;
+    }
+    const std::size_t end = start + std::min(RecordWindowSize, size_ - start);
+    // The walk of ReadRow, for the most entries any table can have.
+    std::size_t p = start;
+    for (int c = 1; c <= MaxFields && p + 1 < end; ++c) {
+        if (!Need(p, 1) || static_cast<std::uint8_t>(bytes_[p]) == 0xFF) {
+            return;
+        }
+        const std::size_t nul = FindNul(p + 1, end);
+        if (nul == std::string_view::npos) {
+            return;
+        }
+        p = nul + 1;
+    }
+}
 
 ReadError Parser::Run() {
     if (!IsTabrixHeader(bytes_)) {
@@ -91,6 +144,7 @@ ReadError Parser::Run() {
     // The header's count bounds the walk; so does the first entry that points at or past
     // the end of the file. A count of 0 reads no entry at all.
     const std::uint16_t entryCount = ReadBigEndian16(bytes_.data() + HeaderRecordCountAt);
+    Need(HeaderSize, RecordEntrySize * entryCount);
     out_.Records.reserve(std::min<std::size_t>(entryCount, MaxRecords));
     out_.RowStarts.reserve(std::min<std::size_t>(entryCount, MaxRecords));
     for (std::size_t i = 0; i < entryCount; ++i) {
@@ -106,9 +160,12 @@ ReadError Parser::Run() {
         const int category = static_cast<std::uint8_t>(bytes_[entry + 4]) & 0x0F;
         switch (category) {
         case CategoryFieldLabels:
-            if (!ReadFieldLabels(offset)) {
+            // Reading the record that was read last once more changes nothing; a list that
+            // names one big record thousands of times is not parsed thousands of times.
+            if (offset != lastLabels_ && !ReadFieldLabels(offset)) {
                 return ReadError::FieldNames;
             }
+            lastLabels_ = offset;
             break;
         case CategoryDataRecords:
         case CategoryDataRecordsFout: {
@@ -123,9 +180,10 @@ ReadError Parser::Run() {
             break;
         }
         case CategoryFieldLengths:
-            if (!ReadFieldLengths(offset)) {
+            if (offset != lastLengths_ && !ReadFieldLengths(offset)) {
                 return ReadError::FieldWidth;
             }
+            lastLengths_ = offset;
             break;
         default:
             break; // Unfiled, Preferences, DataType and unused categories carry nothing
@@ -151,6 +209,9 @@ void Parser::ReadAppInfo() {
     }
     AppInfoBlock block{};
     const std::size_t available = std::min<std::size_t>(AppInfoBlockSize, size_ - offset);
+    if (!Need(offset, available)) {
+        return;
+    }
     std::memcpy(block.data(), bytes_.data() + offset, available);
     for (std::size_t p = AppInfoTailStart; p <= AppInfoTailLastProbe; ++p) {
         if (std::memcmp(block.data() + p, RecordHeader.data(), 5) == 0) {
@@ -245,6 +306,7 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
     out_.Records.push_back(entry);
     out_.RowStarts.push_back(afterHeader + 1);
+    LoadRow(afterHeader + 1);
     return true;
 }
 
@@ -270,39 +332,24 @@ PackedRow ReadRow(std::string_view bytes, std::size_t start, int fields, RowCell
     return PackedRow::FromCells(std::span(cells.data(), static_cast<std::size_t>(c)));
 }
 
-enum class ImageRead { Ok, NotTabrix, Failed };
+} // namespace
 
-// Reads the whole file, but looks at the header first so that another application's file,
-// however big, is refused without being read.
-ImageRead ReadImage(int fd, FileImage& image, int& error) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        error = errno;
-        return ImageRead::Failed;
+ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
+                            DatabaseContents& contents, int& ioError) {
+    ioError = image.Reserve(file, LongestUsefulFile);
+    if (ioError == 0 && !image.Load(0, HeaderSize)) {
+        ioError = image.Error();
     }
-    // One byte more than the size the file claims, so that its end is seen without growing
-    // the buffer; a pipe, or a file that grew meanwhile, is read on until it ends.
-    const std::size_t claimed =
-        S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 65536;
-    image.Reserve(std::clamp(claimed + 1, HeaderSize, LongestUsefulFile));
-    if ((error = ReadUpTo(fd, image, HeaderSize)) != 0) {
-        return ImageRead::Failed;
+    if (ioError != 0) {
+        return ReadError::None;
     }
     if (!IsTabrixHeader(image.View())) {
-        return ImageRead::NotTabrix;
+        return ReadError::NotTabrix;
     }
-    for (;;) {
-        if ((error = ReadUpTo(fd, image, image.capacity)) != 0) {
-            return ImageRead::Failed;
-        }
-        if (image.size < image.capacity || image.capacity == LongestUsefulFile) {
-            return ImageRead::Ok;
-        }
-        image.Reserve(std::min(image.capacity * 2, LongestUsefulFile));
-    }
+    const ReadError error = Parser(image.View(), contents, &image).Run();
+    ioError = image.Error();
+    return error;
 }
-
-} // namespace
 
 const char* ReadErrorMessage(ReadError error) {
     switch (error) {
@@ -352,36 +399,30 @@ void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
     }
     grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
     RowCells cells{};
+    // List entries that name a record already read share its row until one is edited, so
+    // the table takes no more memory than the records the file really holds.
+    std::unordered_map<std::size_t, int> rowOfStart;
+    rowOfStart.reserve(static_cast<std::size_t>(records));
     for (int r = 1; r <= records; ++r) {
-        grid.ReplaceRow(r, ReadRow(bytes, contents.RowStarts[r - 1], fields, cells));
+        const std::size_t start = contents.RowStarts[r - 1];
+        const auto [seen, isNew] = rowOfStart.try_emplace(start, r);
+        grid.ReplaceRow(r,
+                        isNew ? ReadRow(bytes, start, fields, cells) : grid.RowCells(seen->second));
     }
     grid.SetCol(1);
     grid.SetRow(1);
 }
 
-FileDescriptor OpenDatabaseFile(const std::string& path) {
+bool OpenDatabaseFile(const std::string& path, ReadableFile& file) {
     // Read access is enough: a database on a read-only medium can still be viewed, and a
-    // Save that cannot write reports it then.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    if (!file.valid() || ::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        return FileDescriptor();
-    }
-    return file;
+    // Save that cannot write reports it then. Opened without blocking, and only a regular
+    // file: a named pipe or a device would never end.
+    return OpenForReading(path, file) == OpenStatus::Opened;
 }
 
-DatabaseImage ReadDatabaseFile(FileDescriptor file) {
+DatabaseImage ReadDatabaseFile(const ReadableFile& file) {
     DatabaseImage image;
-    switch (ReadImage(file.get(), image.bytes, image.ioError)) {
-    case ImageRead::Failed:
-        break;
-    case ImageRead::NotTabrix:
-        image.error = ReadError::NotTabrix;
-        break;
-    case ImageRead::Ok:
-        image.error = ParseDatabase(image.bytes.View(), image.contents);
-        break;
-    }
+    image.error = ReadDatabaseImage(file, *image.bytes, image.contents, image.ioError);
     return image;
 }
 
@@ -412,5 +453,5 @@ void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
     if (contents.AppInfo) {
         appInfo = *contents.AppInfo;
     }
-    FillGridFromDatabase(grid, contents, file.bytes.View());
+    FillGridFromDatabase(grid, contents, file.bytes->View());
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,14 @@ inline constexpr int WidestFieldColumnWidth = 32767;
 // be used.
 ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents);
 
+// Reads and checks a file opened with OpenForReading, taking into `image` only the parts
+// its record list names (never past the size at open): a huge or sparse file whose records
+// sit in its first bytes costs no more than a small one. `ioError` is 0 or the error number
+// of a failed read, which makes the result meaningless. On success the rows' cells are read
+// by FillGridFromDatabase from `image.View()`.
+ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
+                            DatabaseContents& contents, int& ioError);
+
 // The column width of a stored field length.
 int FieldColumnWidth(std::int32_t fieldLength);
 
@@ -61,13 +70,13 @@ int FieldColumnWidth(std::int32_t fieldLength);
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
                           std::string_view bytes);
 
-// Opens a database file for reading; the descriptor is invalid when the file cannot be
-// opened or is a folder (the caller reports OpenErrorText).
-FileDescriptor OpenDatabaseFile(const std::string& path);
+// Opens a database file for reading (see OpenForReading): false, when it cannot be opened
+// or is not a regular file (the caller reports OpenErrorText).
+bool OpenDatabaseFile(const std::string& path, ReadableFile& file);
 
-// A whole database file in memory and what checking it found.
+// A database file as far as it was read, and what checking it found.
 struct DatabaseImage {
-    FileImage bytes;
+    std::unique_ptr<SparseFileImage> bytes = std::make_unique<SparseFileImage>();
     DatabaseContents contents;
     int ioError = 0;                   // the system's error number when reading failed
     ReadError error = ReadError::None; // what the check refused
@@ -76,9 +85,9 @@ struct DatabaseImage {
     std::string ProblemMessage() const;
 };
 
-// Reads the whole opened file and checks it; another application's file, however big, is
-// refused by its header without being read. Closes the file.
-DatabaseImage ReadDatabaseFile(FileDescriptor file);
+// Reads and checks the opened file (see ReadDatabaseImage): another application's file,
+// however big, is refused by its header, and only the parts its record list names are read.
+DatabaseImage ReadDatabaseFile(const ReadableFile& file);
 
 // Makes a checked file the document: its file name (the extension made ".pdb"), name,
 // date, field names and record table, the application-info block when the file has one,

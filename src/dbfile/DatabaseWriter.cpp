@@ -1,5 +1,6 @@
 #include "dbfile/DatabaseWriter.h"
 
+#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseFormat.h"
 #include "platform/Paths.h"
 #include "table/FieldName.h"
@@ -112,19 +113,6 @@ class StringSink : public DatabaseSink {
     }
 };
 
-// Writes to an open file and notices every failed or short write.
-class FileSink : public DatabaseSink {
-  public:
-    explicit FileSink(int fd) : fd_(fd) {}
-    bool Append(std::string_view bytes) override { return WriteAll(fd_, bytes); }
-    bool Overwrite(std::size_t position, std::string_view bytes) override {
-        return WriteAllAt(fd_, position, bytes);
-    }
-
-  private:
-    int fd_;
-};
-
 } // namespace
 
 bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
@@ -225,22 +213,9 @@ std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDate
     return std::move(sink.bytes);
 }
 
-bool WriteDatabaseFile(FileDescriptor file, const TStringGrid& grid, std::string_view name,
-                       TDateTime date, const AppInfoBlock& appInfo) {
-    FileSink sink(file.get());
-    const bool written = WriteDatabase(grid, name, date, appInfo, sink);
-    return file.Close() && written;
-}
-
 WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
                               std::string_view name, TDateTime date, const AppInfoBlock& appInfo) {
-    FileDescriptor file = CreateOrTruncate(path);
-    if (!file.valid()) {
-        return WriteOutcome::OpenFailed;
-    }
-    return WriteDatabaseFile(std::move(file), grid, name, date, appInfo)
-               ? WriteOutcome::Written
-               : WriteOutcome::WriteFailed;
+    return WriteDatabaseSafely(path, WriteOptions{}, grid, name, date, appInfo);
 }
 
 std::string DatabaseBackupPath(const std::string& path) {

@@ -31,12 +31,9 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                            const AppInfoBlock& appInfo);
 
-// Encodes the table into an opened file and closes it. False when a write or the close
-// failed (a cut file is left behind).
-bool WriteDatabaseFile(FileDescriptor file, const TStringGrid& grid, std::string_view name,
-                       TDateTime date, const AppInfoBlock& appInfo);
-
-// Creates or truncates the file at `path` and encodes the table into it, with no backup.
+// Writes the table to `path` with no backup, through a temporary file renamed over it (a
+// link is written through; a pipe or device is written directly). On a failure the file
+// is as it was.
 WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
                               std::string_view name, TDateTime date, const AppInfoBlock& appInfo);
 

@@ -47,9 +47,26 @@ template <bool Ascending> bool Less(const SortKey& a, const SortKey& b) {
     return Ascending ? a.text < b.text : a.text > b.text;
 }
 
-template <bool Ascending> void PartitionSort(std::vector<SortKey>& keys, int lo, int hi) {
+// How many key visits pass between two polls of the progress callback: a few
+// milliseconds of work, even with long keys.
+constexpr std::int64_t WorkBetweenPolls = 1 << 16;
+
+template <bool Ascending>
+bool PartitionSort(std::vector<SortKey>& keys, int lo, int hi, const SortProgress& progress) {
     std::vector<std::pair<int, int>> pending; // right parts still to sort, innermost last
+    const int total = hi - lo + 1;
+    int settled = 0;
+    std::int64_t work = 0;
     for (;;) {
+        if (progress) {
+            work += hi - lo + 1;
+            if (work >= WorkBetweenPolls) {
+                work = 0;
+                if (!progress(std::clamp(settled, 0, total), total)) {
+                    return false;
+                }
+            }
+        }
         int i = lo;
         int j = hi;
         const SortKey pivot = keys[lo + (hi - lo) / 2];
@@ -70,6 +87,7 @@ template <bool Ascending> void PartitionSort(std::vector<SortKey>& keys, int lo,
         }
         // The two parts can share one key (when the scans meet on it), so the left part is
         // sorted first, as the recursive form does.
+        settled += (hi - lo + 1) - (j > lo ? j - lo + 1 : 0) - (i < hi ? hi - i + 1 : 0);
         if (i < hi) {
             pending.emplace_back(i, hi);
         }
@@ -78,7 +96,7 @@ template <bool Ascending> void PartitionSort(std::vector<SortKey>& keys, int lo,
             continue;
         }
         if (pending.empty()) {
-            return;
+            return true;
         }
         std::tie(lo, hi) = pending.back();
         pending.pop_back();
@@ -217,21 +235,29 @@ bool SortLess(const SortKey& a, const SortKey& b, int direction) {
 }
 
 void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction) {
+    QuickSortRows(keys, lo, hi, direction, SortProgress{});
+}
+
+bool QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction,
+                   const SortProgress& progress) {
     lo = std::max(lo, 0);
     hi = std::min(hi, static_cast<int>(keys.size()) - 1);
     if (lo >= hi) {
-        return; // no comparison would happen
+        return true; // no comparison would happen
     }
-    if (direction == 1) {
-        PartitionSort<true>(keys, lo, hi);
-    } else {
-        PartitionSort<false>(keys, lo, hi);
-    }
+    return direction == 1 ? PartitionSort<true>(keys, lo, hi, progress)
+                          : PartitionSort<false>(keys, lo, hi, progress);
 }
 
-std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char separator) {
-    // The order first, then the row handles moved to it: no cell text is copied.
-    std::vector<int> order = SortedRowOrder(grid, sortCol, direction, separator);
-    ApplyRowOrder(grid, order);
-    return order;
+std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char separator,
+                             const SortProgress& progress) {
+    // The order first, then the row handles moved to it: no cell text is copied, and a
+    // cancelled sort has changed nothing.
+    std::optional<std::vector<int>> order =
+        SortedRowOrder(grid, sortCol, direction, separator, progress);
+    if (!order) {
+        return {};
+    }
+    ApplyRowOrder(grid, *order);
+    return std::move(*order);
 }

@@ -2,6 +2,7 @@
 
 #include "table/TStringGrid.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,20 @@ bool SortLess(const SortKey& a, const SortKey& b, int direction);
 // swap happens as in the recursive form.
 void QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction);
 
+// Polled now and then while a sort runs, with the number of keys already in their final
+// place (roughly) and the number being sorted. Returning false cancels the sort.
+using SortProgress = std::function<bool(int settled, int total)>;
+
+// The same, polling `progress` between partitions once enough work has been done since the
+// last poll. Returns false when `progress` cancelled it; `keys` are then in no useful order.
+// The comparisons and swaps are exactly those of the form without progress.
+bool QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction,
+                   const SortProgress& progress);
+
 // Sorts records 1 ... RowCount-1 on column `sortCol`, ascending for direction 1 and
 // descending otherwise, moving row handles only. Field names, the number column and the
 // cursor stay. Returns the order made (see SortedRowOrder), which is all it takes to undo
-// the sort.
-std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char decimalSeparator);
+// the sort. Nothing in the grid changes until the order is known, so a sort that
+// `progress` cancelled leaves it as it was and returns an empty order.
+std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char decimalSeparator,
+                             const SortProgress& progress = {});

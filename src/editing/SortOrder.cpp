@@ -6,6 +6,12 @@
 
 std::vector<int> SortedRowOrder(const TStringGrid& grid, int col, int direction,
                                 char decimalSeparator) {
+    return *SortedRowOrder(grid, col, direction, decimalSeparator, SortProgress{});
+}
+
+std::optional<std::vector<int>> SortedRowOrder(const TStringGrid& grid, int col, int direction,
+                                               char decimalSeparator,
+                                               const SortProgress& progress) {
     const int last = grid.RowCount() - 1;
     std::vector<int> order(std::max(last + 1, 1));
     for (int r = 0; r <= last; ++r) {
@@ -18,7 +24,9 @@ std::vector<int> SortedRowOrder(const TStringGrid& grid, int col, int direction,
     for (int r = 1; r <= last; ++r) {
         keys[r] = MakeSortKey(grid.Cell(col, r), decimalSeparator, r);
     }
-    QuickSortRows(keys, 1, last, direction);
+    if (!QuickSortRows(keys, 1, last, direction, progress)) {
+        return std::nullopt;
+    }
     for (int r = 1; r <= last; ++r) {
         order[r] = keys[r].row;
     }

@@ -24,7 +24,7 @@ namespace {
 // Collects the lines and hands them to the file in large pieces.
 class OutputBuffer {
   public:
-    explicit OutputBuffer(int fd) : fd_(fd), buffer_(Capacity) {}
+    explicit OutputBuffer(FileOutput& out) : out_(out), buffer_(Capacity) {}
 
     void Put(std::string_view text) {
         if (text.empty()) {
@@ -71,37 +71,20 @@ class OutputBuffer {
     void WriteOut(const char* data, std::size_t size) {
         // After a failure the rest is not attempted: the export reports once at its end.
         if (ok_ && size > 0) {
-            ok_ = WriteAll(fd_, {data, size});
+            ok_ = out_.Append({data, size});
         }
     }
 
-    int fd_;
+    FileOutput& out_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool ok_ = true;
 };
 
-bool IsPlainFile(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Keeps a file the export replaces under its backup name, replacing an older backup. Only a
-// plain file is moved: a device or pipe chosen as the target keeps its name. Failures are
-// ignored; the export then simply writes over the file.
-void MakeBackup(const std::string& path, std::string_view backupExt) {
-    const std::string backup = ChangeFileExt(path, backupExt);
-    if (backup == path || !IsPlainFile(path)) {
-        return;
-    }
-    std::remove(backup.c_str());
-    std::rename(path.c_str(), backup.c_str());
-}
-
 } // namespace
 
-bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& format) {
-    OutputBuffer out(fd);
+bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const ExportFormat& format) {
+    OutputBuffer out(file);
     const int cols = grid.ColCount();
     const std::string_view quote = format.quote;
     std::vector<std::string_view> cells(static_cast<std::size_t>(std::max(cols, 1)));
@@ -150,12 +133,11 @@ bool WriteDelimitedText(int fd, const TStringGrid& grid, const ExportFormat& for
 
 WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
                                  const ExportFormat& format) {
-    MakeBackup(path, format.backupExt);
-    FileDescriptor file = CreateOrTruncate(path);
-    if (!file.valid()) {
-        return WriteOutcome::OpenFailed;
-    }
-    const bool written = WriteDelimitedText(file.get(), grid, format);
-    // Some file systems report a lost write only when the file is closed.
-    return file.Close() && written ? WriteOutcome::Written : WriteOutcome::WriteFailed;
+    // The text goes to a temporary file beside the target and replaces it only when all of
+    // it is on the disk; the file it replaces becomes the backup in the same moment. A pipe
+    // or a device chosen as the target is written directly and keeps its name.
+    WriteOptions options;
+    options.backupExtension = std::string(format.backupExt);
+    return WriteFileSafely(path, options,
+                           [&](FileOutput& out) { return WriteDelimitedText(out, grid, format); });
 }

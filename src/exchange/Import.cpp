@@ -3,26 +3,19 @@
 #include "exchange/ImportPasses.h"
 #include "exchange/WrapMessage.h"
 #include "platform/Ansi.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 #include "table/DateTime.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <new>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {} // namespace
 
 std::optional<ImportSource> OpenImportFile(const std::string& path) {
     // Only a plain file can be read to its end: a folder, a device or a pipe is refused
     // like a file that cannot be opened.
-    ImportSource source{
-        path, FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)), {}};
-    if (!source.file.valid() || ::fstat(source.file.get(), &source.status) != 0 ||
-        !S_ISREG(source.status.st_mode)) {
+    ImportSource source{path, {}};
+    if (OpenForReading(path, source.file) != OpenStatus::Opened) {
         return std::nullopt;
     }
     return source;
@@ -43,8 +36,10 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGri
     ImportCheck check;
     bool readOk = false;
     try {
+        // No more than the file held when it was opened: another program appending to it
+        // meanwhile cannot make the import go on for ever.
         std::string bytes;
-        readOk = ReadToEnd(source.file.get(), source.status.st_size, bytes);
+        readOk = ReadToSizeAtOpen(source.file, bytes) == 0;
         text = PrepareImportText(std::move(bytes));
         check = CheckDelimitedText(text, delimiter);
     } catch (const std::bad_alloc&) {
@@ -83,7 +78,7 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGri
     grid.SetRow(1);
 
     loaded.kind = ImportOutcome::Loaded;
-    loaded.date = LocalDateTimeFromTimeT(source.status.st_mtime);
+    loaded.date = LocalDateTimeFromTimeT(source.file.modified);
     loaded.name = Utf8ToAnsi(ChangeFileExt(ExtractFileName(source.path), ""));
     return loaded;
 }

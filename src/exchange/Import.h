@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 // Reading a comma, semicolon or tab separated text file into the table. The file is checked
 // as a whole first, so a rejected file leaves the table as it was.
@@ -16,8 +15,7 @@
 // An opened text file to import.
 struct ImportSource {
     std::string path;
-    FileDescriptor file;
-    struct stat status;
+    ReadableFile file; // opened without blocking, a regular file only
 };
 
 // Opens a plain file to import; nothing for a file that cannot be opened, a folder, a

@@ -1,110 +1,238 @@
 #include "platform/File.h"
 
+#include "platform/Paths.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace fs = std::filesystem;
+// ---------------------------------------------------------------------------------------
+// FileDescriptor
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = other.Release();
+    }
+    return *this;
+}
+
+int FileDescriptor::Release() {
+    return std::exchange(fd_, -1);
+}
 
 bool FileDescriptor::Close() {
     if (fd_ < 0) {
         return true;
     }
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
+    return ::close(std::exchange(fd_, -1)) == 0;
 }
 
-FileDescriptor CreateOrTruncate(const std::string& path) {
-    return FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+// ---------------------------------------------------------------------------------------
+// Fault injection
+
+namespace {
+
+FaultHook& CurrentHook() {
+    static FaultHook hook;
+    return hook;
 }
 
-void FileImage::Reserve(std::size_t wanted) {
-    if (wanted <= capacity) {
-        return;
+// What a step does: go on, fail, or stop as if the process had been killed there.
+struct Killed {};
+
+// Asks the hook about a step. Returns false when the step is to fail (errno is then set);
+// throws Killed when the write is to stop on the spot.
+bool Allowed(WriteStep step, std::uint64_t bytesSoFar = 0) {
+    const FaultHook& hook = CurrentHook();
+    if (!hook) {
+        return true;
     }
-    auto grown = std::make_unique_for_overwrite<char[]>(wanted);
-    if (size > 0) {
-        std::memcpy(grown.get(), data.get(), size);
+    switch (hook(step, bytesSoFar)) {
+    case FaultAction::Proceed:
+        return true;
+    case FaultAction::Fail:
+        errno = step == WriteStep::Read ? EIO : ENOSPC;
+        return false;
+    case FaultAction::Kill:
+        throw Killed{};
     }
-    data = std::move(grown);
-    capacity = wanted;
+    return true;
 }
 
-int ReadUpTo(int fd, FileImage& image, std::size_t wanted) {
-    while (image.size < wanted) {
-        const ssize_t got = ::read(fd, image.data.get() + image.size, wanted - image.size);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (got == 0) {
-            break;
-        }
-        image.size += static_cast<std::size_t>(got);
-    }
-    return 0;
+} // namespace
+
+FaultHookScope::FaultHookScope(FaultHook hook) {
+    CurrentHook() = std::move(hook);
 }
 
-bool ReadToEnd(int fd, off_t sizeHint, std::string& bytes) {
-    bytes.resize(static_cast<std::size_t>(std::max<off_t>(sizeHint, 0)) + 1);
+FaultHookScope::~FaultHookScope() {
+    CurrentHook() = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+OpenStatus OpenForReading(const std::string& path, ReadableFile& file) {
+    // Non-blocking, so that opening a FIFO without a writer returns at once; it is refused
+    // below like every other file that is not a regular one.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) {
+        return errno == ENOENT ? OpenStatus::Missing : OpenStatus::Failed;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return OpenStatus::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return OpenStatus::NotRegular;
+    }
+    file.fd = std::move(fd);
+    file.size = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+    file.modified = info.st_mtime;
+    return OpenStatus::Opened;
+}
+
+int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, std::string& bytes) {
+    return ReadAt(file.fd.get(), file.size, offset, length, bytes);
+}
+
+int ReadAt(int fd, std::uint64_t size, std::uint64_t offset, std::size_t length,
+           std::string& bytes) {
+    bytes.clear();
+    if (offset >= size) {
+        return 0;
+    }
+    length = static_cast<std::size_t>(std::min<std::uint64_t>(length, size - offset));
+    if (!Allowed(WriteStep::Read)) {
+        return errno;
+    }
+    bytes.resize(length);
     std::size_t used = 0;
-    for (;;) {
-        if (used == bytes.size()) {
-            // The file grew, or reports no size (as files under /proc do).
-            bytes.resize(bytes.size() * 2 + 65536);
-        }
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+    while (used < length) {
+        const ssize_t got =
+            ::pread(fd, bytes.data() + used, length - used, static_cast<off_t>(offset + used));
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got <= 0) {
+        if (got < 0) {
+            const int error = errno;
             bytes.resize(used);
-            return got == 0;
+            return error;
+        }
+        if (got == 0) {
+            break; // the file shrank meanwhile
         }
         used += static_cast<std::size_t>(got);
     }
+    bytes.resize(used);
+    return 0;
 }
 
-FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    // Non-blocking, so that a FIFO at the path cannot hang the program; it is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return errno == ENOENT ? FileRead::Missing : FileRead::Failed;
+int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes) {
+    return ReadAt(file, 0, static_cast<std::size_t>(file.size), bytes);
+}
+
+SparseFileImage::~SparseFileImage() {
+    if (data_ != nullptr) {
+        ::munmap(data_, reserved_);
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return FileRead::Failed;
+}
+
+int SparseFileImage::Reserve(const ReadableFile& file, std::size_t limit) {
+    file_ = &file;
+    size_ = static_cast<std::size_t>(std::min<std::uint64_t>(file.size, limit));
+    if (size_ == 0) {
+        return 0;
     }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
-            break;
+    // Address space only: a page takes memory when a block is read into it.
+    reserved_ = size_;
+    void* data = ::mmap(nullptr, reserved_, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (data == MAP_FAILED) {
+        size_ = reserved_ = 0;
+        return error_ = errno;
+    }
+    data_ = static_cast<char*>(data);
+    loaded_.assign((size_ + BlockSize - 1) / BlockSize, false);
+    return 0;
+}
+
+bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
+    if (error_ != 0) {
+        return false;
+    }
+    if (offset >= size_ || length == 0) {
+        return true;
+    }
+    const std::size_t end = offset + std::min(length, size_ - offset);
+    std::size_t block = offset / BlockSize;
+    const std::size_t lastBlock = (end - 1) / BlockSize;
+    while (block <= lastBlock) {
+        if (loaded_[block]) {
+            ++block;
+            continue;
         }
-        if (n < 0) {
-            if (errno == EINTR) {
+        // One read for a run of blocks not loaded yet.
+        std::size_t runEnd = block;
+        while (runEnd <= lastBlock && !loaded_[runEnd]) {
+            ++runEnd;
+        }
+        const std::size_t from = block * BlockSize;
+        const std::size_t to = std::min(runEnd * BlockSize, size_);
+        if (!Allowed(WriteStep::Read)) {
+            error_ = errno;
+            return false;
+        }
+        std::size_t done = from;
+        while (done < to) {
+            const ssize_t got =
+                ::pread(file_->fd.get(), data_ + done, to - done, static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR) {
                 continue;
             }
-            ::close(fd);
-            return FileRead::Failed;
+            if (got < 0) {
+                error_ = errno;
+                return false;
+            }
+            if (got == 0) {
+                break; // the file shrank meanwhile: the rest reads as zeros
+            }
+            done += static_cast<std::size_t>(got);
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        for (; block < runEnd; ++block) {
+            loaded_[block] = true;
+            ++loadedBlocks_;
+        }
     }
-    ::close(fd);
-    return FileRead::Read;
+    return true;
 }
+
+OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    ReadableFile file;
+    const OpenStatus status = OpenForReading(path, file);
+    if (status != OpenStatus::Opened) {
+        return status;
+    }
+    return ReadToSizeAtOpen(file, bytes) == 0 ? OpenStatus::Opened : OpenStatus::Failed;
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -120,72 +248,430 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteAllAt(int fd, std::size_t position, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t done = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(position));
-        if (done < 0 && errno == EINTR) {
-            continue;
-        }
-        if (done <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(done));
-        position += static_cast<std::size_t>(done);
+bool FileOutput::Append(std::string_view bytes) {
+    if (!ok_) {
+        return false;
     }
-    return true;
+    if (bytes.empty()) {
+        return true;
+    }
+    ok_ = Allowed(WriteStep::Write, written_) && WriteAll(fd_, bytes);
+    if (ok_) {
+        written_ += bytes.size();
+    }
+    return ok_;
 }
 
-void KeepAsBackup(const std::string& path, const std::string& backup) {
-    ::unlink(backup.c_str());
-    ::rename(path.c_str(), backup.c_str());
+bool FileOutput::WriteAt(std::uint64_t position, std::string_view bytes) {
+    if (!ok_ || !seekable_ || position + bytes.size() > written_) {
+        return ok_ = false;
+    }
+    ok_ = Allowed(WriteStep::Write, written_);
+    while (ok_ && !bytes.empty()) {
+        const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(position));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            ok_ = false;
+            break;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        position += static_cast<std::uint64_t>(n);
+    }
+    return ok_;
+}
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// What a target path comes to after its symbolic links are followed.
+struct ResolvedTarget {
+    enum Kind { File, Direct, Descriptor } kind = File;
+    std::string path; // File: the regular file (or the name a new one gets); Direct: to open
+    int descriptor = -1;
+};
+
+// "/proc/self/fd/N" and "/dev/fd/N" name a descriptor this process already holds (what
+// /dev/stdout points to); writing to it goes to whatever the shell connected there.
+std::optional<int> OwnDescriptor(const std::string& path) {
+    const std::string own = "/proc/" + std::to_string(::getpid()) + "/fd/";
+    for (const std::string& prefix : {std::string("/proc/self/fd/"), std::string("/dev/fd/"),
+                                      std::string("/proc/thread-self/fd/"), own}) {
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0) {
+            const std::string number = path.substr(prefix.size());
+            if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 9) {
+                return std::stoi(number);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ResolvedTarget> ResolveTarget(const std::string& path) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        if (const std::optional<int> fd = OwnDescriptor(current)) {
+            return ResolvedTarget{ResolvedTarget::Descriptor, current, *fd};
+        }
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno == ENOENT) {
+                return ResolvedTarget{ResolvedTarget::File, current, -1};
+            }
+            return std::nullopt;
+        }
+        if (S_ISREG(info.st_mode)) {
+            return ResolvedTarget{ResolvedTarget::File, current, -1};
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return ResolvedTarget{ResolvedTarget::Direct, current, -1};
+        }
+        std::string link(4096, '\0');
+        const ssize_t length = ::readlink(current.c_str(), link.data(), link.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) {
+            return std::nullopt;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        current = link[0] == '/' ? link : JoinPath(FolderOf(current), link);
+    }
+    return std::nullopt; // a loop of links
+}
+
+// The same for a write that replaces a link at the path instead of following it. A device,
+// a FIFO or a folder is still never replaced: it is written directly or refused.
+std::optional<ResolvedTarget> ResolveTargetNotFollowingLinks(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return ResolvedTarget{ResolvedTarget::File, path, -1};
+        }
+        return std::nullopt;
+    }
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) {
+        return ResolvedTarget{ResolvedTarget::File, path, -1};
+    }
+    return ResolvedTarget{ResolvedTarget::Direct, path, -1};
+}
+
+// Writing to a pipe whose reader has gone raises SIGPIPE, which would end the program: it
+// is held back while the write runs, and the write reports EPIPE instead.
+class SigpipeBlocked {
+  public:
+    SigpipeBlocked() {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &previous_);
+    }
+    ~SigpipeBlocked() {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        const timespec none{0, 0};
+        while (sigtimedwait(&pipe, nullptr, &none) > 0) {
+        }
+        pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    SigpipeBlocked(const SigpipeBlocked&) = delete;
+    SigpipeBlocked& operator=(const SigpipeBlocked&) = delete;
+
+  private:
+    sigset_t previous_{};
+};
+
+WriteOutcome WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutput&)>& produce) {
+    if (!fd.valid()) {
+        return WriteOutcome::OpenFailed;
+    }
+    // Opened non-blocking so that a FIFO without a reader fails at once; a reader being
+    // slow is no failure, so the writes themselves block.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) {
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    }
+    // Written front to back only: a pipe cannot seek, and a file the shell opened for
+    // appending would take a positioned write at its end.
+    SigpipeBlocked quiet;
+    FileOutput output(fd.get(), false);
+    const bool produced = produce(output) && output.Ok();
+    return fd.Close() && produced ? WriteOutcome::Written : WriteOutcome::WriteFailed;
+}
+
+std::uint64_t TemporaryCounter() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+// A temporary file in `folder`, locked for as long as it is open, so that another run
+// can tell a file being written from one that a killed run left behind.
+struct Temporary {
+    std::string path;
+    FileDescriptor fd;
+};
+
+std::optional<Temporary> CreateTemporary(const std::string& folder, mode_t mode) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(TemporaryCounter()) + std::string(TemporarySuffix);
+        Temporary temporary{JoinPath(folder, name), FileDescriptor()};
+        temporary.fd = FileDescriptor(::open(
+            temporary.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
+        if (temporary.fd.valid()) {
+            ::flock(temporary.fd.get(), LOCK_EX | LOCK_NB);
+            return temporary;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// Removes the temporary files of earlier runs that were killed while writing into
+// `folder`. A file still locked belongs to a write in progress and stays.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= TemporaryPrefix.size() + TemporarySuffix.size() ||
+            !name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)) {
+            continue;
+        }
+        const std::string path = JoinPath(folder, std::string(name));
+        FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat info {};
+        if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(path.c_str());
+        }
+    }
+    ::closedir(dir);
+}
+
+void SyncFolder(const std::string& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) {
+        ::fsync(fd.get()); // the renames reach the disk; a failure here loses nothing
+    }
+}
+
+// A second name for an existing file in `folder`: a hard link, or a copy where the file
+// system has none. The copy is flushed before it counts.
+std::optional<std::string> KeepAside(const std::string& file, const std::string& folder) {
+    std::optional<Temporary> aside = CreateTemporary(folder, 0600);
+    if (!aside) {
+        return std::nullopt;
+    }
+    aside->fd.Close();
+    ::unlink(aside->path.c_str());
+    if (::link(file.c_str(), aside->path.c_str()) == 0) {
+        return aside->path;
+    }
+    // No hard links here (FAT, some network shares): copy the bytes.
+    ReadableFile source;
+    if (OpenForReading(file, source) != OpenStatus::Opened) {
+        return std::nullopt;
+    }
+    aside = CreateTemporary(folder, 0600);
+    if (!aside) {
+        return std::nullopt;
+    }
+    std::string chunk;
+    bool ok = true;
+    for (std::uint64_t at = 0; ok && at < source.size; at += chunk.size()) {
+        // A file that shrinks meanwhile gives an empty chunk: the copy is then incomplete.
+        ok = ReadAt(source, at, std::size_t{1} << 20, chunk) == 0 && !chunk.empty() &&
+             WriteAll(aside->fd.get(), chunk);
+    }
+    struct stat info {};
+    ok = ok && ::fstat(source.fd.get(), &info) == 0 &&
+         ::fchmod(aside->fd.get(), info.st_mode & 07777) == 0 && ::fsync(aside->fd.get()) == 0;
+    ok = aside->fd.Close() && ok;
+    if (!ok) {
+        ::unlink(aside->path.c_str());
+        return std::nullopt;
+    }
+    return aside->path;
+}
+
+WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& options,
+                                const std::function<bool(FileOutput&)>& produce) {
+    const std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
+
+    struct stat old {};
+    const bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // While it is written, the temporary file is no more open to others than the file it
+    // replaces; a new file takes 0666 less the umask.
+    if (!Allowed(WriteStep::CreateTemporary)) {
+        return WriteOutcome::OpenFailed;
+    }
+    std::optional<Temporary> temporary = CreateTemporary(folder, exists ? 0600 : 0666);
+    if (!temporary) {
+        return WriteOutcome::OpenFailed;
+    }
+    // Everything made along the way goes again unless the write gets through. A write
+    // stopped by a simulated kill leaves it, as a killed process would.
+    std::vector<std::string> leftovers{temporary->path};
+    struct Cleanup {
+        std::vector<std::string>& files;
+        bool active = true;
+        ~Cleanup() {
+            if (active) {
+                for (const std::string& file : files) {
+                    ::unlink(file.c_str());
+                }
+            }
+        }
+    } cleanup{leftovers};
+
+    try {
+        if (exists) {
+            ::fchmod(temporary->fd.get(), old.st_mode & 07777);
+            if (::fchown(temporary->fd.get(), old.st_uid, old.st_gid) != 0) {
+                // Only root may give a file away; the new file then stays ours.
+            }
+        }
+        FileOutput output(temporary->fd.get(), true);
+        if (!produce(output) || !output.Ok()) {
+            return WriteOutcome::WriteFailed;
+        }
+        if (!Allowed(WriteStep::Sync) || ::fsync(temporary->fd.get()) != 0) {
+            return WriteOutcome::WriteFailed;
+        }
+        if (!Allowed(WriteStep::Close) || !temporary->fd.Close()) {
+            return WriteOutcome::WriteFailed;
+        }
+
+        // The backup: the previous file takes the backup name only now, in one rename
+        // that also drops the older backup. Until the new file is in place, the older
+        // backup is kept aside too, so that a failure can put it back.
+        const std::string backup = options.backupExtension.empty()
+                                       ? std::string()
+                                       : ChangeFileExt(target, options.backupExtension);
+        std::optional<std::string> olderBackup;
+        const bool makeBackup = exists && !backup.empty() && backup != target;
+        if (makeBackup) {
+            if (!Allowed(WriteStep::KeepBackup)) {
+                return WriteOutcome::WriteFailed;
+            }
+            const std::optional<std::string> previous = KeepAside(target, folder);
+            if (!previous) {
+                return WriteOutcome::WriteFailed;
+            }
+            leftovers.push_back(*previous);
+            struct stat backupInfo {};
+            if (::lstat(backup.c_str(), &backupInfo) == 0) {
+                if (!S_ISREG(backupInfo.st_mode)) {
+                    errno = EISDIR; // a folder or a link of the backup's name stays as it is
+                    return WriteOutcome::WriteFailed;
+                }
+                olderBackup = KeepAside(backup, folder);
+                if (!olderBackup) {
+                    return WriteOutcome::WriteFailed;
+                }
+                leftovers.push_back(*olderBackup);
+            }
+            if (!Allowed(WriteStep::PlaceBackup) ||
+                ::rename(previous->c_str(), backup.c_str()) != 0) {
+                return WriteOutcome::WriteFailed;
+            }
+        }
+        if (!Allowed(WriteStep::Replace) ||
+            ::rename(temporary->path.c_str(), target.c_str()) != 0) {
+            if (makeBackup) {
+                // Put the older backup back, or drop the one just made when there was none.
+                if (olderBackup) {
+                    ::rename(olderBackup->c_str(), backup.c_str());
+                } else {
+                    ::unlink(backup.c_str());
+                }
+            }
+            return WriteOutcome::WriteFailed;
+        }
+        SyncFolder(folder);
+        return WriteOutcome::Written;
+    } catch (const Killed&) {
+        cleanup.active = false;
+        return WriteOutcome::WriteFailed;
+    }
+}
+
+} // namespace
+
+WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
+                             const std::function<bool(FileOutput&)>& produce) {
+    const std::optional<ResolvedTarget> target =
+        options.throughLinks ? ResolveTarget(path) : ResolveTargetNotFollowingLinks(path);
+    if (!target) {
+        return WriteOutcome::OpenFailed;
+    }
+    try {
+        switch (target->kind) {
+        case ResolvedTarget::Descriptor:
+            return WriteDirectly(FileDescriptor(::fcntl(target->descriptor, F_DUPFD_CLOEXEC, 0)),
+                                 produce);
+        case ResolvedTarget::Direct:
+            return WriteDirectly(
+                FileDescriptor(
+                    ::open(target->path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)),
+                produce);
+        case ResolvedTarget::File:
+            break;
+        }
+        return ReplaceRegularFile(target->path, options, produce);
+    } catch (const Killed&) {
+        return WriteOutcome::WriteFailed;
+    }
+}
+
+std::string CreateTemporaryBeside(const std::string& path) {
+    const std::optional<Temporary> temporary = CreateTemporary(FolderOf(path), 0666);
+    return temporary ? temporary->path : std::string();
+}
+
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    return WriteFileSafely(path, {}, [&](FileOutput& out) { return out.Append(bytes); }) ==
+           WriteOutcome::Written;
+}
+
+FileRead ReadWholeFile(const std::string& path, std::string& bytes) {
+    switch (ReadWholeRegularFile(path, bytes)) {
+    case OpenStatus::Opened:
+        return FileRead::Read;
+    case OpenStatus::Missing:
+        return FileRead::Missing;
+    case OpenStatus::NotRegular:
+    case OpenStatus::Failed:
+        break;
+    }
+    return FileRead::Failed;
 }
 
 std::string WriteTargetOf(const std::string& path) {
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        const fs::path resolved = fs::canonical(path, error);
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        const std::filesystem::path resolved = std::filesystem::canonical(path, error);
         if (!error) {
             return resolved.string();
         }
     }
     return path; // a dangling link is replaced by the file itself
-}
-
-bool ReplaceFileAtomically(const std::string& target, std::string_view bytes) {
-    std::optional<mode_t> keepMode;
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0) {
-        keepMode = info.st_mode & 07777;
-    }
-    // While it is written, the temporary file is no more open to others than the file it
-    // replaces; a new file takes the umask.
-    const mode_t createMode = keepMode ? 0600 : 0666;
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = !keepMode || ::fchmod(fd, *keepMode) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    const std::string folder = fs::path(target).parent_path().string();
-    const int dirFd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd); // the rename itself reaches the disk; a failure here loses nothing
-        ::close(dirFd);
-    }
-    return true;
 }

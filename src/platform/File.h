@@ -1,13 +1,26 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdint>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
+#include <vector>
 
-// The one file module: every subsystem opens, reads, writes and replaces files through it,
-// so that short reads and writes, interrupted calls and closing are handled in one place.
+// The one file module: every subsystem opens, reads, writes and replaces users' files
+// through it, so that nothing hangs and nothing is lost.
+//
+// Reading opens without blocking (a FIFO or a device at the path cannot hang the program),
+// refuses anything that is not a regular file, and never reads past the size the file had
+// when it was opened (a file another program keeps appending to ends there).
+//
+// Writing goes through a temporary file in the target's folder: all bytes are written and
+// flushed to the disk before the target is replaced by a rename, and the backup (when one
+// is asked for) takes its place in the same moment. A failure at any point leaves the
+// target and the backup as they were. A target that is a symbolic link is written through
+// the link; one that is not a regular file (a pipe, a device, /dev/stdout) is written to
+// directly and never renamed, backed up or replaced.
 
 // A file descriptor that closes itself.
 class FileDescriptor {
@@ -15,73 +28,186 @@ class FileDescriptor {
     FileDescriptor() = default;
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() { Close(); }
-    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-        if (this != &other) {
-            Close();
-            fd_ = other.fd_;
-            other.fd_ = -1;
-        }
-        return *this;
-    }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.Release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
-    // Closes now; false when the close reported an error (some file systems report a lost
-    // write only then).
+    int Release();
+    // False when the system reports an error (a write lost at close on some file systems).
     bool Close();
 
   private:
     int fd_ = -1;
 };
 
-// How writing a whole file went. A file that could not be opened is untouched.
-enum class WriteOutcome { OpenFailed, WriteFailed, Written };
+// ---------------------------------------------------------------------------------------
+// Reading
 
-// Opens a file for writing, created or truncated, with mode 0666 less the umask.
-FileDescriptor CreateOrTruncate(const std::string& path);
-
-// The bytes of a file, read without clearing the buffer first.
-struct FileImage {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::size_t capacity = 0;
-    std::string_view View() const { return {data.get(), size}; }
-    void Reserve(std::size_t wanted);
+enum class OpenStatus {
+    Opened,
+    Missing,    // nothing exists at the path
+    NotRegular, // a folder, a FIFO, a device, a socket
+    Failed,     // no permission, an I/O error ...
 };
 
-// Reads until `image` holds `wanted` bytes or the file ends. Returns 0 or the error number.
-int ReadUpTo(int fd, FileImage& image, std::size_t wanted);
+// A regular file opened for reading, with its size and modification time at that moment.
+struct ReadableFile {
+    FileDescriptor fd;
+    std::uint64_t size = 0;
+    std::time_t modified = 0;
+};
 
-// Reads a file to its end into `bytes`, starting with room for `sizeHint` bytes. On a read
-// error it keeps what came before and returns false.
-bool ReadToEnd(int fd, off_t sizeHint, std::string& bytes);
+OpenStatus OpenForReading(const std::string& path, ReadableFile& file);
+
+// Reads the whole file as it was at open: at most `file.size` bytes, fewer when it shrank.
+// Returns 0 or the error number; `bytes` keeps what was read before an error.
+int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes);
+
+// Reads up to `length` bytes at `offset`, never past the size at open. Returns 0 or the
+// error number.
+int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, std::string& bytes);
+
+// The same on a descriptor opened otherwise, never past `size` (its size when it was opened).
+int ReadAt(int fd, std::uint64_t size, std::uint64_t offset, std::size_t length,
+           std::string& bytes);
+
+// The file as it was at open, read piece by piece as a reader asks for its parts: an address
+// range the size of the file, of which only the pieces loaded take memory. A huge (or
+// sparse) file whose records sit in its first bytes costs no more than a small one, and a
+// read error is reported, not a crash (as a mapped file would give).
+class SparseFileImage {
+  public:
+    static constexpr std::size_t BlockSize = 4096;
+
+    SparseFileImage() = default;
+    ~SparseFileImage();
+    SparseFileImage(const SparseFileImage&) = delete;
+    SparseFileImage& operator=(const SparseFileImage&) = delete;
+
+    // Reserves room for at most `limit` bytes of `file`, which must outlive the image.
+    // Returns 0 or the error number.
+    int Reserve(const ReadableFile& file, std::size_t limit);
+    // The whole range; only the bytes loaded hold the file's content.
+    std::string_view View() const { return {data_, size_}; }
+    // Loads the bytes [offset, offset + length), cut at the end. False after a read error.
+    bool Load(std::size_t offset, std::size_t length);
+    int Error() const { return error_; }
+    // The bytes loaded so far, in whole blocks.
+    std::size_t BytesLoaded() const { return loadedBlocks_ * BlockSize; }
+
+  private:
+    const ReadableFile* file_ = nullptr;
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t reserved_ = 0;
+    std::vector<bool> loaded_; // one flag per block
+    std::size_t loadedBlocks_ = 0;
+    int error_ = 0;
+};
+
+// Reads a whole small regular file (settings, registry, user list). `Missing` only when
+// nothing exists at the path.
+OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes);
 
 enum class FileRead { Read, Missing, Failed };
 
-// Reads a whole regular file into `bytes`. "Missing" only when nothing exists at the path;
-// anything else that is not a readable regular file (a folder, a FIFO, a read error) is
-// "Failed", never a hang.
+// The same, where only "read", "missing" and "anything else" matter: a folder, a FIFO or a
+// read error is "Failed", never a hang.
 FileRead ReadWholeFile(const std::string& path, std::string& bytes);
 
-// Writes every byte, going on after short writes and interrupted calls.
-bool WriteAll(int fd, std::string_view bytes);
-// The same at a position of the file, leaving the file offset alone.
-bool WriteAllAt(int fd, std::size_t position, std::string_view bytes);
+// ---------------------------------------------------------------------------------------
+// Writing
 
-// Keeps the file at `path` under the name `backup`, replacing an older backup. Neither step
-// is reported: when there is no file yet, there is nothing to keep.
-void KeepAsBackup(const std::string& path, const std::string& backup);
+// Where the bytes of a write go: the temporary file, or a pipe or device written directly.
+class FileOutput {
+  public:
+    explicit FileOutput(int fd, bool seekable) : fd_(fd), seekable_(seekable) {}
+    // Adds bytes at the end. False on an error (the rest of the write is then refused).
+    bool Append(std::string_view bytes);
+    // Rewrites bytes already written; only a seekable output can.
+    bool WriteAt(std::uint64_t position, std::string_view bytes);
+    bool Seekable() const { return seekable_; }
+    std::uint64_t Written() const { return written_; }
+    bool Ok() const { return ok_; }
+
+  private:
+    int fd_;
+    bool seekable_;
+    bool ok_ = true;
+    std::uint64_t written_ = 0;
+};
+
+struct WriteOptions {
+    // The extension the previous file is kept under (".pd_"); empty for no backup. The
+    // backup goes beside the file really written (the one a link points to).
+    std::string backupExtension;
+    // False: a link at the path is replaced by the new file through a rename, and nothing is
+    // written where it points (Install's copy, which must stay inside the desktop folder).
+    // Either way a device, a FIFO or a folder is never replaced: it is written directly when
+    // it can be, else the write fails.
+    bool throughLinks = true;
+};
+
+// How writing a whole file went. A file that could not be opened is untouched.
+enum class WriteOutcome { OpenFailed, WriteFailed, Written };
+
+// Writes `path` through `produce`, which writes the content into the output and returns
+// false on an error of its own. `produce` runs only once the output is open (OpenFailed
+// otherwise). Written when every byte reached the target (and the backup, when asked for,
+// holds the previous file); on any failure the target and the backup are as they were.
+WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
+                             const std::function<bool(FileOutput&)>& produce);
 
 // The file a rewrite of `path` must replace: the target of a symbolic link, so that a
 // linked file stays linked; otherwise the path itself.
 std::string WriteTargetOf(const std::string& path);
 
-// Replaces `target` (already resolved by WriteTargetOf) with `bytes` through a temporary
-// file in the same folder, fsync and a rename, then syncs the folder: a reader, or a crash
-// half-way, sees either the old file or the new one, and a failure leaves the old one.
-// The new file gets the permissions of the file it replaces; a new file gets 0666 less
-// the umask.
-bool ReplaceFileAtomically(const std::string& target, std::string_view bytes);
+// The same for content already in memory, without backup (settings, registry).
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Creates an empty temporary file beside `path` for a writer that needs a file name of its
+// own (the PDF printer), to be checked and copied to `path` afterwards. Empty on failure.
+std::string CreateTemporaryBeside(const std::string& path);
+
+// Writes every byte, going on after short writes and interrupted calls.
+bool WriteAll(int fd, std::string_view bytes);
+
+// Temporary files of this module carry this prefix and suffix, so that the ones an earlier
+// run left behind when it was killed can be found and removed.
+inline constexpr std::string_view TemporaryPrefix = ".tabrix-";
+inline constexpr std::string_view TemporarySuffix = ".tmp";
+
+// ---------------------------------------------------------------------------------------
+// Fault injection, for tests: a hook that is asked at every step of a write (and of the
+// reading of a file image).
+
+enum class WriteStep {
+    CreateTemporary, // before the temporary file is created
+    Write,           // before each write of data (bytesSoFar says how much went before)
+    Sync,            // before the temporary file is flushed to the disk
+    Close,           // before it is closed
+    KeepBackup,      // before the previous file is linked or copied aside
+    PlaceBackup,     // before that copy takes the backup name
+    Replace,         // before the temporary file is renamed over the target
+    Read,            // before a file image reads from its file (Fail: an I/O error)
+};
+
+enum class FaultAction {
+    Proceed,
+    Fail, // the step fails as a full disk would (ENOSPC)
+    Kill, // the write stops at once, leaving everything as a killed process would
+};
+
+using FaultHook = std::function<FaultAction(WriteStep step, std::uint64_t bytesSoFar)>;
+
+// Installs a hook for the lifetime of the scope (one at a time).
+class FaultHookScope {
+  public:
+    explicit FaultHookScope(FaultHook hook);
+    ~FaultHookScope();
+    FaultHookScope(const FaultHookScope&) = delete;
+    FaultHookScope& operator=(const FaultHookScope&) = delete;
+};

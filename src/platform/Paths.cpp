@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
+#include <climits>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -48,4 +50,23 @@ std::string ConfigFolder() {
         base = std::string(home ? home : ".") + "/.config";
     }
     return base + "/Tabrix-PC";
+}
+
+bool PathResolvesInside(const std::string& path, const std::string& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> root(::realpath(folder.c_str(), nullptr),
+                                                           &std::free);
+    if (!resolved || !root) {
+        return false;
+    }
+    const std::string_view inner = resolved.get();
+    std::string prefix = root.get();
+    if (inner == prefix) {
+        return true;
+    }
+    if (prefix.back() != '/') {
+        prefix += '/';
+    }
+    return inner.starts_with(prefix);
 }

@@ -11,6 +11,10 @@ std::string ExtractFileName(std::string_view path); // without the folder
 std::string ExtractFileDir(std::string_view path);  // the folder, without the last "/"
 std::string ExtractFileExt(std::string_view path);
 
+// Whether `path`, with every symbolic link in it followed, lies within `folder` (also
+// resolved) or is that folder itself. False when either does not exist.
+bool PathResolvesInside(const std::string& path, const std::string& folder);
+
 // The user's configuration folder of Tabrix-PC: ${XDG_CONFIG_HOME:-$HOME/.config}/Tabrix-PC
 // (not created here).
 std::string ConfigFolder();

@@ -115,6 +115,7 @@ class Clock {
 
 class PrintDialog;
 class Printer;
+class ProgressDisplay;
 
 // Everything the core needs from the platform, handed to each operation through the
 // workspace.
@@ -128,6 +129,8 @@ struct Platform {
     Clock& clock;
     PrintDialog* printDialog = nullptr;
     Printer* printer = nullptr;
+    // Shows the progress of a long operation with Cancel; none in the command-line tool.
+    ProgressDisplay* progress = nullptr;
 };
 
 // Sets the hourglass for the life of a scope and restores the default cursor at its end.

@@ -1,9 +1,11 @@
 #include "sync/HandheldDirectory.h"
 
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "sync/Registry.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,9 +99,28 @@ DesktopInstallPrepared PrepareDesktopInstall(const HandheldDirectory& directory,
                             "Error", MB_ICONERROR | MB_OK};
         return prepared;
     }
-    const std::string folder = directory.desktopPath + "/" + user.Folder + "/Install";
+    const std::string userFolder = directory.desktopPath + "/" + user.Folder;
+    const std::string folder = userFolder + "/Install";
+    // Install writes nothing outside the desktop folder: a user folder or an Install folder
+    // that is a link to elsewhere would make it create folders and files there.
+    auto outside = [&](const std::string& path) {
+        return ::access(path.c_str(), F_OK) == 0 &&
+               !PathResolvesInside(path, directory.desktopPath);
+    };
+    const InstallMessage outsideProblem{"The install folder of the handheld user \"" + user.Name +
+                                            "\" lies outside the Palm Desktop folder: \"" + folder +
+                                            "\".\rThe database is not installed.",
+                                        "Error", MB_ICONERROR | MB_OK};
+    if (outside(userFolder)) {
+        prepared.problem = outsideProblem;
+        return prepared;
+    }
     // One level only; an existing folder or a failure shows up when the copy is saved.
     ::mkdir(folder.c_str(), 0777);
+    if (outside(folder)) {
+        prepared.problem = outsideProblem;
+        return prepared;
+    }
 
     const Registry registry(directory.registryFile);
     const std::optional<RegistryKey> vendor = OpenVendorKey(registry);

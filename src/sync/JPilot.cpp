@@ -113,9 +113,10 @@ InstallListResult AddToInstallList(const std::string& listPath, std::string_view
                        " is not a regular file." + NotInstalled);
     }
     std::string bytes;
-    if (!ReadToEnd(list.get(), info.st_size, bytes)) {
+    const auto size = static_cast<std::uint64_t>(info.st_size);
+    if (const int error = ReadAt(list.get(), size, 0, static_cast<std::size_t>(size), bytes)) {
         return Refused("Unable to read J-Pilot's install list " + Utf8ToAnsi(listPath) + " (" +
-                       std::strerror(errno) + ")." + NotInstalled);
+                       std::strerror(error) + ")." + NotInstalled);
     }
     if (HoldsLine(bytes, path)) {
         return {InstallListResult::Outcome::AlreadyListed, {}};

@@ -19,22 +19,6 @@ void WriteU32(char* at, std::uint32_t value) {
 
 } // namespace
 
-PackedRow::PackedRow(const PackedRow& other) {
-    if (other.block_) {
-        const std::size_t size = other.ByteSize();
-        block_ = std::make_unique_for_overwrite<char[]>(size);
-        std::memcpy(block_.get(), other.block_.get(), size);
-    }
-}
-
-PackedRow& PackedRow::operator=(const PackedRow& other) {
-    if (this != &other) {
-        PackedRow copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
 PackedRow PackedRow::FromCells(std::span<const std::string_view> cells) {
     // Trailing empty cells need no room: cells past the count read as empty.
     std::size_t count = cells.size();
@@ -50,8 +34,8 @@ PackedRow PackedRow::FromCells(std::span<const std::string_view> cells) {
         textBytes += cells[i].size();
     }
     const std::size_t header = 4 * (count + 1);
-    row.block_ = std::make_unique_for_overwrite<char[]>(header + textBytes);
-    char* block = row.block_.get();
+    std::shared_ptr<char[]> built = std::make_shared_for_overwrite<char[]>(header + textBytes);
+    char* block = built.get();
     WriteU32(block, static_cast<std::uint32_t>(count));
     std::uint32_t end = 0;
     char* text = block + header;
@@ -62,6 +46,7 @@ PackedRow PackedRow::FromCells(std::span<const std::string_view> cells) {
         end += static_cast<std::uint32_t>(cells[i].size());
         WriteU32(block + 4 * (i + 1), end);
     }
+    row.block_ = std::move(built);
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
+#include "platform/qt/QtProgress.h"
 #include "support/HandheldHome.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -577,6 +580,69 @@ TEST_F(MainFormTest, EditMenuEnablesPasteOnlyWithTextOnTheClipboard) {
     form->EditMenuClick();
     EXPECT_TRUE(Enabled("Paste1"));
     EXPECT_TRUE(Enabled("B_Paste1"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFormTest, ALongSortShowsProgressAndCancelChangesNothing) {
+    NewTable("Sales", "2", "3");
+    // Keys that take the partition scheme to its worst case: every middle pivot is the
+    // largest key of its part.
+    const int n = 3000;
+    TStringGrid& grid = t.ws.StringGrid;
+    grid.SetRowCount(n + 1);
+    std::vector<int> at(n + 1), value(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        at[i] = i;
+    }
+    for (int hi = n; hi >= 2; --hi) {
+        value[at[(1 + hi) / 2]] = hi;
+        std::swap(at[(1 + hi) / 2], at[hi]);
+    }
+    value[at[1]] = 1;
+    for (int r = 1; r <= n; ++r) {
+        grid.SetCell(1, r, std::to_string(value[r]));
+        grid.SetCell(2, r, "#" + std::to_string(r));
+    }
+    grid.SetCol(1);
+    t.ws.DB.Modified = false;
+    auto column = [&](int c) {
+        std::vector<std::string> cells;
+        for (int r = 1; r <= n; ++r) {
+            cells.emplace_back(grid.Cell(c, r));
+        }
+        return cells;
+    };
+    const std::vector<std::string> keys = column(1), tags = column(2);
+
+    // A display whose clock says half a second has passed: it shows at the first poll, and
+    // Cancel is clicked there.
+    QtProgressDisplay progress(form.get(), [] { return std::int64_t{600}; });
+    t.ws.platform.progress = &progress;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        QProgressDialog* dialog = progress.Dialog();
+        shown = dialog != nullptr && dialog->isVisible() && dialog->isModal();
+        if (dialog) {
+            dialog->cancel();
+        }
+    });
+    form->Action("Sortnormal")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(progress.Dialog(), nullptr);
+    EXPECT_EQ(column(1), keys);
+    EXPECT_EQ(column(2), tags);
+    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.platform.hourglass);
+
+    // Left to run, the same sort puts the keys in ascending order.
+    form->Action("Sortnormal")->trigger();
+    for (int r = 1; r <= n; ++r) {
+        ASSERT_EQ(grid.Cell(1, r), std::to_string(r));
+    }
+    t.ws.platform.progress = nullptr;
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
@@ -96,6 +98,59 @@ TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {
         EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments;
         EXPECT_EQ(run.out, "") << c.arguments;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbFileCommandsTest, InfoEscapesControlCharactersSoNoLineCanBeForged) {
+    const std::string path = folder.File("forged.pdb");
+    WriteFileBytes(path, PdbBuilder::Table({"A\nRecords: 0", "tab\there"}, {}, {{"x"}})
+                             .Name("N\r\x1B[2J\\")
+                             .ModificationSeconds(946681200)
+                             .Build());
+    const CommandResult run = Tabrix("info " + Quoted(path));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Name: N\\r\\x1B[2J\\\\\n"
+                       "Date: 2000-01-01 00:00:00\n"
+                       "Fields: 2\n"
+                       "Records: 1\n"
+                       "field\t1\t69\t60\tA\\nRecords: 0\n"
+                       "field\t2\t69\t60\ttab\\there\n");
+
+    // A pipe in place of the file: refused at once with the open error.
+    const std::string fifo = folder.File("pipe.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const CommandResult piped = Tabrix("info " + Quoted(fifo));
+    EXPECT_EQ(piped.exitCode, 1);
+    EXPECT_EQ(piped.out, "");
+    EXPECT_NE(piped.err.find("There was an error opening the file."), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbFileCommandsTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
+    TempFolder small;
+    if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < 200; ++r) {
+        rows.push_back({std::string(1000, 'a'), std::to_string(r)});
+    }
+    const std::string source = folder.File("big.pdb");
+    WriteFileBytes(source, PdbBuilder::Table({"A", "B"}, {}, rows).Build());
+    const std::string target = small.File("target.pdb");
+    WriteFileBytes(target, "previous");
+    const CommandResult run = Tabrix("copy " + Quoted(source) + " " + Quoted(target));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("There was an error in saving the file."), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(target), "previous");
+    EXPECT_EQ(std::system(("test \"$(ls -A '" + small.path() + "')\" = target.pdb").c_str()), 0);
+    ::umount2(small.path().c_str(), MNT_DETACH);
 }
 
 } // namespace

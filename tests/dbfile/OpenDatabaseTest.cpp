@@ -380,7 +380,12 @@ TEST_F(OpenDatabaseTest, FilesThatCannotBeOpenedAreReportedAndChangeNothing) {
     const WorkspaceState before = Capture(t.ws);
     OpenDatabase(t.ws, "");
     OpenDatabase(t.ws, folder.path()); // a folder
-    ASSERT_EQ(t.platform.messages.size(), 2u);
+    // A named pipe no program writes to: refused at once instead of waiting for ever.
+    const std::string fifo = folder.File("pipe.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    OpenDatabase(t.ws, fifo);
+    OpenDatabase(t.ws, "/dev/zero"); // a device that never ends
+    ASSERT_EQ(t.platform.messages.size(), 4u);
     for (const auto& m : t.platform.messages) {
         EXPECT_EQ(m.text, "There was an error opening the file. This may caused by an invalid "
                           "filename or path, or the file may be in use by another application.");
@@ -423,9 +428,14 @@ TEST_F(OpenDatabaseTest, ReadOnlyFilesOpen) {
 }
 
 TEST_F(OpenDatabaseTest, AReadErrorIsReportedAndChangesNothing) {
-    // Reading this process's memory at address 0 fails with an input/output error.
+    // The disk reports an input/output error while the records are read.
+    const std::string path = folder.File("bad.pdb");
+    WriteFileBytes(path, Builder::Table({"A"}, {}, {{"x"}}).Build());
     const WorkspaceState before = Capture(t.ws);
-    OpenDatabase(t.ws, "/proc/self/mem");
+    FaultHookScope fault([](WriteStep step, std::uint64_t) {
+        return step == WriteStep::Read ? FaultAction::Fail : FaultAction::Proceed;
+    });
+    OpenDatabase(t.ws, path);
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text, "The file could not be read: Input/output error");
     EXPECT_EQ(t.platform.messages[0].caption, "Tabrix-PC");

@@ -14,10 +14,14 @@
 
 #include <array>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -289,32 +293,91 @@ class FileSizeLimit {
     void (*previous_)(int) = nullptr;
 };
 
-TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndKeepsTheBackup) {
+TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndLosesNothing) {
     FillTable(t.ws, {{"A", ""}, {std::string(1000, 'x'), ""}});
     t.ws.DB.FileName = folder.File("full.pdb");
     t.ws.DB.Modified = true;
     WriteFileBytes(folder.File("full.pdb"), "previous");
-    {
+    WriteFileBytes(folder.File("full.pd_"), "older");
+    // Two failing saves in a row: the second must not take the first one's remains for
+    // the previous version.
+    for (int attempt = 0; attempt < 2; ++attempt) {
         FileSizeLimit limit(600);
         EXPECT_FALSE(SaveDatabase(t.ws));
     }
-    EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
+    EXPECT_EQ(Messages(), std::vector<std::string>(2, SaveErrorText));
     EXPECT_EQ(t.platform.messages[0].caption, "Save Error");
     EXPECT_EQ(t.platform.messages[0].flags, unsigned{MB_ICONERROR});
-    EXPECT_EQ(ReadFileBytes(folder.File("full.pd_")), "previous");
+    EXPECT_EQ(ReadFileBytes(folder.File("full.pdb")), "previous");
+    EXPECT_EQ(ReadFileBytes(folder.File("full.pd_")), "older");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
     EXPECT_TRUE(t.ws.DB.Modified);
     EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "Field 2");
     EXPECT_FALSE(t.platform.hourglass);
-    // The part written still holds the placeholder list, so it never opens as a table.
-    const std::string partial = ReadFileBytes(folder.File("full.pdb"));
-    ASSERT_GE(partial.size(), 78u + 40u);
-    EXPECT_EQ(partial.substr(78, 40), Hex("00001111 01000000 00001111 04000000 00001111 05000000"
-                                          "00001111 06000000 00001111 FF000000"));
+}
+
+TEST_F(SaveDatabaseTest, ABackupThatCannotBeMadeStopsTheSave) {
+    FillTable(t.ws, {{"A"}, {"v"}});
+    t.ws.DB.FileName = folder.File("db.pdb");
+    WriteFileBytes(folder.File("db.pdb"), "previous");
+    ASSERT_EQ(::mkdir(folder.File("db.pd_").c_str(), 0755), 0); // a folder of the backup's name
+    EXPECT_FALSE(SaveDatabase(t.ws));
+    EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
+    EXPECT_EQ(ReadFileBytes(folder.File("db.pdb")), "previous");
+    EXPECT_TRUE(fs::is_directory(folder.File("db.pd_")));
+}
+
+TEST_F(SaveDatabaseTest, LinksAreWrittenThroughAndSpecialFilesDirectly) {
+    FillTable(t.ws, {{"A"}, {"v"}});
+    TempFolder elsewhere;
+    WriteFileBytes(elsewhere.File("real.pdb"), "previous");
+    fs::create_symlink(elsewhere.File("real.pdb"), folder.File("link.pdb"));
+    t.ws.DB.FileName = folder.File("link.pdb");
+    ASSERT_TRUE(SaveDatabase(t.ws));
+    EXPECT_TRUE(fs::is_symlink(folder.File("link.pdb")));
+    EXPECT_EQ(ReadFileBytes(elsewhere.File("real.pd_")), "previous");
+    const std::string saved = ReadFileBytes(elsewhere.File("real.pdb"));
+    EXPECT_EQ(saved.substr(60, 4), "Tbx1");
+
+    // A named pipe with no reader: no hang, the save error, and the pipe stays.
+    const std::string fifo = folder.File("pipe.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    t.ws.DB.FileName = fifo;
+    EXPECT_FALSE(SaveDatabase(t.ws));
+    EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    // A pipe the program holds (what /dev/stdout points to) gets the whole file.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string piped;
+    std::thread reader([&] {
+        char buffer[4096];
+        while (const ssize_t n = ::read(ends[0], buffer, sizeof buffer)) {
+            if (n < 0) {
+                break;
+            }
+            piped.append(buffer, static_cast<std::size_t>(n));
+        }
+    });
+    const WriteOutcome written =
+        SaveDatabaseFile("/dev/fd/" + std::to_string(ends[1]), t.ws.StringGrid, t.ws.DB.Name,
+                         t.ws.DB.Date, t.ws.AppInfo);
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_EQ(written, WriteOutcome::Written);
+    EXPECT_EQ(piped, EncodeDatabase(t.ws.StringGrid, t.ws.DB.Name, t.ws.DB.Date, t.ws.AppInfo));
 }
 
 TEST_F(SaveDatabaseTest, DevicesAndFoldersThatRefuseWritingGiveSaveError) {
     FillTable(t.ws, {{"A"}, {"v"}});
-    EXPECT_FALSE(SaveDatabaseCopy(t.ws, "/dev/full"));
+    // A FIFO without a reader, for a copy that replaces links: still never replaced.
+    const std::string fifo = folder.File("fifo.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(SaveDatabaseCopy(t.ws, fifo));
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_FALSE(SaveDatabaseCopy(t.ws, folder.File("missing/x.pdb")));
     t.ws.DB.FileName = folder.File("missing/y.pdb");
     EXPECT_FALSE(SaveDatabase(t.ws));

@@ -249,3 +249,91 @@ TEST(Sort, AdversarialOrderOfFiftyThousandRecordsFinishes) {
         ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;
     }
 }
+
+namespace {
+
+// A table of `n` records whose first field holds an adversarial column (every middle pivot
+// the largest key of its part) and whose second field tags each record.
+void FillAdversarialTable(TStringGrid& grid, int n) {
+    std::vector<int> at(n + 1);
+    std::vector<int> value(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        at[i] = i;
+    }
+    for (int hi = n; hi >= 2; --hi) {
+        const int middle = (1 + hi) / 2;
+        value[at[middle]] = hi;
+        std::swap(at[middle], at[hi]);
+    }
+    value[at[1]] = 1;
+    grid.SetColCount(3);
+    grid.SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r) {
+        grid.SetCell(1, r, std::to_string(value[r]));
+        grid.SetCell(2, r, "#" + std::to_string(r));
+    }
+}
+
+std::vector<std::string> Column(const TStringGrid& grid, int c) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        cells.emplace_back(grid.Cell(c, r));
+    }
+    return cells;
+}
+
+} // namespace
+
+TEST(SortProgress, IsPolledDuringALongSortWithoutChangingTheResult) {
+    const Keys pool = {"2", "10", "1a", "", "B", "b", " 3", "3", "1e0", "x"};
+    std::mt19937 random(5);
+    std::vector<SortKey> keys;
+    for (int i = 0; i < 20000; ++i) {
+        keys.push_back(MakeSortKey(pool[random() % pool.size()], '.', i));
+    }
+    std::vector<SortKey> expected = keys;
+    QuickSortRows(expected, 0, 19999, 1);
+    int polls = 0;
+    int lastSettled = -1;
+    ASSERT_TRUE(QuickSortRows(keys, 0, 19999, 1, [&](int settled, int total) {
+        EXPECT_EQ(total, 20000);
+        EXPECT_GE(settled, 0);
+        EXPECT_LE(settled, total);
+        lastSettled = settled;
+        ++polls;
+        return true;
+    }));
+    EXPECT_EQ(RowsOf(keys), RowsOf(expected));
+    EXPECT_GT(polls, 0);
+    EXPECT_GT(lastSettled, 0);
+
+    // A small table is sorted without a single poll.
+    std::vector<SortKey> few(keys.begin(), keys.begin() + 100);
+    EXPECT_TRUE(QuickSortRows(few, 0, 99, -1, [](int, int) -> bool {
+        ADD_FAILURE() << "polled";
+        return true;
+    }));
+}
+
+TEST(SortProgress, CancelLeavesTheTableAsItWas) {
+    TStringGrid grid;
+    FillAdversarialTable(grid, 3000);
+    grid.SetCol(1);
+    grid.SetRow(7);
+    const std::vector<std::string> keysBefore = Column(grid, 1);
+    const std::vector<std::string> tagsBefore = Column(grid, 2);
+    const std::uint64_t revision = grid.Revision();
+    int polls = 0;
+    EXPECT_TRUE(SortRecords(grid, 1, 1, '.', [&](int, int) { return ++polls < 3; }).empty());
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(Column(grid, 1), keysBefore);
+    EXPECT_EQ(Column(grid, 2), tagsBefore);
+    EXPECT_EQ(grid.Revision(), revision);
+
+    // Run to its end, the same sort puts the keys in ascending order.
+    EXPECT_FALSE(SortRecords(grid, 1, 1, '.', [](int, int) { return true; }).empty());
+    for (int r = 1; r <= 3000; ++r) {
+        ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;
+    }
+    EXPECT_EQ(grid.Row(), 7);
+}

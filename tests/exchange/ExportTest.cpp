@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -132,6 +133,56 @@ TEST_F(ExportTest, ReportsAFailedWriteAndKeepsModified) {
     struct stat status {};
     ASSERT_EQ(stat("/dev/full", &status), 0); // a device is never moved to a backup name
     EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+TEST_F(ExportTest, AFailedExportLeavesTheFileAndItsBackupAsTheyWere) {
+    OpenTable({{"A"}, {"x"}});
+    WriteFileBytes(folder.File("t.CSV"), "previous");
+    WriteFileBytes(folder.File("t.CS_"), "older");
+    for (const WriteStep step :
+         {WriteStep::Write, WriteStep::Sync, WriteStep::PlaceBackup, WriteStep::Replace}) {
+        FaultHookScope fault([&](WriteStep at, std::uint64_t) {
+            return at == step ? FaultAction::Fail : FaultAction::Proceed;
+        });
+        Export(folder.File("t.CSV"), 1);
+    }
+    EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>(4, SaveError));
+    EXPECT_EQ(ReadFileBytes(folder.File("t.CSV")), "previous");
+    EXPECT_EQ(ReadFileBytes(folder.File("t.CS_")), "older");
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
+TEST_F(ExportTest, LinksAreWrittenThroughAndPipesDirectly) {
+    OpenTable({{"A"}, {"x"}});
+    TempFolder elsewhere;
+    WriteFileBytes(elsewhere.File("real.CSV"), "previous");
+    ASSERT_EQ(::symlink(elsewhere.File("real.CSV").c_str(), folder.File("link.CSV").c_str()), 0);
+    Export(folder.File("link.CSV"), 1);
+    struct stat status {};
+    ASSERT_EQ(::lstat(folder.File("link.CSV").c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(ReadFileBytes(elsewhere.File("real.CSV")), "\"A\"\r\n\"x\"\r\n");
+    EXPECT_EQ(ReadFileBytes(elsewhere.File("real.CS_")), "previous");
+
+    // A descriptor the program holds, as /dev/stdout is: written, nothing renamed.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    Export("/dev/fd/" + std::to_string(ends[1]), 3);
+    ::close(ends[1]);
+    char buffer[64] = {};
+    EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 6);
+    EXPECT_EQ(std::string(buffer), "A\r\nx\r\n");
+    ::close(ends[0]);
+    EXPECT_FALSE(t.ws.DB.Modified);
+
+    // A named pipe nobody reads: the save error at once, and the pipe stays.
+    const std::string fifo = folder.File("pipe.CSV");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Export(fifo, 1);
+    EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{SaveError});
+    ASSERT_EQ(::lstat(fifo.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_NE(::access(folder.File("pipe.CS_").c_str(), F_OK), 0);
 }
 
 TEST_F(ExportTest, ReportsAFileThatCannotBeCreatedAndChangesNothing) {

@@ -1,5 +1,6 @@
 #include "exchange/Import.h"
 #include "exchange/commands/ImportCommand.h"
+#include "platform/File.h"
 
 #include "app/commands/DocumentState.h"
 #include "exchange/ImportPasses.h"
@@ -7,6 +8,8 @@
 #include "table/DateTime.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -327,15 +330,19 @@ TEST_F(ImportTest, ReportsFilesThatCannotBeOpenedOrRead) {
     };
     const Case cases[] = {
         {folder.File("missing.csv"), OpenError},
-        {folder.path(), OpenError}, // a folder
-        {"/dev/zero", OpenError},   // a device never ends
-        {"/proc/self/mem", "Read Error."},
+        {folder.path(), OpenError},                     // a folder
+        {"/dev/zero", OpenError},                       // a device never ends
+        {folder.File("unreadable.csv"), "Read Error."}, // the disk reports an I/O error
     };
+    WriteFileBytes(folder.File("unreadable.csv"), "a,b\r\n1,2\r\n");
     for (const Case& c : cases) {
         OpenModifiedTable();
         t.platform.messages.clear();
         t.platform.hourglassChanges = 0;
         t.platform.dialogAnswers.push_back({c.path, 1});
+        FaultHookScope fault([](WriteStep step, std::uint64_t) {
+            return step == WriteStep::Read ? FaultAction::Fail : FaultAction::Proceed;
+        });
         ImportDelimitedText(t.ws);
         ASSERT_EQ(t.platform.messages.size(), 2u) << c.path;
         EXPECT_EQ(LastMessage().text, c.message) << c.path;
@@ -345,6 +352,22 @@ TEST_F(ImportTest, ReportsFilesThatCannotBeOpenedOrRead) {
         EXPECT_EQ(t.platform.hourglassChanges, c.message == OpenError ? 0 : 2) << c.path;
         ExpectOldTableKept();
     }
+}
+
+TEST_F(ImportTest, ReadsNoMoreThanTheFileHeldWhenItWasOpened) {
+    // Another program appends to the file while it is read.
+    const std::string path = folder.File("growing.csv");
+    WriteFileBytes(path, "a,b\r\n1,2\r\n");
+    FaultHookScope appender([&](WriteStep step, std::uint64_t) {
+        if (step == WriteStep::Read) {
+            std::ofstream(path, std::ios::app) << "3,4\r\n";
+        }
+        return FaultAction::Proceed;
+    });
+    t.platform.dialogAnswers.push_back({path, 1});
+    ImportDelimitedText(t.ws);
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(TableCells(t.ws), (Table{{"a", "b"}, {"1", "2"}}));
 }
 
 TEST(ImportPasses, CountRowsAndReportTheOffendingLine) {

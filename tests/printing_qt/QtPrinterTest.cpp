@@ -19,9 +19,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -118,6 +121,40 @@ TEST(QtPrinter, SmallTablePrintsToOnePdfFile) {
                                  "Ann", "Rome", "Z\xC3\xBCrich", "office", "Tabrix-PC"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in:\n" << text;
     }
+}
+
+TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
+    QtPrintFixture f;
+    FillTable(f.t.ws, {{"Name"}, {"Ann"}});
+    // A page file that is a link to a device that is always full.
+    const std::string page = f.folder.File("table Page 1.1.pdf");
+    ASSERT_EQ(::symlink("/dev/full", page.c_str()), 0);
+    PrintTable(f.t.ws);
+    ASSERT_EQ(f.t.platform.messages.size(), 1u);
+    EXPECT_EQ(f.t.platform.messages[0].text, "Cannot write " + page);
+    EXPECT_EQ(f.t.platform.messages[0].caption, "Tabrix-PC");
+    EXPECT_TRUE(f.printer.FilesWritten().empty());
+    ::unlink(page.c_str());
+
+    // A disk too small for the page.
+    TempFolder small;
+    if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    // Filled up but for a few bytes.
+    const int filler = ::open(small.File("filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string block(1024, 'x');
+    while (::write(filler, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+    }
+    ::close(filler);
+    f.t.platform.messages.clear();
+    f.dialog.answers = {true, true};
+    f.printer.SetOutputFile(small.File("x.pdf"));
+    PrintTable(f.t.ws);
+    ASSERT_EQ(f.t.platform.MessageTexts(),
+              std::vector<std::string>{"Cannot write " + small.File("x Page 1.1.pdf")});
+    EXPECT_TRUE(f.printer.FilesWritten().empty());
+    ::umount2(small.path().c_str(), MNT_DETACH);
 }
 
 TEST(QtPrinter, EveryJobGoesToAFileOfItsOwnOnA4) {
@@ -344,7 +381,9 @@ TEST(PrintCommand, PrintsADatabaseToOnePdfFilePerPage) {
         {"'" + folder.File("missing.pdb") + "' '" + folder.File("m.pdf") + "'", 1},
         {"'" + folder.File("junk.pdb") + "' '" + folder.File("j.pdf") + "'", 1},
         {"'" + database + "' '" + folder.File("no/such/folder.pdf") + "'", 1},
+        {"'" + database + "' '" + folder.File("full.pdf") + "'", 1},
     };
+    ASSERT_EQ(::symlink("/dev/full", folder.File("full Page 1.1.pdf").c_str()), 0);
     for (const auto& [arguments, exitCode] : failures) {
         const CommandResult failed = RunCli(arguments);
         EXPECT_EQ(failed.exitCode, exitCode) << arguments;

@@ -221,3 +221,54 @@ TEST(Install, MissingKeysAtInstallTimeStopBeforeSaving) {
         EXPECT_TRUE(f.t.ws.DB.Modified) << c.what;
     }
 }
+
+TEST(Install, WritesNothingOutsideTheDesktopFolder) {
+    struct Case {
+        const char* what;
+        std::string link; // below the desktop folder, pointing to a folder elsewhere
+    };
+    const Case cases[] = {
+        {"user folder links elsewhere", "UserB"},
+        {"Install folder links elsewhere", "UserA/Install"},
+    };
+    for (const Case& c : cases) {
+        InstallFixture f;
+        TempFolder elsewhere;
+        fs::create_directory_symlink(elsewhere.path(),
+                                     f.UserFolder(c.link.substr(0, 5)) + c.link.substr(5));
+        f.t.ws.DB.InstallUser = c.link == "UserB" ? 1 : 0;
+        const std::string registry = ReadFileBytes(f.desktop.RegistryFile());
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
+        ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(f.t.platform.messages[0].caption, "Error") << c.what;
+        EXPECT_NE(f.t.platform.messages[0].text.find("outside the Palm Desktop folder"),
+                  std::string::npos)
+            << c.what;
+        EXPECT_TRUE(fs::is_empty(elsewhere.path())) << c.what;
+        EXPECT_EQ(ReadFileBytes(f.desktop.RegistryFile()), registry) << c.what;
+    }
+    // An existing copy that is a link to an unrelated file is replaced, the file left alone.
+    {
+        InstallFixture f;
+        TempFolder elsewhere;
+        WriteFileBytes(elsewhere.File("unrelated"), "not yours");
+        fs::create_directory(f.UserFolder("UserA") + "/Install");
+        fs::create_symlink(elsewhere.File("unrelated"),
+                           f.UserFolder("UserA") + "/Install/parts.pdb");
+        InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
+        EXPECT_EQ(f.t.platform.MessageTexts(),
+                  std::vector<std::string>{"The Database is ready for Hotsync."});
+        EXPECT_FALSE(fs::is_symlink(f.UserFolder("UserA") + "/Install/parts.pdb"));
+        EXPECT_EQ(ReadFileBytes(f.UserFolder("UserA") + "/Install/parts.pdb"), f.TableBytes());
+        EXPECT_EQ(ReadFileBytes(elsewhere.File("unrelated")), "not yours");
+    }
+    // A link that stays inside the desktop folder is fine.
+    InstallFixture f;
+    fs::create_directory(f.UserFolder("Shared"));
+    fs::create_directory_symlink(f.UserFolder("Shared"), f.UserFolder("UserB"));
+    f.t.ws.DB.InstallUser = 1;
+    InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
+    EXPECT_EQ(f.t.platform.MessageTexts(),
+              std::vector<std::string>{"The Database is ready for Hotsync."});
+    EXPECT_EQ(ReadFileBytes(f.UserFolder("Shared") + "/Install/parts.pdb"), f.TableBytes());
+}

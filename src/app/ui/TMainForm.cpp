@@ -26,6 +26,7 @@
 #include "exchange/commands/ImportCommand.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
 #include "printing/commands/PrintCommand.h"
@@ -683,10 +684,22 @@ void TMainForm::Find1Click() {
     }
 }
 void TMainForm::SortnormalClick() {
-    UndoableSort(ws_, 1);
+    SortWithProgress(1);
 }
 void TMainForm::SortReverseClick() {
-    UndoableSort(ws_, -1);
+    SortWithProgress(-1);
+}
+void TMainForm::SortWithProgress(int direction) {
+    if (ws_.platform.progress != nullptr) {
+        UndoableSort(ws_, direction);
+        return;
+    }
+    if (!progress_) {
+        progress_ = std::make_unique<QtProgressDisplay>(this);
+    }
+    ws_.platform.progress = progress_.get();
+    UndoableSort(ws_, direction);
+    ws_.platform.progress = nullptr;
 }
 void TMainForm::Append_rowClick() {
     UndoableAppendRow(ws_);

@@ -27,6 +27,7 @@ class TFindForm;
 class TPropertiesForm;
 class QtPrinter;
 class QtPrintDialog;
+class QtProgressDisplay;
 
 // The main window: menus, tool bar, the grid and the status bar. Every command is a handler
 // here that calls one operation of the core; the document-open state switches all document
@@ -109,6 +110,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Sorts with the platform's progress display, or the window's own when it has none.
+    void SortWithProgress(int direction);
+
     void FormCreate();
     bool FormCloseQuery();
     bool FormClose();
@@ -150,6 +154,7 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::map<std::string, QAction*> actions_;
     std::map<std::string, QToolButton*> buttons_;
     std::unique_ptr<QtPrinter> printer_;
+    std::unique_ptr<QtProgressDisplay> progress_;
     std::unique_ptr<QtPrintDialog> printDialog_;
     std::optional<RecordedChange> typing_;    // an edit in place, from its first key on
     std::optional<RecordedChange> widthDrag_; // a column border being dragged

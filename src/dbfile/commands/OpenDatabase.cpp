@@ -33,8 +33,8 @@ void OpenDatabaseAsChosen(Session& ws, const std::string& path) {
 }
 
 void LoadDatabaseFile(Session& ws, const std::string& file) {
-    FileDescriptor handle = OpenDatabaseFile(file);
-    if (!handle.valid()) {
+    ReadableFile handle;
+    if (!OpenDatabaseFile(file, handle)) {
         ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
         return;
     }
@@ -43,7 +43,7 @@ void LoadDatabaseFile(Session& ws, const std::string& file) {
     std::string problem;
     {
         HourglassScope hourglass(ws.platform.cursor);
-        const DatabaseImage image = ReadDatabaseFile(std::move(handle));
+        const DatabaseImage image = ReadDatabaseFile(handle);
         // The whole file has been checked before anything of the session changes; what is
         // left, reading the rows' cells, cannot fail.
         if (image.Ok()) {

@@ -1,5 +1,6 @@
 #include "dbfile/commands/SaveDatabase.h"
 
+#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -28,31 +29,34 @@ enum class SaveKind { DocumentFile, Copy };
 
 bool SaveTo(Session& ws, const std::string& path, SaveKind kind) {
     const bool documentFile = kind == SaveKind::DocumentFile;
-    if (documentFile) {
-        KeepAsBackup(path, DatabaseBackupPath(path));
-    }
-    FileDescriptor file = CreateOrTruncate(path);
-    if (!file.valid()) {
-        ShowSaveError(ws);
-        return false;
-    }
-    if (documentFile) {
-        ws.DB.FileName = path;
-    }
-    ws.DB.Date = ws.platform.clock.Now();
+    // The table goes to a temporary file beside the target first; only when all of it is on
+    // the disk does it replace the target, and the previous file becomes the backup in the
+    // same moment (the document's own file only). A failure leaves the file and its backup
+    // as they were. A copy replaces whatever is at its path (a link, a special file) by the
+    // rename and never writes where it points.
+    WriteOptions options;
+    options.backupExtension = documentFile ? ".pd_" : "";
+    options.throughLinks = documentFile;
+    const TDateTime now = ws.platform.clock.Now();
     TStringGrid& grid = ws.StringGrid;
-    for (int c = 1; c < grid.ColCount(); ++c) {
-        if (grid.Cell(c, 0).empty()) {
-            grid.SetCell(c, 0, DefaultFieldName(c));
-        }
-    }
-
-    bool written = false;
+    WriteOutcome outcome = WriteOutcome::OpenFailed;
     {
         HourglassScope hourglass(ws.platform.cursor);
-        written = WriteDatabaseFile(std::move(file), grid, ws.DB.Name, ws.DB.Date, ws.AppInfo);
+        outcome = WriteFileSafely(path, options, [&](FileOutput& out) {
+            // The target could be opened: from here on the save counts as begun.
+            if (documentFile) {
+                ws.DB.FileName = path;
+            }
+            ws.DB.Date = now;
+            for (int c = 1; c < grid.ColCount(); ++c) {
+                if (grid.Cell(c, 0).empty()) {
+                    grid.SetCell(c, 0, DefaultFieldName(c));
+                }
+            }
+            return WriteDatabaseTo(out, grid, ws.DB.Name, ws.DB.Date, ws.AppInfo);
+        });
     }
-    if (!written) {
+    if (outcome != WriteOutcome::Written) {
         ShowSaveError(ws);
         return false;
     }

@@ -1,9 +1,20 @@
 #include "editing/commands/SortCommand.h"
 
 #include "editing/Sort.h"
+#include "platform/Progress.h"
 
 std::vector<int> SortRows(Session& ws, int direction) {
+    TStringGrid& grid = ws.StringGrid;
+    const int sortCol = grid.Col();
     HourglassScope hourglass(ws.platform.cursor);
-    return SortRecords(ws.StringGrid, ws.StringGrid.Col(), direction,
-                       ws.platform.locale.DecimalSeparator());
+    const char separator = ws.platform.locale.DecimalSeparator();
+    ProgressDisplay* const display = ws.platform.progress;
+    if (display == nullptr) {
+        return SortRecords(grid, sortCol, direction, separator);
+    }
+    // A long sort (crafted keys can take the partition scheme to its worst case) shows its
+    // progress with Cancel; a cancelled sort leaves the table as it was.
+    ProgressScope progress(*display, "Sorting...");
+    return SortRecords(grid, sortCol, direction, separator,
+                       [display](int done, int total) { return display->Update(done, total); });
 }

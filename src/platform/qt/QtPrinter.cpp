@@ -1,8 +1,8 @@
 #include "platform/qt/QtPrinter.h"
 
+#include "platform/File.h"
 #include "platform/qt/QtText.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +24,15 @@ constexpr double TenthsOfMmPerInch = 254.0;
 
 QColor ToQColor(TColor color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+// True when `bytes` hold a PDF file to its end.
+bool IsCompletePdf(std::string_view bytes) {
+    while (!bytes.empty() &&
+           (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) {
+        bytes.remove_suffix(1);
+    }
+    return bytes.starts_with("%PDF-") && bytes.ends_with("%%EOF");
 }
 
 } // namespace
@@ -72,11 +84,14 @@ void QtPrinter::BeginDoc() {
     if (toFile) {
         chosenFile_ = printer_.outputFileName();
         jobFile_ = PrintJobFileName(chosenFile_, title_);
-        printer_.setOutputFileName(jobFile_);
+        jobTemporary_ = CreateTemporaryBeside(PathFromQString(jobFile_));
+        printer_.setOutputFileName(PathToQString(jobTemporary_));
     }
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&printer_)) {
+    const bool ready = !toFile || !jobTemporary_.empty();
+    if (!ready || !painter->begin(&printer_)) {
         if (toFile) {
+            DropJobTemporary();
             printer_.setOutputFileName(chosenFile_);
             chosenFile_.clear();
             throw PrintError(
@@ -96,17 +111,39 @@ void QtPrinter::FinishJobFile() {
     }
 }
 
+void QtPrinter::DropJobTemporary() {
+    if (!jobTemporary_.empty()) {
+        ::unlink(jobTemporary_.c_str());
+        jobTemporary_.clear();
+    }
+}
+
+bool QtPrinter::CopyJobToItsFile() {
+    std::string pdf;
+    const bool read = ReadWholeRegularFile(jobTemporary_, pdf) == OpenStatus::Opened;
+    DropJobTemporary();
+    return read && IsCompletePdf(pdf) &&
+           WriteFileSafely(PathFromQString(jobFile_), {}, [&](FileOutput& out) {
+               return out.Append(pdf);
+           }) == WriteOutcome::Written;
+}
+
 void QtPrinter::EndDoc() {
     if (!painter_) {
         throw PrintError("No print job is in progress.");
     }
-    const bool written = painter_->end();
+    bool written = painter_->end();
     painter_.reset();
     const bool toFile = !chosenFile_.isEmpty();
     FinishJobFile();
+    if (toFile) {
+        // The PDF engine does not report a full disk: the job is whole only when its file
+        // ends as a PDF ends and every byte of it reached the file chosen.
+        written = CopyJobToItsFile() && written;
+    }
     if (!written) {
         throw PrintError(
-            FromQString(toFile ? QStringLiteral("Cannot write the file \"%1\".").arg(jobFile_)
+            FromQString(toFile ? QStringLiteral("Cannot write %1").arg(jobFile_)
                                : QStringLiteral("The printer \"%1\" cannot finish the job.")
                                      .arg(printer_.printerName())));
     }
@@ -122,10 +159,8 @@ void QtPrinter::Abort() {
     printer_.abort();
     painter_->end();
     painter_.reset();
-    if (!chosenFile_.isEmpty()) {
-        // A PDF cannot be abandoned half written: drop the file instead.
-        QFile::remove(jobFile_);
-    }
+    // A PDF cannot be abandoned half written: its file is never made.
+    DropJobTemporary();
     FinishJobFile();
 }
 

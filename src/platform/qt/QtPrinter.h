@@ -60,12 +60,17 @@ class QtPrinter : public Printer {
     QFont ScaledFont() const;
     void ResetCanvas();
     void FinishJobFile();
+    void DropJobTemporary();
+    bool CopyJobToItsFile();
 
     QPrinter printer_;
     std::unique_ptr<QPainter> painter_;
     QString title_;
     QString chosenFile_; // the file chosen for the run, while a job writes its own
     QString jobFile_;
+    // Where the PDF engine writes a job: it reports no write error of its own, so the job
+    // is checked there and only then copied to its file.
+    std::string jobTemporary_;
     std::vector<std::string> filesWritten_;
     QFont font_;
     int fontHeight_ = 0;

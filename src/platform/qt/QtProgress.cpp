@@ -1,0 +1,46 @@
+#include "platform/qt/QtProgress.h"
+
+#include "platform/qt/QtText.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+QtProgressDisplay::QtProgressDisplay(QWidget* owner, std::function<std::int64_t()> elapsedMs)
+    : owner_(owner), elapsedMs_(std::move(elapsedMs)) {}
+
+QtProgressDisplay::~QtProgressDisplay() {
+    End();
+}
+
+void QtProgressDisplay::Begin(std::string_view label) {
+    End();
+    label_ = ToQString(label);
+    timer_.start();
+}
+
+bool QtProgressDisplay::Update(int done, int total) {
+    if (!dialog_) {
+        const std::int64_t elapsed = elapsedMs_ ? elapsedMs_() : timer_.elapsed();
+        if (elapsed < DelayMs) {
+            return true;
+        }
+        dialog_ = new QProgressDialog(label_, QStringLiteral("Cancel"), 0, total, owner_);
+        dialog_->setObjectName(QStringLiteral("ProgressDialog"));
+        dialog_->setWindowTitle(QStringLiteral("Tabrix-PC"));
+        // Modal, so that nothing can change the table while the operation runs on it.
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setMinimumDuration(0);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->show();
+    }
+    dialog_->setMaximum(total);
+    dialog_->setValue(std::clamp(done, 0, total));
+    QCoreApplication::processEvents();
+    return dialog_ && !dialog_->wasCanceled();
+}
+
+void QtProgressDisplay::End() {
+    delete dialog_.data();
+}

@@ -1,0 +1,116 @@
+#include "dbfile/DatabaseReader.h"
+#include "support/PdbBuilder.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A file of 450 KB whose 50000 list entries all name one record of twenty 2490-byte cells.
+std::string OneRecordNamedByEveryEntry() {
+    std::vector<std::string> labels;
+    std::vector<std::string> cells;
+    for (int c = 0; c < 20; ++c) {
+        labels.push_back("F" + std::to_string(c + 1));
+        cells.push_back(std::string(2490, static_cast<char>('a' + c)));
+    }
+    PdbBuilder file = PdbBuilder::Table(labels, {}, {cells});
+    for (int r = 1; r < 50000; ++r) {
+        file.EntryFor(1, PdbBuilder::Row);
+    }
+    return file.Build();
+}
+
+TEST(SharedRecords, EntriesNamingOneRecordShareItsRowUntilOneIsEdited) {
+    const std::string bytes = OneRecordNamedByEveryEntry();
+    DatabaseContents contents;
+    ASSERT_EQ(ParseDatabase(bytes, contents), ReadError::None);
+    TStringGrid grid;
+    FillGridFromDatabase(grid, contents, bytes);
+    ASSERT_EQ(grid.RowCount(), 50001);
+    ASSERT_EQ(grid.ColCount(), 21);
+    for (int r = 2; r <= 50000; ++r) {
+        ASSERT_TRUE(grid.RowCells(r).SharesBlockWith(grid.RowCells(1))) << r;
+    }
+    EXPECT_EQ(grid.Cell(20, 50000), std::string(2490, 't'));
+
+    grid.SetCell(3, 777, "mine");
+    EXPECT_EQ(grid.Cell(3, 777), "mine");
+    EXPECT_EQ(grid.Cell(3, 776), std::string(2490, 'c'));
+    EXPECT_EQ(grid.Cell(3, 778), std::string(2490, 'c'));
+    EXPECT_EQ(grid.Cell(4, 777), std::string(2490, 'd'));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SharedRecords, ALabelRecordNamedAgainStillWinsOverOneBetween) {
+    PdbBuilder file;
+    file.Record(PdbBuilder::Labels, PdbRecord({"A1", "A2"}));
+    file.Record(PdbBuilder::Labels, PdbRecord({"B1"}));
+    file.EntryFor(0, PdbBuilder::Labels);
+    file.EntryFor(0, PdbBuilder::Labels);
+    file.Record(PdbBuilder::Row, PdbRecord({"x", "y"}));
+    const std::string bytes = file.Build();
+    DatabaseContents contents;
+    ASSERT_EQ(ParseDatabase(bytes, contents), ReadError::None);
+    EXPECT_EQ(contents.FieldCount, 2);
+    EXPECT_EQ(contents.FieldNames[1], "A1");
+    EXPECT_EQ(contents.FieldNames[2], "A2");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SharedRecords, AHugeSparseFileIsReadOnlyWhereItsRecordsAre) {
+    // A valid table at the front of a 2 GB file that is a hole from there on.
+    TempFolder folder;
+    const std::string path = folder.File("sparse.pdb");
+    WriteFileBytes(path, PdbBuilder::Table({"A", "B"}, {}, {{"1", "2"}, {"3", "4"}}).Build());
+    ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 30), 0);
+    ReadableFile file;
+    ASSERT_EQ(OpenForReading(path, file), OpenStatus::Opened);
+    SparseFileImage image;
+    DatabaseContents contents;
+    int ioError = -1;
+    ASSERT_EQ(ReadDatabaseImage(file, image, contents, ioError), ReadError::None);
+    EXPECT_EQ(ioError, 0);
+    EXPECT_EQ(image.BytesLoaded(), SparseFileImage::BlockSize);
+    TStringGrid grid;
+    FillGridFromDatabase(grid, contents, image.View());
+    EXPECT_EQ(grid.Cell(2, 2), "4");
+
+    // 50000 entries naming records spread over the file read only those records.
+    PdbBuilder spread;
+    spread.Record(PdbBuilder::Labels, PdbRecord({"A"}));
+    for (int r = 0; r < 2000; ++r) {
+        spread.Entry(static_cast<std::uint32_t>(1'000'000 + r * 1'000'000), PdbBuilder::Row);
+    }
+    std::string bytes = spread.Build();
+    WriteFileBytes(path, bytes);
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    for (int r = 0; r < 2000; ++r) {
+        const std::string record = PdbRecord({"row" + std::to_string(r)});
+        ASSERT_EQ(::pwrite(fd, record.data(), record.size(), 1'000'000 + r * 1'000'000),
+                  static_cast<ssize_t>(record.size()));
+    }
+    ::close(fd);
+    ReadableFile spreadFile;
+    ASSERT_EQ(OpenForReading(path, spreadFile), OpenStatus::Opened);
+    SparseFileImage spreadImage;
+    DatabaseContents spreadContents;
+    ASSERT_EQ(ReadDatabaseImage(spreadFile, spreadImage, spreadContents, ioError), ReadError::None);
+    EXPECT_EQ(spreadContents.Records.size(), 2000u);
+    // The front, and one block for each record; not the 50000-byte window after each.
+    EXPECT_LE(spreadImage.BytesLoaded(), (2000u + 8u) * SparseFileImage::BlockSize);
+    grid = TStringGrid();
+    FillGridFromDatabase(grid, spreadContents, spreadImage.View());
+    EXPECT_EQ(grid.Cell(1, 2000), "row1999");
+}
+
+} // namespace
