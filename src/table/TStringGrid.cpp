@@ -55,9 +55,10 @@ void TStringGrid::SetColCount(int count) {
         }
     }
     colWidths_.resize(count, DefaultColWidth);
+    const int before = colCount_;
     colCount_ = count;
     ClampCursor();
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::ColCount, before, count});
 }
 
 void TStringGrid::SetRowCount(int count) {
@@ -65,9 +66,10 @@ void TStringGrid::SetRowCount(int count) {
     if (count == RowCount()) {
         return;
     }
+    const int before = RowCount();
     rows_.resize(count);
     ClampCursor();
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::RowCount, before, count});
 }
 
 std::string_view TStringGrid::Cell(int col, int row) const {
@@ -129,7 +131,7 @@ void TStringGrid::ClampCursor() {
 void TStringGrid::InsertRow(int row) {
     row = std::clamp(row, 0, RowCount());
     rows_.insert(rows_.begin() + row, PackedRow{});
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::InsertRow, row});
 }
 
 void TStringGrid::DeleteRow(int row) {
@@ -138,7 +140,7 @@ void TStringGrid::DeleteRow(int row) {
     }
     rows_.erase(rows_.begin() + row);
     ClampCursor();
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::DeleteRow, row});
 }
 
 void TStringGrid::MoveRow(int from, int to) {
@@ -150,7 +152,7 @@ void TStringGrid::MoveRow(int from, int to) {
     } else {
         std::rotate(rows_.begin() + to, rows_.begin() + from, rows_.begin() + from + 1);
     }
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::MoveRow, from, to});
 }
 
 void TStringGrid::SwapRows(int a, int b) {
@@ -196,7 +198,7 @@ void TStringGrid::InsertColumn(int col, std::span<const std::string_view> texts)
     }
     colWidths_.insert(colWidths_.begin() + col, DefaultColWidth);
     ++colCount_;
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::InsertColumn, col});
 }
 
 void TStringGrid::DeleteColumn(int col) {
@@ -209,7 +211,7 @@ void TStringGrid::DeleteColumn(int col) {
     colWidths_.erase(colWidths_.begin() + col);
     --colCount_;
     ClampCursor();
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::DeleteColumn, col});
 }
 
 void TStringGrid::MoveColumn(int from, int to) {
@@ -222,5 +224,24 @@ void TStringGrid::MoveColumn(int from, int to) {
     const int width = colWidths_[from];
     colWidths_.erase(colWidths_.begin() + from);
     colWidths_.insert(colWidths_.begin() + to, width);
-    TouchLayout();
+    TouchLayout({GridLayoutChange::Kind::MoveColumn, from, to});
+}
+
+void TStringGrid::TouchLayout(GridLayoutChange change) {
+    ++revision_;
+    ++layoutRevision_;
+    recentLayoutChanges_.push_back(change);
+    if (recentLayoutChanges_.size() > KeptLayoutChanges) {
+        recentLayoutChanges_.pop_front();
+    }
+}
+
+std::optional<std::vector<GridLayoutChange>>
+TStringGrid::LayoutChangesSince(std::uint64_t revision) const {
+    if (revision > layoutRevision_ || layoutRevision_ - revision > recentLayoutChanges_.size()) {
+        return std::nullopt;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(layoutRevision_ - revision);
+    return std::vector<GridLayoutChange>(recentLayoutChanges_.end() - count,
+                                         recentLayoutChanges_.end());
 }

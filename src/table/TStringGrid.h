@@ -3,10 +3,31 @@
 #include "table/PackedRow.h"
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// One change of the grid's shape, as a view replays it to follow the grid without rebuilding.
+struct GridLayoutChange {
+    enum class Kind {
+        InsertRow,
+        DeleteRow,
+        MoveRow,
+        InsertColumn,
+        DeleteColumn,
+        MoveColumn,
+        RowCount,
+        ColCount
+    };
+    Kind kind = Kind::RowCount;
+    // Insert and Delete: the row or column; Move: from, to; RowCount and ColCount: the
+    // count before and after.
+    int first = 0;
+    int second = 0;
+};
 
 // The table's storage: a grid of byte-string cells with one fixed row (the field names)
 // and one fixed column (the record numbers).
@@ -66,14 +87,16 @@ class TStringGrid {
     std::uint64_t PaintRevision() const { return paintRevision_; }
     // Changes whenever the number of rows or columns changes, or rows or columns move.
     std::uint64_t LayoutRevision() const { return layoutRevision_; }
+    // The changes that took the layout from `revision` to LayoutRevision(), oldest first;
+    // nothing when they are no longer all kept (only the last few are).
+    std::optional<std::vector<GridLayoutChange>> LayoutChangesSince(std::uint64_t revision) const;
 
   private:
+    static constexpr std::size_t KeptLayoutChanges = 64;
+
     void ClampCursor();
     void Touch() { ++revision_; }
-    void TouchLayout() {
-        ++revision_;
-        ++layoutRevision_;
-    }
+    void TouchLayout(GridLayoutChange change);
 
     std::vector<PackedRow> rows_;
     std::vector<int> colWidths_;
@@ -83,6 +106,7 @@ class TStringGrid {
     std::uint64_t revision_ = 0;
     std::uint64_t paintRevision_ = 0;
     std::uint64_t layoutRevision_ = 0;
+    std::deque<GridLayoutChange> recentLayoutChanges_; // the last ones, the newest at the back
 };
 
 // Record number r as the number column shows it: at least four digits ("0001", "10000").

@@ -3,67 +3,13 @@
 #include "app/Workspace.h"
 #include "editing/BlockText.h"
 
-#include <QAbstractTableModel>
-#include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <cstdint>
 #include <functional>
 
-// The table model over the grid storage: data cells only; the header row and the number
-// column are the view's header sections. No item object exists per cell.
-class StringGridModel : public QAbstractTableModel {
-    Q_OBJECT
-  public:
-    explicit StringGridModel(Workspace& ws, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-    void Reset();
-
-  private:
-    Workspace& ws_;
-};
-
-// Header row and number column: the fixed cells, with the cursor's header and number cell
-// in blue and the others in the button face colour, each with a light edge at left and top.
-class FixedCellHeader : public QHeaderView {
-    Q_OBJECT
-  public:
-    FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent);
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
-
-  private:
-    Workspace& ws_;
-    QColor buttonFace_; // the face of fixed cells; the header's own palette paints the rest
-};
-
-// Data cells: selection colours when selected, no focus frame, the text on one line from
-// two pixels in, cut off at the cell's edges.
-class DataCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-  public:
-    DataCellDelegate(Workspace& ws, QObject* parent);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model,
-                      const QModelIndex& index) const override;
-
-  private:
-    Workspace& ws_;
-};
+class FixedCellHeader;
+class StringGridModel;
 
 // The grid `StringGrid`: a view over the workspace's grid. It follows the storage (sizes,
 // widths, cursor, texts) whenever `SyncFromGrid` runs, and reports what the user does:

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Workspace.h"
+
+#include <QStyledItemDelegate>
+
+class StringGridModel;
+
+// Data cells: selection colours when selected, no focus frame, the text on one line from
+// two pixels in, cut off at the cell's edges.
+class DataCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    DataCellDelegate(Workspace& ws, StringGridModel& model, QObject* parent);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+
+  private:
+    Workspace& ws_;
+    StringGridModel& model_; // where typed text goes
+};

@@ -1,0 +1,60 @@
+#include "app/ui/FixedCellHeader.h"
+
+#include "app/ui/CellText.h"
+#include "platform/qt/QtText.h"
+
+#include <QPainter>
+
+namespace {
+
+// The medium blue of the cursor's header and number cell.
+const QColor CursorHeaderBlue(0, 112, 192);
+
+} // namespace
+
+FixedCellHeader::FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent)
+    : QHeaderView(orientation, parent), ws_(ws), buttonFace_(palette().color(QPalette::Button)) {
+    QPalette own = palette();
+    const QColor outside = own.color(QPalette::HighlightedText);
+    own.setColor(QPalette::Button, outside);
+    own.setColor(QPalette::Window, outside);
+    setPalette(own);
+    setSectionsMovable(true);
+    setHighlightSections(false);
+    setSectionsClickable(true);
+}
+
+void FixedCellHeader::paintEvent(QPaintEvent* event) {
+    {
+        // Beyond the last fixed cell the grid shows its own colour, like the area outside the
+        // data cells.
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), palette().color(QPalette::HighlightedText));
+    }
+    QHeaderView::paintEvent(event);
+}
+
+void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid()) {
+        return;
+    }
+    const TStringGrid& grid = ws_.StringGrid;
+    const bool horizontal = orientation() == Qt::Horizontal;
+    const bool current =
+        horizontal ? logicalIndex + 1 == grid.Col() : logicalIndex + 1 == grid.Row();
+    // The last pixel column and row belong to the grid lines between fixed cells.
+    const QRect cell = rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->fillRect(rect, palette().color(QPalette::Mid));
+    painter->fillRect(cell, palette().color(QPalette::Base));
+    const QRect inner = cell.adjusted(1, 1, 0, 0);
+    painter->fillRect(inner, current ? CursorHeaderBlue : buttonFace_);
+    // Text on the button face takes the palette's button text colour, so that it stays
+    // readable under a dark palette as well.
+    painter->setPen(palette().color(current ? QPalette::HighlightedText : QPalette::ButtonText));
+    painter->setFont(font());
+    const QString text = horizontal ? ToQString(grid.Cell(logicalIndex + 1, 0))
+                                    : ToQString(grid.Cell(0, logicalIndex + 1));
+    DrawCellText(painter, inner.adjusted(-1, -1, 0, 0), text);
+    painter->restore();
+}

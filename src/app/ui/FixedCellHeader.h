@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/Workspace.h"
+
+#include <QColor>
+#include <QHeaderView>
+
+// Header row and number column: the fixed cells, with the cursor's header and number cell
+// in blue and the others in the button face colour, each with a light edge at left and top.
+class FixedCellHeader : public QHeaderView {
+    Q_OBJECT
+  public:
+    FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+  private:
+    Workspace& ws_;
+    QColor buttonFace_; // the face of fixed cells; the header's own palette paints the rest
+};
