@@ -1,3 +1,4 @@
+#include "exchange/DelimitedText.h"
 #include "exchange/Import.h"
 #include "support/ScriptedPlatform.h"
 
@@ -38,21 +39,25 @@ const LossCase LossCases[] = {
 };
 
 TEST(ImportLossTest, LostCharactersAreCountedWithTheFirstRecordAndField) {
-    for (const LossCase& c : LossCases) {
-        TempFolder folder;
-        WriteFileBytes(folder.File("in.csv"), c.bytes);
-        std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
-        ASSERT_TRUE(source) << c.what;
-        TStringGrid grid;
-        const ImportOutcome outcome = ReadDelimitedFile(*source, ',', grid);
-        ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << c.what;
-        const ImportLoss& lost = outcome.lost;
-        EXPECT_EQ(lost.count, c.count) << c.what;
-        if (c.count > 0) {
-            EXPECT_EQ(lost.record, c.record) << c.what;
-            EXPECT_EQ(lost.field, c.field) << c.what;
-            EXPECT_EQ(grid.Cell(static_cast<int>(c.field), static_cast<int>(c.record)), c.cell)
-                << c.what;
+    // The Tabrix format and RFC 4180 (import filters 1 and 5) read these files alike.
+    for (const int filter : {1, 5}) {
+        for (const LossCase& c : LossCases) {
+            TempFolder folder;
+            WriteFileBytes(folder.File("in.csv"), c.bytes);
+            std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
+            ASSERT_TRUE(source) << c.what;
+            TStringGrid grid;
+            const ImportOutcome outcome =
+                ReadDelimitedFile(*source, ImportOptionsForFilter(filter), grid);
+            ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << c.what << ", filter " << filter;
+            const ImportLoss& lost = outcome.lost;
+            EXPECT_EQ(lost.count, c.count) << c.what;
+            if (c.count > 0) {
+                EXPECT_EQ(lost.record, c.record) << c.what;
+                EXPECT_EQ(lost.field, c.field) << c.what;
+                EXPECT_EQ(grid.Cell(static_cast<int>(c.field), static_cast<int>(c.record)), c.cell)
+                    << c.what;
+            }
         }
     }
     EXPECT_EQ(ImportLossText({2, 2, 2}),
