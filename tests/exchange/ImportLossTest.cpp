@@ -67,6 +67,21 @@ TEST(ImportLossTest, LostCharactersAreCountedWithTheFirstRecordAndField) {
               "field 3)");
 }
 
+TEST(ImportLossTest, Rfc4180CountsRecordsNotLines) {
+    // The first record holds a quoted line break: the lost character is in record 2.
+    TempFolder folder;
+    WriteFileBytes(folder.File("in.csv"), "A,B\r\n\"x\r\ny\",1\r\n2,\"a\r\n\xE2\x86\x92\"\r\n");
+    std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
+    ASSERT_TRUE(source);
+    TStringGrid grid;
+    const ImportOutcome outcome = ReadDelimitedFile(*source, ImportOptionsForFilter(5), grid);
+    ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << outcome.message;
+    EXPECT_EQ(outcome.lost.count, 1u);
+    EXPECT_EQ(outcome.lost.record, 2);
+    EXPECT_EQ(outcome.lost.field, 2);
+    EXPECT_EQ(grid.Cell(2, 2), "a\r\n?");
+}
+
 TEST(ImportLossTest, TheCommandLineToolWarnsAndStillSucceeds) {
     const char* cli = std::getenv("TABRIX_CLI");
     if (!cli || !*cli) {
