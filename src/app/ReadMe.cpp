@@ -66,7 +66,9 @@ File > Import reads a text file whose values are separated by commas, tabs
 or semicolons, such as the export of a spreadsheet or of an address book.
 Pick the separator with the file type of the Import dialog. The first line
 holds the field names, every further line one record. The imported table
-replaces the one that is open.
+replaces the one that is open. The file type "CSV UTF-8 (RFC 4180)" reads
+standard CSV as spreadsheets write it: a value in double quotes may hold
+commas, doubled quotes and line breaks.
 
 Saving a database
 File > Save (Ctrl+S) writes the database under its current file name and in
@@ -80,7 +82,9 @@ Exporting a database
 File > Export writes the table as a text file whose values are separated by
 commas, tabs or semicolons, for spreadsheets and other programs. Pick the
 separator with the file type of the Export dialog. The first line holds the
-field names. A file of the same name is kept as a backup.
+field names. A file of the same name is kept as a backup. The file type
+"CSV UTF-8 (RFC 4180)" writes standard CSV in UTF-8, which spreadsheets and
+Linux tools read back with quotes, commas and line breaks in their place.
 
 Installing a database
 File > Install (Ctrl+I) hands the database to the software that carries it

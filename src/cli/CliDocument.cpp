@@ -1,5 +1,6 @@
 #include "cli/CliDocument.h"
 
+#include "cli/FileProblems.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
@@ -7,6 +8,7 @@
 #include "platform/Texts.h"
 #include "table/DateTime.h"
 
+#include <cerrno>
 #include <ctime>
 #include <iostream>
 
@@ -34,6 +36,7 @@ void PrintMessage(std::string_view text) {
 bool OpenDocument(const std::string& path, CliDocument& doc) {
     ReadableFile file;
     if (!OpenDatabaseFile(path, file)) {
+        ReportUnreadable(path);
         PrintMessage(OpenErrorText);
         return false;
     }
@@ -48,8 +51,10 @@ bool OpenDocument(const std::string& path, CliDocument& doc) {
 
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
+    errno = 0;
     if (SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
         WriteOutcome::Written) {
+        ReportUnwritable(path, errno);
         PrintMessage(SaveErrorText);
         return false;
     }

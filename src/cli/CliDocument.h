@@ -20,9 +20,11 @@ struct CliDocument {
 void PrintMessage(std::string_view text);
 
 // Reads a database file into `doc` as File > Open does with that path. False, with the
-// message printed, when the file cannot be opened, read or is refused.
+// message printed, when the file cannot be opened, read or is refused; a file the system
+// refuses is first named with the system's reason.
 bool OpenDocument(const std::string& path, CliDocument& doc);
 
 // Writes the table as a database file at exactly `path`, dated now, with no backup. False,
-// with the save error printed, when it could not be written completely.
+// with the system's reason and the save error printed, when it could not be written
+// completely.
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc);

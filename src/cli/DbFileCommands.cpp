@@ -1,5 +1,6 @@
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
+#include "cli/JsonText.h"
 #include "platform/Ansi.h"
 #include "platform/PlainText.h"
 #include "table/DateTime.h"
@@ -10,30 +11,57 @@
 
 namespace {
 
-std::string DateText(TDateTime date) {
+// The date and time with `separator` between them: " " for people, "T" for ISO 8601.
+std::string DateText(TDateTime date, char separator = ' ') {
     const DateTimeParts p = DecodeDateTime(date);
     char text[48];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.Year, p.Month, p.Day,
-                  p.Hour, p.Minute, p.Second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d", p.Year, p.Month, p.Day,
+                  separator, p.Hour, p.Minute, p.Second);
     return text;
+}
+
+void PrintInfoJson(const CliDocument& doc) {
+    const TStringGrid& grid = doc.StringGrid;
+    std::cout << "{\"name\": " << JsonString(doc.DB.Name) << ", \"date\": \""
+              << DateText(doc.DB.Date, 'T') << "\", \"fields\": [";
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        std::cout << (c > 1 ? ", " : "") << "{\"name\": " << JsonString(grid.Cell(c, 0))
+                  << ", \"width\": " << grid.ColWidth(c)
+                  << ", \"length\": " << PixelsToFieldLength(grid.ColWidth(c)) << "}";
+    }
+    std::cout << "], \"records\": " << grid.RowCount() - 1 << "}\n";
 }
 
 } // namespace
 
-int RunInfo(const std::vector<std::string>& args) {
+int RunInfo(const std::vector<std::string>& arguments) {
+    std::vector<std::string> args;
+    bool json = false;
+    for (const std::string& arg : arguments) {
+        if (arg == "--json") {
+            json = true;
+        } else {
+            args.push_back(arg);
+        }
+    }
     if (args.size() != 1 || args[0].empty()) {
-        return UsageError("info needs one database file: tabrix info FILE");
+        return UsageError("info needs one database file: tabrix info [--json] FILE");
     }
     CliDocument doc;
     if (!OpenDocument(args[0], doc)) {
         return 1;
+    }
+    if (json) {
+        PrintInfoJson(doc);
+        return 0;
     }
     const TStringGrid& grid = doc.StringGrid;
     // Names and labels come from the file: escaped, so that none of them can add a line.
     std::cout << "Name: " << EscapeControlCharacters(AnsiToUtf8(doc.DB.Name)) << '\n'
               << "Date: " << DateText(doc.DB.Date) << '\n'
               << "Fields: " << grid.ColCount() - 1 << '\n'
-              << "Records: " << grid.RowCount() - 1 << '\n';
+              << "Records: " << grid.RowCount() - 1 << '\n'
+              << "kind\tnumber\twidth\tlength\tname\n";
     for (int c = 1; c < grid.ColCount(); ++c) {
         std::cout << "field\t" << c << '\t' << grid.ColWidth(c) << '\t'
                   << PixelsToFieldLength(grid.ColWidth(c)) << '\t'

@@ -1,5 +1,6 @@
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
+#include "cli/FileProblems.h"
 #include "platform/Paths.h"
 #include "platform/PlainText.h"
 
@@ -27,15 +28,25 @@ bool IsPdfPath(const std::string& path) {
 
 } // namespace
 
-int RunPrint(const std::vector<std::string>& args) {
+int RunPrint(const std::vector<std::string>& arguments) {
+    std::vector<std::string> args;
+    bool singleFile = false;
+    for (const std::string& arg : arguments) {
+        if (arg == "--single-pdf") {
+            singleFile = true;
+        } else {
+            args.push_back(arg);
+        }
+    }
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("print needs a database file and a PDF file name: "
-                          "tabrix print FILE OUTBASE.pdf");
+                          "tabrix print [--single-pdf] FILE OUT.pdf");
     }
     if (!IsPdfPath(args[1])) {
         return UsageError("print writes PDF files: '" + args[1] + "' does not end in .pdf");
     }
 #ifndef TABRIX_WITH_QT
+    (void)singleFile;
     std::cerr << "tabrix: this tabrix was built without Qt and cannot print\n";
     return 1;
 #else
@@ -56,9 +67,21 @@ int RunPrint(const std::vector<std::string>& args) {
         return 0;
     }
     QtPrinter printer;
-    printer.SetOutputFile(args[1]);
-    const std::optional<std::string> failure = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
+    if (singleFile) {
+        printer.SetSingleOutputFile(args[1]);
+    } else {
+        printer.SetOutputFile(args[1]);
+    }
+    std::optional<std::string> failure = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
+    if (singleFile && !failure) {
+        try {
+            printer.FinishSingleFile();
+        } catch (const PrintError& error) {
+            failure = error.what();
+        }
+    }
     if (failure) {
+        ReportUnwritable(args[1]);
         PrintMessage(*failure);
     }
     for (const std::string& file : printer.FilesWritten()) {

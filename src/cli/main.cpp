@@ -1,34 +1,16 @@
 #include "cli/Commands.h"
+#include "cli/Usage.h"
 #include "platform/PlainText.h"
 
-#include <cstring>
+#ifdef TABRIX_WITH_QT
+#include <QtGlobal>
+#endif
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr const char* Usage =
-    "Usage: tabrix COMMAND [ARGUMENTS]\n"
-    "\n"
-    "Converts Tabrix databases (.pdb) from scripts, with the same rules as Tabrix-PC.\n"
-    "\n"
-    "Commands:\n"
-    "  info FILE                 show a database's name, date, fields and records\n"
-    "  copy FILE OUT             write the database FILE again as OUT\n"
-    "  import IN OUT [--delimiter comma|semicolon|tab]\n"
-    "                            import delimited text IN as the database OUT\n"
-    "  export FILE OUT [--delimiter comma|semicolon|tab]\n"
-    "                            export the database FILE as delimited text OUT\n"
-    "  print FILE OUTBASE.pdf    print the database to PDF files, one per page\n"
-    "  install FILE [--user NAME]\n"
-    "                            put a copy of FILE where the handheld's next HotSync\n"
-    "                            picks it up (J-Pilot, else the desktop software's last\n"
-    "                            HotSync user)\n"
-    "\n"
-    "Options:\n"
-    "  --help                    show this help\n"
-    "  --version                 show the version\n";
 
 struct Command {
     const char* name;
@@ -40,6 +22,25 @@ constexpr Command Commands[] = {
     {"export", RunExport}, {"print", RunPrint}, {"install", RunInstall},
 };
 
+// True when the arguments ask for help (before a "--" that ends the options).
+bool AsksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") {
+            return false;
+        }
+        if (arg == "--help" || arg == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+#ifdef TABRIX_WITH_QT
+// Standard error carries the tool's own messages only: what Qt reports about its
+// environment (a missing runtime folder, fonts) means nothing to a script.
+void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+#endif
+
 } // namespace
 
 int UsageError(const std::string& message) {
@@ -48,22 +49,29 @@ int UsageError(const std::string& message) {
 }
 
 int main(int argc, char** argv) {
+#ifdef TABRIX_WITH_QT
+    qInstallMessageHandler(DropQtMessage);
+#endif
     if (argc < 2) {
-        std::cerr << Usage;
+        std::cerr << ToolUsage();
         return 2;
     }
     const std::string first = argv[1];
     if (first == "--help" || first == "-h") {
-        std::cout << Usage;
+        std::cout << ToolUsage();
         return 0;
     }
-    if (first == "--version") {
+    if (first == "--version" || first == "-V") {
         std::cout << "tabrix " << TABRIX_VERSION << '\n';
         return 0;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& command : Commands) {
         if (first == command.name) {
+            if (AsksForHelp(args)) {
+                std::cout << CommandUsage(first);
+                return 0;
+            }
             return command.run(args);
         }
     }

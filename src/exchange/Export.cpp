@@ -1,5 +1,8 @@
 #include "exchange/Export.h"
 
+#include "exchange/DelimitedText.h"
+#include "exchange/Rfc4180Writer.h"
+#include "platform/Ansi.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -14,6 +17,8 @@ ExportFormat ExportFormatForFilter(int filterIndex) {
         return {';', "\"", "csv", ".cs_"};
     case 3:
         return {'\t', "", "TXT", ".TX_"};
+    case 4: // RFC 4180: the quote is written only around the fields that need it
+        return {',', "\"", "csv", ".cs_"};
     default:
         return {',', "\"", "CSV", ".CS_"};
     }
@@ -131,13 +136,65 @@ bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const ExportF
     return out.Finish();
 }
 
+namespace {
+
+// The table with every cell in UTF-8, for the Tabrix format written in UTF-8.
+TStringGrid Utf8Copy(const TStringGrid& grid) {
+    TStringGrid copy;
+    copy.SetRowCount(0);
+    copy.SetColCount(grid.ColCount());
+    copy.SetRowCount(grid.RowCount());
+    std::vector<std::string> texts(static_cast<std::size_t>(grid.ColCount()));
+    std::vector<std::string_view> cells(texts.size());
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            texts[c] = AnsiToUtf8(grid.Cell(c, r));
+            cells[c] = texts[c];
+        }
+        copy.ReplaceRow(r, PackedRow::FromCells(cells));
+    }
+    return copy;
+}
+
+bool WriteRfc4180(FileOutput& out, const TStringGrid& grid, const DelimitedTextOptions& options) {
+    const Rfc4180Format format{options.delimiter, options.lineEnd,
+                               options.encoding == TextEncoding::Windows1252
+                                   ? TextEncoding::Windows1252
+                                   : TextEncoding::Utf8};
+    // A piece of rows at a time: the whole text of a large table need not be in memory.
+    constexpr int RowsPerPiece = 1024;
+    for (int first = 0; first < grid.RowCount(); first += RowsPerPiece) {
+        const int end = std::min(grid.RowCount(), first + RowsPerPiece);
+        if (!out.Append(FormatRfc4180Rows(grid, first, end, format))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
+                         const DelimitedTextOptions& options) {
+    if (options.format == ExchangeFormat::Rfc4180) {
+        return WriteRfc4180(out, grid, options);
+    }
+    const ExportFormat format = ExportFormatForFilter(ExportFilterFor(options));
+    if (options.encoding == TextEncoding::Utf8) {
+        return WriteDelimitedText(out, Utf8Copy(grid), format);
+    }
+    return WriteDelimitedText(out, grid, format);
+}
+
 WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                 const ExportFormat& format) {
+                                 const DelimitedTextOptions& textOptions) {
+    const ExportFormat format = ExportFormatForFilter(ExportFilterFor(textOptions));
     // The text goes to a temporary file beside the target and replaces it only when all of
     // it is on the disk; the file it replaces becomes the backup in the same moment. A pipe
     // or a device chosen as the target is written directly and keeps its name.
     WriteOptions options;
     options.backupExtension = std::string(format.backupExt);
-    return WriteFileSafely(path, options,
-                           [&](FileOutput& out) { return WriteDelimitedText(out, grid, format); });
+    return WriteFileSafely(path, options, [&](FileOutput& out) {
+        return WriteDelimitedTable(out, grid, textOptions);
+    });
 }

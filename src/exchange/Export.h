@@ -1,12 +1,14 @@
 #pragma once
 
+#include "exchange/TextOptions.h"
 #include "platform/File.h"
 #include "table/TStringGrid.h"
 
 #include <string>
 #include <string_view>
 
-// The line format of an export filter (1 comma, 2 semicolon, 3 tab).
+// The line format of an export filter (1 comma, 2 semicolon, 3 tab; 4 RFC 4180 with commas,
+// whose quote goes only around the fields that need it).
 struct ExportFormat {
     char delimiter;
     std::string_view quote; // written before and after every cell
@@ -19,10 +21,15 @@ ExportFormat ExportFormatForFilter(int filterIndex);
 // nothing escaped, to a file output. Returns false when any write failed.
 bool WriteDelimitedText(FileOutput& out, const TStringGrid& grid, const ExportFormat& format);
 
-// Writes the table as delimited text to `path`, the header row first and the number column
-// left out, through a temporary file renamed over it. A plain file it replaces is kept under
-// the format's backup name (.CS_, .cs_ or .TX_), replacing an older backup; a device or pipe
-// is written directly and keeps its name. On a failure the file and its backup are as they
-// were.
+// Writes the table (header row first, number column left out) in the chosen format to a file
+// output: the Tabrix format through WriteDelimitedText, its cells converted for UTF-8;
+// RFC 4180 through FormatRfc4180. False when any write failed.
+bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
+                         const DelimitedTextOptions& options);
+
+// Writes the table as delimited text to `path` through a temporary file renamed over it. A
+// plain file it replaces is kept under the backup name of the format's export filter (.CS_,
+// .cs_ or .TX_), replacing an older backup; a device or pipe is written directly and keeps
+// its name. On a failure the file and its backup are as they were.
 WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                 const ExportFormat& format);
+                                 const DelimitedTextOptions& options);

@@ -1,6 +1,7 @@
 #include "exchange/Import.h"
 
 #include "exchange/ImportPasses.h"
+#include "exchange/Rfc4180Reader.h"
 #include "exchange/WrapMessage.h"
 #include "platform/Ansi.h"
 #include "platform/File.h"
@@ -21,42 +22,46 @@ std::optional<ImportSource> OpenImportFile(const std::string& path) {
     return source;
 }
 
-ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGrid& grid) {
-    auto formatError = [](const ImportCheck& check) {
-        ImportOutcome refused;
-        refused.kind = ImportOutcome::FormatProblem;
-        refused.message = WrapMessage(ImportProblemText(check), "\r\n", "\t -.", 80);
-        return refused;
-    };
-    ImportOutcome readError;
-    readError.kind = ImportOutcome::ReadFailed;
-    readError.message = ReadErrorText;
+namespace {
 
+std::string Wrapped(const std::string& text) {
+    return WrapMessage(text, "\r\n", "\t -.", 80);
+}
+
+ImportOutcome Refused(ImportOutcome::Kind kind, std::string message) {
+    ImportOutcome refused;
+    refused.kind = kind;
+    refused.message = std::move(message);
+    return refused;
+}
+
+ImportOutcome ReadError() {
+    return Refused(ImportOutcome::ReadFailed, ReadErrorText);
+}
+
+ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
+                             const DelimitedTextOptions& options, TStringGrid& grid) {
+    const char delimiter = options.delimiter;
     ImportText text;
     ImportCheck check;
-    bool readOk = false;
     try {
-        // No more than the file held when it was opened: another program appending to it
-        // meanwhile cannot make the import go on for ever.
-        std::string bytes;
-        readOk = ReadToSizeAtOpen(source.file, bytes) == 0;
-        text = PrepareImportText(std::move(bytes));
+        text = PrepareImportText(std::move(bytes), options.encoding);
         check = CheckDelimitedText(text, delimiter);
     } catch (const std::bad_alloc&) {
         // A file too big to hold in memory cannot be read.
-        return readError;
+        return ReadError();
     } catch (const std::length_error&) {
-        return readError;
+        return ReadError();
     }
     if (check.problem == ImportProblem::OpenQuote ||
         check.problem == ImportProblem::TooManyColumns) {
-        return formatError(check);
+        return Refused(ImportOutcome::FormatProblem, Wrapped(ImportProblemText(check)));
     }
-    if (!readOk) {
-        return readError;
+    if (!readComplete) {
+        return ReadError();
     }
     if (check.problem == ImportProblem::Limits) {
-        return formatError(check);
+        return Refused(ImportOutcome::FormatProblem, Wrapped(ImportProblemText(check)));
     }
 
     ImportOutcome loaded;
@@ -68,19 +73,85 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGri
         LoadDelimitedText(text, delimiter, check, grid);
     } catch (const std::bad_alloc&) {
         // The grid keeps what was loaded; the document is left as it was.
-        return readError;
+        return ReadError();
     }
-    grid.SetColWidth(0, NumberColumnWidth);
-    for (int c = 1; c < grid.ColCount(); ++c) {
-        grid.SetColWidth(c, NewFieldWidth);
-    }
-    grid.SetCol(1);
-    grid.SetRow(1);
-
     loaded.kind = ImportOutcome::Loaded;
-    loaded.date = LocalDateTimeFromTimeT(source.file.modified);
-    loaded.name = Utf8ToAnsi(ChangeFileExt(ExtractFileName(source.path), ""));
     return loaded;
+}
+
+ImportOutcome ReadRfc4180Text(std::string bytes, bool readComplete,
+                              const DelimitedTextOptions& options, TStringGrid& grid) {
+    ImportText text;
+    Rfc4180Check check;
+    try {
+        text = PrepareImportText(std::move(bytes), options.encoding);
+        // The reader changes the table only for a file that passed; a file not read to its
+        // end is refused all the same, so it goes to a scratch table.
+        TStringGrid scratch;
+        check = ReadRfc4180Text(text, options.delimiter, readComplete ? grid : scratch);
+    } catch (const std::bad_alloc&) {
+        return ReadError();
+    } catch (const std::length_error&) {
+        return ReadError();
+    }
+    // A format error in the part read is worth more than the read error; the limits are
+    // judged on the whole file only.
+    if (check.problem != Rfc4180Problem::None &&
+        (readComplete || check.problem != Rfc4180Problem::Limits)) {
+        return Refused(ImportOutcome::FormatProblem, Wrapped(Rfc4180ProblemText(check)));
+    }
+    if (!readComplete) {
+        return ReadError();
+    }
+    ImportOutcome loaded;
+    loaded.kind = ImportOutcome::Loaded;
+    if (text.lost > 0) {
+        loaded.lost = {text.lost, check.firstLost.record, check.firstLost.field};
+    }
+    return loaded;
+}
+
+} // namespace
+
+ImportOutcome ReadDelimitedText(std::string bytes, bool readComplete,
+                                const DelimitedTextOptions& options, TStringGrid& grid) {
+    ImportOutcome outcome = options.format == ExchangeFormat::Rfc4180
+                                ? ReadRfc4180Text(std::move(bytes), readComplete, options, grid)
+                                : ReadTabrixText(std::move(bytes), readComplete, options, grid);
+    if (outcome.kind == ImportOutcome::Loaded) {
+        grid.SetColWidth(0, NumberColumnWidth);
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            grid.SetColWidth(c, NewFieldWidth);
+        }
+        grid.SetCol(1);
+        grid.SetRow(1);
+    }
+    return outcome;
+}
+
+ImportOutcome ReadDelimitedFile(ImportSource& source, const DelimitedTextOptions& options,
+                                TStringGrid& grid) {
+    // No more than the file held when it was opened: another program appending to it
+    // meanwhile cannot make the import go on for ever.
+    std::string bytes;
+    bool readOk = false;
+    try {
+        readOk = ReadToSizeAtOpen(source.file, bytes) == 0;
+    } catch (const std::bad_alloc&) {
+        return ReadError();
+    } catch (const std::length_error&) {
+        return ReadError();
+    }
+    ImportOutcome outcome = ReadDelimitedText(std::move(bytes), readOk, options, grid);
+    if (outcome.kind == ImportOutcome::Loaded) {
+        outcome.date = LocalDateTimeFromTimeT(source.file.modified);
+        outcome.name = ImportedDatabaseName(source.path);
+    }
+    return outcome;
+}
+
+std::string ImportedDatabaseName(const std::string& path) {
+    return Utf8ToAnsi(ChangeFileExt(ExtractFileName(path), ""));
 }
 
 std::string ImportLossText(const ImportLoss& lost) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/TextOptions.h"
 #include "platform/File.h"
 #include "platform/TDateTime.h"
 #include "table/TStringGrid.h"
@@ -47,7 +48,17 @@ struct ImportOutcome {
     ImportLoss lost;     // what a loaded file lost on the way to Windows-1252
 };
 
-// Reads, checks and loads the file into `grid`, with the first non-empty line as the field
-// names, widths of a new field and the cursor on [1, 1]. A file refused by a check leaves
-// the grid alone.
-ImportOutcome ReadDelimitedFile(ImportSource& source, char delimiter, TStringGrid& grid);
+// Reads, checks and loads the file into `grid` in the chosen format, with the first
+// non-empty line (record) as the field names, widths of a new field and the cursor on
+// [1, 1]. A file refused by a check leaves the grid alone.
+ImportOutcome ReadDelimitedFile(ImportSource& source, const DelimitedTextOptions& options,
+                                TStringGrid& grid);
+
+// The same for bytes read otherwise (standard input); the outcome carries no date or name.
+// `readComplete` false means the input could not be read to its end: that is reported
+// unless the part read already holds a format error.
+ImportOutcome ReadDelimitedText(std::string bytes, bool readComplete,
+                                const DelimitedTextOptions& options, TStringGrid& grid);
+
+// The name an imported table gets from its file: the file name without its extension.
+std::string ImportedDatabaseName(const std::string& path);

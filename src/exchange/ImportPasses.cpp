@@ -90,12 +90,34 @@ AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
 
 } // namespace
 
-ImportText PrepareImportText(std::string fileBytes) {
+ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding) {
     ImportText text;
     const auto startsWith = [&](std::string_view mark) {
         return std::string_view(fileBytes).substr(0, mark.size()) == mark;
     };
-    if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {
+    const auto takeUtf8 = [&] {
+        std::string_view utf8 = fileBytes;
+        if (startsWith("\xEF\xBB\xBF")) {
+            utf8.remove_prefix(3);
+        }
+        AnsiConversion converted = Utf8ToAnsiCounted(utf8);
+        fileBytes = std::string();
+        text.bytes = std::move(converted.text);
+        text.lost = converted.lost;
+        text.firstLost = converted.firstLost;
+        text.hasNul = HasNul(text.bytes);
+    };
+    if (encoding != TextEncoding::Detect) {
+        // The user's choice replaces the guess; a Ctrl+Z still ends the input.
+        const Survey survey = SurveyBytes(fileBytes);
+        fileBytes.resize(survey.end);
+        if (encoding == TextEncoding::Utf8) {
+            takeUtf8();
+        } else {
+            text.bytes = std::move(fileBytes);
+            text.hasNul = survey.nul;
+        }
+    } else if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {
         const bool bigEndian = fileBytes[0] == '\xFE';
         AnsiConversion converted = Utf16ToAnsi(std::string_view(fileBytes).substr(2), bigEndian);
         fileBytes = std::string();
@@ -108,16 +130,7 @@ ImportText PrepareImportText(std::string fileBytes) {
         const Survey survey = SurveyBytes(fileBytes);
         fileBytes.resize(survey.end);
         if (survey.high && IsMultiByteUtf8(fileBytes)) {
-            std::string_view utf8 = fileBytes;
-            if (startsWith("\xEF\xBB\xBF")) {
-                utf8.remove_prefix(3);
-            }
-            AnsiConversion converted = Utf8ToAnsiCounted(utf8);
-            fileBytes = std::string();
-            text.bytes = std::move(converted.text);
-            text.lost = converted.lost;
-            text.firstLost = converted.firstLost;
-            text.hasNul = HasNul(text.bytes);
+            takeUtf8();
         } else {
             text.bytes = std::move(fileBytes);
             text.hasNul = survey.nul;

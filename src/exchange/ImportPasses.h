@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/TextOptions.h"
 #include "table/TStringGrid.h"
 
 #include <cstdint>
@@ -31,7 +32,9 @@ struct ImportText {
 //   mark allowed, and dropped) is converted to Windows-1252;
 // - any other file is taken byte for byte.
 // Characters Windows-1252 cannot hold become "?". A Ctrl+Z (byte 1A) ends the input.
-ImportText PrepareImportText(std::string fileBytes);
+// An encoding the user chose replaces the guess: Utf8 converts from UTF-8 (a byte-order
+// mark dropped), Windows1252 takes the bytes as they are.
+ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding = TextEncoding::Detect);
 
 enum class ImportProblem {
     None,

@@ -106,6 +106,47 @@ OpenStatus OpenForReading(const std::string& path, ReadableFile& file) {
     return OpenStatus::Opened;
 }
 
+int ReadStreamToEnd(int fd, std::string& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+int ReadRefusal(const std::string& path) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!fd.valid()) {
+        return errno;
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return errno;
+    }
+    return S_ISDIR(info.st_mode) ? EISDIR : 0;
+}
+
+int WriteRefusal(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    const std::string folder = ExtractFileDir(path);
+    const std::string checked = !folder.empty() ? folder : path.starts_with("/") ? "/" : ".";
+    // A missing folder is the file's own error, as the system reports it when the file is
+    // opened.
+    return ::access(checked.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
 int ReadAt(const ReadableFile& file, std::uint64_t offset, std::size_t length, std::string& bytes) {
     return ReadAt(file.fd.get(), file.size, offset, length, bytes);
 }

@@ -108,6 +108,19 @@ class SparseFileImage {
     int error_ = 0;
 };
 
+// Reads a stream that has no size (standard input, a pipe) until its end. Returns 0 or the
+// error number; `bytes` keeps what was read before an error. Bounded by memory only: the
+// caller catches std::bad_alloc.
+int ReadStreamToEnd(int fd, std::string& bytes);
+
+// Why the system refuses to open `path` for reading: an error number (ENOENT, EACCES, EISDIR
+// for a folder ...), or 0 when it opens. For messages that name the system's reason.
+int ReadRefusal(const std::string& path);
+
+// Why the system would refuse to create or replace `path`: EISDIR for a folder, or the error
+// of its folder being missing or not writable; 0 when nothing is in the way.
+int WriteRefusal(const std::string& path);
+
 // Reads a whole small regular file (settings, registry, user list). `Missing` only when
 // nothing exists at the path.
 OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes);

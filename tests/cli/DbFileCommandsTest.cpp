@@ -54,6 +54,7 @@ TEST_F(DbFileCommandsTest, InfoPrintsTheDatabaseAsOpenReadsIt) {
                        "Date: 2000-01-01 01:02:03\n"
                        "Fields: 2\n"
                        "Records: 2\n"
+                       "kind\tnumber\twidth\tlength\tname\n"
                        "field\t1\t69\t60\tName\n"
                        "field\t2\t10\t9\tCaf\xC3\xA9\n");
     EXPECT_EQ(run.err, "");
@@ -86,9 +87,13 @@ TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {
         std::string err; // its start
     } cases[] = {
         {"info " + Quoted(folder.File("other.pdb")), 1, "It's not a Tabrix database!\n"},
-        {"info " + Quoted(folder.File("none.pdb")), 1, "There was an error opening the file."},
+        // A file the system refuses: its name and the system's reason, then the message.
+        {"info " + Quoted(folder.File("none.pdb")), 1,
+         "tabrix: " + folder.File("none.pdb") +
+             ": No such file or directory\nThere was an error opening the file."},
         {"copy " + Quoted(folder.File("good.pdb")) + " " + Quoted(folder.File("no/out.pdb")), 1,
-         "There was an error in saving the file."},
+         "tabrix: " + folder.File("no/out.pdb") +
+             ": No such file or directory\nThere was an error in saving the file."},
         {"info", 2, "tabrix: "},
         {"copy " + Quoted(folder.File("good.pdb")), 2, "tabrix: "},
     };
@@ -116,6 +121,7 @@ TEST_F(DbFileCommandsTest, InfoEscapesControlCharactersSoNoLineCanBeForged) {
                        "Date: 2000-01-01 00:00:00\n"
                        "Fields: 2\n"
                        "Records: 1\n"
+                       "kind\tnumber\twidth\tlength\tname\n"
                        "field\t1\t69\t60\tA\\nRecords: 0\n"
                        "field\t2\t69\t60\ttab\\there\n");
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
 
@@ -18,16 +19,20 @@ class ExchangeCommandsTest : public ::testing::Test {
         tool = cli;
     }
 
+    // Runs the tool with `arguments` (and what follows them, such as a redirection of
+    // standard input); its standard output lands in `output`, its standard error in `errors`.
     int Run(const std::string& arguments) {
         const std::string command = "cd '" + folder.path() + "' && '" + tool + "' " + arguments +
-                                    " >/dev/null 2>stderr.txt";
+                                    " >stdout.txt 2>stderr.txt";
         const int status = std::system(command.c_str());
+        output = ReadFileBytes(folder.File("stdout.txt"));
         errors = ReadFileBytes(folder.File("stderr.txt"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     TempFolder folder;
     std::string tool;
+    std::string output;
     std::string errors;
 };
 
@@ -65,6 +70,157 @@ TEST_F(ExchangeCommandsTest, ReportsRefusedFilesAndBadArguments) {
     EXPECT_EQ(Run("import in.csv"), 2);
     EXPECT_EQ(Run("export a.pdb b.csv c.csv"), 2);
     EXPECT_EQ(Run("export a.pdb b.csv --delimiter"), 2);
+}
+
+// A table with what standard CSV has to quote, and text beyond ASCII.
+const std::string Rfc4180Text = "Name,Quote,Note\r\n"
+                                "\"a,b\",\"He said \"\"hi\"\"\",\"two\r\nlines\"\r\n"
+                                "\xC3\xA9,\xE2\x82\xAC,\r\n";
+
+TEST_F(ExchangeCommandsTest, Rfc4180TextComesBackAsItWas) {
+    WriteFileBytes(folder.File("in.csv"), Rfc4180Text);
+    ASSERT_EQ(Run("import --format rfc4180 in.csv t.pdb"), 0) << errors;
+    EXPECT_EQ(Run("export --format=rfc4180 t.pdb out.csv"), 0) << errors;
+    EXPECT_EQ(ReadFileBytes(folder.File("out.csv")), Rfc4180Text);
+
+    struct Case {
+        const char* options;
+        std::string text;
+        const char* importOptions; // reading the text back; null when it cannot come back
+    };
+    const Case cases[] = {
+        {"--format rfc4180 --eol lf",
+         "Name,Quote,Note\n\"a,b\",\"He said \"\"hi\"\"\",\"two\nlines\"\n\xC3\xA9,\xE2\x82\xAC,\n",
+         "--format rfc4180"},
+        {"--format rfc4180 --delimiter semicolon --encoding windows-1252",
+         "Name;Quote;Note\r\na,b;\"He said \"\"hi\"\"\";\"two\r\nlines\"\r\n\xE9;\x80;\r\n",
+         "--format rfc4180 --delimiter semicolon --encoding windows-1252"},
+        // The Tabrix format escapes nothing: this table does not come back from it.
+        {"--encoding utf-8",
+         "\"Name\",\"Quote\",\"Note\"\r\n\"a,b\",\"He said \"hi\"\",\"two\r\nlines\"\r\n"
+         "\"\xC3\xA9\",\"\xE2\x82\xAC\",\"\"\r\n",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        // Standard output: the same text, and nothing backed up or renamed.
+        ASSERT_EQ(Run("export " + std::string(c.options) + " t.pdb -"), 0) << errors;
+        EXPECT_EQ(output, c.text) << c.options;
+        if (!c.importOptions) {
+            continue;
+        }
+        WriteFileBytes(folder.File("piped.csv"), output);
+        ASSERT_EQ(Run("import " + std::string(c.importOptions) + " - piped.pdb < piped.csv"), 0)
+            << c.options << errors;
+        ASSERT_EQ(Run("export --format rfc4180 piped.pdb -"), 0) << errors;
+        EXPECT_EQ(output, Rfc4180Text) << c.options;
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File("-")), "");
+    EXPECT_EQ(ReadFileBytes(folder.File("-.cs_")), "");
+
+    // From standard input the database is named after its target.
+    ASSERT_EQ(Run("import --format rfc4180 - named.pdb < in.csv"), 0) << errors;
+    ASSERT_EQ(Run("info named.pdb"), 0);
+    EXPECT_EQ(output.substr(0, output.find('\n')), "Name: named");
+}
+
+TEST_F(ExchangeCommandsTest, RefusedRfc4180FilesNameTheRecord) {
+    WriteFileBytes(folder.File("bad.csv"), "a,b\n\"x\ny\",1\n\"z\"q,2\n");
+    EXPECT_EQ(Run("import --format rfc4180 bad.csv out.pdb"), 1);
+    EXPECT_EQ(errors, "Import has found an error with the file in row 3.  Import was expecting a "
+                      "\ndelimiter or a line end after a closing double quote.  Please check the "
+                      "file \nand re-import.\n");
+    EXPECT_EQ(Run("import --format rfc4180 --eol lf bad.csv out.pdb"), 2);
+    EXPECT_EQ(Run("export --eol lf a.pdb out.csv"), 2);
+    EXPECT_EQ(Run("export --format csv a.pdb out.csv"), 2);
+    EXPECT_EQ(Run("export --encoding latin1 a.pdb out.csv"), 2);
+}
+
+TEST_F(ExchangeCommandsTest, HelpAndVersionGoToStandardOutput) {
+    for (const std::string command : {"info", "copy", "import", "export", "print", "install"}) {
+        EXPECT_EQ(Run(command + " --help"), 0) << command;
+        EXPECT_EQ(output.rfind("Usage: tabrix " + command, 0), 0u) << output;
+        EXPECT_EQ(errors, "");
+    }
+    EXPECT_EQ(Run("export a.pdb b.csv -h"), 0);
+    EXPECT_NE(output.find("--eol crlf|lf"), std::string::npos);
+    for (const char* option : {"-V", "--version"}) {
+        EXPECT_EQ(Run(option), 0);
+        EXPECT_EQ(output.rfind("tabrix ", 0), 0u);
+    }
+}
+
+TEST_F(ExchangeCommandsTest, FileErrorsNameTheFileAndTheSystemsReason) {
+    const std::string openError = "There was an error opening the file. This may caused by an "
+                                  "invalid filename or path, or the file may be in use by "
+                                  "another application.\n";
+    EXPECT_EQ(Run("info data.pdb"), 1);
+    EXPECT_EQ(errors.substr(0, errors.find('\n') + 1),
+              "tabrix: data.pdb: No such file or directory\n");
+    EXPECT_NE(errors.find('\n'), errors.size() - 1) << "the program's own message follows";
+
+    EXPECT_EQ(Run("import . out.pdb"), 1);
+    EXPECT_EQ(errors, "tabrix: .: Is a directory\n" + openError);
+
+    WriteFileBytes(folder.File("in.csv"), Rfc4180Text);
+    ASSERT_EQ(Run("import --format rfc4180 in.csv t.pdb"), 0) << errors;
+    EXPECT_EQ(Run("export t.pdb missing/out.csv"), 1);
+    EXPECT_EQ(errors, "tabrix: missing/out.csv: No such file or directory\nThere was an error in "
+                      "saving the file. This may be caused by an invalid filename or a full or "
+                      "write protected disk.\n");
+    EXPECT_EQ(Run("copy t.pdb missing/out.pdb"), 1);
+    EXPECT_EQ(errors.substr(0, errors.find('\n')),
+              "tabrix: missing/out.pdb: No such file or directory");
+}
+
+TEST_F(ExchangeCommandsTest, InfoAsTextWithAHeaderAndAsJson) {
+    // The database is named after the text file: a name with a quote.
+    WriteFileBytes(folder.File("my\"db.csv"), "Caf\xC3\xA9,\"Say \"\"hi\"\"\\\"\r\n1,2\r\n3,4\r\n");
+    ASSERT_EQ(Run("import --format rfc4180 'my\"db.csv' t.pdb"), 0) << errors;
+    ASSERT_EQ(Run("info t.pdb"), 0) << errors;
+    const std::size_t fields = output.find("kind\t");
+    ASSERT_NE(fields, std::string::npos) << output;
+    EXPECT_EQ(output.substr(fields), "kind\tnumber\twidth\tlength\tname\n"
+                                     "field\t1\t60\t52\tCaf\xC3\xA9\n"
+                                     "field\t2\t60\t52\tSay \"hi\"\\\\\n"); // escaped
+
+    ASSERT_EQ(Run("info --json t.pdb"), 0) << errors;
+    const std::size_t date = output.find("\"date\": \"") + 9;
+    ASSERT_LT(date + 19, output.size()) << output;
+    EXPECT_EQ(output[date + 10], 'T') << output; // 2026-12-15T12:30:01
+    output.replace(date, 19, "DATE");
+    EXPECT_EQ(output, "{\"name\": \"my\\\"db\", \"date\": \"DATE\", \"fields\": [{\"name\": "
+                      "\"Caf\xC3\xA9\", \"width\": 60, \"length\": 52}, {\"name\": \"Say "
+                      "\\\"hi\\\"\\\\\", \"width\": 60, \"length\": 52}], \"records\": 2}\n");
+}
+
+TEST_F(ExchangeCommandsTest, PrintsEveryPageIntoOnePdfWithNothingOnStandardError) {
+    std::string text = "A,B,C\r\n";
+    for (int r = 0; r < 150; ++r) {
+        text += "x,y,z\r\n";
+    }
+    WriteFileBytes(folder.File("in.csv"), text);
+    ASSERT_EQ(Run("import --format rfc4180 in.csv t.pdb"), 0) << errors;
+    // Qt complains about a missing runtime folder unless the tool keeps it quiet.
+    const int printed = Run("print t.pdb pages.pdf");
+    if (printed == 1 && errors.find("without Qt") != std::string::npos) {
+        GTEST_SKIP() << errors;
+    }
+    ASSERT_EQ(printed, 0) << errors;
+    const std::size_t pages =
+        static_cast<std::size_t>(std::count(output.begin(), output.end(), '\n'));
+    ASSERT_GT(pages, 1u);
+    EXPECT_EQ(errors, "");
+    ASSERT_EQ(Run("print --single-pdf t.pdb all.pdf"), 0) << errors;
+    EXPECT_EQ(output, "all.pdf\n");
+    EXPECT_EQ(errors, "");
+    // Every page object of the file; the page tree is "/Type /Pages".
+    const std::string pdf = ReadFileBytes(folder.File("all.pdf"));
+    std::size_t found = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+        found += pdf.compare(at, 12, "/Type /Pages") != 0;
+    }
+    EXPECT_EQ(found, pages);
 }
 
 } // namespace

@@ -100,8 +100,9 @@ TEST_F(InstallCommandTest, FailuresAndUsageErrors) {
         {"no route", "install '" + Table() + "'", false, 1, "There is nowhere to install to"},
         {"unknown user", "install '" + Table() + "' --user Bob", true, 1,
          "No handheld user is named \"Bob\""},
-        {"not a database", "install '" + home.folder.File("none.pdb") + "'", true, 1,
-         "There was an error opening the file."},
+        {"missing database", "install '" + home.folder.File("none.pdb") + "'", true, 1,
+         "tabrix: " + home.folder.File("none.pdb") +
+             ": No such file or directory\nThere was an error opening the file."},
         {"no file", "install", true, 2, "tabrix: "},
         {"--user without a name", "install '" + Table() + "' --user", true, 2, "tabrix: "},
         {"two files", "install '" + Table() + "' '" + Table() + "'", true, 2, "tabrix: "},

@@ -58,6 +58,10 @@ TEST_F(ExportTest, WritesOneLinePerRowInTheFilterFormat) {
          2,
          {{"a\"b", "c;d"}, {"e\r\nf", "\xE9"}},
          "\"a\"b\";\"c;d\"\r\n\"e\r\nf\";\"\xE9\"\r\n"},
+        {"RFC 4180: quoted only where needed, UTF-8",
+         4,
+         {{"a\"b", "c;d"}, {"e\r\nf", "\xE9,"}, {"", "\x80"}},
+         "\"a\"\"b\",c;d\r\n\"e\r\nf\",\"\xC3\xA9,\"\r\n,\xE2\x82\xAC\r\n"},
     };
     for (const Case& c : cases) {
         OpenTable(c.cells);
@@ -79,7 +83,7 @@ TEST_F(ExportTest, SetsUpTheDialogFromTheFileNameAndThePreviousFilter) {
     EXPECT_EQ(t.platform.dialogsShown[0].kind, FileDialogKind::Save);
     EXPECT_EQ(first.Title, "Export database");
     EXPECT_EQ(first.Filter, "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|"
-                            "Tab Separator (*.TXT)|*.TXT|");
+                            "Tab Separator (*.TXT)|*.TXT|CSV UTF-8 (RFC 4180)|*.csv|");
     EXPECT_EQ(first.DefaultExt, "CSV");
     EXPECT_EQ(first.FileName, "/data/table");
     const FileDialogState& second = t.platform.dialogsShown[1].state;
@@ -101,6 +105,7 @@ TEST_F(ExportTest, KeepsAReplacedFileUnderTheFilterBackupName) {
         // The filter decides, whatever extension the name was given.
         {3, "u.CSV", "u.TX_"},
         {1, "noext", "noext.CS_"},
+        {4, "r.csv", "r.cs_"},
     };
     for (const Case& c : cases) {
         OpenTable({{"A"}, {"x"}});
@@ -213,6 +218,31 @@ TEST_F(ExportTest, ReadsBackThroughTheImportIntoTheSameTable) {
         EXPECT_EQ(TableCells(t.ws), cells) << filter;
         EXPECT_TRUE(t.platform.messages.empty()) << filter;
     }
+}
+
+TEST_F(ExportTest, Rfc4180ReadsBackThroughItsImportFilterIntoTheSameTable) {
+    // Quotes, delimiters and line breaks, which the first three filters cannot carry.
+    const Table cells = {
+        {"Name", "Quote", "Note"}, {"a,b", "He said \"hi\"", "two\r\nlines"}, {"\xE9", "\x80", ""}};
+    OpenTable(cells);
+    Export(folder.File("round.csv"), 4);
+    FillTable(t.ws, {{"other"}});
+    t.platform.dialogAnswers.push_back({folder.File("round.csv"), 5});
+    ImportDelimitedText(t.ws);
+    EXPECT_EQ(TableCells(t.ws), cells);
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(t.ws.DB.Name, "round");
+
+    // A refused file: the record is named and the table stays.
+    WriteFileBytes(folder.File("bad.csv"), "a,b\n\"open\n");
+    t.platform.dialogAnswers.push_back({folder.File("bad.csv"), 5});
+    ImportDelimitedText(t.ws);
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text,
+              "Import has found an error with the file in row 2.  Import was expecting a "
+              "\r\ndouble quote to close the data stream.  Please check the file and re-import.");
+    EXPECT_EQ(t.platform.messages[0].flags, MB_ICONWARNING | MB_OK);
+    EXPECT_EQ(TableCells(t.ws), cells);
 }
 
 } // namespace

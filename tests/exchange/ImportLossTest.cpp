@@ -1,3 +1,4 @@
+#include "exchange/DelimitedText.h"
 #include "exchange/Import.h"
 #include "support/ScriptedPlatform.h"
 
@@ -38,21 +39,25 @@ const LossCase LossCases[] = {
 };
 
 TEST(ImportLossTest, LostCharactersAreCountedWithTheFirstRecordAndField) {
-    for (const LossCase& c : LossCases) {
-        TempFolder folder;
-        WriteFileBytes(folder.File("in.csv"), c.bytes);
-        std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
-        ASSERT_TRUE(source) << c.what;
-        TStringGrid grid;
-        const ImportOutcome outcome = ReadDelimitedFile(*source, ',', grid);
-        ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << c.what;
-        const ImportLoss& lost = outcome.lost;
-        EXPECT_EQ(lost.count, c.count) << c.what;
-        if (c.count > 0) {
-            EXPECT_EQ(lost.record, c.record) << c.what;
-            EXPECT_EQ(lost.field, c.field) << c.what;
-            EXPECT_EQ(grid.Cell(static_cast<int>(c.field), static_cast<int>(c.record)), c.cell)
-                << c.what;
+    // The Tabrix format and RFC 4180 (import filters 1 and 5) read these files alike.
+    for (const int filter : {1, 5}) {
+        for (const LossCase& c : LossCases) {
+            TempFolder folder;
+            WriteFileBytes(folder.File("in.csv"), c.bytes);
+            std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
+            ASSERT_TRUE(source) << c.what;
+            TStringGrid grid;
+            const ImportOutcome outcome =
+                ReadDelimitedFile(*source, ImportOptionsForFilter(filter), grid);
+            ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << c.what << ", filter " << filter;
+            const ImportLoss& lost = outcome.lost;
+            EXPECT_EQ(lost.count, c.count) << c.what;
+            if (c.count > 0) {
+                EXPECT_EQ(lost.record, c.record) << c.what;
+                EXPECT_EQ(lost.field, c.field) << c.what;
+                EXPECT_EQ(grid.Cell(static_cast<int>(c.field), static_cast<int>(c.record)), c.cell)
+                    << c.what;
+            }
         }
     }
     EXPECT_EQ(ImportLossText({2, 2, 2}),
@@ -60,6 +65,21 @@ TEST(ImportLossTest, LostCharactersAreCountedWithTheFirstRecordAndField) {
     EXPECT_EQ(ImportLossText({1, 0, 3}),
               "1 character could not be stored and became ? (the first in the field names, "
               "field 3)");
+}
+
+TEST(ImportLossTest, Rfc4180CountsRecordsNotLines) {
+    // The first record holds a quoted line break: the lost character is in record 2.
+    TempFolder folder;
+    WriteFileBytes(folder.File("in.csv"), "A,B\r\n\"x\r\ny\",1\r\n2,\"a\r\n\xE2\x86\x92\"\r\n");
+    std::optional<ImportSource> source = OpenImportFile(folder.File("in.csv"));
+    ASSERT_TRUE(source);
+    TStringGrid grid;
+    const ImportOutcome outcome = ReadDelimitedFile(*source, ImportOptionsForFilter(5), grid);
+    ASSERT_EQ(outcome.kind, ImportOutcome::Loaded) << outcome.message;
+    EXPECT_EQ(outcome.lost.count, 1u);
+    EXPECT_EQ(outcome.lost.record, 2);
+    EXPECT_EQ(outcome.lost.field, 2);
+    EXPECT_EQ(grid.Cell(2, 2), "a\r\n?");
 }
 
 TEST(ImportLossTest, TheCommandLineToolWarnsAndStillSucceeds) {

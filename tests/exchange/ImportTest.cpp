@@ -295,7 +295,7 @@ TEST_F(ImportTest, SetsUpTheDialogFromThePreviousFilter) {
         int chosenFilter;
         const char* defaultExtShown;
     };
-    const Step steps[] = {{3, "CSV"}, {4, "TXT"}, {2, "*.*"}, {1, "csv"}};
+    const Step steps[] = {{3, "CSV"}, {4, "TXT"}, {2, "*.*"}, {5, "csv"}, {1, "csv"}};
     for (const Step& step : steps) {
         Import("a,b\r\n1,2", step.chosenFilter);
         const FileDialogState& shown = t.platform.dialogsShown.back().state;
@@ -303,7 +303,8 @@ TEST_F(ImportTest, SetsUpTheDialogFromThePreviousFilter) {
         EXPECT_EQ(shown.DefaultExt, step.defaultExtShown);
         EXPECT_EQ(shown.Title, "Import");
         EXPECT_EQ(shown.Filter, "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|"
-                                "Tab Separator (*.TXT)|*.TXT|Comma Separator (*.*)|*.*|");
+                                "Tab Separator (*.TXT)|*.TXT|Comma Separator (*.*)|*.*|"
+                                "CSV UTF-8 (RFC 4180)|*.csv|");
     }
     EXPECT_EQ(t.platform.dialogsShown.back().state.FileName, path); // as the last use left it
 }

@@ -80,7 +80,7 @@ TEST(ReadMe, HasTwelveSectionsOfShortLines) {
                   "Editing the database", "Terms of use and distribution"}));
     for (const char* needed :
          {"Version 1.2", "./run.sh", "./test.sh", "~/.config/Tabrix-PC/Tabrix_PC.ini",
-          "~/.config/Tabrix-PC/registry.reg", ".pd_", "All Files (*.*)"}) {
+          "~/.config/Tabrix-PC/registry.reg", ".pd_", "All Files (*.*)", "CSV UTF-8 (RFC 4180)"}) {
         EXPECT_NE(ReadMeText().find(needed), std::string::npos) << needed;
     }
 }

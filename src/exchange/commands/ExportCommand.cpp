@@ -1,11 +1,13 @@
 #include "exchange/commands/ExportCommand.h"
 
+#include "exchange/DelimitedText.h"
 #include "exchange/Export.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
 const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
-                                 "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|";
+                                 "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|"
+                                 "CSV UTF-8 (RFC 4180)|*.csv|";
 
 void ExportDelimitedText(Session& ws) {
     FileDialogState& dialog = ws.SaveDialogInEx;
@@ -18,7 +20,7 @@ void ExportDelimitedText(Session& ws) {
     }
     const std::string path = dialog.FileName;
     const WriteOutcome outcome =
-        ExportDelimitedFile(path, ws.StringGrid, ExportFormatForFilter(dialog.FilterIndex));
+        ExportDelimitedFile(path, ws.StringGrid, ExportOptionsForFilter(dialog.FilterIndex));
     if (outcome != WriteOutcome::OpenFailed) {
         ws.DB.FileName = ExtractFileName(path);
     }

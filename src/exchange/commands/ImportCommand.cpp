@@ -1,13 +1,13 @@
 #include "exchange/commands/ImportCommand.h"
 
 #include "app/commands/DocumentState.h"
+#include "exchange/DelimitedText.h"
 #include "exchange/Import.h"
-#include "exchange/ImportPasses.h"
 #include "platform/Texts.h"
 
 const char* const ImportFilter =
     "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator "
-    "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|";
+    "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|";
 
 std::string ImportDefaultExt(int filterIndex) {
     switch (filterIndex) {
@@ -17,6 +17,8 @@ std::string ImportDefaultExt(int filterIndex) {
         return "TXT";
     case 4:
         return "*.*";
+    case 5:
+        return "csv";
     default:
         return "CSV";
     }
@@ -42,7 +44,8 @@ std::size_t ImportDelimitedText(Session& ws) {
     ImportOutcome outcome;
     {
         HourglassScope hourglass(ws.platform.cursor);
-        outcome = ReadDelimitedFile(*source, ImportDelimiter(dialog.FilterIndex), ws.StringGrid);
+        outcome =
+            ReadDelimitedFile(*source, ImportOptionsForFilter(dialog.FilterIndex), ws.StringGrid);
     }
     if (outcome.kind != ImportOutcome::Loaded) {
         const unsigned icon =

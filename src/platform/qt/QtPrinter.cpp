@@ -67,6 +67,55 @@ void QtPrinter::SetOutputFile(const std::string& path) {
     printer_.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
 }
 
+void QtPrinter::SetSingleOutputFile(const std::string& path) {
+    SetOutputFile(path);
+    singleFile_ = true;
+    singleTarget_ = path;
+}
+
+void QtPrinter::FinishSingleFile() {
+    if (!singleFile_ || !painter_) {
+        return;
+    }
+    const bool ended = painter_->end();
+    painter_.reset();
+    jobFile_ = PathToQString(singleTarget_);
+    const bool written = CopyJobToItsFile() && ended;
+    printer_.setOutputFileName(PathToQString(singleTarget_));
+    if (!written) {
+        throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(jobFile_)));
+    }
+    filesWritten_.push_back(singleTarget_);
+}
+
+void QtPrinter::BeginSingleFileJob() {
+    if (jobOpen_) {
+        throw PrintError("A print job is already in progress.");
+    }
+    const QString target = PathToQString(singleTarget_);
+    if (painter_) {
+        if (!printer_.newPage()) {
+            throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(target)));
+        }
+    } else {
+        printer_.setDocName(title_);
+        jobTemporary_ = CreateTemporaryBeside(singleTarget_);
+        auto painter = std::make_unique<QPainter>();
+        if (!jobTemporary_.empty()) {
+            printer_.setOutputFileName(PathToQString(jobTemporary_));
+        }
+        if (jobTemporary_.empty() || !painter->begin(&printer_)) {
+            DropJobTemporary();
+            printer_.setOutputFileName(target);
+            throw PrintError(
+                FromQString(QStringLiteral("Cannot create the file \"%1\".").arg(target)));
+        }
+        painter_ = std::move(painter);
+    }
+    jobOpen_ = true;
+    ResetCanvas();
+}
+
 bool QtPrinter::PrintsToFile() const {
     return printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty();
 }
@@ -76,6 +125,10 @@ void QtPrinter::SetTitle(std::string_view title) {
 }
 
 void QtPrinter::BeginDoc() {
+    if (singleFile_) {
+        BeginSingleFileJob();
+        return;
+    }
     if (painter_) {
         throw PrintError("A print job is already in progress.");
     }
@@ -129,6 +182,13 @@ bool QtPrinter::CopyJobToItsFile() {
 }
 
 void QtPrinter::EndDoc() {
+    if (singleFile_) {
+        if (!jobOpen_) {
+            throw PrintError("No print job is in progress.");
+        }
+        jobOpen_ = false; // the page stays open until the next job or the end of the file
+        return;
+    }
     if (!painter_) {
         throw PrintError("No print job is in progress.");
     }
@@ -159,9 +219,14 @@ void QtPrinter::Abort() {
     printer_.abort();
     painter_->end();
     painter_.reset();
-    // A PDF cannot be abandoned half written: its file is never made.
+    // A PDF cannot be abandoned half written: its file is never made. A single file cannot
+    // drop a page once begun, so the whole of it is dropped.
     DropJobTemporary();
     FinishJobFile();
+    if (singleFile_) {
+        jobOpen_ = false;
+        printer_.setOutputFileName(PathToQString(singleTarget_));
+    }
 }
 
 int QtPrinter::PageWidthMm() const {

@@ -36,6 +36,14 @@ class QtPrinter : public Printer {
     // The PDF files written so far, in order (UTF-8 paths).
     const std::vector<std::string>& FilesWritten() const { return filesWritten_; }
 
+    // Prints every job into the one PDF file `path` (UTF-8), a page per job in job order, on
+    // A4 portrait with 5 mm margins. The pages go to a temporary file beside it first;
+    // FinishSingleFile puts them in place of `path` in one step.
+    void SetSingleOutputFile(const std::string& path);
+    // Ends the single file. Throws PrintError when it cannot be written; `path` then keeps
+    // what it held before.
+    void FinishSingleFile();
+
     void SetTitle(std::string_view title) override;
     void BeginDoc() override;
     void EndDoc() override;
@@ -62,6 +70,7 @@ class QtPrinter : public Printer {
     void FinishJobFile();
     void DropJobTemporary();
     bool CopyJobToItsFile();
+    void BeginSingleFileJob();
 
     QPrinter printer_;
     std::unique_ptr<QPainter> painter_;
@@ -72,6 +81,11 @@ class QtPrinter : public Printer {
     // is checked there and only then copied to its file.
     std::string jobTemporary_;
     std::vector<std::string> filesWritten_;
+    // In single-file mode the painter stays open from job to job; jobOpen_ tells whether a
+    // job is in progress.
+    bool singleFile_ = false;
+    bool jobOpen_ = false;
+    std::string singleTarget_;
     QFont font_;
     int fontHeight_ = 0;
     QColor fontColor_;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "exchange/TextOptions.h"
+
+#include <string>
+#include <vector>
+
+// The arguments of `tabrix import` and `tabrix export`: two paths ("-" for standard input or
+// output) and the options that choose the text format.
+
+struct ExchangeOptions {
+    std::vector<std::string> paths;
+    DelimitedTextOptions text;
+    std::string error; // a usage error, empty when the arguments are sound
+};
+
+enum class ExchangeDirection { Import, Export };
+
+ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
+                                     ExchangeDirection direction);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+// The first line a command prints when a file cannot be read or written: the file's name and
+// the system's reason ("tabrix: data.pdb: No such file or directory"). The program's own
+// message follows it, as File > Open, Save or Export shows it.
+
+// Prints that line for `name` with the reason of the error number `error`.
+void ReportFileError(const std::string& name, int error);
+
+// After a read of `path` failed: prints that line when the system refuses the file (it is
+// missing, not readable, or a folder). True when it printed one.
+bool ReportUnreadable(const std::string& path);
+
+// After a write of `path` failed: prints that line for what stands in the way (the path is a
+// folder, its folder is missing or not writable), else for `errorAfter`, the error number
+// the write left (0 for none).
+void ReportUnwritable(const std::string& path, int errorAfter = 0);

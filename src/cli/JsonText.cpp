@@ -1,0 +1,38 @@
+#include "cli/JsonText.h"
+
+#include "platform/Ansi.h"
+
+#include <cstdio>
+
+std::string JsonString(std::string_view ansi) {
+    const std::string utf8 = AnsiToUtf8(ansi);
+    std::string json = "\"";
+    for (const char c : utf8) {
+        switch (c) {
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
+                json += escape;
+            } else {
+                json += c;
+            }
+        }
+    }
+    return json + "\"";
+}

@@ -1,0 +1,144 @@
+#include "cli/Usage.h"
+
+namespace {
+
+const std::string FormatOptions =
+    "  --format tabrix|rfc4180\n"
+    "      tabrix (the default) is the text of Tabrix-PC's File > Import and Export, which\n"
+    "      the handheld's desktop software reads: every field in double quotes (none with\n"
+    "      tab), nothing escaped, CR LF line ends. rfc4180 is standard CSV as spreadsheets,\n"
+    "      Python's csv module and the usual command-line tools read it: fields quoted\n"
+    "      only when they hold the delimiter, a quote or a line break, quotes doubled.\n"
+    "  --delimiter comma|semicolon|tab\n"
+    "      the field separator (default comma)\n";
+
+const std::string InfoUsage =
+    "Usage: tabrix info FILE [--json]\n"
+    "\n"
+    "Shows the name, date, fields and record count of the database FILE.\n"
+    "\n"
+    "Options:\n"
+    "  --json\n"
+    "      one JSON object instead of text: name, date (ISO 8601), fields (each with\n"
+    "      name, width in pixels and length in characters) and records\n"
+    "\n"
+    "Example: tabrix info --json contacts.pdb | jq .records\n";
+
+const std::string CopyUsage = "Usage: tabrix copy FILE OUT\n"
+                              "\n"
+                              "Writes the database FILE again as OUT.\n"
+                              "\n"
+                              "Example: tabrix copy contacts.pdb backup.pdb\n";
+
+const std::string ImportUsage =
+    "Usage: tabrix import IN OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
+    "                            [--encoding utf-8|windows-1252]\n"
+    "\n"
+    "Imports the delimited text file IN as the database OUT. IN \"-\" reads standard input.\n"
+    "\n"
+    "Options:\n" +
+    FormatOptions +
+    "  --encoding utf-8|windows-1252\n"
+    "      the text's encoding (default: detected; UTF-8 when the file is valid UTF-8\n"
+    "      holding a character beyond ASCII, Windows-1252 otherwise)\n"
+    "\n"
+    "Example: tabrix import --format rfc4180 contacts.csv contacts.pdb\n";
+
+const std::string ExportUsage =
+    "Usage: tabrix export FILE OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
+    "                              [--eol crlf|lf] [--encoding utf-8|windows-1252]\n"
+    "\n"
+    "Exports the database FILE as delimited text OUT. OUT \"-\" writes to standard output;\n"
+    "a file OUT that is replaced keeps its old content under a backup name (.CS_, .cs_,\n"
+    ".TX_).\n"
+    "\n"
+    "Options:\n" +
+    FormatOptions +
+    "  --eol crlf|lf\n"
+    "      the line ends of --format rfc4180 (default crlf); line breaks inside fields\n"
+    "      are written the same way\n"
+    "  --encoding utf-8|windows-1252\n"
+    "      the text's encoding (default: windows-1252 for tabrix, utf-8 without a\n"
+    "      byte-order mark for rfc4180)\n"
+    "\n"
+    "Example: tabrix export --format rfc4180 --eol lf contacts.pdb - | mlr --icsv --ojson cat\n";
+
+const std::string PrintUsage =
+    "Usage: tabrix print FILE OUTBASE.pdf\n"
+    "       tabrix print --single-pdf FILE OUT.pdf\n"
+    "\n"
+    "Prints the database FILE to PDF on A4: page r.c (row band r, column band c) becomes\n"
+    "the file \"OUTBASE Page r.c.pdf\". The names of the files written are printed.\n"
+    "\n"
+    "Options:\n"
+    "  --single-pdf\n"
+    "      all pages into the one file OUT.pdf, in the order they print\n"
+    "\n"
+    "Example: tabrix print --single-pdf contacts.pdb contacts.pdf\n";
+
+const std::string InstallUsage =
+    "Usage: tabrix install FILE [--user NAME]\n"
+    "\n"
+    "Puts a copy of the database FILE where the handheld's next HotSync picks it up:\n"
+    "J-Pilot's install list when J-Pilot is set up, else the desktop software's folder of\n"
+    "the last HotSync user. The files written are printed.\n"
+    "\n"
+    "Options:\n"
+    "  --user NAME\n"
+    "      the handheld user to install for, instead of the last one\n"
+    "\n"
+    "Example: tabrix install contacts.pdb --user Ann\n";
+
+} // namespace
+
+std::string ToolUsage() {
+    return "Usage: tabrix COMMAND [ARGUMENTS]\n"
+           "\n"
+           "Converts Tabrix databases (.pdb) from scripts, with the same rules as Tabrix-PC.\n"
+           "\n"
+           "Commands:\n"
+           "  info FILE [--json]        show a database's name, date, fields and records\n"
+           "  copy FILE OUT             write the database FILE again as OUT\n"
+           "  import IN OUT [OPTIONS]   import delimited text IN as the database OUT\n"
+           "  export FILE OUT [OPTIONS] export the database FILE as delimited text OUT\n"
+           "  print [--single-pdf] FILE OUT.pdf\n"
+           "                            print the database to PDF, a file per page or one\n"
+           "  install FILE [--user NAME]\n"
+           "                            put a copy of FILE where the handheld's next HotSync\n"
+           "                            picks it up (J-Pilot, else the desktop software's last\n"
+           "                            HotSync user)\n"
+           "\n"
+           "Options of import and export:\n"
+           "  --format tabrix|rfc4180   Tabrix-PC's own text (default) or standard CSV\n"
+           "  --delimiter comma|semicolon|tab\n"
+           "  --eol crlf|lf             line ends of an rfc4180 export (default crlf)\n"
+           "  --encoding utf-8|windows-1252\n"
+           "A file \"-\" is standard input (import) or standard output (export).\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help                show this help; tabrix COMMAND --help shows the\n"
+           "                            command's own\n"
+           "  -V, --version             show the version\n";
+}
+
+std::string CommandUsage(std::string_view command) {
+    if (command == "info") {
+        return InfoUsage;
+    }
+    if (command == "copy") {
+        return CopyUsage;
+    }
+    if (command == "import") {
+        return ImportUsage;
+    }
+    if (command == "export") {
+        return ExportUsage;
+    }
+    if (command == "print") {
+        return PrintUsage;
+    }
+    if (command == "install") {
+        return InstallUsage;
+    }
+    return {};
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The help texts of the tabrix tool: the summary of all commands, and each command's own.
+
+std::string ToolUsage();
+
+// The usage of one command; empty for a name that is no command.
+std::string CommandUsage(std::string_view command);
