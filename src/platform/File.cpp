@@ -150,6 +150,14 @@ int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes) {
     return ReadAt(file, 0, static_cast<std::size_t>(file.size), bytes);
 }
 
+namespace {
+
+std::size_t RoundUpToHugePage(std::size_t size) {
+    return (size + HugePageSize - 1) / HugePageSize * HugePageSize;
+}
+
+} // namespace
+
 SparseFileImage::~SparseFileImage() {
     if (mapping_ != nullptr) {
         ::munmap(mapping_, reserved_);
@@ -165,8 +173,10 @@ int SparseFileImage::Reserve(const ReadableFile& file, std::size_t limit) {
     // Address space only: a page takes memory when a block is read into it. A large image
     // starts on a huge page boundary, so that the huge pages of the parts read whole line
     // up with the file's blocks.
+    // It reaches to the end of the huge page holding the last byte too, so that the last
+    // part of the file can take a huge page as well.
     const std::size_t alignment = size_ >= HugePageSize ? HugePageSize : 0;
-    reserved_ = size_ + alignment;
+    reserved_ = size_ + 2 * alignment;
     void* data = ::mmap(nullptr, reserved_, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (data == MAP_FAILED) {
@@ -177,6 +187,12 @@ int SparseFileImage::Reserve(const ReadableFile& file, std::size_t limit) {
     const std::size_t misalignment =
         alignment == 0 ? 0 : reinterpret_cast<std::uintptr_t>(data) & (alignment - 1);
     data_ = mapping_ + (misalignment == 0 ? 0 : alignment - misalignment);
+    if (alignment != 0) {
+        // Every file is read from its first bytes on (the header, the record list, and most
+        // often the records right after it): the first 2 MiB take one huge page. A huge
+        // file whose records lie scattered further on gets small pages there.
+        AdviseHugePages(data_, HugePageSize);
+    }
     loaded_.assign((size_ + BlockSize - 1) / BlockSize, false);
     return 0;
 }
@@ -231,7 +247,10 @@ bool SparseFileImage::LoadMore(std::size_t offset, std::size_t length) {
         }
         // A part read whole in pieces this large is backed by huge pages: one page fault
         // per 2 MiB rather than one per 4 KiB.
-        AdviseHugePages(data_ + from, to - from);
+        // The last part of a large image may take a huge page too: its reservation reaches
+        // to the end of that page.
+        const bool last = to == size_ && size_ >= HugePageSize;
+        AdviseHugePages(data_ + from, (last ? RoundUpToHugePage(to) : to) - from);
         std::size_t done = from;
         while (done < to) {
             const ssize_t got =

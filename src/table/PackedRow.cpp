@@ -127,13 +127,16 @@ PlacedRows::PlacedRows(std::shared_ptr<const void> owner, std::size_t rows, int 
       capacity_(rows * HeaderSize(static_cast<std::size_t>(std::max(cellsPerRow, 0)))) {
     store_->owner = std::move(owner);
     // Not cleared: each header is written whole before a row points at it.
+    // A large one takes whole huge pages, from a huge page boundary on.
     const std::size_t alignment = capacity_ >= HugePageSize ? HugePageSize : 0;
-    store_->allocation = std::make_unique_for_overwrite<char[]>(capacity_ + alignment);
+    const std::size_t pages =
+        alignment == 0 ? capacity_ : (capacity_ + alignment - 1) / alignment * alignment;
+    store_->allocation = std::make_unique_for_overwrite<char[]>(pages + alignment);
     char* headers = store_->allocation.get();
     if (alignment != 0) {
         const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(headers) % alignment;
         headers += misalignment == 0 ? 0 : alignment - misalignment;
-        AdviseHugePages(headers, capacity_);
+        AdviseHugePages(headers, pages);
     }
     store_->headers = headers;
 }
