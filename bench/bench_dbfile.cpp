@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -104,6 +105,24 @@ void PlainRead(benchmark::State& state, int records, std::size_t cellBytes) {
     ReportPeakMemory(state);
 }
 
+// The same read into memory the process has never touched, as a fresh process reads: each
+// new page costs a page fault (the allocator keeps the buffer above for the next round when
+// it is small, and a warm read is then measured).
+void PlainReadFresh(benchmark::State& state, int records, std::size_t cellBytes) {
+    const BenchTable& table = Table(records, cellBytes);
+    for (auto _ : state) {
+        const int fd = ::open(table.path.c_str(), O_RDONLY | O_CLOEXEC);
+        const std::size_t size = FileSize(fd);
+        void* buffer =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ReadFully(fd, static_cast<char*>(buffer), size);
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer);
+        ::munmap(buffer, size);
+    }
+    SetBytesPerIteration(state, table.size);
+}
+
 void Open(benchmark::State& state, int records, std::size_t cellBytes) {
     const BenchTable& table = Table(records, cellBytes);
     QuietPlatform quiet;
@@ -153,10 +172,12 @@ constexpr std::size_t LargeCell = 1000;
 } // namespace
 
 BENCHMARK_CAPTURE(PlainRead, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainReadFresh, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainWrite, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainRead, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainReadFresh, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainWrite, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,8 @@ install(DIRECTORY docs/ DESTINATION ${TABRIX_DOC_DIR}/docs FILES_MATCHING PATTER
 
 if(TABRIX_GUI)
     install(TARGETS tabrix-pc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # What `tabrix print` runs (see CMakeLists.txt).
+    install(TARGETS tabrix-print RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tabrix-pc)
     install(FILES data/man/tabrix-pc.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES data/${TABRIX_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES data/${TABRIX_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

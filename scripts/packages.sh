@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named sets that are missing, in one line of output.
-# Usage: scripts/packages.sh SET...   (sets: run, test, bench, fuzz, package)
+# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, package)
 set -euo pipefail
 
 packages=()
@@ -14,6 +14,9 @@ for set in "$@"; do
     test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
         desktop-file-utils) ;;
     bench) packages+=(libbenchmark-dev) ;;
+    # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
+    # hyperfine's results, making the test text
+    benchcli) packages+=(hyperfine time jq perl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     # the Debian package and the checks of its desktop files
     package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;

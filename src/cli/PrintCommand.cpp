@@ -1,21 +1,15 @@
-#include "cli/CliDocument.h"
 #include "cli/Commands.h"
-#include "cli/FileProblems.h"
 #include "platform/Paths.h"
-#include "platform/PlainText.h"
-
-#ifdef TABRIX_WITH_QT
-#include "platform/Printer.h"
-#include "platform/qt/QtPrinter.h"
-#include "printing/PrintTable.h"
-
-#include <QGuiApplication>
-#endif
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <limits.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,6 +19,31 @@ bool IsPdfPath(const std::string& path) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".pdf" && ExtractFileName(path) != extension;
 }
+
+#ifdef TABRIX_PRINT_HELPER
+// The folder of the running program, with its final slash; empty when it cannot be told.
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) {
+        return {};
+    }
+    const std::string program(path, static_cast<std::size_t>(length));
+    return program.substr(0, program.rfind('/') + 1);
+}
+
+// The printing helper: beside the program in a build folder, in the libexec folder of an
+// installed one.
+std::string PrintHelperPath() {
+    const std::string folder = ProgramFolder();
+    for (const std::string& candidate : {folder + "tabrix-print", folder + TABRIX_PRINT_HELPER}) {
+        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+#endif
 
 } // namespace
 
@@ -45,48 +64,27 @@ int RunPrint(const std::vector<std::string>& arguments) {
     if (!IsPdfPath(args[1])) {
         return UsageError("print writes PDF files: '" + args[1] + "' does not end in .pdf");
     }
-#ifndef TABRIX_WITH_QT
+#ifndef TABRIX_PRINT_HELPER
     (void)singleFile;
     std::cerr << "tabrix: this tabrix was built without Qt and cannot print\n";
     return 1;
 #else
-    // Printing to files needs no window: without a display, Qt draws offscreen.
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-    int argc = 1;
-    char name[] = "tabrix";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-
-    CliDocument doc;
-    if (!OpenDocument(args[0], doc)) {
+    // Printing needs Qt, which only the helper loads: the other commands start without it.
+    const std::string helper = PrintHelperPath();
+    if (helper.empty()) {
+        std::cerr << "tabrix: the printing helper tabrix-print is missing\n";
         return 1;
     }
-    if (!HasPages(doc.StringGrid)) {
-        return 0;
-    }
-    QtPrinter printer;
+    std::cout.flush();
+    std::vector<const char*> argv{helper.c_str()};
     if (singleFile) {
-        printer.SetSingleOutputFile(args[1]);
-    } else {
-        printer.SetOutputFile(args[1]);
+        argv.push_back("--single-pdf");
     }
-    std::optional<std::string> failure = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
-    if (singleFile && !failure) {
-        try {
-            printer.FinishSingleFile();
-        } catch (const PrintError& error) {
-            failure = error.what();
-        }
-    }
-    if (failure) {
-        ReportUnwritable(args[1]);
-        PrintMessage(*failure);
-    }
-    for (const std::string& file : printer.FilesWritten()) {
-        std::cout << EscapeControlCharacters(file) << '\n';
-    }
-    return failure ? 1 : 0;
+    argv.push_back(args[0].c_str());
+    argv.push_back(args[1].c_str());
+    argv.push_back(nullptr);
+    ::execv(helper.c_str(), const_cast<char* const*>(argv.data()));
+    std::cerr << "tabrix: cannot run " << helper << ": " << std::strerror(errno) << '\n';
+    return 1;
 #endif
 }

@@ -2,10 +2,6 @@
 #include "cli/Usage.h"
 #include "platform/PlainText.h"
 
-#ifdef TABRIX_WITH_QT
-#include <QtGlobal>
-#endif
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -35,12 +31,6 @@ bool AsksForHelp(const std::vector<std::string>& args) {
     return false;
 }
 
-#ifdef TABRIX_WITH_QT
-// Standard error carries the tool's own messages only: what Qt reports about its
-// environment (a missing runtime folder, fonts) means nothing to a script.
-void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-#endif
-
 } // namespace
 
 int UsageError(const std::string& message) {
@@ -49,9 +39,6 @@ int UsageError(const std::string& message) {
 }
 
 int main(int argc, char** argv) {
-#ifdef TABRIX_WITH_QT
-    qInstallMessageHandler(DropQtMessage);
-#endif
     if (argc < 2) {
         std::cerr << ToolUsage();
         return 2;

@@ -7,9 +7,12 @@
 #include "table/IntegerText.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <span>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +121,9 @@ void Parser::LoadRow(std::size_t start) const {
         return;
     }
     const std::size_t end = start + std::min(RecordWindowSize, size_ - start);
+    if (image_->Loaded(start, end - start)) {
+        return; // read already with the records before it
+    }
     // The walk of ReadRow, for the most entries any table can have.
     std::size_t p = start;
     for (int c = 1; c <= MaxFields && p + 1 < end; ++c) {
@@ -312,24 +318,130 @@ bool Parser::ReadDataRecord(std::size_t offset) {
 
 using RowCells = std::array<std::string_view, MaxFields + 1>;
 
+// The two bytes between the texts of two cells in a record: the NUL that ends the one and
+// the index byte of the next.
+constexpr std::uint32_t CellGap = 2;
+
+// The NUL bytes of a window, 64 at a time: bit i of a block's mask is set when the byte at
+// the block's start + i is a NUL. Nothing past the window's end is read.
+class NulMasks {
+  public:
+    NulMasks(const char* window, std::size_t length) : window_(window), length_(length) {}
+
+    // The first NUL at or after `from`, or the window's length when there is none.
+    std::size_t FindFrom(std::size_t from) {
+        while (from < length_) {
+            const std::size_t block = from & ~std::size_t{63};
+            if (block != block_) {
+                Load(block);
+            }
+            const std::uint64_t found = mask_ & (~std::uint64_t{0} << (from - block));
+            if (found != 0) {
+                return block + static_cast<std::size_t>(std::countr_zero(found));
+            }
+            from = block + 64;
+        }
+        return length_;
+    }
+
+  private:
+    void Load(std::size_t block) {
+        block_ = block;
+        const char* bytes = window_ + block;
+        char tail[64];
+        if (length_ - block < 64) {
+            // The window's last bytes, padded with bytes that are not NUL.
+            std::memset(tail, 1, sizeof tail);
+            std::memcpy(tail, bytes, length_ - block);
+            bytes = tail;
+        }
+        mask_ = 0;
+        for (int part = 0; part < 4; ++part) {
+#if defined(__SSE2__)
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes) + part);
+            const auto bits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128())));
+#else
+            unsigned bits = 0;
+            for (int i = 0; i < 16; ++i) {
+                bits |= static_cast<unsigned>(bytes[part * 16 + i] == '\0') << i;
+            }
+#endif
+            mask_ |= static_cast<std::uint64_t>(bits) << (16 * part);
+        }
+    }
+
+    const char* window_;
+    std::size_t length_;
+    std::size_t block_ = ~std::size_t{0};
+    std::uint64_t mask_ = 0;
+};
+
 // One row: the record window holds the file's bytes from the first index byte on, at most
-// 50000 of them, and nothing past it is looked at. `cells` is scratch kept by the caller,
-// so that it is not cleared for every row; cell 0 (the number column) stays empty.
-PackedRow ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells) {
+// 50000 of them, and nothing past it is looked at. Sets `cells` 1 ... n to the row's texts
+// and returns n + 1; `cells` is scratch kept by the caller, so that it is not cleared for
+// every row, and cell 0 (the number column) stays empty.
+std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells) {
     const std::size_t length = std::min(RecordWindowSize, bytes.size() - start);
     const char* window = bytes.data() + start;
     // Entries fill the columns in the order they come; their index bytes are not compared.
     // The trailer's FF, or the end of the window, ends the row; the cells after it stay
-    // empty.
+    // empty. Each text starts two bytes after the end of the one before (CellGap). The NULs
+    // are found from masks of 64 bytes, one pass over the record.
+    NulMasks nuls(window, length);
     std::size_t p = 0;
     int c = 1;
     for (; c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
-        const char* text = window + p + 1;
-        const std::size_t textLength = FindNulByte(text, length - (p + 1));
-        cells[c] = {text, textLength};
-        p += textLength + 2;
+        const std::size_t end = nuls.FindFrom(p + 1);
+        cells[c] = {window + p + 1, end - (p + 1)};
+        p = end + 1;
     }
-    return PackedRow::FromCells(std::span(cells.data(), static_cast<std::size_t>(c)));
+    return static_cast<std::size_t>(c);
+}
+
+// Sizes the grid and fills its header row and widths; the record rows are left empty.
+void ShapeGrid(TStringGrid& grid, const DatabaseContents& contents) {
+    const int fields = contents.FieldCount;
+    const int records = static_cast<int>(contents.RowStarts.size());
+    // Dropping the old rows first spares cutting each of them down to the new width, and
+    // the old and the new table are never held at once.
+    grid.SetRowCount(0);
+    grid.SetColCount(fields + 1);
+    grid.SetRowCount(records + 1);
+    grid.SetColWidth(0, NumberColumnWidth);
+    std::array<std::string_view, MaxFields + 1> header{};
+    for (int c = 1; c <= fields; ++c) {
+        grid.SetColWidth(c, FieldColumnWidth(contents.FieldLengths[c]));
+        header[c] = contents.FieldNames[c];
+    }
+    grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
+}
+
+// Fills the record rows with `makeRow(start, cells)`, which builds the row of the record
+// at `start` from its cells read into `cells`. List entries that name a record already read
+// share its row until one is edited, so the table takes no more memory than the records the
+// file really holds.
+template <class MakeRow>
+void FillRecordRows(TStringGrid& grid, const DatabaseContents& contents, MakeRow&& makeRow) {
+    const std::vector<std::size_t>& starts = contents.RowStarts;
+    const int records = static_cast<int>(starts.size());
+    // A file whose records come in the order of their list (every file a save writes)
+    // names none twice, and needs no look-up.
+    if (std::adjacent_find(starts.begin(), starts.end(), std::greater_equal<>()) == starts.end()) {
+        for (int r = 1; r <= records; ++r) {
+            grid.ReplaceRow(r, makeRow(starts[r - 1]));
+        }
+    } else {
+        std::unordered_map<std::size_t, int> rowOfStart;
+        rowOfStart.reserve(static_cast<std::size_t>(records));
+        for (int r = 1; r <= records; ++r) {
+            const std::size_t start = starts[r - 1];
+            const auto [seen, isNew] = rowOfStart.try_emplace(start, r);
+            grid.ReplaceRow(r, isNew ? makeRow(start) : grid.RowCells(seen->second));
+        }
+    }
+    grid.SetCol(1);
+    grid.SetRow(1);
 }
 
 } // namespace
@@ -384,33 +496,24 @@ int FieldColumnWidth(std::int32_t fieldLength) {
 
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
                           std::string_view bytes) {
-    const int fields = contents.FieldCount;
-    const int records = static_cast<int>(contents.RowStarts.size());
-    // Dropping the old rows first spares cutting each of them down to the new width, and
-    // the old and the new table are never held at once.
-    grid.SetRowCount(0);
-    grid.SetColCount(fields + 1);
-    grid.SetRowCount(records + 1);
-    grid.SetColWidth(0, NumberColumnWidth);
-    std::array<std::string_view, MaxFields + 1> header{};
-    for (int c = 1; c <= fields; ++c) {
-        grid.SetColWidth(c, FieldColumnWidth(contents.FieldLengths[c]));
-        header[c] = contents.FieldNames[c];
-    }
-    grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
+    ShapeGrid(grid, contents);
     RowCells cells{};
-    // List entries that name a record already read share its row until one is edited, so
-    // the table takes no more memory than the records the file really holds.
-    std::unordered_map<std::size_t, int> rowOfStart;
-    rowOfStart.reserve(static_cast<std::size_t>(records));
-    for (int r = 1; r <= records; ++r) {
-        const std::size_t start = contents.RowStarts[r - 1];
-        const auto [seen, isNew] = rowOfStart.try_emplace(start, r);
-        grid.ReplaceRow(r,
-                        isNew ? ReadRow(bytes, start, fields, cells) : grid.RowCells(seen->second));
-    }
-    grid.SetCol(1);
-    grid.SetRow(1);
+    FillRecordRows(grid, contents, [&](std::size_t start) {
+        const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
+        return PackedRow::FromCells(std::span(cells.data(), count));
+    });
+}
+
+void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
+                          const std::shared_ptr<const SparseFileImage>& image) {
+    ShapeGrid(grid, contents);
+    const std::string_view bytes = image->View();
+    PlacedRows rows(image, contents.RowStarts.size(), contents.FieldCount + 1);
+    RowCells cells{};
+    FillRecordRows(grid, contents, [&](std::size_t start) {
+        const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
+        return rows.Add(std::span(cells.data(), count), CellGap);
+    });
 }
 
 bool OpenDatabaseFile(const std::string& path, ReadableFile& file) {
@@ -453,5 +556,5 @@ void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
     if (contents.AppInfo) {
         appInfo = *contents.AppInfo;
     }
-    FillGridFromDatabase(grid, contents, file.bytes->View());
+    FillGridFromDatabase(grid, contents, file.bytes);
 }

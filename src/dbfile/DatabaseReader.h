@@ -69,6 +69,10 @@ int FieldColumnWidth(std::int32_t fieldLength);
 // `ParseDatabase` cannot fail.
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
                           std::string_view bytes);
+// The same from a file image, whose bytes the rows then point into rather than copy: the
+// image lives as long as a row of it does.
+void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
+                          const std::shared_ptr<const SparseFileImage>& image);
 
 // Opens a database file for reading (see OpenForReading): false, when it cannot be opened
 // or is not a regular file (the caller reports OpenErrorText).
@@ -76,7 +80,8 @@ bool OpenDatabaseFile(const std::string& path, ReadableFile& file);
 
 // A database file as far as it was read, and what checking it found.
 struct DatabaseImage {
-    std::unique_ptr<SparseFileImage> bytes = std::make_unique<SparseFileImage>();
+    // Shared with the rows of a grid the file is loaded into (see FillGridFromDatabase).
+    std::shared_ptr<SparseFileImage> bytes = std::make_shared<SparseFileImage>();
     DatabaseContents contents;
     int ioError = 0;                   // the system's error number when reading failed
     ReadError error = ReadError::None; // what the check refused

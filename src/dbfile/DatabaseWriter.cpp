@@ -19,8 +19,9 @@ constexpr std::size_t LongestNameWritten = 31;
 // What the first pass of the record list holds until the records' positions are known.
 constexpr std::uint32_t PlaceholderOffset = 0x00001111;
 constexpr std::uint8_t PlaceholderRowAttributes = 0xFF;
-// Bytes are handed to the sink in chunks of about this size.
-constexpr std::size_t ChunkSize = std::size_t{1} << 20;
+// Bytes are handed to the sink in chunks of about this size: few system calls, and few
+// fresh pages for the buffer (each costs a page fault on first use).
+constexpr std::size_t ChunkSize = std::size_t{256} << 10;
 
 // The bytes of a text the format can store: a NUL would end it early and shift every later
 // field of the record, so the text stops there.

@@ -303,7 +303,7 @@ class RowBuilder {
     // Hands the line's fields to the next grid row; a line beyond the grid is dropped.
     void FinishRow() {
         if (row_ < rowCount_) {
-            grid_.ReplaceRow(row_, PackedRow::FromCells(std::span(texts_.data(), lastCol_ + 1)));
+            grid_.ReplaceRow(row_, arena_.Copy(std::span(texts_.data(), lastCol_ + 1)));
         }
         ++row_;
         texts_.fill({});
@@ -322,6 +322,7 @@ class RowBuilder {
     std::array<std::string_view, MaxFields + 1> texts_{};
     std::string scratch_;
     bool scratchSized_ = false;
+    RowArena arena_; // the rows' blocks, many to an allocation
 };
 
 } // namespace

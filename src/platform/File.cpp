@@ -1,10 +1,12 @@
 #include "platform/File.h"
 
+#include "platform/Memory.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -161,6 +163,8 @@ int ReadAt(int fd, std::uint64_t size, std::uint64_t offset, std::size_t length,
     if (!Allowed(WriteStep::Read)) {
         return errno;
     }
+    bytes.reserve(length);
+    AdviseHugePages(bytes.data(), length);
     bytes.resize(length);
     std::size_t used = 0;
     while (used < length) {
@@ -187,9 +191,17 @@ int ReadToSizeAtOpen(const ReadableFile& file, std::string& bytes) {
     return ReadAt(file, 0, static_cast<std::size_t>(file.size), bytes);
 }
 
+namespace {
+
+std::size_t RoundUpToHugePage(std::size_t size) {
+    return (size + HugePageSize - 1) / HugePageSize * HugePageSize;
+}
+
+} // namespace
+
 SparseFileImage::~SparseFileImage() {
-    if (data_ != nullptr) {
-        ::munmap(data_, reserved_);
+    if (mapping_ != nullptr) {
+        ::munmap(mapping_, reserved_);
     }
 }
 
@@ -199,20 +211,42 @@ int SparseFileImage::Reserve(const ReadableFile& file, std::size_t limit) {
     if (size_ == 0) {
         return 0;
     }
-    // Address space only: a page takes memory when a block is read into it.
-    reserved_ = size_;
+    // Address space only: a page takes memory when a block is read into it. A large image
+    // starts on a huge page boundary, so that the huge pages of the parts read whole line
+    // up with the file's blocks.
+    // It reaches to the end of the huge page holding the last byte too, so that the last
+    // part of the file can take a huge page as well.
+    const std::size_t alignment = size_ >= HugePageSize ? HugePageSize : 0;
+    reserved_ = size_ + 2 * alignment;
     void* data = ::mmap(nullptr, reserved_, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (data == MAP_FAILED) {
         size_ = reserved_ = 0;
         return error_ = errno;
     }
-    data_ = static_cast<char*>(data);
+    mapping_ = static_cast<char*>(data);
+    const std::size_t misalignment =
+        alignment == 0 ? 0 : reinterpret_cast<std::uintptr_t>(data) & (alignment - 1);
+    data_ = mapping_ + (misalignment == 0 ? 0 : alignment - misalignment);
+    if (alignment != 0) {
+        // Every file is read from its first bytes on (the header, the record list, and most
+        // often the records right after it): the first 2 MiB take one huge page. A huge
+        // file whose records lie scattered further on gets small pages there.
+        AdviseHugePages(data_, HugePageSize);
+    }
     loaded_.assign((size_ + BlockSize - 1) / BlockSize, false);
     return 0;
 }
 
-bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
+namespace {
+
+// Reading ahead never goes beyond this many blocks (4 MiB) at a time.
+constexpr std::size_t LongestReadAhead = 1024;
+constexpr std::size_t HugePageBlocks = HugePageSize / SparseFileImage::BlockSize;
+
+} // namespace
+
+bool SparseFileImage::LoadMore(std::size_t offset, std::size_t length) {
     if (error_ != 0) {
         return false;
     }
@@ -220,6 +254,7 @@ bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
         return true;
     }
     const std::size_t end = offset + std::min(length, size_ - offset);
+    const std::size_t blockCount = loaded_.size();
     std::size_t block = offset / BlockSize;
     const std::size_t lastBlock = (end - 1) / BlockSize;
     while (block <= lastBlock) {
@@ -227,9 +262,22 @@ bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
             ++block;
             continue;
         }
-        // One read for a run of blocks not loaded yet.
+        // One read for a run of blocks not loaded yet. A run that continues the blocks
+        // before it reads ahead as many blocks as that stretch holds, up to 4 MiB: a file
+        // read front to back takes few reads and few page faults, while one whose records
+        // lie scattered over a huge file reads no block it does not need.
+        std::size_t before = 0;
+        while (before < LongestReadAhead && before < block && loaded_[block - 1 - before]) {
+            ++before;
+        }
+        std::size_t ahead = block + before;
+        if (before >= HugePageBlocks / 2) {
+            // Up to a huge page boundary, so that the next read fills whole huge pages.
+            ahead = (ahead + HugePageBlocks - 1) / HugePageBlocks * HugePageBlocks;
+        }
+        const std::size_t wanted = std::max(lastBlock + 1, std::min(ahead, blockCount));
         std::size_t runEnd = block;
-        while (runEnd <= lastBlock && !loaded_[runEnd]) {
+        while (runEnd < wanted && !loaded_[runEnd]) {
             ++runEnd;
         }
         const std::size_t from = block * BlockSize;
@@ -238,6 +286,12 @@ bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
             error_ = errno;
             return false;
         }
+        // A part read whole in pieces this large is backed by huge pages: one page fault
+        // per 2 MiB rather than one per 4 KiB.
+        // The last part of a large image may take a huge page too: its reservation reaches
+        // to the end of that page.
+        const bool last = to == size_ && size_ >= HugePageSize;
+        AdviseHugePages(data_ + from, (last ? RoundUpToHugePage(to) : to) - from);
         std::size_t done = from;
         while (done < to) {
             const ssize_t got =
@@ -259,6 +313,11 @@ bool SparseFileImage::Load(std::size_t offset, std::size_t length) {
             ++loadedBlocks_;
         }
     }
+    std::size_t front = loadedFront_ / BlockSize;
+    while (front < blockCount && loaded_[front]) {
+        ++front;
+    }
+    loadedFront_ = std::min(front * BlockSize, size_);
     return true;
 }
 

@@ -93,18 +93,33 @@ class SparseFileImage {
     // The whole range; only the bytes loaded hold the file's content.
     std::string_view View() const { return {data_, size_}; }
     // Loads the bytes [offset, offset + length), cut at the end. False after a read error.
-    bool Load(std::size_t offset, std::size_t length);
+    bool Load(std::size_t offset, std::size_t length) {
+        // Most asks of a file read front to back fall in the part already read whole.
+        if (offset < loadedFront_ && length <= loadedFront_ - offset) {
+            return error_ == 0;
+        }
+        return LoadMore(offset, length);
+    }
+    // Whether the bytes [offset, offset + length) are known to be loaded already: true for
+    // those in the part from the start on that is loaded whole.
+    bool Loaded(std::size_t offset, std::size_t length) const {
+        return offset < loadedFront_ && length <= loadedFront_ - offset;
+    }
     int Error() const { return error_; }
     // The bytes loaded so far, in whole blocks.
     std::size_t BytesLoaded() const { return loadedBlocks_ * BlockSize; }
 
   private:
+    bool LoadMore(std::size_t offset, std::size_t length);
+
     const ReadableFile* file_ = nullptr;
+    char* mapping_ = nullptr; // the reserved range, of which the image uses a part
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t reserved_ = 0;
     std::vector<bool> loaded_; // one flag per block
     std::size_t loadedBlocks_ = 0;
+    std::size_t loadedFront_ = 0; // bytes from the start on, all loaded
     int error_ = 0;
 };
 

@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -157,6 +159,33 @@ TEST_F(DbFileCommandsTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
     EXPECT_EQ(ReadFileBytes(target), "previous");
     EXPECT_EQ(std::system(("test \"$(ls -A '" + small.path() + "')\" = target.pdb").c_str()), 0);
     ::umount2(small.path().c_str(), MNT_DETACH);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbFileCommandsTest, PrintWritesThePagesThroughItsHelper) {
+    // Only printing needs Qt: tabrix leaves it to the helper built beside it.
+    const std::string helper = program.substr(0, program.rfind('/') + 1) + "tabrix-print";
+    if (::access(helper.c_str(), X_OK) != 0) {
+        GTEST_SKIP() << "this tabrix was built without Qt";
+    }
+    const std::string path = folder.File("list.pdb");
+    WriteFileBytes(path, PdbBuilder::Table({"Name", "Phone"}, {}, {{"Ann", "555"}}).Build());
+    const CommandResult run =
+        Tabrix("print " + Quoted(path) + " " + Quoted(folder.File("list.pdf")));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_FALSE(run.out.empty());
+    std::istringstream files(run.out);
+    for (std::string file; std::getline(files, file);) {
+        EXPECT_EQ(ReadFileBytes(file).substr(0, 5), "%PDF-") << file;
+    }
+
+    const CommandResult missing =
+        Tabrix("print " + Quoted(folder.File("none.pdb")) + " " + Quoted(folder.File("x.pdf")));
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("There was an error opening the file."), std::string::npos);
 }
 
 } // namespace

@@ -41,6 +41,9 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$HOME"
 
 printf 'Name,Phone\r\nAnn,555\r\n' >"$tmp/list.csv"
 "$bin/tabrix" import "$tmp/list.csv" "$tmp/list.pdb" >/dev/null
+# The installed tabrix prints through its helper in libexec.
+"$bin/tabrix" print "$tmp/list.pdb" "$tmp/list.pdf" >"$tmp/printed" || fail "tabrix print"
+[ "$(head -c 5 "$(head -n 1 "$tmp/printed")")" = "%PDF-" ] || fail "tabrix print wrote no PDF"
 # Another Palm OS database with the same extension: type and creator "DATAabcd".
 head -c 60 /dev/zero >"$tmp/other.pdb"
 printf 'DATAabcd' >>"$tmp/other.pdb"

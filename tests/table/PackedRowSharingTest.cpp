@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,48 @@ TEST(PackedRowSharing, GridRowsMoveAndEditIndependently) {
     EXPECT_EQ(grid.Cell(1, 3), "edited");
     EXPECT_TRUE(grid.RowCells(1).SharesBlockWith(grid.RowCells(2)));
     EXPECT_FALSE(grid.RowCells(3).SharesBlockWith(grid.RowCells(1)));
+}
+
+// Rows over texts left in place (an opened file) and rows copied many to a block (an
+// import) read and edit exactly as rows built one by one, and keep their bytes alive.
+TEST(PackedRowSharing, PlacedAndArenaRowsEditLikeBuiltRows) {
+    const std::array<std::string_view, 5> cells{"", "ab", "", "cde", "f"};
+    // The texts as a record holds them: an index byte, the text, a NUL, the next index byte.
+    const char bytes[] = {0, 'a', 'b', 0, 1, 0, 2, 'c', 'd', 'e', 0, 3, 'f', 0};
+    auto record = std::make_shared<std::string>(bytes, sizeof bytes);
+    const std::size_t at[] = {0, 1, 5, 7, 12};
+    std::array<std::string_view, 5> inPlace{};
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        inPlace[i] = std::string_view(*record).substr(at[i], cells[i].size());
+    }
+    PlacedRows placed(record, 1, 5);
+    RowArena arena;
+    const PackedRow rows[] = {placed.Add(inPlace, 2), arena.Copy(cells)};
+    record.reset(); // the rows keep the bytes
+
+    using Edit = void (*)(PackedRow&);
+    const Edit edits[] = {
+        [](PackedRow&) {},
+        [](PackedRow& row) { row.SetCell(2, "new"); },
+        [](PackedRow& row) { row.SetCell(6, "far"); },
+        [](PackedRow& row) { row.Truncate(3); },
+        [](PackedRow& row) { row.InsertCell(2, "in"); },
+        [](PackedRow& row) { row.InsertCell(7, "past"); },
+        [](PackedRow& row) { row.RemoveCell(1); },
+        [](PackedRow& row) { row.MoveCell(4, 1); },
+    };
+    for (std::size_t e = 0; e < std::size(edits); ++e) {
+        PackedRow expected = PackedRow::FromCells(cells);
+        edits[e](expected);
+        for (const PackedRow& row : rows) {
+            PackedRow edited = row;
+            edits[e](edited);
+            ASSERT_EQ(edited.CellCount(), expected.CellCount()) << e;
+            for (int c = 0; c < expected.CellCount(); ++c) {
+                EXPECT_EQ(edited.Cell(c), expected.Cell(c)) << e << " " << c;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Times whole `tabrix` commands as a user meets them: a Release build, fresh processes, each
+# beside `cat` or `cp` of the same bytes in the same run, and the peak memory of each.
+# Usage: scripts/bench-cli.sh [RUNS]   (RUNS: timed runs of each command, default 10)
+# The tables:
+#   small: 50000 records x 20 fields of 20-byte cells (about 23 MB)
+#   large: 5000 records x 20 fields of 1000-byte cells (about 100 MB)
+# They are made once by `tabrix import` of a generated text file and kept in
+# build-release/bench-cli/ for later runs.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+runs="${1:-10}"
+build="$root/build-release"
+work="$build/bench-cli"
+
+# hyperfine times fresh processes side by side; GNU time reports their peak memory.
+"$root/scripts/packages.sh" run benchcli
+echo "-- Configuring $build"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRIX_TESTS=OFF >/dev/null
+echo "-- Building tabrix in $build"
+cmake --build "$build" --target tabrix | tail -n 1
+tabrix="$build/tabrix"
+mkdir -p "$work"
+
+# A comma separated text of a header line and RECORDS lines of 20 cells of CELL bytes each.
+make_text() {
+    local records="$1" cell="$2" out="$3"
+    perl -e '
+        my ($records, $cell) = @ARGV;
+        print join(",", map { "Field $_" } 1 .. 20), "\r\n";
+        for my $r (1 .. $records) {
+            my @cells;
+            for my $c (1 .. 20) {
+                my $stem = sprintf("r%05dc%02d", $r, $c);
+                push @cells, $stem . (chr(97 + ($r + $c) % 26) x ($cell - length $stem));
+            }
+            print join(",", @cells), "\r\n";
+        }' "$records" "$cell" >"$out"
+}
+
+for table in small large; do
+    if [ "$table" = small ]; then records=50000 cell=20; else records=5000 cell=1000; fi
+    if [ ! -s "$work/$table.pdb" ]; then
+        echo "-- Making the $table table ($records x 20, $cell-byte cells)"
+        make_text "$records" "$cell" "$work/$table.csv"
+        "$tabrix" import "$work/$table.csv" "$work/$table.pdb"
+    fi
+done
+
+# One paired timing: the plain command first, then tabrix's. Prints the mean times and
+# the ratio.
+pair() {
+    local label="$1" plain="$2" ours="$3" json="$work/last.json"
+    hyperfine -N --warmup 2 --runs "$runs" --export-json "$json" "$plain" "$ours" >/dev/null 2>&1
+    jq -r --arg name "$label" '
+        def ms: . * 10000 | round / 10 | tostring + " ms";
+        .results as $r |
+        "\($name)\t\($r[0].mean | ms) ± \($r[0].stddev | ms)\t\($r[1].mean | ms) ± \($r[1].stddev | ms)" +
+        "\t\($r[1].mean / $r[0].mean | . * 100 | round / 100)x"' "$json"
+}
+
+# The peak resident memory of one run of a command, in MiB.
+peak() {
+    /usr/bin/time -v "$@" 2>&1 >/dev/null | awk '/Maximum resident set size/ {
+        printf "%.1f MiB", $6 / 1024 }'
+}
+
+echo
+printf '%s\t%s\t%s\t%s\n' "command (table, size)" "plain" "tabrix" "ratio"
+for table in small large; do
+    pdb="$work/$table.pdb" csv="$work/$table.csv"
+    size="$(du -m --apparent-size "$pdb" | cut -f1) MB"
+    pair "info $table ($size) vs cat" "cat $pdb" "$tabrix info $pdb"
+    pair "import $table vs cp" "cp $csv $work/out.csv" "$tabrix import $csv $work/out.pdb"
+    pair "export $table vs cp" "cp $pdb $work/out.pdb" "$tabrix export $pdb $work/out.csv"
+    pair "copy $table vs cp" "cp $pdb $work/out.pdb" "$tabrix copy $pdb $work/out.pdb"
+done
+
+echo
+printf '%s\t%s\t%s\n' "peak memory" "file" "tabrix"
+for table in small large; do
+    pdb="$work/$table.pdb" csv="$work/$table.csv"
+    mib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MiB", b / 1048576 }'; }
+    printf '%s\t%s\t%s\n' "info $table" "$(mib "$pdb")" "$(peak "$tabrix" info "$pdb")"
+    printf '%s\t%s\t%s\n' "import $table" "$(mib "$csv")" \
+        "$(peak "$tabrix" import "$csv" "$work/out.pdb")"
+    printf '%s\t%s\t%s\n' "export $table" "$(mib "$pdb")" \
+        "$(peak "$tabrix" export "$pdb" "$work/out.csv")"
+    printf '%s\t%s\t%s\n' "copy $table" "$(mib "$pdb")" \
+        "$(peak "$tabrix" copy "$pdb" "$work/out.pdb")"
+done
+rm -f "$work/out.pdb" "$work/out.csv" "$work/last.json"

@@ -1,0 +1,13 @@
+#include "platform/Memory.h"
+
+#include <cstdint>
+#include <sys/mman.h>
+
+void AdviseHugePages(void* data, std::size_t size) {
+    const auto from = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (from + HugePageSize - 1) & ~(HugePageSize - 1);
+    const std::uintptr_t last = (from + size) & ~(HugePageSize - 1);
+    if (last > first) {
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+}
