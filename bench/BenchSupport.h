@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace tabrix;
+
 // Shows nothing, so that only the operation is timed. Questions get Yes and other boxes OK;
 // every box is counted, because a box in a benchmark means the operation failed. A file
 // dialog answers with `dialogPath` when one is set and is cancelled otherwise.

@@ -25,6 +25,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace tabrix;
+
 namespace {
 
 // The date saved into the files.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 // Row and column operations, sorting and Find on a full-size table (50000 records, 20
 // fields). Compare each row operation with BM_EditCopyEveryCell and each sort with the
 // std::sort run on the same column.

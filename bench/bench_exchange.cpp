@@ -18,6 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace tabrix;
+
 namespace {
 
 // The comma file of the full table, written once per run.

@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace tabrix;
+
 namespace {
 
 // A printer that measures every byte 10 units wide and draws nothing.

@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+using namespace tabrix;
+
 // Undo against the operation it takes back, on a full-size table (50000 records, 20
 // fields): compare BM_UndoSort with BM_UndoSortOperation and BM_UndoDeleteColumn with
 // BM_UndoDeleteColumnOperation of the same run. And a 1000 x 20 block pasted, and undone.

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 namespace {
 
 void Require(bool condition) {

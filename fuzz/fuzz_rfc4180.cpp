@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+using namespace tabrix;
+
 namespace {
 
 void Require(bool condition) {

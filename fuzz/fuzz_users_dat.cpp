@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace tabrix;
+
 namespace {
 
 void Require(bool condition) {

@@ -6,6 +6,8 @@
 #include "sync/InstallRoutes.h"
 #include "sync/commands/TUserData.h"
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::string_view Section = "Notices";
@@ -27,3 +29,5 @@ void ShowMissingDesktopNotice(Workspace& ws, const std::string& iniPath) {
     // A settings file that cannot be written only means the message comes again next time.
     WriteProfileString(iniPath, Section, Key, "shown");
 }
+
+} // namespace tabrix

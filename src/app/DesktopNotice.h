@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 struct Workspace;
 
 // The start-up message "The PalmPilot Desktop software is not correctly installed ...",
@@ -9,3 +11,5 @@ struct Workspace;
 // registry file nor J-Pilot's folder and the settings file does not yet note that it was
 // shown; it notes it then, so that the message comes at the first start only.
 void ShowMissingDesktopNotice(Workspace& ws, const std::string& iniPath);
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "app/ReadMe.h"
 
+namespace tabrix {
+
 // Plain ASCII, so the bytes are the same in Windows-1252 and UTF-8. No line is longer than
 // 78 characters: the window does not wrap lines.
 const std::string& ReadMeText() {
@@ -153,3 +155,5 @@ the inability to use it. Keep copies of your databases.
 )readme";
     return text;
 }
+
+} // namespace tabrix

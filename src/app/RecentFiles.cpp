@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 constexpr const char* FilesSection = "Files";
@@ -78,3 +80,5 @@ RecentFilesMenuState RecentFilesMenu(const TInis& recent) {
     }
     return menu;
 }
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace tabrix {
+
 struct Workspace;
 
 // The settings file: ConfigFolder() + "/Tabrix_PC.ini". Its folder is created when the
@@ -41,3 +43,5 @@ struct RecentFilesMenuState {
     std::array<std::string, 5> itemCaption{}; // empty for a hidden item
 };
 RecentFilesMenuState RecentFilesMenu(const TInis& recent);
+
+} // namespace tabrix

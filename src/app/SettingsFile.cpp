@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace tabrix {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -240,3 +242,5 @@ bool WriteProfileString(const std::string& path, std::string_view section, std::
                         std::string_view value) {
     return !WriteProfileStrings(path, section, {{std::string(key), std::string(value)}});
 }
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // Ini ("private profile") files: "[Section]" lines followed by "Key=Value" lines. Section
 // and key names compare without regard to ASCII letter case; the first occurrence of a
 // section or key counts. Blanks around names and values are ignored, and one pair of
@@ -38,3 +40,5 @@ std::optional<std::size_t> WriteProfileStrings(const std::string& path, std::str
 // One entry; true when it was written.
 bool WriteProfileString(const std::string& path, std::string_view section, std::string_view key,
                         std::string_view value);
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "platform/Ansi.h"
 
+namespace tabrix {
+
 namespace {
 constexpr int MaxCurrentColumnWidth = 160;
 }
@@ -33,3 +35,5 @@ TimerTick RefreshStatus(Workspace& ws) {
     }
     return tick;
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // What one tick of the main window's timer shows.
 struct TimerTick {
     std::string title;          // the main window's title
@@ -17,3 +19,5 @@ struct TimerTick {
 // One tick: narrows the current column to 160 pixels, builds the title and the three
 // status panels, and notes the cursor position to tell whether the highlight must move.
 TimerTick RefreshStatus(Workspace& ws);
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace tabrix {
+
 namespace {
 
 constexpr const char* WindowSection = "Window";
@@ -72,3 +74,5 @@ WindowPlacement KeepOnScreen(WindowPlacement placement, const std::vector<Screen
     Fit(placement.top, placement.height, best->top, best->height);
     return placement;
 }
+
+} // namespace tabrix

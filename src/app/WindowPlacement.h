@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // The main window's size and position, kept in the settings file in a section of its own
 // ("Window") beside the recent files, so that the window opens where it was left.
 struct WindowPlacement {
@@ -33,3 +35,5 @@ bool SaveWindowPlacement(const WindowPlacement& placement, const std::string& in
 // most, or onto the first screen when it overlaps none: a screen unplugged since, or a
 // smaller resolution, never leaves the window out of sight. Without screens it stays as it is.
 WindowPlacement KeepOnScreen(WindowPlacement placement, const std::vector<ScreenArea>& screens);
+
+} // namespace tabrix

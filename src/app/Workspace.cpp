@@ -2,6 +2,10 @@
 
 #include "sync/commands/TUserData.h"
 
+namespace tabrix {
+
 Workspace::Workspace(Platform& services) : Session(services) {}
 
 Workspace::~Workspace() = default;
+
+} // namespace tabrix

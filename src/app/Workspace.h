@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace tabrix {
+
 class TUserData;
 
 // The program's shared state: the session the commands work on, and the components that
@@ -14,3 +16,5 @@ struct Workspace : Session {
 
     std::unique_ptr<TUserData> UserData;
 };
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <ctime>
 #include <iostream>
 
+namespace tabrix {
+
 void PrintMessage(std::string_view text) {
     // A CR, or CR LF, is a line break of the message; any other control character (in a
     // name or path the message quotes) is escaped.
@@ -60,3 +62,5 @@ bool SaveDocumentAs(const std::string& path, const CliDocument& doc) {
     }
     return true;
 }
+
+} // namespace tabrix

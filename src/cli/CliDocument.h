@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // The table a command works on, read and written with the same functions the program's
 // File menu uses.
 struct CliDocument {
@@ -28,3 +30,5 @@ bool OpenDocument(const std::string& path, CliDocument& doc);
 // with the system's reason and the save error printed, when it could not be written
 // completely.
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc);
+
+} // namespace tabrix

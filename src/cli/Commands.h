@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // The commands of the tabrix tool. Each takes the arguments after the command's name and
 // returns the exit code: 0 success, 1 failure (the message is on standard error), 2 a usage
 // error.
@@ -15,3 +17,5 @@ int RunInstall(const std::vector<std::string>& args);
 
 // Prints a usage error to standard error and returns 2.
 int UsageError(const std::string& message);
+
+} // namespace tabrix

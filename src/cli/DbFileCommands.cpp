@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <iostream>
 
+namespace tabrix {
+
 namespace {
 
 // The date and time with `separator` between them: " " for people, "T" for ISO 8601.
@@ -80,3 +82,5 @@ int RunCopy(const std::vector<std::string>& args) {
     }
     return SaveDocumentAs(args[1], doc) ? 0 : 1;
 }
+
+} // namespace tabrix

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 bool TwoPaths(const ExchangeOptions& parsed) {
@@ -108,3 +110,5 @@ int RunExport(const std::vector<std::string>& args) {
     }
     return 0;
 }
+
+} // namespace tabrix

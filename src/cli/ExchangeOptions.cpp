@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace tabrix {
+
 namespace {
 
 std::optional<char> DelimiterNamed(const std::string& name) {
@@ -96,3 +98,5 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
     }
     return parsed;
 }
+
+} // namespace tabrix

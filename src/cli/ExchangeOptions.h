@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // The arguments of `tabrix import` and `tabrix export`: two paths ("-" for standard input or
 // output) and the options that choose the text format.
 
@@ -18,3 +20,5 @@ enum class ExchangeDirection { Import, Export };
 
 ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
                                      ExchangeDirection direction);
+
+} // namespace tabrix

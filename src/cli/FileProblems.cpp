@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+namespace tabrix {
+
 void ReportFileError(const std::string& name, int error) {
     std::cerr << "tabrix: " << EscapeControlCharacters(name) << ": " << std::strerror(error)
               << '\n';
@@ -25,3 +27,5 @@ void ReportUnwritable(const std::string& path, int errorAfter) {
         ReportFileError(path, error != 0 ? error : errorAfter);
     }
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // The first line a command prints when a file cannot be read or written: the file's name and
 // the system's reason ("tabrix: data.pdb: No such file or directory"). The program's own
 // message follows it, as File > Open, Save or Export shows it.
@@ -17,3 +19,5 @@ bool ReportUnreadable(const std::string& path);
 // folder, its folder is missing or not writable), else for `errorAfter`, the error number
 // the write left (0 for none).
 void ReportUnwritable(const std::string& path, int errorAfter = 0);
+
+} // namespace tabrix

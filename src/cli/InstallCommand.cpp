@@ -10,6 +10,8 @@
 #include <iostream>
 #include <optional>
 
+namespace tabrix {
+
 namespace {
 
 // The desktop software's user `index`: its folder and flag, then the copy.
@@ -96,3 +98,5 @@ int RunInstall(const std::vector<std::string>& args) {
     }
     return InstallThroughDesktop(directory, choice.index, doc);
 }
+
+} // namespace tabrix

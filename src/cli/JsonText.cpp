@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace tabrix {
+
 std::string JsonString(std::string_view ansi) {
     const std::string utf8 = AnsiToUtf8(ansi);
     std::string json = "\"";
@@ -36,3 +38,5 @@ std::string JsonString(std::string_view ansi) {
     }
     return json + "\"";
 }
+
+} // namespace tabrix

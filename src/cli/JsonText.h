@@ -3,8 +3,12 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Pieces of JSON for the command-line tool's machine-readable output.
 
 // A JSON string for a Windows-1252 text: converted to UTF-8, with quotes, backslashes and
 // control characters escaped, in double quotes.
 std::string JsonString(std::string_view ansi);
+
+} // namespace tabrix

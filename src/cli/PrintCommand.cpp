@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 bool IsPdfPath(const std::string& path) {
@@ -88,3 +90,5 @@ int RunPrint(const std::vector<std::string>& arguments) {
     return 1;
 #endif
 }
+
+} // namespace tabrix

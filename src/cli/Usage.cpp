@@ -1,5 +1,7 @@
 #include "cli/Usage.h"
 
+namespace tabrix {
+
 namespace {
 
 const std::string FormatOptions =
@@ -142,3 +144,5 @@ std::string CommandUsage(std::string_view command) {
     }
     return {};
 }
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 struct Command {
@@ -37,6 +39,10 @@ int UsageError(const std::string& message) {
     std::cerr << "tabrix: " << EscapeControlCharacters(message) << "\nTry 'tabrix --help'.\n";
     return 2;
 }
+
+} // namespace tabrix
+
+using namespace tabrix;
 
 int main(int argc, char** argv) {
     if (argc < 2) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace tabrix {
+
 AppInfoBlock BuiltInAppInfoBlock() {
     static constexpr const char* CategoryNames[] = {
         "Unfiled",     "FieldLabels", "DataRecords",  "DataRecordsFout",
@@ -18,3 +20,5 @@ AppInfoBlock BuiltInAppInfoBlock() {
     block[274] = 0x0F; // last unique ID
     return block;
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "dbfile/DatabaseWriter.h"
 
+namespace tabrix {
+
 namespace {
 
 class OutputSink : public DatabaseSink {
@@ -35,3 +37,5 @@ WriteOutcome WriteDatabaseSafely(const std::string& path, const WriteOptions& op
         return WriteDatabaseTo(out, grid, name, date, appInfo);
     });
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Encodes the table into a file output. A seekable output (the temporary file of a save)
 // takes the placeholders and then the real record positions; one that is written front to
 // back only (a pipe) takes the finished encoding. False when the table cannot be encoded
@@ -21,3 +23,5 @@ bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view 
 WriteOutcome WriteDatabaseSafely(const std::string& path, const WriteOptions& options,
                                  const TStringGrid& grid, std::string_view name, TDateTime date,
                                  const AppInfoBlock& appInfo);
+
+} // namespace tabrix

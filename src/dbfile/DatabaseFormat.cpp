@@ -2,6 +2,8 @@
 
 #include "table/DateTime.h"
 
+namespace tabrix {
+
 namespace {
 
 // The dates count from one hour past the 1970 epoch.
@@ -66,3 +68,5 @@ TDateTime DateFromHeaderSeconds(std::uint32_t seconds) {
     const auto signedSeconds = static_cast<std::int32_t>(seconds);
     return FromWallClockSeconds(static_cast<std::int64_t>(signedSeconds) + HeaderEpochShift);
 }
+
+} // namespace tabrix

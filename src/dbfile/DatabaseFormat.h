@@ -11,6 +11,9 @@
 #include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace tabrix {
+
 #endif
 
 // The layout of a Tabrix database file, shared by the reader and the writer. A file is a
@@ -133,3 +136,5 @@ inline std::size_t FindNulByte(const char* text, std::size_t length) {
     const void* nul = std::memchr(text, 0, length);
     return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : length;
 }
+
+} // namespace tabrix

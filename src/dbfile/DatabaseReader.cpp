@@ -18,6 +18,8 @@
 #include <unistd.h>
 #include <unordered_map>
 
+namespace tabrix {
+
 namespace {
 
 // A data row is parsed from at most this many bytes from its first index byte on.
@@ -558,3 +560,5 @@ void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
     }
     FillGridFromDatabase(grid, contents, file.bytes);
 }
+
+} // namespace tabrix

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // Why a file was refused, each with the reader's message.
 enum class ReadError {
     None,
@@ -99,3 +101,5 @@ DatabaseImage ReadDatabaseFile(const ReadableFile& file);
 // and the grid (see FillGridFromDatabase); not modified. Cannot fail.
 void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
                   AppInfoBlock& appInfo, TStringGrid& grid);
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::size_t LongestCellWritten = 1000;
@@ -222,3 +224,5 @@ WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
 std::string DatabaseBackupPath(const std::string& path) {
     return ChangeFileExt(path, ".pd_");
 }
+
+} // namespace tabrix

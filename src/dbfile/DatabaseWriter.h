@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Where an encoded database goes.
 class DatabaseSink {
   public:
@@ -39,3 +41,5 @@ WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
 
 // Where Save keeps the previous version of a database file: the extension made ".pd_".
 std::string DatabaseBackupPath(const std::string& path);
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 
 bool NeedsQuotes(std::string_view cell) {
@@ -217,3 +219,5 @@ void ClearBlock(TStringGrid& grid, const CellBlock& block) {
         WriteRowCells(grid, r, block.left, empty, empty.size());
     }
 }
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // Blocks of cells on the clipboard, as spreadsheets exchange them: the cells of a line
 // separated by tabs, the lines by line breaks.
 
@@ -55,3 +57,5 @@ void PasteBlock(TStringGrid& grid, const BlockLines& lines, int col, int row,
 
 // Empties the block's cells.
 void ClearBlock(TStringGrid& grid, const CellBlock& block);
+
+} // namespace tabrix

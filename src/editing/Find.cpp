@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 namespace {
 
 char Fold(char c) {
@@ -88,3 +90,5 @@ FindResult FindNext(TStringGrid& grid, FindState& state, const FindCriteria& cri
         state.FindCol = 0;
     }
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace tabrix {
+
 // Searching the data cells for a text, row by row from the top and left to right, the
 // position kept in a FindState between presses and between showings of the Find dialog.
 
@@ -31,3 +33,5 @@ int FoldedPosition(std::string_view folded, std::string_view cell);
 
 // `text` with the ASCII letters a-z turned into A-Z and every other byte kept.
 std::string FoldAscii(std::string_view text);
+
+} // namespace tabrix

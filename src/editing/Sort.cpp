@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+namespace tabrix {
+
 namespace {
 
 bool IsDigit(char c) {
@@ -261,3 +263,5 @@ std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char
     ApplyRowOrder(grid, *order);
     return std::move(*order);
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // Sorting all records on the field under the cursor. Two keys compare as numbers when both
 // read as numbers and as byte strings otherwise, which is not a total order on mixed
 // columns: the order that comes out depends on the exact steps of QuickSortRows.
@@ -54,3 +56,5 @@ bool QuickSortRows(std::vector<SortKey>& keys, int lo, int hi, int direction,
 // `progress` cancelled leaves it as it was and returns an empty order.
 std::vector<int> SortRecords(TStringGrid& grid, int sortCol, int direction, char decimalSeparator,
                              const SortProgress& progress = {});
+
+} // namespace tabrix

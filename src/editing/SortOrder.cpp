@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 std::vector<int> SortedRowOrder(const TStringGrid& grid, int col, int direction,
                                 char decimalSeparator) {
     return *SortedRowOrder(grid, col, direction, decimalSeparator, SortProgress{});
@@ -51,3 +53,5 @@ void ApplyRowOrder(TStringGrid& grid, const std::vector<int>& order) {
         }
     }
 }
+
+} // namespace tabrix

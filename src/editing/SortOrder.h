@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace tabrix {
+
 // The order a sort on column `col` gives the records, without moving them: `order[r]` is
 // the row whose record belongs in row r (order[0] is 0). The same comparisons and the same
 // exchange steps as SortRows, so the order is exactly the one SortRows makes.
@@ -18,3 +20,5 @@ std::optional<std::vector<int>> SortedRowOrder(const TStringGrid& grid, int col,
 
 // Moves the records so that the one in row order[r] comes to row r. Moves row handles only.
 void ApplyRowOrder(TStringGrid& grid, const std::vector<int>& order);
+
+} // namespace tabrix

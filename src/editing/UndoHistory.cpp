@@ -1,5 +1,7 @@
 #include "editing/UndoHistory.h"
 
+namespace tabrix {
+
 GridCursor CursorOf(const TStringGrid& grid) {
     return {grid.Col(), grid.Row()};
 }
@@ -76,3 +78,5 @@ void UndoHistory::Recount(Entry& entry) {
     entry.bytes = entry.step->ByteSize();
     bytes_ += entry.bytes;
 }
+
+} // namespace tabrix

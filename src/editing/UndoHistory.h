@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace tabrix {
+
 // What an undoable change touches: the table, and the database name beside it.
 struct UndoTarget {
     TStringGrid& grid;
@@ -107,3 +109,5 @@ class UndoHistory {
     std::size_t maxSteps_;
     std::size_t maxBytes_;
 };
+
+} // namespace tabrix

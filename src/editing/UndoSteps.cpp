@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tabrix {
+
 namespace {
 
 std::vector<int> WidthsOf(const TStringGrid& grid) {
@@ -91,7 +93,7 @@ class TableChangeStep : public UndoStep {
     }
     void TradeWidths(TStringGrid& grid) {
         if (!widths_.empty()) {
-            ::TradeWidths(grid, widths_);
+            tabrix::TradeWidths(grid, widths_);
         }
     }
 
@@ -306,7 +308,7 @@ void TableChangeRecorder::Revert(TStringGrid& grid) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         grid.ReplaceRow(rows_[i], before_[i]);
     }
-    ::TradeWidths(grid, widths_);
+    tabrix::TradeWidths(grid, widths_);
     widths_ = WidthsOf(grid);
 }
 
@@ -364,3 +366,5 @@ std::unique_ptr<UndoStep> DatabaseNameStep(std::string name, std::string oldName
     return std::make_unique<DatabaseName>(std::move(name), std::move(oldName), std::move(newName),
                                           cursor);
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // The kinds of undoable change. Each keeps the least that restores the table exactly: the
 // rows whose cells changed, a deleted row or column as its cells, a reordering as its
 // permutation, a move as its two positions.
@@ -76,3 +78,5 @@ std::unique_ptr<UndoStep> RowOrderStep(std::string name, std::vector<int> order,
 // The database name changed.
 std::unique_ptr<UndoStep> DatabaseNameStep(std::string name, std::string oldName,
                                            std::string newName, GridCursor cursor);
+
+} // namespace tabrix

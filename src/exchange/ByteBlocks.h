@@ -6,6 +6,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace tabrix {
+
 #endif
 
 // The import passes look at a text 64 bytes at a time: for each block they ask which
@@ -132,3 +135,5 @@ inline std::uint64_t BitsBelow(int index) {
 }
 
 } // namespace exchange_detail
+
+} // namespace tabrix

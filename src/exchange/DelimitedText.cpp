@@ -2,6 +2,8 @@
 
 #include "exchange/ImportPasses.h"
 
+namespace tabrix {
+
 namespace {
 
 constexpr int Rfc4180ExportFilter = 4;
@@ -33,3 +35,5 @@ DelimitedTextOptions ImportOptionsForFilter(int filterIndex) {
     options.delimiter = ImportDelimiter(filterIndex);
     return options;
 }
+
+} // namespace tabrix

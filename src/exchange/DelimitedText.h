@@ -2,6 +2,8 @@
 
 #include "exchange/TextOptions.h"
 
+namespace tabrix {
+
 // Which format each filter of File > Export and File > Import stands for. The command-line
 // tool names the same formats by its options; both come back to these for the backup name.
 
@@ -15,3 +17,5 @@ int ExportFilterFor(const DelimitedTextOptions& options);
 // Import filters: 1-4 the Tabrix format (comma, semicolon, tab, comma), 5 RFC 4180 with
 // commas.
 DelimitedTextOptions ImportOptionsForFilter(int filterIndex);
+
+} // namespace tabrix

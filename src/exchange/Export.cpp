@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+namespace tabrix {
+
 ExportFormat ExportFormatForFilter(int filterIndex) {
     switch (filterIndex) {
     case 2:
@@ -198,3 +200,5 @@ WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& gri
         return WriteDelimitedTable(out, grid, textOptions);
     });
 }
+
+} // namespace tabrix

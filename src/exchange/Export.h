@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // The line format of an export filter (1 comma, 2 semicolon, 3 tab; 4 RFC 4180 with commas,
 // whose quote goes only around the fields that need it).
 struct ExportFormat {
@@ -33,3 +35,5 @@ bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
 // its name. On a failure the file and its backup are as they were.
 WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
                                  const DelimitedTextOptions& options);
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace tabrix {
+
 std::optional<ImportSource> OpenImportFile(const std::string& path) {
     // Only a plain file can be read to its end: a folder, a device or a pipe is refused
     // like a file that cannot be opened.
@@ -160,3 +162,5 @@ std::string ImportLossText(const ImportLoss& lost) {
     return LostCharactersMessage(lost.count) + " (the first in " + where + ", field " +
            std::to_string(lost.field) + ")";
 }
+
+} // namespace tabrix

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace tabrix {
+
 // Reading a comma, semicolon or tab separated text file into the table. The file is checked
 // as a whole first, so a rejected file leaves the table as it was.
 
@@ -62,3 +64,5 @@ ImportOutcome ReadDelimitedText(std::string bytes, bool readComplete,
 
 // The name an imported table gets from its file: the file name without its extension.
 std::string ImportedDatabaseName(const std::string& path);
+
+} // namespace tabrix

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <span>
 
+namespace tabrix {
+
 using namespace exchange_detail;
 
 namespace {
@@ -463,3 +465,5 @@ ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const Im
     cell.record = lines;
     return cell;
 }
+
+} // namespace tabrix

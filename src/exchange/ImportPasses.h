@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // The two passes of the delimited text import, over the file's bytes in memory. The import
 // command reads the file and runs them; the fuzz target and the benchmarks drive the same
 // functions.
@@ -79,3 +81,5 @@ ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const Im
 
 void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck& check,
                        TStringGrid& grid);
+
+} // namespace tabrix

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 constexpr char Quote = '"';
@@ -257,3 +259,5 @@ std::string Rfc4180ProblemText(const Rfc4180Check& check) {
     }
     return ImportProblemText(same);
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace tabrix {
+
 // Reading comma separated values as RFC 4180 defines them: a field in double quotes may hold
 // the delimiter, line breaks and doubled quotes; records end with CR LF, LF or CR. The table
 // has the limits of every import: the first record names at most 20 fields, and at most 50000
@@ -60,3 +62,5 @@ Rfc4180Check ReadRfc4180Text(const ImportText& text, char delimiter, TStringGrid
 // The message for a rejected file, before wrapping; empty when the check passed. It reads as
 // the import's messages do, naming the record.
 std::string Rfc4180ProblemText(const Rfc4180Check& check);
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace tabrix {
+
 namespace {
 
 constexpr char Quote = '"';
@@ -100,3 +102,5 @@ std::string FormatRfc4180Rows(const TStringGrid& table, int first, int end,
     }
     return AnsiToUtf8(out);
 }
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // Writing comma separated values as RFC 4180 defines them, so that spreadsheets, Python's
 // csv module and the usual command-line tools read the table back as it is.
 
@@ -22,3 +24,5 @@ std::string FormatRfc4180(const TStringGrid& table, const Rfc4180Format& format)
 // The same for the rows [first, end) only: a file written piece by piece.
 std::string FormatRfc4180Rows(const TStringGrid& table, int first, int end,
                               const Rfc4180Format& format);
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tabrix {
+
 // How a delimited text file is written and read: its format, field separator, encoding and
 // line ends. Cells are Windows-1252 bytes in memory whatever the file holds.
 
@@ -27,3 +29,5 @@ struct DelimitedTextOptions {
     LineEnd lineEnd = LineEnd::CrLf; // Rfc4180 only: the Tabrix format always ends in CR LF
     TextEncoding encoding = TextEncoding::Detect;
 };
+
+} // namespace tabrix

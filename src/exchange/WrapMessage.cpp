@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace tabrix {
+
 namespace {
 
 // Windows-1252 letters in one case, for comparing line breaks without regard to case.
@@ -115,3 +117,5 @@ std::string WrapMessage(std::string_view text, std::string_view lineBreak,
     }
     return result;
 }
+
+} // namespace tabrix

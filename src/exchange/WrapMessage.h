@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Breaks a message text into lines of about `maxCol` characters for a message box.
 //
 // A line is ended after the last break character (one of `breakChars`) seen before the
@@ -13,3 +15,5 @@
 // most maxCol + 1 characters, comes back unchanged.
 std::string WrapMessage(std::string_view text, std::string_view lineBreak,
                         std::string_view breakChars, int maxCol);
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tabrix {
+
 namespace {
 
 // Code points of the bytes 0x80 ... 0x9F; the rest of Windows-1252 equals Latin-1.
@@ -152,3 +154,5 @@ bool IsMultiByteUtf8(std::string_view bytes) {
     }
     return multiByte;
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Windows-1252 (the "ANSI code page") and Unicode. Every byte maps to a code point and
 // back: the five unassigned bytes 0x81 0x8D 0x8F 0x90 0x9D map to U+0081 ... U+009D.
 
@@ -31,3 +33,5 @@ std::string LostCharactersMessage(std::size_t count);
 
 // True when `bytes` is valid UTF-8 holding at least one multi-byte sequence.
 bool IsMultiByteUtf8(std::string_view bytes);
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "platform/AsciiText.h"
 
+namespace tabrix {
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -29,3 +31,5 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+} // namespace tabrix

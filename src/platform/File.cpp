@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tabrix {
+
 // ---------------------------------------------------------------------------------------
 // FileDescriptor
 
@@ -775,3 +777,5 @@ std::string WriteTargetOf(const std::string& path) {
     }
     return path; // a dangling link is replaced by the file itself
 }
+
+} // namespace tabrix

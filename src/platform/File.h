@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // The one file module: every subsystem opens, reads, writes and replaces users' files
 // through it, so that nothing hangs and nothing is lost.
 //
@@ -239,3 +241,5 @@ class FaultHookScope {
     FaultHookScope(const FaultHookScope&) = delete;
     FaultHookScope& operator=(const FaultHookScope&) = delete;
 };
+
+} // namespace tabrix

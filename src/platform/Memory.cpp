@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <sys/mman.h>
 
+namespace tabrix {
+
 void AdviseHugePages(void* data, std::size_t size) {
     const auto from = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (from + HugePageSize - 1) & ~(HugePageSize - 1);
@@ -11,3 +13,5 @@ void AdviseHugePages(void* data, std::size_t size) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
 }
+
+} // namespace tabrix

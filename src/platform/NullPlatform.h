@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Every platform interface at once, doing nothing: questions are answered Yes and other boxes
 // OK, file dialogs are cancelled, the clipboard holds no text, the cursor state is kept,
 // the clock stands at day 0. Test and benchmark doubles derive from it and override what
@@ -41,3 +43,5 @@ class NullPlatform : public MessageBoxes,
   private:
     bool hourglass_ = false;
 };
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace tabrix {
+
 namespace {
 
 std::size_t ExtensionStart(std::string_view path) {
@@ -70,3 +72,5 @@ bool PathResolvesInside(const std::string& path, const std::string& folder) {
     }
     return inner.starts_with(prefix);
 }
+
+} // namespace tabrix

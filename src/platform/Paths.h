@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // File name rules. The separator is "/"; a file's extension is everything from the last
 // "." after the last "/".
 
@@ -18,3 +20,5 @@ bool PathResolvesInside(const std::string& path, const std::string& folder);
 // The user's configuration folder of Tabrix-PC: ${XDG_CONFIG_HOME:-$HOME/.config}/Tabrix-PC
 // (not created here).
 std::string ConfigFolder();
+
+} // namespace tabrix

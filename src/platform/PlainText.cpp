@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tabrix {
+
 namespace {
 
 void AppendHexEscape(std::string& out, std::uint8_t byte) {
@@ -49,3 +51,5 @@ std::string EscapeControlCharacters(std::string_view utf8) {
     }
     return out;
 }
+
+} // namespace tabrix

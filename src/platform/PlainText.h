@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Text for plain-text output that a script reads line by line. A name or label from a file
 // may hold any byte: a line break in it would add a line that looks like real output, and
 // an escape sequence would reach the terminal. Control characters are therefore written as
@@ -12,3 +14,5 @@
 // `utf8` is UTF-8 as printed: C0 controls, DEL and the C1 controls (U+0080 ... U+009F, two
 // bytes each) are escaped byte by byte; everything else, invalid bytes included, is kept.
 std::string EscapeControlCharacters(std::string_view utf8);
+
+} // namespace tabrix

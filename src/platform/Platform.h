@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // The services the program needs from the window system and the operating system, as
 // small interfaces, so that the core runs and is tested without either. The Qt backend lives in
 // platform/qt/, a scripted test double in tests/support/. Every text crossing these interfaces is
@@ -144,3 +146,5 @@ class HourglassScope {
   private:
     ScreenCursor& cursor_;
 };
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // The print dialog and the printer with its canvas. Every length on the canvas is in
 // tenths of a millimetre, measured from the top-left corner of the printable area with y
 // pointing down (the upward y axis of the metric mapping mode is only a sign, undone here).
@@ -71,3 +73,5 @@ class Printer {
     // Draws `text` on one line with the top-left corner of its character cell at (x, y).
     virtual void TextOut(std::int64_t x, std::int64_t y, std::string_view text) = 0;
 };
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace tabrix {
+
 // A progress display for an operation that may run long: nothing shows for a short run; a
 // long one shows its progress with a Cancel button. The operation polls it now and then.
 class ProgressDisplay {
@@ -28,3 +30,5 @@ class ProgressScope {
   private:
     ProgressDisplay& display_;
 };
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace tabrix {
+
 // Message texts and captions shown by more than one command or program, in Windows-1252.
 
 inline constexpr const char* ApplicationTitle = "Tabrix-PC";
@@ -22,3 +24,5 @@ inline constexpr const char* SaveErrorText =
 
 // An import file that could not be read to its end or held in memory.
 inline constexpr const char* ReadErrorText = "Read Error.";
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include "table/TStringGrid.h"
 #include <string>
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::string_view PrinterFontName = "MS Sans Serif";
@@ -212,3 +214,5 @@ std::optional<std::string> PrintGrid(Printer& printer, const TStringGrid& grid,
     }
     return std::nullopt;
 }
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Whether the table has a page to print: a table without records or fields has none (its
 // bands would never end).
 bool HasPages(const TStringGrid& grid);
@@ -27,3 +29,5 @@ std::int64_t PrintColumnWidth(const TStringGrid& grid, int i);
 // of 0 or less means no clipping.
 void PrintCellText(Printer& printer, std::int64_t x, std::int64_t y, std::int64_t width,
                    std::string_view text);
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::size_t LastUserNameBuffer = 32;
@@ -139,3 +141,5 @@ DesktopInstallPrepared PrepareDesktopInstall(const HandheldDirectory& directory,
     prepared.installDir = folder;
     return prepared;
 }
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // The name the J-Pilot entry is listed under.
 inline constexpr std::string_view JPilotEntryName = "J-Pilot";
 
@@ -55,3 +57,5 @@ struct DesktopInstallPrepared {
 // user is chosen, when the user's folder name cannot stand in a path, when the keys are
 // missing, and for the J-Pilot entry, which has neither folder nor flag.
 DesktopInstallPrepared PrepareDesktopInstall(const HandheldDirectory& directory, int index);
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace tabrix {
+
 namespace {
 
 bool IsAbsolute(const std::optional<std::string>& path) {
@@ -65,3 +67,5 @@ std::string ShellQuoted(std::string_view text) {
 std::string PilotXferCommand(std::string_view copyPath) {
     return "pilot-xfer -p usb: -i " + ShellQuoted(copyPath);
 }
+
+} // namespace tabrix

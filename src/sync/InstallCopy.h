@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Where a database waits for the handheld when it goes through J-Pilot or pilot-xfer: a
 // stable folder of Tabrix-PC's own, since the file has to stay at the listed path until
 // the sync runs.
@@ -28,3 +30,5 @@ std::string ShellQuoted(std::string_view text);
 
 // The command that installs the copy at `copyPath` straight from a handheld on USB.
 std::string PilotXferCommand(std::string_view copyPath);
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "platform/Ansi.h"
 
+namespace tabrix {
+
 bool MissingDesktopMessageDue(const InstallRoutes& routes, bool shownBefore) {
     return !routes.standIn && !routes.jpilot && !shownBefore;
 }
@@ -56,3 +58,5 @@ InstallEntryChoice ChooseInstallEntry(const InstallRoutes& routes,
     }
     return {lastUserIndex, {}};
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 // The two ways a database reaches the handheld, and what the program says about them: the
 // desktop software's registry file with its users.dat (the desktop-folder route), and
 // J-Pilot's folder with its install list.
@@ -38,3 +40,5 @@ InstallEntryChoice ChooseInstallEntry(const InstallRoutes& routes,
                                       const std::vector<std::string>& names, int jpilotIndex,
                                       int lastUserIndex,
                                       const std::optional<std::string>& requested);
+
+} // namespace tabrix

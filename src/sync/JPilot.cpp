@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace tabrix {
+
 namespace {
 
 std::optional<std::string> Variable(const char* name) {
@@ -145,3 +147,5 @@ InstallListResult AddToInstallList(const std::string& listPath, std::string_view
     }
     return Refused(UnableToWrite(listPath, error));
 }
+
+} // namespace tabrix

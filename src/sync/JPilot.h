@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // J-Pilot, the handheld desktop software Linux users synchronise with. Tabrix-PC hands it a
 // database through its install list: the text file "jpilot.install" in J-Pilot's folder,
 // one absolute path of a .pdb or .prc file per line, each line ending in LF. J-Pilot appends
@@ -56,3 +58,5 @@ struct InstallListResult {
 // refuses, a list that is no regular file and a failed read or write are refused with a
 // message, and the list is left as it was.
 InstallListResult AddToInstallList(const std::string& listPath, std::string_view path);
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "sync/InstallCopy.h"
 
+namespace tabrix {
+
 namespace {
 
 JPilotInstallPlan Refused(std::string message) {
@@ -32,3 +34,5 @@ JPilotInstallPlan PrepareJPilotInstall(const HandheldEnvironment& env,
     }
     return {std::move(target), {}};
 }
+
+} // namespace tabrix

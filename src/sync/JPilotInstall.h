@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace tabrix {
+
 // Installing through J-Pilot: a copy of the database goes into Tabrix-PC's own install
 // folder, and its path into J-Pilot's install list.
 
@@ -23,3 +25,5 @@ struct JPilotInstallPlan {
 // written when J-Pilot's folder is unknown, the copy folder has no absolute place or cannot
 // be made, or the path does not fit the list.
 JPilotInstallPlan PrepareJPilotInstall(const HandheldEnvironment& env, const std::string& fileName);
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
@@ -370,3 +372,5 @@ bool Registry::SetDword(const RegistryKey& key, std::string_view name, std::uint
     const std::optional<std::string> updated = SetRegistryDword(*text, key.Path(), name, value);
     return updated && ReplaceFileAtomically(WriteTargetOf(filePath_), *updated);
 }
+
+} // namespace tabrix

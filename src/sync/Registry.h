@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // The per-user registry (HKEY_CURRENT_USER) of the handheld desktop software, kept in one
 // text file in the registry export format:
 //
@@ -99,3 +101,5 @@ class Registry {
     std::optional<std::string> ReadText() const;
     std::string filePath_;
 };
+
+} // namespace tabrix

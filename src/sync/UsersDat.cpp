@@ -1,5 +1,7 @@
 #include "sync/UsersDat.h"
 
+namespace tabrix {
+
 namespace {
 
 // Reads forward through the file; every read is checked against its end.
@@ -85,3 +87,5 @@ std::optional<UsersDirectory> ParseUsersDat(std::string_view bytes, std::string_
     }
     return directory;
 }
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // The user list file "users.dat" of the handheld desktop software. Only what leads to the
 // users' ids, names and folders is read:
 //
@@ -33,3 +35,5 @@ struct UsersDirectory {
 
 // Nothing when the bytes end before all the entries that N announces.
 std::optional<UsersDirectory> ParseUsersDat(std::string_view bytes, std::string_view lastUserName);
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tabrix {
+
 namespace {
 
 constexpr std::int64_t UnixEpochDay = 25569; // 1970-01-01 as a day count
@@ -92,3 +94,5 @@ TDateTime FromWallClockSeconds(std::int64_t seconds) {
     const std::int64_t rest = seconds - days * 86400;
     return static_cast<double>(days + UnixEpochDay) + static_cast<double>(rest) / 86400.0;
 }
+
+} // namespace tabrix

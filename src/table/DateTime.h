@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <ctime>
 
+namespace tabrix {
+
 // Calendar fields of a TDateTime, in local wall-clock time.
 struct DateTimeParts {
     int Year = 1899, Month = 12, Day = 30;
@@ -23,3 +25,5 @@ TDateTime LocalDateTimeFromTimeT(std::time_t moment);
 // and back. Exact to the second for every date the 64-bit range holds.
 std::int64_t WallClockSeconds(TDateTime value);
 TDateTime FromWallClockSeconds(std::int64_t seconds);
+
+} // namespace tabrix

@@ -1,5 +1,9 @@
 #include "table/FieldName.h"
 
+namespace tabrix {
+
 std::string DefaultFieldName(int field) {
     return "Field " + std::to_string(field);
 }
+
+} // namespace tabrix

@@ -1,5 +1,7 @@
 #include "table/FieldWidth.h"
 
+namespace tabrix {
+
 std::int64_t FieldLengthToPixels(std::int64_t length) {
     const std::int64_t q = 23 * length;
     // Floor division, so that negative lengths round the same way as positive ones.
@@ -31,3 +33,5 @@ std::int64_t PixelsToFieldLength(std::int64_t pixels) {
     }
     return n;
 }
+
+} // namespace tabrix

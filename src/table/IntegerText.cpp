@@ -1,5 +1,7 @@
 #include "table/IntegerText.h"
 
+namespace tabrix {
+
 namespace {
 
 int HexDigit(char c) {
@@ -67,3 +69,5 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
     }
     return static_cast<std::int32_t>(value);
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include "table/FieldName.h"
 #include "table/TDB.h"
 
+namespace tabrix {
+
 std::string NewDatabaseFileName(std::string_view name) {
     std::string sanitised(name);
     for (char& c : sanitised) {
@@ -41,3 +43,5 @@ void MakeEmptyTable(TStringGrid& grid, int rows, int cols) {
     header.SetCell(0, grid.Cell(0, 0)); // the corner is left alone
     grid.ReplaceRow(0, std::move(header));
 }
+
+} // namespace tabrix

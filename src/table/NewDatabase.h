@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // The file name New gives a database name: each of " * / : < > ? \ | becomes "_" and the
 // extension becomes ".pdb". Both in Windows-1252.
 std::string NewDatabaseFileName(std::string_view name);
@@ -12,3 +14,5 @@ std::string NewDatabaseFileName(std::string_view name);
 // Makes the grid an empty table of `rows` records and `cols` fields named "Field 1" ...,
 // each of the width of a new field; the corner cell and the cursor are left alone.
 void MakeEmptyTable(TStringGrid& grid, int rows, int cols);
+
+} // namespace tabrix

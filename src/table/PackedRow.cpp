@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 namespace {
 
 // The header of a block (see PackedRow.h).
@@ -304,3 +306,5 @@ void PackedRow::MoveCell(int from, int to) {
     cells.insert(cells.begin() + to, moving);
     *this = Rebuild(cells);
 }
+
+} // namespace tabrix

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace tabrix {
+
 // One row of the table: all its cell texts packed into a single allocation, so that a
 // 50000-row table costs 50000 allocations and moving a row moves one handle.
 //
@@ -89,3 +91,5 @@ class RowArena {
     char* start_ = nullptr; // the first block's place in the chunk
     std::size_t used_ = ChunkSize;
 };
+
+} // namespace tabrix

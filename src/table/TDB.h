@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace tabrix {
+
 struct TRecordTableEntry {
     std::int32_t Offset = 0; // file position of the first index byte of data record j
     std::int32_t Width = 0;  // stored field length of field j
@@ -35,3 +37,5 @@ struct TDB {
     std::int32_t LastCol = 0;
     std::int32_t InstallUser = 0;
 };
+
+} // namespace tabrix

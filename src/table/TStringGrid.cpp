@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+namespace tabrix {
+
 namespace {
 
 // The number column is derived from the position, so its texts are formatted once and
@@ -245,3 +247,5 @@ TStringGrid::LayoutChangesSince(std::uint64_t revision) const {
     return std::vector<GridLayoutChange>(recentLayoutChanges_.end() - count,
                                          recentLayoutChanges_.end());
 }
+
+} // namespace tabrix

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tabrix {
+
 // One change of the grid's shape, as a view replays it to follow the grid without rebuilding.
 struct GridLayoutChange {
     enum class Kind {
@@ -111,3 +113,5 @@ class TStringGrid {
 
 // Record number r as the number column shows it: at least four digits ("0001", "10000").
 std::string RecordNumberText(int r);
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tabrix;
+
 namespace {
 
 const std::string NotInstalled = "The PalmPilot Desktop software is not correctly installed.\r"

@@ -12,6 +12,8 @@
 
 #include <filesystem>
 
+using namespace tabrix;
+
 using Files = std::array<std::string, 5>;
 
 TEST(RecentFiles, FirstRunWithoutSettingsFileShowsNoItemsAndNoSeparator) {

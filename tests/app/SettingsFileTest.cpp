@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+using namespace tabrix;
+
 namespace fs = std::filesystem;
 
 TEST(SettingsFile, ReadsValuesByTheProfileRules) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tabrix;
+
 namespace {
 
 TEST(StatusLine, ClosedStateShowsOnlyTheBareTitle) {

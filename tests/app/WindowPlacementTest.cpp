@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tabrix;
+
 namespace {
 
 bool Same(const WindowPlacement& a, const WindowPlacement& b) {

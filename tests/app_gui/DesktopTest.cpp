@@ -24,6 +24,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace tabrix;
+
 namespace {
 
 // A main window over a scripted platform, its settings in a folder of its own.

@@ -21,6 +21,8 @@
 
 #include <functional>
 
+using namespace tabrix;
+
 // Undo and redo, blocks of cells and the keys of the main window, through the real forms.
 
 namespace {

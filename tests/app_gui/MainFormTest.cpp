@@ -31,6 +31,8 @@
 #include <filesystem>
 #include <functional>
 
+using namespace tabrix;
+
 namespace {
 
 class MainFormTest : public ::testing::Test {

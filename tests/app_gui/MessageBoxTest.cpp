@@ -9,6 +9,8 @@
 
 #include <string>
 
+using namespace tabrix;
+
 namespace {
 
 // Shows `text` in a message box and returns the lines of its label that do not fit its

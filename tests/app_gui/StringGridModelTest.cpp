@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+using namespace tabrix;
+
 // The grid view follows changes of the grid's shape row by row and column by column, and
 // shows exactly what the grid holds afterwards.
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
+using namespace tabrix;
+
 namespace {
 
 // Runs the tabrix tool that CTest names in TABRIX_CLI, with its working folder `folder`.

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <sys/wait.h>
 
+using namespace tabrix;
+
 namespace fs = std::filesystem;
 
 namespace {

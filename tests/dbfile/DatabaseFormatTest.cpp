@@ -4,6 +4,8 @@
 
 #include <memory>
 
+using namespace tabrix;
+
 TEST(FindNulByte, FindsTheFirstNulWhateverTheLengthAndPlace) {
     // Every length across the block sizes used inside, with the NUL at every place or
     // nowhere, and no byte read past the end (the text sits at the end of its allocation).

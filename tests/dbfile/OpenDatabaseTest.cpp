@@ -13,6 +13,8 @@
 #include <array>
 #include <sys/stat.h>
 
+using namespace tabrix;
+
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;

@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace tabrix;
+
 namespace {
 
 // A table of 50000 records of 20 fields that encodes to about 23 MB; `version` tells the

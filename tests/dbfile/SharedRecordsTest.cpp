@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace tabrix;
+
 namespace {
 
 // A file of 450 KB whose 50000 list entries all name one record of twenty 2490-byte cells.

@@ -10,6 +10,8 @@
 #include <optional>
 #include <random>
 
+using namespace tabrix;
+
 namespace {
 
 using Keys = std::vector<std::string>;

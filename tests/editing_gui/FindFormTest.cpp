@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace tabrix;
+
 namespace {
 
 QApplication& App() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 namespace {
 
 // A step that appends a letter to the database name, and takes it off again.

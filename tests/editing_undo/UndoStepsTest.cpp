@@ -6,6 +6,8 @@
 
 #include <functional>
 
+using namespace tabrix;
+
 namespace {
 
 // One kind of change: it changes the table as the command does and returns its step.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace tabrix;
+
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;

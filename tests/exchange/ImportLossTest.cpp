@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
+using namespace tabrix;
+
 // Characters that Windows-1252 cannot hold become "?" on import, and the import says how
 // many and where the first one was.
 

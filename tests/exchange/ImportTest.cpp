@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+using namespace tabrix;
+
 namespace {
 
 using namespace std::string_literals;

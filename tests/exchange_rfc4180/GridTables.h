@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 // Tables as rows of cell texts, the header row first and the number column left out.
 using Table = std::vector<std::vector<std::string>>;
 

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <sys/wait.h>
 
+using namespace tabrix;
+
 namespace {
 
 // Cells as "x" and the hex digits of their bytes, separated by spaces, one row a line.

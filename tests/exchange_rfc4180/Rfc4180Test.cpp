@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace tabrix;
+
 namespace {
 
 using namespace std::string_literals;

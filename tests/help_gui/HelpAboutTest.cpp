@@ -17,6 +17,8 @@
 #include <memory>
 #include <sstream>
 
+using namespace tabrix;
+
 namespace {
 
 // The program's QApplication, made before the first test and destroyed after the last, while

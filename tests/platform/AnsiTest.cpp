@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace tabrix;
+
 namespace {
 
 // The code points of 0x80 ... 0x9F, written out from the code page's own table rather than

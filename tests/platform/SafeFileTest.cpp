@@ -14,6 +14,8 @@
 #include <set>
 #include <thread>
 
+using namespace tabrix;
+
 namespace {
 
 bool Write(const std::string& path, std::string_view bytes, std::string_view backupExt = "") {

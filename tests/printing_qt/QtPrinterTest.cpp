@@ -27,6 +27,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace tabrix;
+
 namespace {
 
 QApplication& App() {

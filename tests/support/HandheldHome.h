@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace tabrix;
+
 // A temporary home for the J-Pilot route: JPILOT_HOME and XDG_DATA_HOME lead into one
 // temporary folder, and J-Pilot's folder ".jpilot" exists in it unless asked otherwise.
 struct HandheldHome {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace tabrix;
+
 namespace {
 
 void PutBigEndian(std::string& out, std::size_t at, std::uint32_t value, int bytes) {

@@ -1,5 +1,7 @@
 #include "support/RecordingPrinter.h"
 
+using namespace tabrix;
+
 RecordingPrinter::RecordingPrinter() {
     charWidths.fill(10);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 // A printer double for tests. It records every job with the texts drawn on it and the font
 // in force for each, and measures texts with a fixed metric: every byte is `charWidths` of
 // it wide (10 units unless a test says otherwise), whatever the font.

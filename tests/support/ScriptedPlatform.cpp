@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+using namespace tabrix;
+
 int ScriptedPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
                            MessageOwner owner) {
     messages.push_back({std::string(text), std::string(caption), flags, owner, {}});

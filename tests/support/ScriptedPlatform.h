@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 // A platform double for tests: it records every message box, beep and cursor change and
 // answers message boxes and file dialogs from scripts the test fills in.
 class ScriptedPlatform : public NullPlatform {

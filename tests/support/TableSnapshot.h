@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 // Everything an undo step must restore, for comparing a table before and after.
 struct TableSnapshot {
     std::vector<std::vector<std::string>> cells; // every row, header and numbers included

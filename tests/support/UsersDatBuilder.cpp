@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+using namespace tabrix;
+
 UsersDatBuilder& UsersDatBuilder::Add(std::uint16_t id, const std::string& name,
                                       const std::string& folder, const std::string& gap) {
     entries_.push_back({id, name, folder, gap});

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 // Builds the bytes of a handheld desktop's "users.dat": N, twelve header bytes, then the
 // entries; every entry but the last is followed by its gap bytes and the pair 01 80.
 class UsersDatBuilder {

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace tabrix;
+
 namespace fs = std::filesystem;
 
 namespace {

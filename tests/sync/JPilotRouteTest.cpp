@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using namespace tabrix;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace tabrix;
+
 namespace fs = std::filesystem;
 
 namespace {

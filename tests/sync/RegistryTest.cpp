@@ -9,6 +9,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+using namespace tabrix;
+
 namespace {
 
 const std::string Key = "HKEY_CURRENT_USER\\Software\\Vendor\\App";

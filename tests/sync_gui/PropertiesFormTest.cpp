@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace tabrix;
+
 namespace {
 
 const std::string NameWarning = "Please use 1 - 32 characters for the database name.";

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+using namespace tabrix;
+
 TEST(FieldWidth, LengthsToPixelsRoundHalvesToEven) {
     const std::pair<int, int> cases[] = {{4, 5},     {8, 9},     {9, 10},    {10, 12}, {30, 34},
                                          {40, 46},   {50, 58},   {60, 69},   {70, 80}, {90, 104},

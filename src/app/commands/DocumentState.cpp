@@ -1,5 +1,7 @@
 #include "app/commands/DocumentState.h"
 
+namespace tabrix {
+
 bool ConfirmDiscardChanges(Session& ws) {
     if (!ws.DB.Modified) {
         return false;
@@ -27,3 +29,5 @@ void CloseDocument(Session& ws) {
     SetDocumentOpen(ws, false);
     ws.DB.Modified = false;
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "app/commands/Session.h"
 
+namespace tabrix {
+
 // The document state: the unsaved-changes guard and the switch between the open and the
 // closed state.
 
@@ -13,3 +15,5 @@ void SetDocumentOpen(Session& ws, bool open);
 
 // Closes the current table without asking.
 void CloseDocument(Session& ws);
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 void AddRecentFile(Session& session, const std::string& path) {
     auto& files = session.RecentFiles.Files;
     if (std::find(files.begin(), files.end(), path) != files.end()) {
@@ -15,3 +17,5 @@ void AddRecentFile(Session& session, const std::string& path) {
         session.shell->RebuildRecentFilesMenu();
     }
 }
+
+} // namespace tabrix

@@ -1,8 +1,12 @@
 #include "app/commands/Session.h"
 
+namespace tabrix {
+
 Session::Session(Platform& services) : platform(services), AppInfo(BuiltInAppInfoBlock()) {
     OpenDialog.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
     SaveDialog.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
     OpenDialogInEx.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
     SaveDialogInEx.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
 }
+
+} // namespace tabrix

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+namespace tabrix {
+
 // What the main window shows for a document: it enables the document commands when a
 // document opens and rebuilds the recent-files items. The GUI's main window implements it;
 // the tests use a recording one.
@@ -53,3 +55,5 @@ struct Session {
     FileDialogState OpenDialogInEx; // import
     FileDialogState SaveDialogInEx; // export
 };
+
+} // namespace tabrix

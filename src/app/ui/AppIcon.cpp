@@ -1,10 +1,12 @@
 #include "app/ui/AppIcon.h"
 
+// The icons are compiled into a static library: naming the resource keeps the linker from
+// dropping it. Outside any namespace, as the resource's init function is a global one.
 static void InitIconResource() {
-    // The icons are compiled into a static library: naming the resource keeps the linker
-    // from dropping it.
     Q_INIT_RESOURCE(AppIcon);
 }
+
+namespace tabrix {
 
 QIcon AppIcon() {
     InitIconResource();
@@ -14,3 +16,5 @@ QIcon AppIcon() {
     }
     return icon;
 }
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace tabrix {
+
 void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
     painter->save();
     painter->setClipRect(cell);
@@ -13,3 +15,5 @@ void DrawCellText(QPainter* painter, const QRect& cell, const QString& text) {
     painter->drawText(QPoint(cell.left() + 2, cell.top() + 2 + metrics.ascent()), oneLine);
     painter->restore();
 }
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+namespace tabrix {
+
 StartupRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Edits Tabrix databases (.pdb) of Palm OS handhelds.");
@@ -46,3 +48,5 @@ StartupRequest ParseCommandLine(const QStringList& arguments) {
     }
     return request;
 }
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace tabrix {
+
 // What tabrix-pc was asked on its command line (after Qt took its own options).
 struct StartupRequest {
     // Set when the program ends at once: --help, --version or a usage error.
@@ -18,3 +20,5 @@ struct StartupRequest {
 // output with exit code 0; an unknown option or a second file gives a usage message on
 // standard error and exit code 2.
 StartupRequest ParseCommandLine(const QStringList& arguments);
+
+} // namespace tabrix

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+namespace tabrix {
+
 DataCellDelegate::DataCellDelegate(Workspace& ws, StringGridModel& model, QObject* parent)
     : QStyledItemDelegate(parent), ws_(ws), model_(model) {}
 
@@ -55,3 +57,5 @@ void DataCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, line->text(), Qt::EditRole);
     }
 }
+
+} // namespace tabrix

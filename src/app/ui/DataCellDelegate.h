@@ -4,6 +4,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace tabrix {
+
 class StringGridModel;
 
 // Data cells: selection colours when selected, no focus frame, the text on one line from
@@ -24,3 +26,5 @@ class DataCellDelegate : public QStyledItemDelegate {
     Workspace& ws_;
     StringGridModel& model_; // where typed text goes
 };
+
+} // namespace tabrix

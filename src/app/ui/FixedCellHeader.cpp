@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace tabrix {
+
 namespace {
 
 // The medium blue of the cursor's header and number cell.
@@ -58,3 +60,5 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     DrawCellText(painter, inner.adjusted(-1, -1, 0, 0), text);
     painter->restore();
 }
+
+} // namespace tabrix

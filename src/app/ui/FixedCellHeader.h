@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QHeaderView>
 
+namespace tabrix {
+
 // Header row and number column: the fixed cells, with the cursor's header and number cell
 // in blue and the others in the button face colour, each with a light edge at left and top.
 class FixedCellHeader : public QHeaderView {
@@ -20,3 +22,5 @@ class FixedCellHeader : public QHeaderView {
     Workspace& ws_;
     QColor buttonFace_; // the face of fixed cells; the header's own palette paints the rest
 };
+
+} // namespace tabrix

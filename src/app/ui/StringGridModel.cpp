@@ -2,6 +2,8 @@
 
 #include "platform/qt/QtText.h"
 
+namespace tabrix {
+
 namespace {
 
 // Data rows and columns of a grid with `count` rows or columns: all but the fixed one.
@@ -173,3 +175,5 @@ void StringGridModel::Reset() {
     cols_ = DataCount(ws_.StringGrid.ColCount());
     endResetModel();
 }
+
+} // namespace tabrix

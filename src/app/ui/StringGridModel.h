@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace tabrix {
+
 // The table model over the grid storage: data cells only; the header row and the number
 // column are the view's header sections. No item object exists per cell.
 //
@@ -46,3 +48,5 @@ class StringGridModel : public QAbstractTableModel {
     int cols_ = 0;
     std::uint64_t seenLayout_ = 0;
 };
+
+} // namespace tabrix

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+namespace tabrix {
+
 namespace {
 
 // A fixed cell's text starts two pixels in; one more pixel each for the space after it and
@@ -270,3 +272,5 @@ void StringGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     emit gridDoubleClicked();
 }
+
+} // namespace tabrix

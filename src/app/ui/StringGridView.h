@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace tabrix {
+
 class FixedCellHeader;
 class StringGridModel;
 
@@ -76,3 +78,5 @@ class StringGridView : public QTableView {
     std::uint64_t seenLayout_ = ~0ULL;
     std::uint64_t seenPaint_ = ~0ULL;
 };
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace tabrix {
+
 namespace {
 
 // The banner of Image2: the program's name on a blue band.
@@ -154,3 +156,5 @@ void TAboutForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
+
+} // namespace tabrix

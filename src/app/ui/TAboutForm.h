@@ -6,6 +6,8 @@ class QLabel;
 class QPushButton;
 class QFrame;
 
+namespace tabrix {
+
 // The About window, shown modally with exec(). Its version line is set each time it is
 // shown.
 class TAboutForm : public QDialog {
@@ -30,3 +32,5 @@ class TAboutForm : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
 };
+
+} // namespace tabrix

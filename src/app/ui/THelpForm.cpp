@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace tabrix {
+
 THelpForm::THelpForm(QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)),
       StatusBar1(new QStatusBar(this)) {
@@ -48,3 +50,5 @@ THelpForm::THelpForm(QWidget* parent)
         move(area.center() - rect().center());
     }
 }
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 class QPlainTextEdit;
 class QStatusBar;
 
+namespace tabrix {
+
 // The read-me window. It is not modal: the main window stays usable beside it. Closing it
 // only hides it, so it keeps its size, position and scroll position for the next showing;
 // the main window shows it again with show(), raise() and activateWindow().
@@ -17,3 +19,5 @@ class THelpForm : public QWidget {
     QPlainTextEdit* Memo1;
     QStatusBar* StatusBar1;
 };
+
+} // namespace tabrix

@@ -57,6 +57,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 
 // The document commands that open and close together with the document.
@@ -769,3 +771,5 @@ void TMainForm::Timer1Timer() {
     }
     StringGrid_->SyncFromGrid();
 }
+
+} // namespace tabrix

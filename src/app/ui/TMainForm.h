@@ -18,6 +18,9 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class QFrame;
+
+namespace tabrix {
+
 class StringGridView;
 class THelpForm;
 class TAboutForm;
@@ -159,3 +162,5 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::optional<RecordedChange> typing_;    // an edit in place, from its first key on
     std::optional<RecordedChange> widthDrag_; // a column border being dragged
 };
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+namespace tabrix {
+
 namespace {
 
 const QColor Paper(255, 255, 255);
@@ -211,3 +213,5 @@ QIcon ToolIcon(const QString& name, const QPalette& palette) {
     }
     return icon;
 }
+
+} // namespace tabrix

@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+using namespace tabrix;
+
 int main(int argc, char** argv) {
     // --help and --version answer before the window system is reached, so they work
     // without a display too. Anything else is decided once Qt has taken its own options.

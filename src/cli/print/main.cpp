@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace tabrix;
+
 namespace {
 
 // Standard error carries the tool's own messages only: what Qt reports about its

@@ -4,6 +4,8 @@
 #include "dbfile/DatabaseReader.h"
 #include "platform/Texts.h"
 
+namespace tabrix {
+
 void OpenDatabase(Session& ws, const std::string& path) {
     if (ConfirmDiscardChanges(ws)) {
         return;
@@ -61,3 +63,5 @@ void LoadDatabaseFile(Session& ws, const std::string& file) {
     SetDocumentOpen(ws, true);
     ws.DB.Modified = false;
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // File > Open: asks for a file when `path` is empty, reads and checks the whole file, and
 // only then replaces the grid, the TDB fields, the application-info block and the document
 // state. A file that fails any check is reported and changes nothing.
@@ -16,3 +18,5 @@ void OpenDatabaseAsChosen(Session& ws, const std::string& path);
 
 // The reading step of both: reads and checks `file` and opens it, without asking anything.
 void LoadDatabaseFile(Session& ws, const std::string& file);
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
+namespace tabrix {
+
 namespace {
 
 void ShowSaveError(Session& ws) {
@@ -84,3 +86,5 @@ bool SaveDatabaseAs(Session& ws) {
 bool SaveDatabaseCopy(Session& ws, const std::string& path) {
     return SaveTo(ws, path, SaveKind::Copy);
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // File > Save: writes the table to the document's file (its extension made ".pdb"), or
 // through the Save As dialog when there is none; the previous file is kept as ".pd_".
 // Returns true when the file was written completely; false when the dialog was cancelled
@@ -16,3 +18,5 @@ bool SaveDatabaseAs(Session& ws);
 // Writes a copy of the table to exactly `path`, with no dialog and no backup, leaving the
 // document's file name and its unsaved-changes mark alone (Install's copy).
 bool SaveDatabaseCopy(Session& ws, const std::string& path);
+
+} // namespace tabrix

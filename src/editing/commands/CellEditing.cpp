@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 namespace {
 
 std::string_view CurrentCell(const Session& ws) {
@@ -90,3 +92,5 @@ void PasteCell(Session& ws) {
 bool PasteCellAvailable(const Session& ws) {
     return ws.DocumentOpen && ws.platform.clipboard.HasText();
 }
+
+} // namespace tabrix

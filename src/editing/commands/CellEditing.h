@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace tabrix {
+
 // Editing single cells: typing in place, the Edit Cell dialog's OK, and the clipboard.
 // Each works on the current cell of the grid.
 
@@ -29,3 +31,5 @@ void PasteCell(Session& ws);
 
 // Whether Paste Cell is available: a document is open and the clipboard holds text.
 bool PasteCellAvailable(const Session& ws);
+
+} // namespace tabrix

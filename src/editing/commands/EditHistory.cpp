@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 namespace {
 
 void Record(Session& ws, std::unique_ptr<UndoStep> step) {
@@ -241,3 +243,5 @@ void DeleteBlock(Session& ws, const CellBlock& block) {
         ws.DB.Modified = true;
     }
 }
+
+} // namespace tabrix

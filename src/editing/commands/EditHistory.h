@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // The commands that change the table, each recorded as one named step of the document's
 // undo history, and Undo and Redo themselves. The unsaved-changes flag follows the history:
 // Undo and Redo set it unless they lead back to the state last saved or opened.
@@ -59,3 +61,5 @@ void CopyBlock(Session& ws, const CellBlock& block);
 std::size_t PasteBlockCommand(Session& ws);
 // Empties the block's cells.
 void DeleteBlock(Session& ws, const CellBlock& block);
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 #include "table/FieldName.h"
 #include "table/TDB.h"
 
+namespace tabrix {
+
 namespace {
 
 constexpr const char* TooManyRecords = "You can\xB4t have more than 50000 records";
@@ -170,3 +172,5 @@ void MoveField(Session& ws, int fromIndex, int toIndex) {
     grid.SetCol(col);
     ws.DB.Modified = true;
 }
+
+} // namespace tabrix

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 // Changing the shape of the table: records (grid rows) and fields (grid columns). Each
 // operation refuses at the table's limits with a message and no change, asks before it
 // deletes, runs under the hourglass and sets Modified.
@@ -26,3 +28,5 @@ void RenumberRows(Session& ws);
 void MoveRecord(Session& ws, int fromIndex, int toIndex);
 // The same for a field dragged by its header cell: its name, its cells and its width move.
 void MoveField(Session& ws, int fromIndex, int toIndex);
+
+} // namespace tabrix

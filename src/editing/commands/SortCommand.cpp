@@ -3,6 +3,8 @@
 #include "editing/Sort.h"
 #include "platform/Progress.h"
 
+namespace tabrix {
+
 std::vector<int> SortRows(Session& ws, int direction) {
     TStringGrid& grid = ws.StringGrid;
     const int sortCol = grid.Col();
@@ -18,3 +20,5 @@ std::vector<int> SortRows(Session& ws, int direction) {
     return SortRecords(grid, sortCol, direction, separator,
                        [display](int done, int total) { return display->Update(done, total); });
 }
+
+} // namespace tabrix

@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
+namespace tabrix {
+
 void CellMemo::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) {
         return;
@@ -138,3 +140,5 @@ void TBankForm::B_Edit_okClick() {
 void TBankForm::B_Edit_CancelClick() {
     reject();
 }
+
+} // namespace tabrix

@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tabrix {
+
 // The memo of the Edit Cell dialog: like a one-line box, Enter presses the default button;
 // what the user types or pastes stops at 1000 characters.
 class CellMemo : public QPlainTextEdit {
@@ -57,3 +59,5 @@ class TBankForm : public QDialog {
     std::string shownText_; // the cell's bytes when the dialog opened
     QString shownMemoText_; // how the memo showed them
 };
+
+} // namespace tabrix

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("FindForm");
     setWindowTitle("Find");
@@ -87,3 +89,5 @@ void TFindForm::showEvent(QShowEvent* event) {
     CentreOnScreen(this);
     FormShow();
 }
+
+} // namespace tabrix

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-struct Workspace;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -10,6 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
+
+namespace tabrix {
+
+struct Workspace;
 
 // The "Find" dialog. Created once and shown modally (exec) by the main window. The search
 // text and the check box keep what the user left in them; the field list is rebuilt at
@@ -44,3 +47,5 @@ class TFindForm : public QDialog {
 
     Workspace& ws_;
 };
+
+} // namespace tabrix

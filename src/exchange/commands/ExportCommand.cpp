@@ -5,6 +5,8 @@
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
+namespace tabrix {
+
 const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
                                  "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|"
                                  "CSV UTF-8 (RFC 4180)|*.csv|";
@@ -30,3 +32,5 @@ void ExportDelimitedText(Session& ws) {
     }
     ws.DB.Modified = false;
 }
+
+} // namespace tabrix

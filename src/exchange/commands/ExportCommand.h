@@ -2,6 +2,8 @@
 
 #include "app/commands/Session.h"
 
+namespace tabrix {
+
 // The filter list of the export dialog: comma, semicolon and tab separated text in the
 // Tabrix format, then standard CSV (RFC 4180) in UTF-8.
 extern const char* const ExportFilter;
@@ -10,3 +12,5 @@ extern const char* const ExportFilter;
 // chosen in `ws.SaveDialogInEx` (see ExportDelimitedFile). Counts as saving the table: the
 // file name becomes the export's, and Modified is cleared when every byte was written.
 void ExportDelimitedText(Session& ws);
+
+} // namespace tabrix

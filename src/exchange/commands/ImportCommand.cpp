@@ -5,6 +5,8 @@
 #include "exchange/Import.h"
 #include "platform/Texts.h"
 
+namespace tabrix {
+
 const char* const ImportFilter =
     "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator "
     "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|";
@@ -61,3 +63,5 @@ std::size_t ImportDelimitedText(Session& ws) {
     db.Modified = false;
     return outcome.lost.count;
 }
+
+} // namespace tabrix

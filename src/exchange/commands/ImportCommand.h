@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace tabrix {
+
 // File > Import: replaces the table with a delimited text file in the filter's format
 // chosen in `ws.OpenDialogInEx` (see ReadDelimitedFile). A rejected file leaves the table,
 // its name and its Modified flag as they were.
@@ -15,3 +17,5 @@ std::size_t ImportDelimitedText(Session& ws);
 // the Tabrix format, then standard CSV) and its default extension for a filter index.
 extern const char* const ImportFilter;
 std::string ImportDefaultExt(int filterIndex);
+
+} // namespace tabrix

@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace tabrix {
+
 // Controls of the fixed-layout forms sit at given pixel positions, as designed.
 
 // Names a control and puts it at (x, y) with the given size, or at its natural size when no
@@ -39,3 +41,5 @@ inline int PickedIndex(const QComboBox* box) {
     }
     return index;
 }
+
+} // namespace tabrix

@@ -1,8 +1,12 @@
 #include "platform/qt/QtFonts.h"
 
+namespace tabrix {
+
 QFont MsSansSerif(int height) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(height);
     return font;
 }
+
+} // namespace tabrix

@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+namespace tabrix {
+
 // The forms' font "MS Sans Serif" at a given height: the face falls back to the system's
 // sans-serif, and the height is the pixel size.
 QFont MsSansSerif(int height);
+
+} // namespace tabrix

@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+namespace tabrix {
+
 QtPlatform::QtPlatform() : platform{*this, *this, *this, *this, *this, *this, *this} {}
 
 int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
@@ -206,3 +208,5 @@ TDateTime QtPlatform::Now() const {
     p.Millisecond = now.time().msec();
     return EncodeDateTime(p);
 }
+
+} // namespace tabrix

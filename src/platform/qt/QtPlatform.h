@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace tabrix {
+
 // The platform services on Qt: QMessageBox, QFileDialog, the application's override cursor,
 // the clipboard, QLocale and the system clock.
 class QtPlatform : public MessageBoxes,
@@ -51,3 +53,5 @@ class QtPlatform : public MessageBoxes,
 // Patterns match regardless of letter case: files copied from the handheld's desktop
 // software often carry upper-case extensions such as ".PDB".
 QString QtFilterString(const std::string& filter);
+
+} // namespace tabrix

@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+namespace tabrix {
+
 namespace {
 
 constexpr double TenthsOfMmPerInch = 254.0;
@@ -366,3 +368,5 @@ QtPrintDialog::~QtPrintDialog() {
 bool QtPrintDialog::Execute() {
     return dialog_ && dialog_->exec() == QDialog::Accepted;
 }
+
+} // namespace tabrix

@@ -18,6 +18,8 @@
 class QPainter;
 class QWidget;
 
+namespace tabrix {
+
 // The printer on QPrinter: a CUPS printer, or PDF files. Printing to a file "X.pdf" writes
 // each job to a file of its own, "X Page r.c.pdf" for the job "Tabrix-PC Page r.c", so
 // that no page overwrites another. Lengths are converted from 0.1 mm to device pixels at
@@ -113,3 +115,5 @@ class QtPrintDialog : public PrintDialog {
 // The file a job writes when the run prints to `chosen`: "X.pdf" and the job
 // "Tabrix-PC Page 1.2" give "X Page 1.2.pdf".
 QString PrintJobFileName(const QString& chosen, const QString& jobTitle);
+
+} // namespace tabrix

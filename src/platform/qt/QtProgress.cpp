@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace tabrix {
+
 QtProgressDisplay::QtProgressDisplay(QWidget* owner, std::function<std::int64_t()> elapsedMs)
     : owner_(owner), elapsedMs_(std::move(elapsedMs)) {}
 
@@ -44,3 +46,5 @@ bool QtProgressDisplay::Update(int done, int total) {
 void QtProgressDisplay::End() {
     delete dialog_.data();
 }
+
+} // namespace tabrix

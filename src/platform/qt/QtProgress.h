@@ -11,6 +11,8 @@
 
 class QWidget;
 
+namespace tabrix {
+
 // The progress display on QProgressDialog: it appears once the operation has run for half a
 // second, modal, with a Cancel button, and handles the window system's events while it is
 // shown so that it paints and its button works.
@@ -41,3 +43,5 @@ class QtProgressDisplay : public ProgressDisplay {
     QString label_;
     QPointer<QProgressDialog> dialog_;
 };
+
+} // namespace tabrix

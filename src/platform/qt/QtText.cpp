@@ -2,6 +2,8 @@
 
 #include "platform/Ansi.h"
 
+namespace tabrix {
+
 QString ToQString(std::string_view ansi) {
     QString text;
     text.reserve(static_cast<qsizetype>(ansi.size()));
@@ -43,3 +45,5 @@ QString PathToQString(const std::string& path) {
 std::string PathFromQString(const QString& path) {
     return path.toUtf8().toStdString();
 }
+
+} // namespace tabrix

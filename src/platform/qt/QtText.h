@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace tabrix {
+
 // Windows-1252 texts meet Qt here. A character Windows-1252 cannot hold becomes "?"; a
 // NUL never enters a text of the table (the file format cannot store it), so it is dropped.
 QString ToQString(std::string_view ansi);
@@ -17,3 +19,5 @@ AnsiConversion FromQStringCounted(const QString& text);
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);
 std::string PathFromQString(const QString& path);
+
+} // namespace tabrix

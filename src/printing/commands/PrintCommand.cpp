@@ -4,6 +4,8 @@
 #include "platform/Texts.h"
 #include "printing/PrintTable.h"
 
+namespace tabrix {
+
 void PrintTable(Session& ws) {
     Platform& platform = ws.platform;
     if (platform.printDialog == nullptr || platform.printer == nullptr) {
@@ -24,3 +26,5 @@ void PrintTable(Session& ws) {
         platform.messages.Show(*failure, ApplicationTitle, MB_ICONERROR);
     }
 }
+
+} // namespace tabrix

@@ -7,6 +7,8 @@
 #include "sync/JPilotInstall.h"
 #include "sync/commands/TUserData.h"
 
+namespace tabrix {
+
 namespace {
 
 const char* SuccessText(bool backupAtHotsync) {
@@ -68,3 +70,5 @@ void InstallDatabase(Session& ws, TUserData* users, bool backupAtHotsync) {
         InstallThroughDesktop(ws, *users, backupAtHotsync);
     }
 }
+
+} // namespace tabrix

@@ -2,6 +2,8 @@
 
 #include "app/commands/Session.h"
 
+namespace tabrix {
+
 class TUserData;
 
 // File > Install for the user `ws.DB.InstallUser` of the directory `users` (nothing
@@ -17,3 +19,5 @@ class TUserData;
 // A failed step stops it with that step's own message; what was prepared stays. The copy
 // leaves the unsaved-changes mark as it was: only the table's own file clears it.
 void InstallDatabase(Session& ws, TUserData* users, bool backupAtHotsync);
+
+} // namespace tabrix

@@ -3,6 +3,8 @@
 #include "platform/Platform.h"
 #include "sync/Registry.h"
 
+namespace tabrix {
+
 TUserData::TUserData(MessageBoxes& messages)
     : TUserData(messages, Registry::DefaultFile(), HandheldEnvironment::FromProcess()) {}
 
@@ -34,3 +36,5 @@ bool TUserData::PrepareInstall(int index, std::string& installDir) {
     }
     return prepared.ok;
 }
+
+} // namespace tabrix

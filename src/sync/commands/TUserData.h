@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tabrix {
+
 class MessageBoxes;
 
 // The handheld user directory of the running program: read once at start-up (see
@@ -46,3 +48,5 @@ class TUserData {
     MessageBoxes& messages_;
     HandheldDirectory directory_;
 };
+
+} // namespace tabrix

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+namespace tabrix {
+
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x) {
@@ -130,3 +132,5 @@ void TPropertiesForm::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
     }
 }
+
+} // namespace tabrix

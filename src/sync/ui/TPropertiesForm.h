@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-struct Workspace;
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
@@ -10,6 +9,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
+
+namespace tabrix {
+
+struct Workspace;
 
 // The "Properties" dialog: the database name and the handheld user to install for, with
 // the check box "Backup Database at Hotsync" that Install reads. Created once and shown
@@ -47,3 +50,5 @@ class TPropertiesForm : public QDialog {
     Workspace& ws_;
     bool shownBefore_ = false;
 };
+
+} // namespace tabrix

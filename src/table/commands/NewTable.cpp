@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace tabrix {
+
 namespace {
 
 void ShowError(Session& ws, const std::string& text) {
@@ -59,3 +61,5 @@ void OpenNewTable(Session& ws) {
     SetDocumentOpen(ws, true);
     ws.DB.Modified = false;
 }
+
+} // namespace tabrix

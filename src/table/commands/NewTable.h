@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace tabrix {
+
 // The OK checks of the New Database dialog, in their order, each with its message. On
 // success builds the empty table of that size (the dialog then closes and calls
 // `OpenNewTable`). Returns false, with nothing changed, when a check fails.
@@ -12,3 +14,5 @@ bool CreateNewTable(Session& ws, std::string_view name, std::string_view rowsTex
 
 // The steps after the dialog has closed: cursor on [1, 1], document open, not modified.
 void OpenNewTable(Session& ws);
+
+} // namespace tabrix

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace tabrix {
+
 namespace {
 
 QComboBox* SizeBox(QWidget* parent, const char* name, const QStringList& items, QRect at) {
@@ -118,3 +120,5 @@ void TDateiForm::B_NewDatabaseClick() {
 void TDateiForm::B_CancelClick() {
     reject();
 }
+
+} // namespace tabrix

@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace tabrix {
+
 // The "New Database" dialog: a name and the number of columns and rows. It has no show
 // handler, so each showing starts with the values of the last one.
 class TDateiForm : public QDialog {
@@ -40,3 +42,5 @@ class TDateiForm : public QDialog {
   private:
     Workspace& ws_;
 };
+
+} // namespace tabrix
