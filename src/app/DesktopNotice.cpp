@@ -23,9 +23,8 @@ void ShowMissingDesktopNotice(Workspace& ws, const std::string& iniPath) {
     if (!MissingDesktopMessageDue(ws.UserData->Routes(), shownBefore)) {
         return;
     }
-    ws.platform.messages.Show("The PalmPilot Desktop software is not correctly installed.\r"
-                              "Nevertheless you can use Tabrix-PC without problems.",
-                              ApplicationTitle, MB_ICONERROR | MB_OK, MessageOwner::None);
+    ws.platform.messages.Show(DesktopSoftwareMissingText, ApplicationTitle, MB_ICONERROR | MB_OK,
+                              MessageOwner::None);
     // A settings file that cannot be written only means the message comes again next time.
     WriteProfileString(iniPath, Section, Key, "shown");
 }

@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 
 #include <algorithm>
 #include <vector>
@@ -51,7 +52,7 @@ bool SaveRecentFilesOnClose(Workspace& ws, const std::string& iniPath) {
     if (SaveRecentFiles(ws.RecentFiles, iniPath)) {
         return true;
     }
-    ws.platform.messages.Show(UnableToWriteMessage(iniPath), "Tabrix-PC", MB_ICONERROR);
+    ws.platform.messages.Show(UnableToWriteMessage(iniPath), ApplicationTitle, MB_ICONERROR);
     return false;
 }
 

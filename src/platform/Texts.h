@@ -2,7 +2,8 @@
 
 namespace tabrix {
 
-// Message texts and captions shown by more than one command or program, in Windows-1252.
+// Every fixed message text and caption the programs show, in Windows-1252. Messages that
+// carry a file name, a number or a reason are built where that is known, from these words.
 
 inline constexpr const char* ApplicationTitle = "Tabrix-PC";
 
@@ -11,6 +12,7 @@ inline constexpr const char* CaptionInformation = "Information";
 inline constexpr const char* CaptionWarning = "Warning";
 inline constexpr const char* CaptionConfirm = "Confirm";
 inline constexpr const char* CaptionSaveError = "Save Error";
+inline constexpr const char* CaptionFindError = "Find error";
 
 // A file that could not be opened for reading (Open, Import).
 inline constexpr const char* OpenErrorText =
@@ -24,5 +26,45 @@ inline constexpr const char* SaveErrorText =
 
 // An import file that could not be read to its end or held in memory.
 inline constexpr const char* ReadErrorText = "Read Error.";
+
+// Row and column operations.
+inline constexpr const char* TooManyRecords = "You can\xB4t have more than 50000 records";
+inline constexpr const char* TooManyColumnsAppend =
+    "You can\xB4t have more than 20 columns in Tabrix!";
+// Insert Column's refusal ends without the "!" of Append Column's.
+inline constexpr const char* TooManyColumnsInsert =
+    "You can\xB4t have more than 20 columns in Tabrix";
+inline constexpr const char* LastRow = "You can\xB4t delete the first row!";
+inline constexpr const char* LastColumn = "You can\xB4t delete the first column!";
+inline constexpr const char* ConfirmRow = "Do you really want to delete the selected row?";
+inline constexpr const char* ConfirmColumn = "Do you really want to delete the selected column?";
+
+// Cell editing, New Database and DB Properties.
+inline constexpr const char* FieldNameLengthText =
+    "Please use 1 - 20 characters for the field name.";
+inline constexpr const char* ColumnWidthRangeText = "The column width must be between 1 and 160.";
+inline constexpr const char* NumericalValueText = "Please use a numerical value.";
+inline constexpr const char* NewNameLengthText =
+    "Please use 1 - 31 characters for the database name.";
+inline constexpr const char* PropertiesNameLengthText =
+    "Please use 1 - 32 characters for the database name.";
+
+// Find.
+inline constexpr const char* SearchTextNotFoundText = "Search text not found.";
+
+// Closing a table with unsaved changes.
+inline constexpr const char* UnsavedChangesText =
+    "You have not saved the changes to this file and you will lose the changes if you close "
+    "this file.\rAre sure that you want to close this file?";
+
+// Install and the desktop software.
+inline constexpr const char* SavedAndReadyForHotsyncText =
+    "The Database is saved and ready for Hotsync.";
+inline constexpr const char* ReadyForHotsyncText = "The Database is ready for Hotsync.";
+inline constexpr const char* NoHandheldUserChosenText =
+    "No handheld user is chosen for installing.\rPlease choose one under Edit > DB Properties.";
+inline constexpr const char* DesktopSoftwareMissingText =
+    "The PalmPilot Desktop software is not correctly installed.\rNevertheless you can use "
+    "Tabrix-PC without problems.";
 
 } // namespace tabrix

@@ -2,6 +2,7 @@
 
 #include "platform/File.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "sync/Registry.h"
 
 #include <sys/stat.h>
@@ -88,9 +89,7 @@ DesktopInstallPrepared PrepareDesktopInstall(const HandheldDirectory& directory,
     // With no user chosen, the folder would be the desktop folder's own "Install" and the
     // value "Install0", which belong to no user.
     if (!directory.ValidIndex(index)) {
-        prepared.problem = {"No handheld user is chosen for installing.\r"
-                            "Please choose one under Edit > DB Properties.",
-                            "Information", MB_ICONERROR | MB_OK};
+        prepared.problem = {NoHandheldUserChosenText, CaptionInformation, MB_ICONERROR | MB_OK};
         return prepared;
     }
     const TUserRecord& user = directory.users[static_cast<std::size_t>(index)];
@@ -98,7 +97,7 @@ DesktopInstallPrepared PrepareDesktopInstall(const HandheldDirectory& directory,
         prepared.problem = {"The folder name of the handheld user \"" + user.Name +
                                 "\" in users.dat can\xB4t be used: \"" + user.Folder +
                                 "\".\rThe database is not installed.",
-                            "Error", MB_ICONERROR | MB_OK};
+                            CaptionError, MB_ICONERROR | MB_OK};
         return prepared;
     }
     const std::string userFolder = directory.desktopPath + "/" + user.Folder;
@@ -112,7 +111,7 @@ DesktopInstallPrepared PrepareDesktopInstall(const HandheldDirectory& directory,
     const InstallMessage outsideProblem{"The install folder of the handheld user \"" + user.Name +
                                             "\" lies outside the Palm Desktop folder: \"" + folder +
                                             "\".\rThe database is not installed.",
-                                        "Error", MB_ICONERROR | MB_OK};
+                                        CaptionError, MB_ICONERROR | MB_OK};
     if (outside(userFolder)) {
         prepared.problem = outsideProblem;
         return prepared;

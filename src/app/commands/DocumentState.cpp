@@ -1,4 +1,5 @@
 #include "app/commands/DocumentState.h"
+#include "platform/Texts.h"
 
 namespace tabrix {
 
@@ -6,10 +7,8 @@ bool ConfirmDiscardChanges(Session& ws) {
     if (!ws.DB.Modified) {
         return false;
     }
-    const std::string text =
-        "You have not saved the changes to this file and you will lose the changes if you "
-        "close this file.\rAre sure that you want to close this file?";
-    return ws.platform.messages.Show(text, "Information", MB_ICONWARNING | MB_YESNO) == IDNO;
+    return ws.platform.messages.Show(UnsavedChangesText, CaptionInformation,
+                                     MB_ICONWARNING | MB_YESNO) == IDNO;
 }
 
 void SetDocumentOpen(Session& ws, bool open) {

@@ -1,5 +1,6 @@
 #include "editing/commands/CellEditing.h"
 
+#include "platform/Texts.h"
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
 
@@ -43,8 +44,7 @@ EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::stri
     const int col = grid.Col();
     const int row = grid.Row();
     if (fieldName.empty() || fieldName.size() > MaxFieldNameLength) {
-        ws.platform.messages.Show("Please use 1 - 20 characters for the field name.", "Warning",
-                                  MB_ICONWARNING);
+        ws.platform.messages.Show(FieldNameLengthText, CaptionWarning, MB_ICONWARNING);
         return EditCellOutcome::BadFieldName;
     }
     // The name is written before the width is checked, and stays when the width is refused.
@@ -55,8 +55,7 @@ EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::stri
     grid.SetCell(col, 0, fieldName);
     const int width = ParseIntegerText(widthText).value_or(0);
     if (width < 1 || width > 160) {
-        ws.platform.messages.Show("The column width must be between 1 and 160.", "Warning",
-                                  MB_ICONWARNING);
+        ws.platform.messages.Show(ColumnWidthRangeText, CaptionWarning, MB_ICONWARNING);
         return EditCellOutcome::BadWidth;
     }
     // The width counts as changed when it differs from the one the dialog showed.

@@ -5,6 +5,7 @@
 #include "editing/commands/CellEditing.h"
 #include "editing/commands/RowColumnOps.h"
 #include "editing/commands/SortCommand.h"
+#include "platform/Texts.h"
 
 #include <algorithm>
 
@@ -225,7 +226,7 @@ std::size_t PasteBlockCommand(Session& ws) {
     const int row = grid.Row();
     const BlockPastePlan plan = PlanBlockPaste(grid, lines, col, row);
     if (plan.refused) {
-        ws.platform.messages.Show(plan.message, "Information", MB_ICONERROR);
+        ws.platform.messages.Show(plan.message, CaptionInformation, MB_ICONERROR);
         return 0;
     }
     HourglassScope hourglass(ws.platform.cursor);

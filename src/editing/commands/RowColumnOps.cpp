@@ -8,15 +8,6 @@ namespace tabrix {
 
 namespace {
 
-constexpr const char* TooManyRecords = "You can\xB4t have more than 50000 records";
-constexpr const char* TooManyColumnsAppend = "You can\xB4t have more than 20 columns in Tabrix!";
-// Insert Column's refusal ends without the "!" of Append Column's.
-constexpr const char* TooManyColumnsInsert = "You can\xB4t have more than 20 columns in Tabrix";
-constexpr const char* LastRow = "You can\xB4t delete the first row!";
-constexpr const char* LastColumn = "You can\xB4t delete the first column!";
-constexpr const char* ConfirmRow = "Do you really want to delete the selected row?";
-constexpr const char* ConfirmColumn = "Do you really want to delete the selected column?";
-
 void Refuse(Session& ws, const char* text) {
     ws.platform.messages.Show(text, CaptionInformation, MB_ICONERROR);
 }

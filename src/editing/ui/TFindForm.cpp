@@ -2,6 +2,7 @@
 
 #include "app/Workspace.h"
 #include "editing/Find.h"
+#include "platform/Texts.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -72,7 +73,7 @@ void TFindForm::B_FindNextClick() {
     const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
     if (FindNext(ws_.StringGrid, ws_.Find, criteria) == FindResult::NotFound) {
         reject();
-        ws_.platform.messages.Show("Search text not found.", "Find error", MB_OK);
+        ws_.platform.messages.Show(SearchTextNotFoundText, CaptionFindError, MB_OK);
     }
 }
 

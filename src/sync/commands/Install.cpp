@@ -12,8 +12,7 @@ namespace tabrix {
 namespace {
 
 const char* SuccessText(bool backupAtHotsync) {
-    return backupAtHotsync ? "The Database is saved and ready for Hotsync."
-                           : "The Database is ready for Hotsync.";
+    return backupAtHotsync ? SavedAndReadyForHotsyncText : ReadyForHotsyncText;
 }
 
 void InstallThroughDesktop(Session& ws, TUserData& users, bool backupAtHotsync) {

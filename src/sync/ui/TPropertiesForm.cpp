@@ -1,6 +1,7 @@
 #include "sync/ui/TPropertiesForm.h"
 
 #include "app/Workspace.h"
+#include "platform/Texts.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -83,7 +84,7 @@ int TPropertiesForm::UserItemIndex() const {
 void TPropertiesForm::B_OKClick() {
     const std::string name = FromQString(E_Name->text());
     if (name.empty() || name.size() >= 32) {
-        ws_.platform.messages.Show("Please use 1 - 32 characters for the database name.", "Warning",
+        ws_.platform.messages.Show(PropertiesNameLengthText, CaptionWarning,
                                    MB_ICONWARNING | MB_OK);
         return;
     }

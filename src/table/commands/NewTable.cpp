@@ -20,7 +20,7 @@ void ShowError(Session& ws, const std::string& text) {
 std::optional<int> CheckedSize(Session& ws, std::string_view text, int limit, const char* unit) {
     const std::optional<std::int32_t> value = ParseIntegerText(text);
     if (!value) {
-        ShowError(ws, "Please use a numerical value.");
+        ShowError(ws, NumericalValueText);
         return std::nullopt;
     }
     if (*value < 1 || *value > limit) {
@@ -35,7 +35,7 @@ std::optional<int> CheckedSize(Session& ws, std::string_view text, int limit, co
 bool CreateNewTable(Session& ws, std::string_view name, std::string_view rowsText,
                     std::string_view colsText) {
     if (name.size() > MaxDatabaseNameLength || name.empty()) {
-        ShowError(ws, "Please use 1 - 31 characters for the database name.");
+        ShowError(ws, NewNameLengthText);
         return false;
     }
     // Rows are checked before columns, although the dialog shows columns first.
