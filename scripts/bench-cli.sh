@@ -13,7 +13,8 @@ runs="${1:-10}"
 build="$root/build-release"
 work="$build/bench-cli"
 
-# hyperfine times fresh processes side by side; GNU time reports their peak memory.
+# hyperfine times fresh processes side by side; GNU time reports their peak memory;
+# libpalm-perl runs the yardstick script (scripts/palm-pdb-compare.pl).
 "$root/scripts/packages.sh" run benchcli
 echo "-- Configuring $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRIX_TESTS=OFF >/dev/null
@@ -74,6 +75,15 @@ for table in small large; do
     pair "import $table vs cp" "cp $csv $work/out.csv" "$tabrix import $csv $work/out.pdb"
     pair "export $table vs cp" "cp $pdb $work/out.pdb" "$tabrix export $pdb $work/out.csv"
     pair "copy $table vs cp" "cp $pdb $work/out.pdb" "$tabrix copy $pdb $work/out.pdb"
+done
+
+echo
+printf '%s\t%s\t%s\t%s\n' "command (table) vs a Palm::PDB script" "script" "tabrix" "ratio"
+script="$root/scripts/palm-pdb-compare.pl"
+for table in small large; do
+    pdb="$work/$table.pdb"
+    pair "info $table" "perl $script $pdb info" "$tabrix info $pdb"
+    pair "export $table" "perl $script $pdb export $work/out.csv" "$tabrix export $pdb $work/out.csv"
 done
 
 echo

@@ -16,7 +16,7 @@ for set in "$@"; do
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text
-    benchcli) packages+=(hyperfine time jq perl) ;;
+    benchcli) packages+=(hyperfine time jq perl libpalm-perl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     # the Debian package and the checks of its desktop files
     package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
