@@ -222,36 +222,6 @@ TEST(Sort, WorkListTakesThePartsInTheRecursiveOrder) {
     }
 }
 
-TEST(Sort, AdversarialOrderOfFiftyThousandRecordsFinishes) {
-    // Keys arranged so that every middle pivot is the largest key of its part: each pass
-    // splits off one record, which the recursive form answers with 50000 nested calls.
-    const int n = 50000;
-    std::vector<int> at(n + 1);
-    std::vector<int> value(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        at[i] = i;
-    }
-    for (int hi = n; hi >= 2; --hi) {
-        const int middle = (1 + hi) / 2;
-        value[at[middle]] = hi;
-        std::swap(at[middle], at[hi]);
-    }
-    value[at[1]] = 1;
-
-    TestWorkspace t;
-    TStringGrid& grid = t.ws.StringGrid;
-    grid.SetColCount(2);
-    grid.SetRowCount(n + 1);
-    for (int r = 1; r <= n; ++r) {
-        grid.SetCell(1, r, std::to_string(value[r]));
-    }
-    grid.SetCol(1);
-    SortRows(t.ws, 1);
-    for (int r = 1; r <= n; ++r) {
-        ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;
-    }
-}
-
 namespace {
 
 // A table of `n` records whose first field holds an adversarial column (every middle pivot
@@ -285,6 +255,20 @@ std::vector<std::string> Column(const TStringGrid& grid, int c) {
 }
 
 } // namespace
+
+TEST(Sort, AdversarialOrderOfFiftyThousandRecordsFinishes) {
+    // Every middle pivot is the largest key of its part: each pass splits off one record,
+    // which the recursive form answers with 50000 nested calls.
+    const int n = 50000;
+    TestWorkspace t;
+    TStringGrid& grid = t.ws.StringGrid;
+    FillAdversarialTable(grid, n);
+    grid.SetCol(1);
+    SortRows(t.ws, 1);
+    for (int r = 1; r <= n; ++r) {
+        ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;
+    }
+}
 
 TEST(SortProgress, IsPolledDuringALongSortWithoutChangingTheResult) {
     const Keys pool = {"2", "10", "1a", "", "B", "b", " 3", "3", "1e0", "x"};

@@ -1,4 +1,5 @@
 #include "platform/qt/QtProgress.h"
+#include "support/QtTestApp.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,18 +11,8 @@ using namespace tabrix;
 
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *app;
-    }
-    static int argc = 1;
-    static char name[] = "test_platform_qt";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
-
 TEST(QtProgressDisplay, AppearsAfterHalfASecondAndCancels) {
-    App();
+    TestApplication();
     std::int64_t elapsed = 0;
     QtProgressDisplay progress(nullptr, [&] { return elapsed; });
     progress.Begin("Sorting...");

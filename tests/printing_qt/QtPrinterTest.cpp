@@ -6,6 +6,7 @@
 #include "table/FieldWidth.h"
 #include "table/TStringGrid.h"
 
+#include "support/QtTestApp.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPlatform.h"
 
@@ -31,17 +32,6 @@ using namespace tabrix;
 
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        return *app;
-    }
-    static int argc = 1;
-    static char name[] = "test_printing_qt";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit, Qt's own clean-up would run after statics it needs.
-    return *new QApplication(argc, argv);
-}
-
 bool HavePdfToText() {
     return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
 }
@@ -62,7 +52,7 @@ std::string PdfText(const std::string& path) {
 }
 
 struct QtPrintFixture {
-    QApplication& app = App(); // before the printer
+    QApplication& app = TestApplication(); // before the printer
     TestWorkspace t;
     TempFolder folder;
     QtPrinter printer;
