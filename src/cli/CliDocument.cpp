@@ -35,7 +35,7 @@ void PrintMessage(std::string_view text) {
     std::cerr << lines << '\n';
 }
 
-bool OpenDocument(const std::string& path, CliDocument& doc) {
+bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) {
     ReadableFile file;
     if (!OpenDatabaseFile(path, file)) {
         ReportUnreadable(path);
@@ -47,7 +47,11 @@ bool OpenDocument(const std::string& path, CliDocument& doc) {
         PrintMessage(image.ProblemMessage());
         return false;
     }
-    LoadDatabase(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+    if (part == DocumentPart::Outline) {
+        LoadDatabaseOutline(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+    } else {
+        LoadDatabase(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+    }
     return true;
 }
 

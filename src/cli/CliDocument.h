@@ -21,10 +21,16 @@ struct CliDocument {
 // standard error in UTF-8, one line each.
 void PrintMessage(std::string_view text);
 
+// What of the file a command needs: all of it, or its outline (name, date, fields and the
+// number of records, every record row left empty) for one that shows no cell.
+enum class DocumentPart { Whole, Outline };
+
 // Reads a database file into `doc` as File > Open does with that path. False, with the
 // message printed, when the file cannot be opened, read or is refused; a file the system
-// refuses is first named with the system's reason.
-bool OpenDocument(const std::string& path, CliDocument& doc);
+// refuses is first named with the system's reason. The file is checked as a whole either
+// way.
+bool OpenDocument(const std::string& path, CliDocument& doc,
+                  DocumentPart part = DocumentPart::Whole);
 
 // Writes the table as a database file at exactly `path`, dated now, with no backup. False,
 // with the system's reason and the save error printed, when it could not be written

@@ -50,7 +50,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
         return UsageError("info needs one database file: tabrix info [--json] FILE");
     }
     CliDocument doc;
-    if (!OpenDocument(args[0], doc)) {
+    if (!OpenDocument(args[0], doc, DocumentPart::Outline)) {
         return 1;
     }
     if (json) {

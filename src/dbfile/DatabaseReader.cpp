@@ -506,9 +506,11 @@ void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
     });
 }
 
-void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
-                          const std::shared_ptr<const SparseFileImage>& image) {
-    ShapeGrid(grid, contents);
+namespace {
+
+// Fills the record rows of a grid ShapeGrid sized with rows that point into `image`.
+void FillPlacedRows(TStringGrid& grid, const DatabaseContents& contents,
+                    const std::shared_ptr<const SparseFileImage>& image) {
     const std::string_view bytes = image->View();
     PlacedRows rows(image, contents.RowStarts.size(), contents.FieldCount + 1);
     RowCells cells{};
@@ -516,6 +518,14 @@ void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
         const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
         return rows.Add(std::span(cells.data(), count), CellGap);
     });
+}
+
+} // namespace
+
+void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
+                          const std::shared_ptr<const SparseFileImage>& image) {
+    ShapeGrid(grid, contents);
+    FillPlacedRows(grid, contents, image);
 }
 
 bool OpenDatabaseFile(const std::string& path, ReadableFile& file) {
@@ -538,8 +548,8 @@ std::string DatabaseImage::ProblemMessage() const {
     return ReadErrorMessage(error);
 }
 
-void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
-                  AppInfoBlock& appInfo, TStringGrid& grid) {
+void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB& db,
+                         AppInfoBlock& appInfo, TStringGrid& grid) {
     const DatabaseContents& contents = file.contents;
     db.FileName = ChangeFileExt(path, ".pdb");
     db.Name = contents.Name;
@@ -558,7 +568,15 @@ void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
     if (contents.AppInfo) {
         appInfo = *contents.AppInfo;
     }
-    FillGridFromDatabase(grid, contents, file.bytes);
+    ShapeGrid(grid, contents);
+    grid.SetCol(1);
+    grid.SetRow(1);
+}
+
+void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
+                  AppInfoBlock& appInfo, TStringGrid& grid) {
+    LoadDatabaseOutline(file, path, db, appInfo, grid);
+    FillPlacedRows(grid, file.contents, file.bytes);
 }
 
 } // namespace tabrix

@@ -101,5 +101,9 @@ DatabaseImage ReadDatabaseFile(const ReadableFile& file);
 // and the grid (see FillGridFromDatabase); not modified. Cannot fail.
 void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
                   AppInfoBlock& appInfo, TStringGrid& grid);
+// The same without the records' cells: the grid has its shape, header row and widths, and
+// every record row is empty. For what describes a file without showing its records.
+void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB& db,
+                         AppInfoBlock& appInfo, TStringGrid& grid);
 
 } // namespace tabrix

@@ -72,7 +72,7 @@ ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
         loaded.lost = {text.lost, cell.record, cell.field};
     }
     try {
-        LoadDelimitedText(text, delimiter, check, grid);
+        LoadDelimitedText(std::move(text), delimiter, check, grid);
     } catch (const std::bad_alloc&) {
         // The grid keeps what was loaded; the document is left as it was.
         return ReadError();

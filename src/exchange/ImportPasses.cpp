@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 #include <span>
 
 namespace tabrix {
@@ -262,74 +263,92 @@ std::string ImportProblemText(const ImportCheck& check) {
 
 namespace {
 
-// The rows as the loading pass builds them: the texts of the line in hand, the buffer for
-// fields that must be rebuilt, and the grid they go to. Everything here runs once a line or
-// for unusual fields; the usual field is handled inline by the pass itself.
+// The rows as the loading pass builds them. They point into the text itself, which they keep
+// alive, rather than into copies: each line's fields are laid out in place one byte apart,
+// as a row of placed texts wants them. A field that loses quotes or NUL bytes, or is cut,
+// is shorter than the bytes it came from, so the fields after it only ever move left, into
+// bytes the pass has read already. Everything here runs once a line or for unusual fields;
+// the usual field is handled inline by the pass itself.
 class RowBuilder {
   public:
-    RowBuilder(const ImportText& text, TStringGrid& grid)
-        : data_(text.bytes.data()), size_(text.bytes.size()), lineEnd_(text.lineEnd), grid_(grid),
-          lastCol_(grid.ColCount() - 1), rowCount_(grid.RowCount()) {}
+    RowBuilder(std::shared_ptr<std::string> text, TStringGrid& grid)
+        : data_(text->data()), grid_(grid), lastCol_(grid.ColCount() - 1),
+          rowCount_(grid.RowCount()),
+          placed_(std::move(text), static_cast<std::size_t>(rowCount_), lastCol_ + 1) {}
 
     int LastCol() const { return lastCol_; }
 
+    // The line in hand starts at `start`.
+    void StartLine(std::size_t start) { next_ = start; }
+
+    // Places `field` (the bytes it came from, or a rebuilt one) as the text of column `col`.
     void Store(int col, std::string_view field) {
-        texts_[col] =
-            field.size() > MaxTypedCellLength ? field.substr(0, MaxTypedCellLength) : field;
+        if (col == lastStored_) {
+            next_ = lastStart_; // a field past the last column replaces the one there
+        }
+        if (field.size() > MaxTypedCellLength) {
+            field = field.substr(0, MaxTypedCellLength);
+        }
+        char* place = data_ + next_;
+        if (field.data() != place) {
+            std::memmove(place, field.data(), field.size());
+        }
+        texts_[col] = {place, field.size()};
+        lastStored_ = col;
+        lastStart_ = next_;
+        next_ += field.size() + 1;
     }
 
-    // The field without its first two quotes and without NUL bytes. It is built in the
-    // line's own buffer, sized once per line so that the fields built before stay in place.
-    [[gnu::noinline]] std::string_view Rebuilt(std::size_t start, std::size_t end,
-                                               std::size_t lineStart) {
-        if (!scratchSized_) {
-            // No field grows: the line's length is room enough for all of them.
-            const void* found = std::memchr(data_ + start, lineEnd_, size_ - start);
-            const std::size_t stop =
-                found ? static_cast<std::size_t>(static_cast<const char*>(found) - data_) : size_;
-            scratch_.reserve(stop - lineStart);
-            scratchSized_ = true;
-        }
-        const std::size_t offset = scratch_.size();
+    // The field [start, end) without its first two quotes and without NUL bytes, rebuilt
+    // where the next field goes, which is never after `start`.
+    [[gnu::noinline]] std::string_view Rebuilt(std::size_t start, std::size_t end) {
+        char* const out = data_ + next_;
+        std::size_t length = 0;
         int quotesToDrop = 2;
         for (std::size_t i = start; i < end; ++i) {
-            if (data_[i] == Quote && quotesToDrop > 0) {
+            const char c = data_[i];
+            if (c == Quote && quotesToDrop > 0) {
                 --quotesToDrop;
-            } else if (data_[i] != '\0') {
-                scratch_ += data_[i];
+            } else if (c != '\0') {
+                out[length++] = c;
             }
         }
-        return std::string_view(scratch_).substr(offset);
+        return {out, length};
     }
 
     // Hands the line's fields to the next grid row; a line beyond the grid is dropped.
     void FinishRow() {
         if (row_ < rowCount_) {
-            grid_.ReplaceRow(row_, arena_.Copy(std::span(texts_.data(), lastCol_ + 1)));
+            const std::span cells(texts_.data(), static_cast<std::size_t>(lastCol_) + 1);
+            // The header row is copied: it may start at the text's first byte, and a placed
+            // row points one gap before its first cell.
+            grid_.ReplaceRow(row_, row_ == 0 ? PackedRow::FromCells(cells)
+                                             : placed_.Add(cells, FieldGap));
         }
         ++row_;
         texts_.fill({});
-        scratch_.clear();
-        scratchSized_ = false;
+        lastStored_ = -1;
     }
 
   private:
-    const char* data_;
-    std::size_t size_;
-    char lineEnd_;
+    // The bytes between two placed fields: where the delimiter stood.
+    static constexpr std::uint32_t FieldGap = 1;
+
+    char* data_;
     TStringGrid& grid_;
     int lastCol_;
     int rowCount_;
     int row_ = 0;
     std::array<std::string_view, MaxFields + 1> texts_{};
-    std::string scratch_;
-    bool scratchSized_ = false;
-    RowArena arena_; // the rows' blocks, many to an allocation
+    std::size_t next_ = 0;      // where the next field of the line goes
+    int lastStored_ = -1;       // the column stored last in this line
+    std::size_t lastStart_ = 0; // and where its text went
+    PlacedRows placed_;
 };
 
 } // namespace
 
-void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck& check,
+void LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check,
                        TStringGrid& grid) {
     const auto rowCount = static_cast<int>(std::clamp<std::int64_t>(check.rows, 2, MaxRecords + 1));
     const auto colCount =
@@ -343,11 +362,12 @@ void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck
     // takes the quote bits before it that no earlier field took, counting them up to three:
     // a field without quotes, or with its two quotes first and last, is then stored without
     // looking at its bytes again.
-    const char* data = text.bytes.data();
-    const std::size_t size = text.bytes.size();
+    const auto bytes = std::make_shared<std::string>(std::move(text.bytes));
+    const char* data = bytes->data();
+    const std::size_t size = bytes->size();
     const char lineEnd = text.lineEnd;
     const bool rebuildAll = text.hasNul;
-    RowBuilder rows(text, grid);
+    RowBuilder rows(bytes, grid);
     const int lastCol = rows.LastCol();
 
     std::size_t lineStart = 0;
@@ -365,13 +385,13 @@ void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck
         quotesCarried = 0;
         std::string_view field;
         if (rebuildAll) {
-            field = rows.Rebuilt(fieldStart, end, lineStart);
+            field = rows.Rebuilt(fieldStart, end);
         } else if (quotes == 0) {
             field = {data + fieldStart, end - fieldStart};
         } else if (quotes == 2 && data[fieldStart] == Quote && data[end - 1] == Quote) {
             field = {data + fieldStart + 1, end - fieldStart - 2};
         } else {
-            field = rows.Rebuilt(fieldStart, end, lineStart);
+            field = rows.Rebuilt(fieldStart, end);
         }
         rows.Store(col, field);
         // Fields past the last column all land in it, the last one staying.
@@ -391,6 +411,7 @@ void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck
         }
         lineStart = next;
         fieldStart = next;
+        rows.StartLine(next);
     };
 
     std::size_t base = 0;

@@ -65,10 +65,6 @@ ImportCheck CheckDelimitedText(const ImportText& text, char delimiter);
 // The message a rejected file gets, before wrapping; empty when the check passed.
 std::string ImportProblemText(const ImportCheck& check);
 
-// The loading pass, for a text the checking pass accepted: sizes the grid to the rows and
-// fields found and fills it, the first non-empty line becoming the header row. Each field
-// loses its first two double quotes wherever they stand and any NUL byte, and keeps at most
-// its first 1000 characters. Column widths, the cursor and the document are not touched.
 // Where byte `offset` of the text lands in the table: `record` 0 is the header line (the
 // field names), then 1, 2 ... for the records; `field` counts from 1. Used to say where the
 // first character that could not be stored is.
@@ -79,7 +75,13 @@ struct ImportedCell {
 ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const ImportCheck& check,
                                 std::size_t offset);
 
-void LoadDelimitedText(const ImportText& text, char delimiter, const ImportCheck& check,
+// The loading pass, for a text the checking pass accepted: sizes the grid to the rows and
+// fields found and fills it, the first non-empty line becoming the header row. Each field
+// loses its first two double quotes wherever they stand and any NUL byte, and keeps at most
+// its first 1000 characters. Column widths, the cursor and the document are not touched.
+// The record rows point into the text's bytes, which they keep alive (and which the pass
+// rearranges), rather than into copies.
+void LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check,
                        TStringGrid& grid);
 
 } // namespace tabrix

@@ -360,8 +360,20 @@ bool FileOutput::Append(std::string_view bytes) {
     ok_ = Allowed(WriteStep::Write, written_) && WriteAll(fd_, bytes);
     if (ok_) {
         written_ += bytes.size();
+        StartWriteBack();
     }
     return ok_;
+}
+
+void FileOutput::StartWriteBack() {
+    // The file is synced before it replaces the target; starting the disk on each part as
+    // soon as it is written lets that sync wait for the last part only, not for the whole
+    // file. A hint: a failure here shows at the sync.
+    if (seekable_ && written_ - writeBackStart_ >= WriteBackPart) {
+        ::sync_file_range(fd_, static_cast<off_t>(writeBackStart_),
+                          static_cast<off_t>(written_ - writeBackStart_), SYNC_FILE_RANGE_WRITE);
+        writeBackStart_ = written_;
+    }
 }
 
 bool FileOutput::WriteAt(std::uint64_t position, std::string_view bytes) {

@@ -164,10 +164,15 @@ class FileOutput {
     bool Ok() const { return ok_; }
 
   private:
+    // Parts of this size are handed to the disk as they are written.
+    static constexpr std::uint64_t WriteBackPart = std::uint64_t{4} << 20;
+    void StartWriteBack();
+
     int fd_;
     bool seekable_;
     bool ok_ = true;
     std::uint64_t written_ = 0;
+    std::uint64_t writeBackStart_ = 0; // the first byte not handed to the disk yet
 };
 
 struct WriteOptions {
