@@ -77,6 +77,23 @@ for table in small large; do
     pair "copy $table vs cp" "cp $pdb $work/out.pdb" "$tabrix copy $pdb $work/out.pdb"
 done
 
+# cp neither syncs nor keeps a backup. Every write of tabrix goes to a temporary file that is
+# synced and renamed into place, the previous file becoming the backup and the backup before
+# it being removed; these pairs set the commands beside a copy that does the same, so that
+# the ratio shows the work of tabrix itself (the shell and its three commands add a few ms).
+echo
+printf '%s\t%s\t%s\t%s\n' "command (table) vs a safe copy" "plain" "tabrix" "ratio"
+for table in small large; do
+    pdb="$work/$table.pdb" csv="$work/$table.csv" out="$work/out"
+    safe_copy() {
+        echo "sh -c 'cp $1 $out.tmp && sync $out.tmp && mv -f $2 $2.bak 2>/dev/null; mv $out.tmp $2'"
+    }
+    pair "import $table" "$(safe_copy "$csv" "$out.csv")" "$tabrix import $csv $out.pdb"
+    pair "export $table" "$(safe_copy "$pdb" "$out.pdb")" "$tabrix export $pdb $out.csv"
+    pair "copy $table" "$(safe_copy "$pdb" "$out.pdb")" "$tabrix copy $pdb $out.pdb"
+done
+rm -f "$work/out.csv.bak" "$work/out.pdb.bak" "$work/out.tmp"
+
 echo
 printf '%s\t%s\t%s\t%s\n' "command (table) vs a Palm::PDB script" "script" "tabrix" "ratio"
 script="$root/scripts/palm-pdb-compare.pl"
