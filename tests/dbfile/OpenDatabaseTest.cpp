@@ -233,6 +233,26 @@ TEST_F(OpenDatabaseTest, WalkStopsAtTheRecordCountAndAtAnOffsetPastTheEnd) {
     EXPECT_EQ(TableCells(t.ws), (Table{{"A"}, {"1"}}));
 }
 
+TEST_F(OpenDatabaseTest, ReadsEveryRecordOfALargeFileInItsPlace) {
+    // Large enough to be read by two threads; rows of every length, empty cells between.
+    Table rows;
+    for (int r = 1; r <= 20001; ++r) {
+        std::vector<std::string> cells(static_cast<std::size_t>(r % 4));
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            cells[c] = c == 1 ? "" : "r" + std::to_string(r) + "c" + std::to_string(c + 1);
+        }
+        rows.push_back(cells);
+    }
+    Open(Builder::Table({"A", "B", "C"}, {}, rows).Build());
+    ASSERT_TRUE(Messages().empty());
+    Table expected{{"A", "B", "C"}};
+    for (std::vector<std::string> row : rows) {
+        row.resize(3);
+        expected.push_back(row);
+    }
+    EXPECT_EQ(TableCells(t.ws), expected);
+}
+
 TEST_F(OpenDatabaseTest, HoldsUpToFiftyThousandRecords) {
     Builder builder;
     builder.Record(Builder::Labels, PdbRecord({"A"})).Record(Builder::Row, PdbRecord({"x"}));
