@@ -1,6 +1,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/SaveDatabase.h"
+#include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
 #include "printing/commands/PrintCommand.h"
 #include "table/FieldWidth.h"
@@ -214,6 +215,33 @@ TEST(QtPrinter, TextsNeverGetNarrowerAsTheyGrow) {
     f.printer.SetFontHeight(80);
     EXPECT_GT(f.printer.TextWidth("Tabrix"), 2 * small);
     f.printer.EndDoc();
+}
+
+TEST(QtPrinter, WidthsFollowTheFontInForce) {
+    QtPrintFixture f;
+    f.printer.SetFontName("MS Sans Serif");
+    const double resolution = f.printer.qprinter().resolution();
+    const std::string texts[] = {"r00001c01kkkkkkkkkkk",
+                                 "W\xE9i\xDF \x80\xA0|~",
+                                 "tab\there",
+                                 "soft\xADhyphen",
+                                 "\x81\x9C cut",
+                                 "fi fl AV",
+                                 ""};
+    // Back and forth between fonts: each measure is the font's own, never a kept one of
+    // another font.
+    const std::pair<int, unsigned> fonts[] = {{29, 0},        {80, fsBold}, {29, 0},
+                                              {29, fsItalic}, {-29, 0},     {80, fsBold}};
+    for (auto [height, styles] : fonts) {
+        f.printer.SetFontHeight(height);
+        f.printer.SetFontStyle(styles);
+        const QFontMetricsF metrics(f.printer.DeviceFont(), &f.printer.qprinter());
+        for (const std::string& text : texts) {
+            const double pixels = metrics.horizontalAdvance(ToQString(text));
+            EXPECT_EQ(f.printer.TextWidth(text), std::llround(pixels * 254.0 / resolution))
+                << height << " " << styles << " " << text;
+        }
+    }
 }
 
 TEST(QtPrinter, CellsAreCutWithThePrintersOwnMetrics) {

@@ -3,7 +3,6 @@
 #include "platform/File.h"
 #include "platform/qt/QtText.h"
 
-#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -113,6 +112,7 @@ void QtPrinter::BeginSingleFileJob() {
                 FromQString(QStringLiteral("Cannot create the file \"%1\".").arg(target)));
         }
         painter_ = std::move(painter);
+        painterFont_ = 0;
     }
     jobOpen_ = true;
     ResetCanvas();
@@ -156,6 +156,7 @@ void QtPrinter::BeginDoc() {
                                          .arg(printer_.printerName())));
     }
     painter_ = std::move(painter);
+    painterFont_ = 0;
     ResetCanvas();
 }
 
@@ -250,20 +251,17 @@ void QtPrinter::ResetCanvas() {
     fontHeight_ = 0;
     fontColor_ = Qt::black;
     brushColor_ = Qt::white;
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontName(std::string_view name) {
     font_.setFamily(ToQString(name));
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontHeight(int height) {
     fontHeight_ = height;
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontStyle(unsigned styles) {
@@ -271,8 +269,7 @@ void QtPrinter::SetFontStyle(unsigned styles) {
     font_.setItalic(styles & fsItalic);
     font_.setUnderline(styles & fsUnderline);
     font_.setStrikeOut(styles & fsStrikeOut);
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontColor(TColor color) {
@@ -287,54 +284,19 @@ double QtPrinter::ToDevice(std::int64_t tenthsOfMm) const {
     return static_cast<double>(tenthsOfMm) * printer_.resolution() / TenthsOfMmPerInch;
 }
 
+PrinterFont& QtPrinter::CurrentFont() {
+    if (currentFont_ == nullptr) {
+        currentFont_ = &fonts_.Get(font_, fontHeight_, printer_, printer_.resolution());
+    }
+    return *currentFont_;
+}
+
 const QFont& QtPrinter::DeviceFont() {
-    if (!deviceFont_) {
-        deviceFont_ = ScaledFont();
-    }
-    return *deviceFont_;
-}
-
-QFont QtPrinter::ScaledFont() const {
-    QFont font = font_;
-    const double pixels = ToDevice(std::abs(std::int64_t{fontHeight_}));
-    const int em = std::max(1, static_cast<int>(std::lround(pixels)));
-    font.setPixelSize(em);
-    if (fontHeight_ <= 0) {
-        return font; // a negative height is the em itself
-    }
-    // A positive height is the character cell: ascent plus descent. The em that gives it is
-    // found from the cell of the em-sized font, then nudged to the nearest whole pixel size.
-    auto cellOf = [&](int size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font, &printer_);
-        return metrics.ascent() + metrics.descent();
-    };
-    const double emCell = cellOf(em);
-    int best = em;
-    if (emCell > 0) {
-        const int guess = std::max(1, static_cast<int>(std::lround(em * pixels / emCell)));
-        double bestError = std::abs(emCell - pixels);
-        for (int size : {guess - 1, guess, guess + 1}) {
-            const double error = size >= 1 ? std::abs(cellOf(size) - pixels) : bestError;
-            if (error < bestError) {
-                best = size;
-                bestError = error;
-            }
-        }
-    }
-    font.setPixelSize(best);
-    return font;
-}
-
-const QFontMetricsF& QtPrinter::Metrics() {
-    if (!metrics_) {
-        metrics_.emplace(DeviceFont(), &printer_);
-    }
-    return *metrics_;
+    return CurrentFont().Font();
 }
 
 std::int64_t QtPrinter::TextWidth(std::string_view text) {
-    const double pixels = Metrics().horizontalAdvance(ToQString(text));
+    const double pixels = CurrentFont().Width(text);
     return std::llround(pixels * TenthsOfMmPerInch / printer_.resolution());
 }
 
@@ -342,14 +304,18 @@ void QtPrinter::TextOut(std::int64_t x, std::int64_t y, std::string_view text) {
     if (!painter_) {
         throw PrintError("No print job is in progress.");
     }
-    const QFontMetricsF& metrics = Metrics();
-    painter_->setFont(DeviceFont());
+    PrinterFont& font = CurrentFont();
+    if (painterFont_ != font.Id()) {
+        painter_->setFont(font.Font());
+        painterFont_ = font.Id();
+    }
     painter_->setPen(fontColor_);
     // The characters' cells are filled with the brush colour, so that a text printed over
     // another stays readable.
     painter_->setBackgroundMode(Qt::OpaqueMode);
     painter_->setBackground(brushColor_);
-    painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()), ToQString(text));
+    painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + font.Metrics().ascent()),
+                       ToQString(text));
 }
 
 QtPrintDialog::QtPrintDialog(QtPrinter& printer, QWidget* owner)

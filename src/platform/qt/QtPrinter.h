@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/qt/PrinterFont.h"
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -65,9 +65,8 @@ class QtPrinter : public Printer {
 
   private:
     bool PrintsToFile() const;
-    const QFontMetricsF& Metrics();
+    PrinterFont& CurrentFont();
     double ToDevice(std::int64_t tenthsOfMm) const;
-    QFont ScaledFont() const;
     void ResetCanvas();
     void FinishJobFile();
     void DropJobTemporary();
@@ -92,8 +91,11 @@ class QtPrinter : public Printer {
     int fontHeight_ = 0;
     QColor fontColor_;
     QColor brushColor_;
-    std::optional<QFont> deviceFont_;      // the font in force, once sized
-    std::optional<QFontMetricsF> metrics_; // of the font in force
+    PrinterFonts fonts_;
+    PrinterFont* currentFont_ = nullptr; // the font in force, once sized
+    // The id of the font last set on the painter, 0 for none: setting a font anew makes the
+    // painter look up its glyphs' font again for every text.
+    unsigned painterFont_ = 0;
 };
 
 // The print dialog `PrintDialog1` on QPrintDialog. Created once with its owner window and
