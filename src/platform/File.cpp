@@ -744,9 +744,12 @@ WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& option
     }
 }
 
-std::string CreateTemporaryBeside(const std::string& path) {
-    const std::optional<Temporary> temporary = CreateTemporary(FolderOf(path), 0666);
-    return temporary ? temporary->path : std::string();
+TemporaryFile CreateTemporaryBeside(const std::string& path) {
+    std::optional<Temporary> temporary = CreateTemporary(FolderOf(path), 0666);
+    if (!temporary) {
+        return {};
+    }
+    return {std::move(temporary->path), std::move(temporary->fd)};
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

@@ -77,6 +77,7 @@ class DrawnTexts : public Printer {
     void BeginDoc() override { target_.BeginDoc(); }
     void EndDoc() override { target_.EndDoc(); }
     void Abort() override { target_.Abort(); }
+    void WaitForJobs() override { target_.WaitForJobs(); }
     int PageWidthMm() const override { return target_.PageWidthMm(); }
     int PageHeightMm() const override { return target_.PageHeightMm(); }
     void SetFontName(std::string_view name) override { target_.SetFontName(name); }
@@ -177,6 +178,26 @@ TEST(QtPrinter, EveryJobGoesToAFileOfItsOwnOnA4) {
         EXPECT_EQ(text.find("Tabrix-PC") != std::string::npos, i == 3) << labels[i];
     }
     EXPECT_NE(PdfText(f.printer.FilesWritten()[2]).find("0052"), std::string::npos);
+}
+
+TEST(QtPrinter, PagesAfterOneThatCannotBeWrittenAreNeverWritten) {
+    QtPrintFixture f;
+    std::vector<std::vector<std::string>> rows(61, std::vector<std::string>(20, "v"));
+    FillTable(f.t.ws, rows); // four pages: 1.1, 1.2, 2.1, 2.2
+    const std::string failing = f.folder.File("table Page 1.2.pdf");
+    ASSERT_EQ(::symlink("/dev/full", failing.c_str()), 0);
+    WriteFileBytes(f.folder.File("table Page 2.1.pdf"), "kept");
+    PrintTable(f.t.ws);
+
+    EXPECT_EQ(f.t.platform.MessageTexts(), std::vector<std::string>{"Cannot write " + failing});
+    EXPECT_EQ(f.printer.FilesWritten(),
+              std::vector<std::string>{f.folder.File("table Page 1.1.pdf")});
+    EXPECT_TRUE(ReadFileBytes(f.folder.File("table Page 2.1.pdf")) == "kept");
+    EXPECT_FALSE(std::filesystem::exists(f.folder.File("table Page 2.2.pdf")));
+    for (const auto& entry : std::filesystem::directory_iterator(f.folder.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tabrix-")) << entry.path();
+    }
+    ::unlink(failing.c_str());
 }
 
 TEST(QtPrinter, UnwritableFileIsReportedAndPrintsNothing) {

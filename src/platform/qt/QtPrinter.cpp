@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -25,15 +26,6 @@ constexpr double TenthsOfMmPerInch = 254.0;
 
 QColor ToQColor(TColor color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-// True when `bytes` hold a PDF file to its end.
-bool IsCompletePdf(std::string_view bytes) {
-    while (!bytes.empty() &&
-           (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) {
-        bytes.remove_suffix(1);
-    }
-    return bytes.starts_with("%PDF-") && bytes.ends_with("%%EOF");
 }
 
 } // namespace
@@ -81,7 +73,8 @@ void QtPrinter::FinishSingleFile() {
     const bool ended = painter_->end();
     painter_.reset();
     jobFile_ = PathToQString(singleTarget_);
-    const bool written = CopyJobToItsFile() && ended;
+    const bool written = PlacePdfJob(jobTemporary_.path, singleTarget_) && ended;
+    jobTemporary_ = {};
     printer_.setOutputFileName(PathToQString(singleTarget_));
     if (!written) {
         throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(jobFile_)));
@@ -102,10 +95,10 @@ void QtPrinter::BeginSingleFileJob() {
         printer_.setDocName(title_);
         jobTemporary_ = CreateTemporaryBeside(singleTarget_);
         auto painter = std::make_unique<QPainter>();
-        if (!jobTemporary_.empty()) {
-            printer_.setOutputFileName(PathToQString(jobTemporary_));
+        if (!jobTemporary_.path.empty()) {
+            printer_.setOutputFileName(PathToQString(jobTemporary_.path));
         }
-        if (jobTemporary_.empty() || !painter->begin(&printer_)) {
+        if (jobTemporary_.path.empty() || !painter->begin(&printer_)) {
             DropJobTemporary();
             printer_.setOutputFileName(target);
             throw PrintError(
@@ -134,21 +127,23 @@ void QtPrinter::BeginDoc() {
     if (painter_) {
         throw PrintError("A print job is already in progress.");
     }
+    CollectJobFiles(false);
     printer_.setDocName(title_);
     const bool toFile = PrintsToFile();
     if (toFile) {
         chosenFile_ = printer_.outputFileName();
         jobFile_ = PrintJobFileName(chosenFile_, title_);
         jobTemporary_ = CreateTemporaryBeside(PathFromQString(jobFile_));
-        printer_.setOutputFileName(PathToQString(jobTemporary_));
+        printer_.setOutputFileName(PathToQString(jobTemporary_.path));
     }
     auto painter = std::make_unique<QPainter>();
-    const bool ready = !toFile || !jobTemporary_.empty();
+    const bool ready = !toFile || !jobTemporary_.path.empty();
     if (!ready || !painter->begin(&printer_)) {
         if (toFile) {
             DropJobTemporary();
             printer_.setOutputFileName(chosenFile_);
             chosenFile_.clear();
+            CollectJobFiles(true); // a failure of an earlier job comes first
             throw PrintError(
                 FromQString(QStringLiteral("Cannot create the file \"%1\".").arg(jobFile_)));
         }
@@ -168,20 +163,26 @@ void QtPrinter::FinishJobFile() {
 }
 
 void QtPrinter::DropJobTemporary() {
-    if (!jobTemporary_.empty()) {
-        ::unlink(jobTemporary_.c_str());
-        jobTemporary_.clear();
+    if (!jobTemporary_.path.empty()) {
+        ::unlink(jobTemporary_.path.c_str());
+    }
+    jobTemporary_ = {};
+}
+
+void QtPrinter::CollectJobFiles(bool wait) {
+    PdfJobFiles::Done done = wait ? jobFiles_.TakeAll() : jobFiles_.Take();
+    filesWritten_.insert(filesWritten_.end(), done.placed.begin(), done.placed.end());
+    if (done.failed) {
+        if (!wait) {
+            jobFiles_.TakeAll(); // the jobs after it are dropped
+        }
+        throw PrintError(
+            FromQString(QStringLiteral("Cannot write %1").arg(PathToQString(*done.failed))));
     }
 }
 
-bool QtPrinter::CopyJobToItsFile() {
-    std::string pdf;
-    const bool read = ReadWholeRegularFile(jobTemporary_, pdf) == OpenStatus::Opened;
-    DropJobTemporary();
-    return read && IsCompletePdf(pdf) &&
-           WriteFileSafely(PathFromQString(jobFile_), {}, [&](FileOutput& out) {
-               return out.Append(pdf);
-           }) == WriteOutcome::Written;
+void QtPrinter::WaitForJobs() {
+    CollectJobFiles(true);
 }
 
 void QtPrinter::EndDoc() {
@@ -201,21 +202,25 @@ void QtPrinter::EndDoc() {
     FinishJobFile();
     if (toFile) {
         // The PDF engine does not report a full disk: the job is whole only when its file
-        // ends as a PDF ends and every byte of it reached the file chosen.
-        written = CopyJobToItsFile() && written;
+        // ends as a PDF ends and every byte of it reached the file chosen. That is checked
+        // while the next job is drawn.
+        jobFiles_.Add(std::move(jobTemporary_), PathFromQString(jobFile_), written);
+        jobTemporary_ = {};
+        CollectJobFiles(false);
+        return;
     }
     if (!written) {
-        throw PrintError(
-            FromQString(toFile ? QStringLiteral("Cannot write %1").arg(jobFile_)
-                               : QStringLiteral("The printer \"%1\" cannot finish the job.")
-                                     .arg(printer_.printerName())));
-    }
-    if (toFile) {
-        filesWritten_.push_back(PathFromQString(jobFile_));
+        throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot finish the job.")
+                                         .arg(printer_.printerName())));
     }
 }
 
 void QtPrinter::Abort() {
+    try {
+        CollectJobFiles(true); // the jobs ended before stay printed
+    } catch (const PrintError&) {
+        // The run already ends with a failure of its own.
+    }
     if (!painter_) {
         return;
     }

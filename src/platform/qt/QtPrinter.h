@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/qt/PdfJobFiles.h"
 #include "platform/qt/PrinterFont.h"
 
 #include <QColor>
@@ -35,7 +36,8 @@ class QtPrinter : public Printer {
 
     // Prints to PDF files named after `path` (UTF-8), on A4 portrait with 5 mm margins.
     void SetOutputFile(const std::string& path);
-    // The PDF files written so far, in order (UTF-8 paths).
+    // The PDF files written so far, in order (UTF-8 paths); complete once the jobs are
+    // waited for.
     const std::vector<std::string>& FilesWritten() const { return filesWritten_; }
 
     // Prints every job into the one PDF file `path` (UTF-8), a page per job in job order, on
@@ -50,6 +52,7 @@ class QtPrinter : public Printer {
     void BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
+    void WaitForJobs() override;
     int PageWidthMm() const override;
     int PageHeightMm() const override;
     void SetFontName(std::string_view name) override;
@@ -70,7 +73,7 @@ class QtPrinter : public Printer {
     void ResetCanvas();
     void FinishJobFile();
     void DropJobTemporary();
-    bool CopyJobToItsFile();
+    void CollectJobFiles(bool wait);
     void BeginSingleFileJob();
 
     QPrinter printer_;
@@ -80,8 +83,10 @@ class QtPrinter : public Printer {
     QString jobFile_;
     // Where the PDF engine writes a job: it reports no write error of its own, so the job
     // is checked there and only then copied to its file.
-    std::string jobTemporary_;
+    TemporaryFile jobTemporary_;
     std::vector<std::string> filesWritten_;
+    // The jobs of a run to files, placed in their files while the next ones are drawn.
+    PdfJobFiles jobFiles_;
     // In single-file mode the painter stays open from job to job; jobOpen_ tells whether a
     // job is in progress.
     bool singleFile_ = false;
