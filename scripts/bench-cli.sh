@@ -98,7 +98,7 @@ for flag in "" --single-pdf; do
         "$tabrix print $flag $work/small.pdb $pdfs/x.pdf" >/dev/null 2>&1
     jq -r --arg name "print ${flag:-(a file per page)}" --argjson pages "$pages" '
         .results[0] | "\($name)\t\($pages)\t\(.mean / $pages * 10000 | round / 10) ms ± " +
-        "\(.stddev / $pages * 10000 | round / 10) ms per page"' "$work/last.json"
+        "\((.stddev // 0) / $pages * 10000 | round / 10) ms per page"' "$work/last.json"
 done
 rm -rf "$pdfs"
 
