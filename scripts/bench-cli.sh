@@ -104,6 +104,22 @@ for table in small large; do
 done
 
 echo
+# Printing: each page is a job of its own, so the figure is the time per page. A run of
+# the small table takes seconds, so it is timed fewer times.
+printf '%s\t%s\t%s\n' "print small (per page)" "pages" "tabrix"
+pdfs="$work/pdf"
+rm -rf "$pdfs" && mkdir -p "$pdfs"
+pages="$("$tabrix" print "$work/small.pdb" "$pdfs/x.pdf" | wc -l)" # a file per page
+for flag in "" --single-pdf; do
+    hyperfine -N --runs "$(((runs + 2) / 3))" --export-json "$work/last.json" \
+        "$tabrix print $flag $work/small.pdb $pdfs/x.pdf" >/dev/null 2>&1
+    jq -r --arg name "print ${flag:-(a file per page)}" --argjson pages "$pages" '
+        .results[0] | "\($name)\t\($pages)\t\(.mean / $pages * 10000 | round / 10) ms ± " +
+        "\((.stddev // 0) / $pages * 10000 | round / 10) ms per page"' "$work/last.json"
+done
+rm -rf "$pdfs"
+
+echo
 printf '%s\t%s\t%s\n' "peak memory" "file" "tabrix"
 for table in small large; do
     pdb="$work/$table.pdb" csv="$work/$table.csv"

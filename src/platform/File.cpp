@@ -4,11 +4,13 @@
 #include "platform/Paths.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -524,9 +526,14 @@ WriteOutcome WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutpu
 }
 
 std::uint64_t TemporaryCounter() {
-    static std::uint64_t counter = 0;
+    static std::atomic<std::uint64_t> counter = 0;
     return ++counter;
 }
+
+// Held from making a temporary file to locking it, and by the clean-up from locking a file
+// to deleting it: the printer writes on two threads, and the clean-up on one must never
+// find a file of the other made but not yet locked.
+std::mutex temporaryLocking;
 
 // A temporary file in `folder`, locked for as long as it is open, so that another run
 // can tell a file being written from one that a killed run left behind.
@@ -540,6 +547,7 @@ std::optional<Temporary> CreateTemporary(const std::string& folder, mode_t mode)
         const std::string name = std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
                                  std::to_string(TemporaryCounter()) + std::string(TemporarySuffix);
         Temporary temporary{JoinPath(folder, name), FileDescriptor()};
+        const std::lock_guard locking(temporaryLocking);
         temporary.fd = FileDescriptor(::open(
             temporary.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
         if (temporary.fd.valid()) {
@@ -567,6 +575,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
             continue;
         }
         const std::string path = JoinPath(folder, std::string(name));
+        const std::lock_guard locking(temporaryLocking);
         FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         struct stat info {};
         if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -756,9 +765,12 @@ WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& option
     }
 }
 
-std::string CreateTemporaryBeside(const std::string& path) {
-    const std::optional<Temporary> temporary = CreateTemporary(FolderOf(path), 0666);
-    return temporary ? temporary->path : std::string();
+TemporaryFile CreateTemporaryBeside(const std::string& path) {
+    std::optional<Temporary> temporary = CreateTemporary(FolderOf(path), 0666);
+    if (!temporary) {
+        return {};
+    }
+    return {std::move(temporary->path), std::move(temporary->fd)};
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

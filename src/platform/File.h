@@ -203,9 +203,16 @@ std::string WriteTargetOf(const std::string& path);
 // The same for content already in memory, without backup (settings, registry).
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// A temporary file beside a target. While `lock` stays open, no writer takes it for one
+// that a killed run left behind.
+struct TemporaryFile {
+    std::string path; // empty when none could be made
+    FileDescriptor lock;
+};
+
 // Creates an empty temporary file beside `path` for a writer that needs a file name of its
-// own (the PDF printer), to be checked and copied to `path` afterwards. Empty on failure.
-std::string CreateTemporaryBeside(const std::string& path);
+// own (the PDF printer), to be checked and copied to `path` afterwards.
+TemporaryFile CreateTemporaryBeside(const std::string& path);
 
 // Writes every byte, going on after short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes);

@@ -53,6 +53,9 @@ class Printer {
     virtual void EndDoc() = 0;
     // Drops the job in progress, if there is one; never throws.
     virtual void Abort() = 0;
+    // Waits until the jobs ended are done: a printer may finish a job while the next one is
+    // drawn. Throws PrintError for the first that failed; the jobs after it are dropped.
+    virtual void WaitForJobs() {}
 
     // The printable area in whole millimetres.
     virtual int PageWidthMm() const = 0;

@@ -209,6 +209,7 @@ std::optional<std::string> PrintGrid(Printer& printer, const TStringGrid& grid,
                                      std::string_view name) {
     try {
         PrintPages(printer, grid, name);
+        printer.WaitForJobs();
     } catch (const PrintError& error) {
         return std::string(error.what());
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/SaveDatabase.h"
+#include "platform/qt/QtText.h"
 #include "printing/PrintTable.h"
 #include "printing/commands/PrintCommand.h"
 #include "table/FieldWidth.h"
@@ -76,6 +77,7 @@ class DrawnTexts : public Printer {
     void BeginDoc() override { target_.BeginDoc(); }
     void EndDoc() override { target_.EndDoc(); }
     void Abort() override { target_.Abort(); }
+    void WaitForJobs() override { target_.WaitForJobs(); }
     int PageWidthMm() const override { return target_.PageWidthMm(); }
     int PageHeightMm() const override { return target_.PageHeightMm(); }
     void SetFontName(std::string_view name) override { target_.SetFontName(name); }
@@ -178,6 +180,26 @@ TEST(QtPrinter, EveryJobGoesToAFileOfItsOwnOnA4) {
     EXPECT_NE(PdfText(f.printer.FilesWritten()[2]).find("0052"), std::string::npos);
 }
 
+TEST(QtPrinter, PagesAfterOneThatCannotBeWrittenAreNeverWritten) {
+    QtPrintFixture f;
+    std::vector<std::vector<std::string>> rows(61, std::vector<std::string>(20, "v"));
+    FillTable(f.t.ws, rows); // four pages: 1.1, 1.2, 2.1, 2.2
+    const std::string failing = f.folder.File("table Page 1.2.pdf");
+    ASSERT_EQ(::symlink("/dev/full", failing.c_str()), 0);
+    WriteFileBytes(f.folder.File("table Page 2.1.pdf"), "kept");
+    PrintTable(f.t.ws);
+
+    EXPECT_EQ(f.t.platform.MessageTexts(), std::vector<std::string>{"Cannot write " + failing});
+    EXPECT_EQ(f.printer.FilesWritten(),
+              std::vector<std::string>{f.folder.File("table Page 1.1.pdf")});
+    EXPECT_TRUE(ReadFileBytes(f.folder.File("table Page 2.1.pdf")) == "kept");
+    EXPECT_FALSE(std::filesystem::exists(f.folder.File("table Page 2.2.pdf")));
+    for (const auto& entry : std::filesystem::directory_iterator(f.folder.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tabrix-")) << entry.path();
+    }
+    ::unlink(failing.c_str());
+}
+
 TEST(QtPrinter, UnwritableFileIsReportedAndPrintsNothing) {
     QtPrintFixture f;
     f.printer.SetOutputFile(f.folder.File("missing/table.pdf"));
@@ -214,6 +236,33 @@ TEST(QtPrinter, TextsNeverGetNarrowerAsTheyGrow) {
     f.printer.SetFontHeight(80);
     EXPECT_GT(f.printer.TextWidth("Tabrix"), 2 * small);
     f.printer.EndDoc();
+}
+
+TEST(QtPrinter, WidthsFollowTheFontInForce) {
+    QtPrintFixture f;
+    f.printer.SetFontName("MS Sans Serif");
+    const double resolution = f.printer.qprinter().resolution();
+    const std::string texts[] = {"r00001c01kkkkkkkkkkk",
+                                 "W\xE9i\xDF \x80\xA0|~",
+                                 "tab\there",
+                                 "soft\xADhyphen",
+                                 "\x81\x9C cut",
+                                 "fi fl AV",
+                                 ""};
+    // Back and forth between fonts: each measure is the font's own, never a kept one of
+    // another font.
+    const std::pair<int, unsigned> fonts[] = {{29, 0},        {80, fsBold}, {29, 0},
+                                              {29, fsItalic}, {-29, 0},     {80, fsBold}};
+    for (auto [height, styles] : fonts) {
+        f.printer.SetFontHeight(height);
+        f.printer.SetFontStyle(styles);
+        const QFontMetricsF metrics(f.printer.DeviceFont(), &f.printer.qprinter());
+        for (const std::string& text : texts) {
+            const double pixels = metrics.horizontalAdvance(ToQString(text));
+            EXPECT_EQ(f.printer.TextWidth(text), std::llround(pixels * 254.0 / resolution))
+                << height << " " << styles << " " << text;
+        }
+    }
 }
 
 TEST(QtPrinter, CellsAreCutWithThePrintersOwnMetrics) {

@@ -3,7 +3,6 @@
 #include "platform/File.h"
 #include "platform/qt/QtText.h"
 
-#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -26,15 +26,6 @@ constexpr double TenthsOfMmPerInch = 254.0;
 
 QColor ToQColor(TColor color) {
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-// True when `bytes` hold a PDF file to its end.
-bool IsCompletePdf(std::string_view bytes) {
-    while (!bytes.empty() &&
-           (bytes.back() == '\n' || bytes.back() == '\r' || bytes.back() == ' ')) {
-        bytes.remove_suffix(1);
-    }
-    return bytes.starts_with("%PDF-") && bytes.ends_with("%%EOF");
 }
 
 } // namespace
@@ -82,7 +73,8 @@ void QtPrinter::FinishSingleFile() {
     const bool ended = painter_->end();
     painter_.reset();
     jobFile_ = PathToQString(singleTarget_);
-    const bool written = CopyJobToItsFile() && ended;
+    const bool written = PlacePdfJob(jobTemporary_.path, singleTarget_) && ended;
+    jobTemporary_ = {};
     printer_.setOutputFileName(PathToQString(singleTarget_));
     if (!written) {
         throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(jobFile_)));
@@ -103,16 +95,17 @@ void QtPrinter::BeginSingleFileJob() {
         printer_.setDocName(title_);
         jobTemporary_ = CreateTemporaryBeside(singleTarget_);
         auto painter = std::make_unique<QPainter>();
-        if (!jobTemporary_.empty()) {
-            printer_.setOutputFileName(PathToQString(jobTemporary_));
+        if (!jobTemporary_.path.empty()) {
+            printer_.setOutputFileName(PathToQString(jobTemporary_.path));
         }
-        if (jobTemporary_.empty() || !painter->begin(&printer_)) {
+        if (jobTemporary_.path.empty() || !painter->begin(&printer_)) {
             DropJobTemporary();
             printer_.setOutputFileName(target);
             throw PrintError(
                 FromQString(QStringLiteral("Cannot create the file \"%1\".").arg(target)));
         }
         painter_ = std::move(painter);
+        painterFont_ = 0;
     }
     jobOpen_ = true;
     ResetCanvas();
@@ -134,21 +127,23 @@ void QtPrinter::BeginDoc() {
     if (painter_) {
         throw PrintError("A print job is already in progress.");
     }
+    CollectJobFiles(false);
     printer_.setDocName(title_);
     const bool toFile = PrintsToFile();
     if (toFile) {
         chosenFile_ = printer_.outputFileName();
         jobFile_ = PrintJobFileName(chosenFile_, title_);
         jobTemporary_ = CreateTemporaryBeside(PathFromQString(jobFile_));
-        printer_.setOutputFileName(PathToQString(jobTemporary_));
+        printer_.setOutputFileName(PathToQString(jobTemporary_.path));
     }
     auto painter = std::make_unique<QPainter>();
-    const bool ready = !toFile || !jobTemporary_.empty();
+    const bool ready = !toFile || !jobTemporary_.path.empty();
     if (!ready || !painter->begin(&printer_)) {
         if (toFile) {
             DropJobTemporary();
             printer_.setOutputFileName(chosenFile_);
             chosenFile_.clear();
+            CollectJobFiles(true); // a failure of an earlier job comes first
             throw PrintError(
                 FromQString(QStringLiteral("Cannot create the file \"%1\".").arg(jobFile_)));
         }
@@ -156,6 +151,7 @@ void QtPrinter::BeginDoc() {
                                          .arg(printer_.printerName())));
     }
     painter_ = std::move(painter);
+    painterFont_ = 0;
     ResetCanvas();
 }
 
@@ -167,20 +163,26 @@ void QtPrinter::FinishJobFile() {
 }
 
 void QtPrinter::DropJobTemporary() {
-    if (!jobTemporary_.empty()) {
-        ::unlink(jobTemporary_.c_str());
-        jobTemporary_.clear();
+    if (!jobTemporary_.path.empty()) {
+        ::unlink(jobTemporary_.path.c_str());
+    }
+    jobTemporary_ = {};
+}
+
+void QtPrinter::CollectJobFiles(bool wait) {
+    PdfJobFiles::Done done = wait ? jobFiles_.TakeAll() : jobFiles_.Take();
+    filesWritten_.insert(filesWritten_.end(), done.placed.begin(), done.placed.end());
+    if (done.failed) {
+        if (!wait) {
+            jobFiles_.TakeAll(); // the jobs after it are dropped
+        }
+        throw PrintError(
+            FromQString(QStringLiteral("Cannot write %1").arg(PathToQString(*done.failed))));
     }
 }
 
-bool QtPrinter::CopyJobToItsFile() {
-    std::string pdf;
-    const bool read = ReadWholeRegularFile(jobTemporary_, pdf) == OpenStatus::Opened;
-    DropJobTemporary();
-    return read && IsCompletePdf(pdf) &&
-           WriteFileSafely(PathFromQString(jobFile_), {}, [&](FileOutput& out) {
-               return out.Append(pdf);
-           }) == WriteOutcome::Written;
+void QtPrinter::WaitForJobs() {
+    CollectJobFiles(true);
 }
 
 void QtPrinter::EndDoc() {
@@ -200,21 +202,25 @@ void QtPrinter::EndDoc() {
     FinishJobFile();
     if (toFile) {
         // The PDF engine does not report a full disk: the job is whole only when its file
-        // ends as a PDF ends and every byte of it reached the file chosen.
-        written = CopyJobToItsFile() && written;
+        // ends as a PDF ends and every byte of it reached the file chosen. That is checked
+        // while the next job is drawn.
+        jobFiles_.Add(std::move(jobTemporary_), PathFromQString(jobFile_), written);
+        jobTemporary_ = {};
+        CollectJobFiles(false);
+        return;
     }
     if (!written) {
-        throw PrintError(
-            FromQString(toFile ? QStringLiteral("Cannot write %1").arg(jobFile_)
-                               : QStringLiteral("The printer \"%1\" cannot finish the job.")
-                                     .arg(printer_.printerName())));
-    }
-    if (toFile) {
-        filesWritten_.push_back(PathFromQString(jobFile_));
+        throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot finish the job.")
+                                         .arg(printer_.printerName())));
     }
 }
 
 void QtPrinter::Abort() {
+    try {
+        CollectJobFiles(true); // the jobs ended before stay printed
+    } catch (const PrintError&) {
+        // The run already ends with a failure of its own.
+    }
     if (!painter_) {
         return;
     }
@@ -250,20 +256,17 @@ void QtPrinter::ResetCanvas() {
     fontHeight_ = 0;
     fontColor_ = Qt::black;
     brushColor_ = Qt::white;
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontName(std::string_view name) {
     font_.setFamily(ToQString(name));
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontHeight(int height) {
     fontHeight_ = height;
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontStyle(unsigned styles) {
@@ -271,8 +274,7 @@ void QtPrinter::SetFontStyle(unsigned styles) {
     font_.setItalic(styles & fsItalic);
     font_.setUnderline(styles & fsUnderline);
     font_.setStrikeOut(styles & fsStrikeOut);
-    metrics_.reset();
-    deviceFont_.reset();
+    currentFont_ = nullptr;
 }
 
 void QtPrinter::SetFontColor(TColor color) {
@@ -287,54 +289,19 @@ double QtPrinter::ToDevice(std::int64_t tenthsOfMm) const {
     return static_cast<double>(tenthsOfMm) * printer_.resolution() / TenthsOfMmPerInch;
 }
 
+PrinterFont& QtPrinter::CurrentFont() {
+    if (currentFont_ == nullptr) {
+        currentFont_ = &fonts_.Get(font_, fontHeight_, printer_, printer_.resolution());
+    }
+    return *currentFont_;
+}
+
 const QFont& QtPrinter::DeviceFont() {
-    if (!deviceFont_) {
-        deviceFont_ = ScaledFont();
-    }
-    return *deviceFont_;
-}
-
-QFont QtPrinter::ScaledFont() const {
-    QFont font = font_;
-    const double pixels = ToDevice(std::abs(std::int64_t{fontHeight_}));
-    const int em = std::max(1, static_cast<int>(std::lround(pixels)));
-    font.setPixelSize(em);
-    if (fontHeight_ <= 0) {
-        return font; // a negative height is the em itself
-    }
-    // A positive height is the character cell: ascent plus descent. The em that gives it is
-    // found from the cell of the em-sized font, then nudged to the nearest whole pixel size.
-    auto cellOf = [&](int size) {
-        font.setPixelSize(size);
-        const QFontMetricsF metrics(font, &printer_);
-        return metrics.ascent() + metrics.descent();
-    };
-    const double emCell = cellOf(em);
-    int best = em;
-    if (emCell > 0) {
-        const int guess = std::max(1, static_cast<int>(std::lround(em * pixels / emCell)));
-        double bestError = std::abs(emCell - pixels);
-        for (int size : {guess - 1, guess, guess + 1}) {
-            const double error = size >= 1 ? std::abs(cellOf(size) - pixels) : bestError;
-            if (error < bestError) {
-                best = size;
-                bestError = error;
-            }
-        }
-    }
-    font.setPixelSize(best);
-    return font;
-}
-
-const QFontMetricsF& QtPrinter::Metrics() {
-    if (!metrics_) {
-        metrics_.emplace(DeviceFont(), &printer_);
-    }
-    return *metrics_;
+    return CurrentFont().Font();
 }
 
 std::int64_t QtPrinter::TextWidth(std::string_view text) {
-    const double pixels = Metrics().horizontalAdvance(ToQString(text));
+    const double pixels = CurrentFont().Width(text);
     return std::llround(pixels * TenthsOfMmPerInch / printer_.resolution());
 }
 
@@ -342,14 +309,18 @@ void QtPrinter::TextOut(std::int64_t x, std::int64_t y, std::string_view text) {
     if (!painter_) {
         throw PrintError("No print job is in progress.");
     }
-    const QFontMetricsF& metrics = Metrics();
-    painter_->setFont(DeviceFont());
+    PrinterFont& font = CurrentFont();
+    if (painterFont_ != font.Id()) {
+        painter_->setFont(font.Font());
+        painterFont_ = font.Id();
+    }
     painter_->setPen(fontColor_);
     // The characters' cells are filled with the brush colour, so that a text printed over
     // another stays readable.
     painter_->setBackgroundMode(Qt::OpaqueMode);
     painter_->setBackground(brushColor_);
-    painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + metrics.ascent()), ToQString(text));
+    painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + font.Metrics().ascent()),
+                       ToQString(text));
 }
 
 QtPrintDialog::QtPrintDialog(QtPrinter& printer, QWidget* owner)

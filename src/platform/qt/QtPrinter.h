@@ -1,10 +1,11 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/qt/PdfJobFiles.h"
+#include "platform/qt/PrinterFont.h"
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,7 +36,8 @@ class QtPrinter : public Printer {
 
     // Prints to PDF files named after `path` (UTF-8), on A4 portrait with 5 mm margins.
     void SetOutputFile(const std::string& path);
-    // The PDF files written so far, in order (UTF-8 paths).
+    // The PDF files written so far, in order (UTF-8 paths); complete once the jobs are
+    // waited for.
     const std::vector<std::string>& FilesWritten() const { return filesWritten_; }
 
     // Prints every job into the one PDF file `path` (UTF-8), a page per job in job order, on
@@ -50,6 +52,7 @@ class QtPrinter : public Printer {
     void BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
+    void WaitForJobs() override;
     int PageWidthMm() const override;
     int PageHeightMm() const override;
     void SetFontName(std::string_view name) override;
@@ -65,13 +68,12 @@ class QtPrinter : public Printer {
 
   private:
     bool PrintsToFile() const;
-    const QFontMetricsF& Metrics();
+    PrinterFont& CurrentFont();
     double ToDevice(std::int64_t tenthsOfMm) const;
-    QFont ScaledFont() const;
     void ResetCanvas();
     void FinishJobFile();
     void DropJobTemporary();
-    bool CopyJobToItsFile();
+    void CollectJobFiles(bool wait);
     void BeginSingleFileJob();
 
     QPrinter printer_;
@@ -81,8 +83,10 @@ class QtPrinter : public Printer {
     QString jobFile_;
     // Where the PDF engine writes a job: it reports no write error of its own, so the job
     // is checked there and only then copied to its file.
-    std::string jobTemporary_;
+    TemporaryFile jobTemporary_;
     std::vector<std::string> filesWritten_;
+    // The jobs of a run to files, placed in their files while the next ones are drawn.
+    PdfJobFiles jobFiles_;
     // In single-file mode the painter stays open from job to job; jobOpen_ tells whether a
     // job is in progress.
     bool singleFile_ = false;
@@ -92,8 +96,11 @@ class QtPrinter : public Printer {
     int fontHeight_ = 0;
     QColor fontColor_;
     QColor brushColor_;
-    std::optional<QFont> deviceFont_;      // the font in force, once sized
-    std::optional<QFontMetricsF> metrics_; // of the font in force
+    PrinterFonts fonts_;
+    PrinterFont* currentFont_ = nullptr; // the font in force, once sized
+    // The id of the font last set on the painter, 0 for none: setting a font anew makes the
+    // painter look up its glyphs' font again for every text.
+    unsigned painterFont_ = 0;
 };
 
 // The print dialog `PrintDialog1` on QPrintDialog. Created once with its owner window and
