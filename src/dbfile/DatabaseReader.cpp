@@ -11,16 +11,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <exception>
 #include <fcntl.h>
 #include <functional>
 #include <span>
 #include <sys/stat.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
 #include <unordered_map>
-#include <vector>
 
 namespace tabrix {
 
@@ -512,83 +508,16 @@ void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
 
 namespace {
 
-// Tables of at least this many records are read by two threads, a half each.
-constexpr std::size_t RowsWorthASecondThread = 8192;
-
-// The rows of the records at `starts`, placed in the file's bytes.
-std::vector<PackedRow> PlaceRows(const std::shared_ptr<const SparseFileImage>& image,
-                                 std::span<const std::size_t> starts, int fields) {
-    const std::string_view bytes = image->View();
-    PlacedRows placed(image, starts.size(), fields + 1);
-    std::vector<PackedRow> rows(starts.size());
-    RowCells cells{};
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::size_t count = ReadRow(bytes, starts[i], fields, cells);
-        rows[i] = placed.Add(std::span(cells.data(), count), CellGap);
-    }
-    return rows;
-}
-
-// Fills the record rows of a grid ShapeGrid sized with rows that point into `image`. A
-// large file whose records come in the order of their list (every file a save writes) is
-// read by two threads: its records are independent of each other, and reading their cells
-// is most of the work of opening it.
+// Fills the record rows of a grid ShapeGrid sized with rows that point into `image`.
 void FillPlacedRows(TStringGrid& grid, const DatabaseContents& contents,
                     const std::shared_ptr<const SparseFileImage>& image) {
-    const std::vector<std::size_t>& starts = contents.RowStarts;
-    const bool inOrder =
-        std::adjacent_find(starts.begin(), starts.end(), std::greater_equal<>()) == starts.end();
-    if (!inOrder || starts.size() < RowsWorthASecondThread) {
-        const std::string_view bytes = image->View();
-        PlacedRows rows(image, starts.size(), contents.FieldCount + 1);
-        RowCells cells{};
-        FillRecordRows(grid, contents, [&](std::size_t start) {
-            const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
-            return rows.Add(std::span(cells.data(), count), CellGap);
-        });
-        return;
-    }
-    const std::span<const std::size_t> all(starts);
-    const std::span<const std::size_t> front = all.first(all.size() / 2);
-    const std::span<const std::size_t> back = all.subspan(front.size());
-    std::vector<PackedRow> backRows;
-    std::exception_ptr backFailure;
-    const auto readBack = [&] {
-        try {
-            backRows = PlaceRows(image, back, contents.FieldCount);
-        } catch (...) {
-            backFailure = std::current_exception(); // raised again on the caller's thread
-        }
-    };
-    std::thread worker;
-    try {
-        worker = std::thread(readBack);
-    } catch (const std::system_error&) {
-        readBack(); // no thread to be had: this one reads both halves
-    }
-    std::vector<PackedRow> frontRows;
-    try {
-        frontRows = PlaceRows(image, front, contents.FieldCount);
-    } catch (...) {
-        if (worker.joinable()) {
-            worker.join();
-        }
-        throw;
-    }
-    if (worker.joinable()) {
-        worker.join();
-    }
-    if (backFailure) {
-        std::rethrow_exception(backFailure);
-    }
-    int r = 1;
-    for (std::vector<PackedRow>* half : {&frontRows, &backRows}) {
-        for (PackedRow& row : *half) {
-            grid.ReplaceRow(r++, std::move(row));
-        }
-    }
-    grid.SetCol(1);
-    grid.SetRow(1);
+    const std::string_view bytes = image->View();
+    PlacedRows rows(image, contents.RowStarts.size(), contents.FieldCount + 1);
+    RowCells cells{};
+    FillRecordRows(grid, contents, [&](std::size_t start) {
+        const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
+        return rows.Add(std::span(cells.data(), count), CellGap);
+    });
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST_F(OpenDatabaseTest, WalkStopsAtTheRecordCountAndAtAnOffsetPastTheEnd) {
 }
 
 TEST_F(OpenDatabaseTest, ReadsEveryRecordOfALargeFileInItsPlace) {
-    // Large enough to be read by two threads; rows of every length, empty cells between.
+    // Records in the order of their list; rows of every length, empty cells between.
     Table rows;
     for (int r = 1; r <= 20001; ++r) {
         std::vector<std::string> cells(static_cast<std::size_t>(r % 4));
