@@ -1,4 +1,5 @@
 #include "exchange/WrapMessage.h"
+#include "platform/Texts.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/QtTestApp.h"
 
@@ -45,6 +46,30 @@ TEST(MessageBox, ATextWithItsOwnLineBreaksKeepsExactlyThoseLines) {
     ASSERT_NE(wrapped.find('\r'), std::string::npos);
     const QStringList tooWide = LinesCutOrWrapped(wrapped).first;
     EXPECT_TRUE(tooWide.isEmpty()) << tooWide.join('|').toStdString();
+}
+
+TEST(MessageBox, TheUnsavedChangesQuestionShowsItsPlainTextOnItsTwoLines) {
+    TestApplication();
+    QtPlatform platform;
+    QString shown;
+    int lines = 0;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (label != nullptr) {
+            shown = label->text();
+            // The lines the label shows at its present width.
+            const QRect used = label->fontMetrics().boundingRect(
+                label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, shown);
+            lines = (used.height() + 1) / label->fontMetrics().lineSpacing();
+        }
+        qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    platform.Show(UnsavedChangesText, "Information", MB_ICONWARNING | MB_YESNO,
+                  MessageOwner::Application);
+    // A screen reader and a copy of the text get plain blanks.
+    EXPECT_EQ(shown, "You have not saved the changes to this file and you will lose the changes "
+                     "if you close this file.\nAre sure that you want to close this file?");
+    EXPECT_EQ(lines, 2);
 }
 
 TEST(MessageBox, ALongTextWithoutLineBreaksIsStillWrappedByTheBox) {

@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -33,17 +36,31 @@ void QtPlatform::ShowWithDetails(std::string_view text, std::string_view caption
             QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size())));
 }
 
+namespace {
+
+// A text with its own line breaks is already wrapped: wrapping it again would leave orphan
+// words on lines of their own. Its label is made as wide as the longest line, so that the
+// box breaks only where the text does, and the text itself stays as it is (for a screen
+// reader and for copying).
+void KeepLineBreaksOnly(QMessageBox& box, const QString& body) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || !body.contains('\n')) {
+        return;
+    }
+    int longest = 0;
+    for (const QString& line : body.split('\n')) {
+        longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
+    }
+    label->setMinimumWidth(longest + 1);
+}
+
+} // namespace
+
 int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigned flags,
                         MessageOwner owner, const QString& details) {
     QString body = ToQString(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
-    if (body.contains('\n')) {
-        // A text with its own line breaks is already wrapped: wrapping it again would leave
-        // orphan words on lines of their own. Its spaces become non-breaking, so that the box
-        // is as wide as its longest line and breaks only where the text does.
-        body.replace(' ', QChar(0x00A0));
-    }
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (flags & 0xF0) {
     case MB_ICONERROR:
@@ -65,6 +82,7 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
+    KeepLineBreaksOnly(box, body);
     const bool hourglass = hourglass_;
     if (hourglass) {
         QApplication::restoreOverrideCursor(); // the user must be able to answer
