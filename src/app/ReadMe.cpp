@@ -110,20 +110,27 @@ Editing the database
 - Click a cell and type to change its text. The Tab key moves from cell to
   cell.
 - Double-click a cell to open it in the Edit Cell dialog, which also changes
-  the name and the width of the cell's field.
+  the name and the width of the cell's field. A double click on a field name
+  or a record number opens the current cell.
 - Drag the line between two header cells to change the width of a column.
 - Drag a header cell or a record number to move a column or a row.
 - Esc while typing in a cell gives the cell its old text back.
-- Select a block of cells by dragging the mouse or with Shift and the arrow
-  keys. Ctrl+C copies it (also F9 and Copy Cell) as lines of values
-  separated by tabs, the way spreadsheets exchange them; Ctrl+X cuts it,
-  the Delete key empties its cells.
-- Ctrl+V (also F10 and Paste Cell) pastes into the current cell. Text with
-  tabs or several lines fills a block from the current cell: a line per
-  record, a tab between fields. Records missing at the end are added, up to
-  50000. Text wider than the fields from the current one on is refused, and
+- Edit > Cut Cell (F8), Copy Cell (F9) and Paste Cell (F10) work on the
+  current cell alone. Paste Cell puts the whole text of the clipboard into
+  the cell, tabs and line breaks included. Right-click a cell for the same.
+- Select a block of cells by dragging the mouse, with Shift and the arrow
+  keys, or with a click on a field name or a record number. Edit > Copy
+  (Ctrl+C) copies it as lines of values separated by tabs, the way
+  spreadsheets exchange them; Edit > Cut (Ctrl+X) cuts it, the Delete key
+  empties its cells.
+- Edit > Paste (Ctrl+V) pastes into the current cell. Text with tabs or
+  several lines fills a block from the current cell: a line per record, a
+  tab between fields. Records missing at the end are added, up to 50000.
+  Text wider than the fields from the current one on is refused, and
   nothing is pasted.
-- Right-click a cell to cut, copy and paste it (also F8, F9 and F10).
+- Esc in the Edit Cell dialog closes it as Cancel does. Esc in the Find
+  dialog closes it as its close box does: the next Find Next goes on after
+  the last hit (the Close button starts the next search at the top).
 - Tools > Find (Ctrl+F) searches the table for a text.
 - Tools > Sort normal and Sort reverse sort the rows on the current column.
 - The Tools menu appends, inserts and deletes rows and columns.
@@ -136,11 +143,12 @@ A plus sign in the status line shows changes that have not been saved yet;
 undoing back to the state last saved takes it away.
 A cell holds the Windows-1252 character set. A character it cannot hold
 becomes "?" when it is typed, pasted or imported; the status line says how
-many did, with a beep.
+many did, with a beep, until the next change.
 The keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, Ctrl+Shift+S Save as,
 Ctrl+I Install, Ctrl+P Print, Ctrl+Q or Alt+F4 Exit, Ctrl+Z Undo, Ctrl+Y or
-Ctrl+Shift+Z Redo, Ctrl+X or F8 Cut, Ctrl+C or F9 Copy, Ctrl+V or F10
-Paste, Delete empties the selected cells, Ctrl+F Find, F1 this text.
+Ctrl+Shift+Z Redo, F8 Cut Cell, F9 Copy Cell, F10 Paste Cell, Ctrl+X Cut,
+Ctrl+C Copy, Ctrl+V Paste, Delete empties the selected cells, Ctrl+F Find,
+F1 this text.
 
 Terms of use and distribution
 Tabrix-PC is free of charge. You may use it, copy it and pass it on, as

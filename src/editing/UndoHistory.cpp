@@ -1,5 +1,7 @@
 #include "editing/UndoHistory.h"
 
+#include <algorithm>
+
 namespace tabrix {
 
 GridCursor CursorOf(const TStringGrid& grid) {
@@ -16,9 +18,10 @@ void UndoHistory::Clear() {
     position_ = 0;
     saved_ = 0;
     bytes_ = 0;
+    ++revision_;
 }
 
-void UndoHistory::Push(std::unique_ptr<UndoStep> step) {
+void UndoHistory::Push(std::unique_ptr<UndoStep> step, bool marksUnsaved) {
     if (!step) {
         return;
     }
@@ -31,8 +34,9 @@ void UndoHistory::Push(std::unique_ptr<UndoStep> step) {
     }
     const std::size_t size = step->ByteSize();
     bytes_ += size;
-    steps_.push_back({std::move(step), size});
+    steps_.push_back({std::move(step), size, marksUnsaved});
     ++position_;
+    ++revision_;
     while (steps_.size() > 1 && (steps_.size() > maxSteps_ || bytes_ > maxBytes_)) {
         DropOldest();
     }
@@ -45,6 +49,20 @@ void UndoHistory::DropOldest() {
     if (saved_ != Unreachable) {
         saved_ = saved_ == 0 ? Unreachable : saved_ - 1;
     }
+}
+
+bool UndoHistory::UnmarkedSinceSaved() const {
+    if (saved_ == Unreachable) {
+        return false;
+    }
+    const std::size_t first = std::min(saved_, position_);
+    const std::size_t last = std::max(saved_, position_);
+    for (std::size_t i = first; i < last; ++i) {
+        if (steps_[i].marksUnsaved) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string UndoHistory::UndoName() const {
@@ -62,6 +80,7 @@ void UndoHistory::Undo(UndoTarget& target) {
     --position_;
     steps_[position_].step->Undo(target);
     Recount(steps_[position_]);
+    ++revision_;
 }
 
 void UndoHistory::Redo(UndoTarget& target) {
@@ -71,6 +90,7 @@ void UndoHistory::Redo(UndoTarget& target) {
     steps_[position_].step->Redo(target);
     Recount(steps_[position_]);
     ++position_;
+    ++revision_;
 }
 
 void UndoHistory::Recount(Entry& entry) {

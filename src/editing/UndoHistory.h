@@ -3,6 +3,7 @@
 #include "table/TStringGrid.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -71,8 +72,9 @@ class UndoHistory {
     // A fresh history whose present state is the saved one (New, Open, Import).
     void Clear();
     // Records a change that has just been made. Whatever could be redone is dropped, and so
-    // are the oldest steps past the bounds; the newest step always stays.
-    void Push(std::unique_ptr<UndoStep> step);
+    // are the oldest steps past the bounds; the newest step always stays. `marksUnsaved` is
+    // false for a change that leaves the unsaved-changes flag alone (a sort, a column width).
+    void Push(std::unique_ptr<UndoStep> step, bool marksUnsaved = true);
 
     bool CanUndo() const { return position_ > 0; }
     bool CanRedo() const { return position_ < steps_.size(); }
@@ -86,6 +88,12 @@ class UndoHistory {
     void MarkSaved() { saved_ = position_; }
     // True when undo and redo have led back to the state last saved.
     bool AtSavedState() const { return saved_ == position_; }
+    // True when only steps that leave the flag alone lie between the present state and the
+    // one last saved: undoing or redoing them leaves the flag where they left it.
+    bool UnmarkedSinceSaved() const;
+
+    // Changes with every step recorded, undone or redone, and when the history starts afresh.
+    std::uint64_t Revision() const { return revision_; }
 
     std::size_t UndoCount() const { return position_; }
     std::size_t RedoCount() const { return steps_.size() - position_; }
@@ -98,6 +106,7 @@ class UndoHistory {
     struct Entry {
         std::unique_ptr<UndoStep> step;
         std::size_t bytes = 0;
+        bool marksUnsaved = true;
     };
     void DropOldest();
     void Recount(Entry& entry);
@@ -106,6 +115,7 @@ class UndoHistory {
     std::size_t position_ = 0; // steps_[0 ... position_-1] are done
     std::size_t saved_ = 0;    // the position of the saved state, or Unreachable
     std::size_t bytes_ = 0;
+    std::uint64_t revision_ = 0;
     std::size_t maxSteps_;
     std::size_t maxBytes_;
 };

@@ -10,6 +10,7 @@
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -269,6 +270,16 @@ TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
         EXPECT_EQ(names.pixelColor(section(1).right(), section(1).top()),
                   dark.color(QPalette::Button));
         EXPECT_GT(StrongestContrast(names, section(1), dark.color(QPalette::Button)), 150);
+
+        // The corner cell on the button face too, as the other fixed cells away from the cursor.
+        auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(corner, nullptr);
+        const QImage cornerImage = corner->grab().toImage();
+        for (const QPoint at : {QPoint(cornerImage.width() / 2, cornerImage.height() / 2),
+                                QPoint(3, 3), QPoint(cornerImage.width() - 3, 3)}) {
+            EXPECT_EQ(cornerImage.pixelColor(at), dark.color(QPalette::Button))
+                << at.x() << "," << at.y();
+        }
 
         // Tool pictures on the dark tool bar.
         for (const char* name : {"B_Cut1", "B_Sort_normal", "B_Find1", "B_New"}) {

@@ -7,10 +7,13 @@
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -191,7 +194,7 @@ const ChangeCase ChangeCases[] = {
     {"Paste",
      [](EditHistoryTest& f) {
          f.t.platform.clipboardText = "p\tq\nr\ns\tt\nu";
-         f.form->Action("Paste1")->trigger();
+         f.Key(Qt::Key_V, Qt::ControlModifier);
      }},
     {"Delete",
      [](EditHistoryTest& f) {
@@ -222,9 +225,10 @@ TEST_F(EditHistoryTest, EveryChangeIsUndoneAndRedoneExactly) {
         c.change(*this);
         const TableSnapshot after = Snap();
         ASSERT_NE(before, after) << c.step;
-        EXPECT_TRUE(t.ws.DB.Modified || std::string(c.step).starts_with("Sort") ||
-                    std::string(c.step) == "Column Width")
-            << c.step;
+        // A sort and a column width leave the flag alone; every other change sets it.
+        const bool marks =
+            !std::string(c.step).starts_with("Sort") && std::string(c.step) != "Column Width";
+        EXPECT_EQ(t.ws.DB.Modified, marks) << c.step;
         EXPECT_EQ(Text("Undo1"), QString("&Undo ") + c.step);
         EXPECT_TRUE(form->Button("B_Undo")->isEnabled()) << c.step;
         EXPECT_FALSE(Enabled("Redo1")) << c.step;
@@ -237,7 +241,7 @@ TEST_F(EditHistoryTest, EveryChangeIsUndoneAndRedoneExactly) {
             Key(round == 0 ? Qt::Key_Y : Qt::Key_Z,
                 round == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
             EXPECT_EQ(Snap(), after) << c.step << ", redo " << round;
-            EXPECT_TRUE(t.ws.DB.Modified) << c.step;
+            EXPECT_EQ(t.ws.DB.Modified, marks) << c.step << ", redo " << round;
         }
         // The view shows the table it holds.
         EXPECT_EQ(grid_()->model()->rowCount(), t.ws.StringGrid.RowCount() - 1) << c.step;
@@ -309,9 +313,9 @@ TEST_F(EditHistoryTest, ABlockIsCopiedAndPastedAsTabSeparatedLines) {
     // A single cell holding a line break, copied and pasted, stays one cell.
     t.ws.StringGrid.SetCell(1, 1, "two\r\nlines");
     SelectBlock(1, 1, 1, 1);
-    form->Action("Copy1")->trigger();
+    form->Action("CopyBlock1")->trigger();
     SelectBlock(3, 1, 3, 1);
-    form->Action("Paste1")->trigger();
+    form->Action("PasteBlock1")->trigger();
     EXPECT_EQ(t.ws.StringGrid.Cell(3, 1), "two\r\nlines");
     EXPECT_EQ(t.ws.StringGrid.Cell(3, 2), "c2");
 }
@@ -320,7 +324,7 @@ TEST_F(EditHistoryTest, PastingPastTheLastRecordIsRefused) {
     NewFilledTable("50000");
     t.ws.StringGrid.SetRow(49999);
     t.platform.clipboardText = "1\n2\n3";
-    form->Action("Paste1")->trigger();
+    form->Action("PasteBlock1")->trigger();
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text,
               "The text has 3 lines, but from the current record on only 2 records fit (at most "
@@ -378,21 +382,279 @@ TEST_F(EditHistoryTest, KeysThatAreCommandsAreNotTyped) {
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(EditHistoryTest, CharactersWindows1252CannotHoldAreReported) {
+TEST_F(EditHistoryTest, CharactersWindows1252CannotHoldAreReportedBesideTheStatusPanels) {
     NewFilledTable();
+    const auto panel = [&](int i) {
+        return form->statusBar()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i));
+    };
     t.platform.clipboardText = "???";
     t.platform.clipboardLost = 3;
     form->Action("Paste1")->trigger();
-    EXPECT_EQ(form->statusBar()->currentMessage(), "3 characters could not be stored and became ?");
+    EXPECT_EQ(panel(3)->text(), "3 characters could not be stored and became ?");
+    EXPECT_TRUE(panel(3)->isVisible());
     EXPECT_EQ(t.platform.beeps, 1);
-    form->statusBar()->clearMessage();
+    // The three panels keep showing and following the table beside the notice.
+    form->Timer1Timer();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(panel(i)->isVisible()) << i;
+        EXPECT_GT(panel(i)->width(), 0) << i;
+    }
+    EXPECT_EQ(panel(0)->text(), "Row 3 of 4   Col 2 of 3");
+    EXPECT_TRUE(panel(2)->text().endsWith("sales.pdb  +")) << panel(2)->text().toStdString();
+    // It stays, whatever the time, through commands that change nothing ...
+    QTest::qWait(50);
+    Key(Qt::Key_F9);
+    Key(Qt::Key_Down);
+    form->Timer1Timer();
+    EXPECT_EQ(panel(3)->text(), "3 characters could not be stored and became ?");
+    // ... until the next edit.
     Type("a");
+    EXPECT_TRUE(panel(3)->text().isEmpty());
+    EXPECT_FALSE(panel(3)->isVisible());
     // A character outside Windows-1252, as a keyboard layout or input method sends it.
     QKeyEvent arrow(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x2192)));
     QApplication::sendEvent(Editor(), &arrow);
-    EXPECT_EQ(form->statusBar()->currentMessage(), "1 character could not be stored and became ?");
+    EXPECT_EQ(panel(3)->text(), "1 character could not be stored and became ?");
     EXPECT_EQ(t.platform.beeps, 2);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "a?");
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 4), "a?");
+    Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    form->Action("Append_row")->trigger(); // a command that changes the table
+    EXPECT_TRUE(panel(3)->text().isEmpty());
+    EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty());
+}
+
+// The ways to reach each cell command: its key, its Edit menu item, its popup item and its
+// tool button.
+struct CellCommandWay {
+    const char* name;
+    std::function<void(EditHistoryTest&)> run;
+};
+
+std::vector<CellCommandWay> WaysTo(Qt::Key key, const char* item, const char* popup,
+                                   const char* button) {
+    return {{"key", [key](EditHistoryTest& f) { f.Key(key); }},
+            {item, [item](EditHistoryTest& f) { f.form->Action(item)->trigger(); }},
+            {popup, [popup](EditHistoryTest& f) { f.form->Action(popup)->trigger(); }},
+            {button, [button](EditHistoryTest& f) { f.form->Button(button)->click(); }}};
+}
+
+TEST_F(EditHistoryTest, PasteCellPutsTheWholeClipboardTextIntoTheCurrentCell) {
+    const struct {
+        std::string text;
+        int row;
+    } texts[] = {{"m1\nm2", 1}, {"m1\r\nm2\r\n", 4}, {"a\tb\tc\td", 3}, {"x\ty\nz", 2}};
+    for (const CellCommandWay& way : WaysTo(Qt::Key_F10, "Paste1", "Paste2", "B_Paste1")) {
+        for (const auto& c : texts) {
+            NewFilledTable();
+            t.platform.messages.clear(); // the unsaved-changes question of the last round
+            const TableSnapshot before = Snap();
+            t.ws.StringGrid.SetCol(1);
+            t.ws.StringGrid.SetRow(c.row);
+            SelectBlock(1, 1, 3, 4); // a block selected changes nothing
+            t.platform.clipboardText = c.text;
+            way.run(*this);
+            EXPECT_EQ(t.ws.StringGrid.Cell(1, c.row), c.text) << way.name << " " << c.row;
+            EXPECT_EQ(t.ws.StringGrid.RowCount(), 5) << way.name;
+            for (int r = 1; r <= 4; ++r) {
+                for (int col = 1; col <= 3; ++col) {
+                    if (r != c.row || col != 1) {
+                        EXPECT_EQ(t.ws.StringGrid.Cell(col, r), before.cells[r][col])
+                            << way.name << " [" << col << "," << r << "]";
+                    }
+                }
+            }
+            EXPECT_TRUE(t.platform.messages.empty()) << way.name;
+            EXPECT_TRUE(t.ws.DB.Modified) << way.name;
+            EXPECT_EQ(Text("Undo1"), "&Undo Paste Cell") << way.name;
+        }
+    }
+}
+
+TEST_F(EditHistoryTest, CutAndCopyCellTakeTheCurrentCellAloneWhateverIsSelected) {
+    for (const CellCommandWay& way : WaysTo(Qt::Key_F9, "Copy1", "Copy2", "B_Copy1")) {
+        NewFilledTable();
+        SelectBlock(1, 2, 3, 4); // the cursor [2, 3] inside
+        way.run(*this);
+        EXPECT_EQ(t.platform.clipboardText, "b4") << way.name;
+        EXPECT_FALSE(t.ws.DB.Modified) << way.name;
+    }
+    for (const CellCommandWay& way : WaysTo(Qt::Key_F8, "Cut1", "Cut2", "B_Cut1")) {
+        NewFilledTable();
+        const TableSnapshot before = Snap();
+        SelectBlock(1, 2, 3, 4);
+        way.run(*this);
+        EXPECT_EQ(t.platform.clipboardText, "b4") << way.name;
+        TableSnapshot expected = before;
+        expected.cells[3][2] = "";
+        EXPECT_EQ(Snap(), expected) << way.name;
+        EXPECT_EQ(Text("Undo1"), "&Undo Cut Cell") << way.name;
+    }
+    // A click on a field name selects its column; F8 still cuts one cell.
+    NewFilledTable();
+    QHeaderView* names = grid_()->horizontalHeader();
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                      QPoint(names->sectionViewportPosition(0) + 5, names->height() / 2));
+    const CellBlock column = grid_()->SelectedBlock();
+    EXPECT_EQ(column.Height(), 4) << "the click selects the column";
+    const int col = t.ws.StringGrid.Col();
+    const int row = t.ws.StringGrid.Row();
+    const std::string cut(t.ws.StringGrid.Cell(col, row));
+    Key(Qt::Key_F8);
+    EXPECT_EQ(t.platform.clipboardText, cut);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(t.ws.StringGrid.Cell(col, r).empty(), r == row) << r;
+    }
+}
+
+TEST_F(EditHistoryTest, BlocksHaveItemsAndKeysOfTheirOwn) {
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* key;
+    } items[] = {{"CutBlock1", "Cut", "Ctrl+X"},
+                 {"CopyBlock1", "Copy", "Ctrl+C"},
+                 {"PasteBlock1", "Paste", "Ctrl+V"}};
+    for (const auto& item : items) {
+        EXPECT_FALSE(Enabled(item.name)) << "no document yet";
+    }
+    NewFilledTable();
+    for (const auto& item : items) {
+        EXPECT_EQ(Text(item.name), item.caption);
+        EXPECT_EQ(form->Action(item.name)->shortcuts(), QList{QKeySequence(item.key)});
+        EXPECT_TRUE(Enabled(item.name));
+    }
+    // The cell items answer their function keys only.
+    EXPECT_EQ(form->Action("Cut1")->shortcuts(), QList{QKeySequence(Qt::Key_F8)});
+    EXPECT_EQ(form->Action("Copy1")->shortcuts(), QList{QKeySequence(Qt::Key_F9)});
+    EXPECT_EQ(form->Action("Paste1")->shortcuts(), QList{QKeySequence(Qt::Key_F10)});
+
+    SelectBlock(2, 2, 3, 3);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(t.platform.clipboardText, "b1\tc2\nb4\tc3");
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 2), "");
+    EXPECT_EQ(t.ws.StringGrid.Cell(3, 3), "");
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 2), "a2");
+    EXPECT_EQ(Text("Undo1"), "&Undo Cut");
+    // A click on a record number selects the record: Ctrl+X cuts all of it.
+    QHeaderView* numbers = grid_()->verticalHeader();
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {},
+                      QPoint(numbers->width() / 2, numbers->sectionViewportPosition(3) + 10));
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(t.platform.clipboardText, "a4\tb2\tc4");
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(t.ws.StringGrid.Cell(c, 4), "") << c;
+    }
+}
+
+// A double click as the window system delivers it: press, release, press, double click,
+// release, all within the double-click time.
+void DoubleClick(QWidget* widget, QPoint at) {
+    static ulong time = 10'000'000;
+    time += 10'000;
+    const QPoint global = widget->mapToGlobal(at);
+    const auto send = [&](QEvent::Type type, ulong when, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, global, Qt::LeftButton, held, Qt::NoModifier);
+        event.setTimestamp(when);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, time, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, time + 60, Qt::NoButton);
+    send(QEvent::MouseButtonPress, time + 150, Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, time + 150, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, time + 210, Qt::NoButton);
+}
+
+TEST_F(EditHistoryTest, ADoubleClickOnAnyFixedCellOpensTheCellThatWasCurrent) {
+    const struct {
+        const char* where;
+        std::function<void(EditHistoryTest&)> doubleClick;
+    } places[] = {
+        {"a field name",
+         [](EditHistoryTest& f) {
+             QHeaderView* names = f.grid_()->horizontalHeader();
+             DoubleClick(names->viewport(),
+                         QPoint(names->sectionViewportPosition(2) + 10, names->height() / 2));
+         }},
+        {"a record number",
+         [](EditHistoryTest& f) {
+             QHeaderView* numbers = f.grid_()->verticalHeader();
+             DoubleClick(numbers->viewport(),
+                         QPoint(numbers->width() / 2, numbers->sectionViewportPosition(0) + 10));
+         }},
+        {"the corner",
+         [](EditHistoryTest& f) {
+             auto* corner =
+                 f.grid_()->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+             ASSERT_NE(corner, nullptr);
+             DoubleClick(corner, corner->rect().center());
+         }},
+        {"a data cell",
+         [](EditHistoryTest& f) {
+             // The first click makes the cell under the pointer current, as before.
+             const QRect cell = f.grid_()->visualRect(f.grid_()->model()->index(2, 0));
+             DoubleClick(f.grid_()->viewport(), cell.center());
+         }},
+    };
+    for (const auto& place : places) {
+        NewFilledTable();
+        t.ws.StringGrid.SetCol(1);
+        t.ws.StringGrid.SetRow(3);
+        grid_()->SyncFromGrid();
+        QString shownText;
+        QString shownName;
+        bool shown = false;
+        Answer<TBankForm>([&](TBankForm* dialog) {
+            shown = true;
+            shownText = dialog->Memo1->toPlainText();
+            shownName = dialog->E_FieldName->text();
+            dialog->B_Edit_Cancel->click();
+        });
+        place.doubleClick(*this);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000)) << place.where;
+        EXPECT_EQ(shownText, "a3") << place.where;
+        EXPECT_EQ(shownName, "Field 1") << place.where;
+        EXPECT_EQ(t.ws.StringGrid.Col(), 1) << place.where;
+        EXPECT_EQ(t.ws.StringGrid.Row(), 3) << place.where;
+        EXPECT_FALSE(t.ws.DB.Modified) << place.where;
+    }
+}
+
+TEST_F(EditHistoryTest, TabAndShiftTabCountAsTypedKeysAndMarkTheTableChanged) {
+    const struct {
+        const char* keys;
+        std::function<void(EditHistoryTest&)> press;
+        int col; // where the cursor ends up, from [2, 3]
+    } cases[] = {
+        {"Tab", [](EditHistoryTest& f) { f.Key(Qt::Key_Tab); }, 3},
+        {"Shift+Tab", [](EditHistoryTest& f) { f.Key(Qt::Key_Backtab, Qt::ShiftModifier); }, 1},
+        {"F2 then Tab",
+         [](EditHistoryTest& f) {
+             f.Key(Qt::Key_F2); // an edit in place opened without a typed key
+             ASSERT_NE(f.Editor(), nullptr);
+             f.Key(Qt::Key_Tab);
+         },
+         3},
+        {"F2 then Shift+Tab",
+         [](EditHistoryTest& f) {
+             f.Key(Qt::Key_F2);
+             ASSERT_NE(f.Editor(), nullptr);
+             f.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         1},
+        {"Esc", [](EditHistoryTest& f) { f.Key(Qt::Key_Escape); }, 2},
+        {"Enter", [](EditHistoryTest& f) { f.Key(Qt::Key_Return); }, 2},
+    };
+    for (const auto& c : cases) {
+        NewFilledTable();
+        const TableSnapshot before = Snap();
+        c.press(*this);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(t.ws.DB.Modified) << c.keys;
+        EXPECT_EQ(t.ws.StringGrid.Col(), c.col) << c.keys;
+        EXPECT_EQ(Snap().cells, before.cells) << c.keys;
+        EXPECT_FALSE(Enabled("Undo1")) << c.keys << ": nothing to undo";
+    }
 }
 
 } // namespace

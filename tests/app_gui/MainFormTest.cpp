@@ -96,7 +96,8 @@ const char* const DocumentOnly[] = {
     "Paste1",          "B_Paste1",      "Find1",           "B_Find1",       "Sortnormal",
     "B_Sort_normal",   "SortReverse",   "B_Sort_reverse",  "Append_row",    "B_Append_Row",
     "Insert_Row",      "B_Insert_Row",  "Deleterow1",      "B_Delete_row",  "Append_Column",
-    "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column"};
+    "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
+    "CutBlock1",       "CopyBlock1",    "PasteBlock1"};
 
 TEST_F(MainFormTest, StartsClosedWithOnlyTheFileCommandsThatNeedNoDocument) {
     for (const char* name : AlwaysOn) {
@@ -412,6 +413,42 @@ TEST_F(MainFormTest, EditCellMarksARenameOrNewWidthAsAChangeButNotAnUntouchedFie
         });
         form->Action("Edit1")->trigger();
         EXPECT_EQ(t.ws.DB.Modified, c.modified) << c.name.toStdString() << c.width.toStdString();
+    }
+}
+
+TEST_F(MainFormTest, EscInEditCellDoesWhatItsCloseBoxDoes) {
+    const struct {
+        const char* how;
+        std::function<void(TBankForm*)> close;
+    } closers[] = {
+        {"Esc in the memo", [](TBankForm* d) { QTest::keyClick(d->Memo1, Qt::Key_Escape); }},
+        {"Esc in the name", [](TBankForm* d) { QTest::keyClick(d->E_FieldName, Qt::Key_Escape); }},
+        {"the close box", [](TBankForm* d) { d->close(); }},
+        {"Cancel", [](TBankForm* d) { d->B_Edit_Cancel->click(); }},
+    };
+    for (const auto& closer : closers) {
+        NewTable();
+        t.ws.StringGrid.SetCell(1, 1, "old");
+        t.platform.messages.clear();
+        bool stillOpen = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TBankForm*>(modal);
+            dialog->Memo1->setFocus();
+            QTest::keyClicks(dialog->Memo1, " new");
+            dialog->E_FieldName->setText("Renamed");
+            dialog->C_FieldWidth->setEditText("0");
+            dialog->B_Edit_ok->click(); // the width is refused after the name was written
+            stillOpen = dialog->isVisible();
+            closer.close(dialog);
+        });
+        form->Action("Edit1")->trigger();
+        EXPECT_TRUE(stillOpen) << closer.how;
+        EXPECT_FALSE(bankForm->isVisible()) << closer.how;
+        ASSERT_EQ(t.platform.messages.size(), 1u) << closer.how;
+        EXPECT_EQ(t.platform.messages[0].text, "The column width must be between 1 and 160.");
+        EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), "Renamed") << closer.how;
+        EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "old") << closer.how;
+        EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 60) << closer.how;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "editing/ui/TFindForm.h"
 #include "platform/qt/QtText.h"
 
+#include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,12 +21,10 @@ using namespace tabrix;
 
 namespace {
 
+// The shared one, never destroyed: a key event makes Qt's keyboard device, which a
+// QApplication torn down among the static objects crashes on at exit.
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_editing_gui";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return TestApplication();
 }
 
 // Records whether the Find dialog was still visible when a message box came up.
@@ -236,6 +236,24 @@ TEST(FindForm, CloseBoxKeepsThePositionAndCloseButtonForgetsIt) {
     EXPECT_FALSE(f.ws.Find.FindInProgress);
     f.form.show();
     EXPECT_EQ(f.Press("k"), std::make_pair(1, 1));
+    EXPECT_TRUE(f.scripted.messages.empty());
+}
+
+TEST(FindForm, EscDoesWhatTheCloseBoxDoes) {
+    FindFixture f;
+    FillTable(f.ws, {{"A", "B"}, {"k", "k"}, {"k", "-"}});
+    for (QWidget* focus : std::initializer_list<QWidget*>{f.form.E_Find, f.form.CB_Find}) {
+        f.ws.Find.FindInProgress = false;
+        f.form.show();
+        EXPECT_EQ(f.Press("k"), std::make_pair(1, 1));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &esc);
+        EXPECT_FALSE(f.form.isVisible());
+        EXPECT_TRUE(f.ws.Find.FindInProgress) << "Esc is no Close button";
+        f.form.show();
+        EXPECT_EQ(f.Press("k"), std::make_pair(2, 1)) << "it goes on after the last hit";
+        f.form.hide();
+    }
     EXPECT_TRUE(f.scripted.messages.empty());
 }
 

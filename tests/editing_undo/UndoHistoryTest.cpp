@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ struct Fixture {
         : history(maxSteps, maxBytes) {}
 
     // Runs a script: a letter does that step (and pushes it), '<' undoes, '>' redoes,
-    // 's' marks the state saved.
+    // 's' marks the state saved. A capital letter is a step that leaves the unsaved-changes
+    // flag alone (a sort).
     void Run(const std::string& script) {
         for (char c : script) {
             if (c == '<') {
@@ -46,7 +48,7 @@ struct Fixture {
                 history.MarkSaved();
             } else {
                 name += c;
-                history.Push(std::make_unique<LetterStep>(c));
+                history.Push(std::make_unique<LetterStep>(c), !std::isupper(c));
             }
         }
     }
@@ -91,6 +93,23 @@ TEST(UndoHistoryTest, UndoRedoNamesAndTheSavedState) {
         EXPECT_EQ(f.history.CanUndo(), *c.undoName != '\0') << c.script;
         EXPECT_EQ(f.history.CanRedo(), *c.redoName != '\0') << c.script;
         EXPECT_EQ(f.history.AtSavedState(), c.atSaved) << c.script;
+    }
+}
+
+TEST(UndoHistoryTest, StepsThatLeaveTheFlagAloneDoSoWhenUndoneAndRedone) {
+    const struct {
+        const char* script;
+        bool unmarked; // no change to save between here and the saved state
+    } cases[] = {
+        {"S", true},      {"S<", true},      {"S<>", true},     {"SR<<>>", true}, {"aS", false},
+        {"aS<", false},   {"asS", true},     {"asS<", true},    {"asS<<", false}, {"Sa", false},
+        {"Sa<", true},    {"Sas<<", false},  {"Sas<<a", false}, {"as<S", false},  {"aSs<<", false},
+        {"aSs<<>", true}, {"aSs<<>>", true},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.Run(c.script);
+        EXPECT_EQ(f.history.UnmarkedSinceSaved(), c.unmarked) << c.script;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/ui/StringGridView.h"
 #include "platform/qt/QtText.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -43,6 +44,15 @@ QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         view->InPlaceEditOpening(col, row);
     }
     return editor;
+}
+
+bool DataCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* view = qobject_cast<StringGridView*>(parent())) {
+            view->TabTyped(*static_cast<QKeyEvent*>(event));
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void DataCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -22,6 +22,11 @@ class DataCellDelegate : public QStyledItemDelegate {
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+  protected:
+    // Tab and Shift+Tab end the edit here, before the grid sees them: the grid is told
+    // first, so that they count as typed like every other key.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     Workspace& ws_;
     StringGridModel& model_; // where typed text goes

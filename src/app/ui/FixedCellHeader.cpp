@@ -14,6 +14,20 @@ const QColor CursorHeaderBlue(0, 112, 192);
 
 } // namespace
 
+void PaintFixedCell(QPainter* painter, const QRect& rect, const QPalette& palette,
+                    const QColor& face, const QColor& textColour, const QString& text) {
+    // The last pixel column and row belong to the grid lines between fixed cells.
+    const QRect cell = rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->fillRect(rect, palette.color(QPalette::Mid));
+    painter->fillRect(cell, palette.color(QPalette::Base));
+    const QRect inner = cell.adjusted(1, 1, 0, 0);
+    painter->fillRect(inner, face);
+    painter->setPen(textColour);
+    DrawCellText(painter, inner.adjusted(-1, -1, 0, 0), text);
+    painter->restore();
+}
+
 FixedCellHeader::FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent), ws_(ws), buttonFace_(palette().color(QPalette::Button)) {
     QPalette own = palette();
@@ -44,20 +58,15 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     const bool horizontal = orientation() == Qt::Horizontal;
     const bool current =
         horizontal ? logicalIndex + 1 == grid.Col() : logicalIndex + 1 == grid.Row();
-    // The last pixel column and row belong to the grid lines between fixed cells.
-    const QRect cell = rect.adjusted(0, 0, -1, -1);
-    painter->save();
-    painter->fillRect(rect, palette().color(QPalette::Mid));
-    painter->fillRect(cell, palette().color(QPalette::Base));
-    const QRect inner = cell.adjusted(1, 1, 0, 0);
-    painter->fillRect(inner, current ? CursorHeaderBlue : buttonFace_);
-    // Text on the button face takes the palette's button text colour, so that it stays
-    // readable under a dark palette as well.
-    painter->setPen(palette().color(current ? QPalette::HighlightedText : QPalette::ButtonText));
-    painter->setFont(font());
     const QString text = horizontal ? ToQString(grid.Cell(logicalIndex + 1, 0))
                                     : ToQString(grid.Cell(0, logicalIndex + 1));
-    DrawCellText(painter, inner.adjusted(-1, -1, 0, 0), text);
+    painter->save();
+    painter->setFont(font());
+    // Text on the button face takes the palette's button text colour, so that it stays
+    // readable under a dark palette as well.
+    PaintFixedCell(painter, rect, palette(), current ? CursorHeaderBlue : buttonFace_,
+                   palette().color(current ? QPalette::HighlightedText : QPalette::ButtonText),
+                   text);
     painter->restore();
 }
 

@@ -5,8 +5,12 @@
 #include "app/ui/StringGridModel.h"
 #include "platform/qt/QtText.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace tabrix {
@@ -60,6 +64,12 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
                 }
             });
     columnHeader_->viewport()->installEventFilter(this);
+    numberColumn_->viewport()->installEventFilter(this);
+    // The view's corner button: it neither selects the table nor looks like a button.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (corner_) {
+        corner_->installEventFilter(this);
+    }
     connect(columnHeader_, &QHeaderView::sectionMoved, this,
             [this](int logical, int oldVisual, int newVisual) {
                 OnSectionMoved(Qt::Horizontal, logical, oldVisual, newVisual);
@@ -167,7 +177,18 @@ bool StringGridView::FilterKey(QKeyEvent* event) {
     return !keyPressFilter(key);
 }
 
+void StringGridView::TabTyped(const QKeyEvent& event) {
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (tab && keyPressFilter && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        keyPressFilter(U'\t'); // Shift+Tab types the same character
+    }
+}
+
 bool StringGridView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Tab moves the cursor here, before keyPressEvent would see it as a typed key.
+        TabTyped(*static_cast<QKeyEvent*>(event));
+    }
     if (event->type() == QEvent::ShortcutOverride && commandKey) {
         // The command's key goes to the command, never to the item view's own handling.
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -244,7 +265,57 @@ void StringGridView::EndInPlaceEdit() {
     }
 }
 
+void StringGridView::PaintCorner(QWidget* corner) {
+    QPainter painter(corner);
+    painter.setFont(columnHeader_->font());
+    const QPalette& palette = columnHeader_->palette();
+    PaintFixedCell(&painter, corner->rect(), palette, columnHeader_->ButtonFace(),
+                   palette.color(QPalette::ButtonText), ToQString(ws_.StringGrid.Cell(0, 0)));
+}
+
+void StringGridView::FixedCellDoubleClicked() {
+    TStringGrid& grid = ws_.StringGrid;
+    if (colBeforeClick_ < grid.ColCount() && rowBeforeClick_ < grid.RowCount()) {
+        grid.SetCol(colBeforeClick_);
+        grid.SetRow(rowBeforeClick_);
+        SyncFromGrid();
+    }
+    emit gridDoubleClicked();
+}
+
 bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
+    const bool fixedCells = watched == columnHeader_->viewport() ||
+                            watched == numberColumn_->viewport() || watched == corner_;
+    if (fixedCells) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            // The second press of a double click comes as a press too: the cursor before the
+            // first one is what counts.
+            const auto time = static_cast<QMouseEvent*>(event)->timestamp();
+            if (!fixedCellPressed_ ||
+                time - lastFixedCellPress_ >
+                    static_cast<quint64>(QApplication::doubleClickInterval())) {
+                colBeforeClick_ = ws_.StringGrid.Col();
+                rowBeforeClick_ = ws_.StringGrid.Row();
+            }
+            fixedCellPressed_ = true;
+            lastFixedCellPress_ = time;
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            // Dragging stays with the fixed cells; a double click is the grid's.
+            FixedCellDoubleClicked();
+            return true;
+        case QEvent::Paint:
+            if (watched == corner_) {
+                PaintCorner(corner_);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == columnHeader_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         emit columnWidthDragEnded();
     }

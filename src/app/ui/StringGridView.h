@@ -37,6 +37,9 @@ class StringGridView : public QTableView {
     void EndInPlaceEdit();
     // Called by the cell editor as it opens, before the first key reaches it.
     void InPlaceEditOpening(int col, int row);
+    // Tab and Shift+Tab move the cursor (and end an edit) before they could reach a cell;
+    // they still count as a typed character (keyPressFilter), like every other key.
+    void TabTyped(const QKeyEvent& event);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,12 +68,22 @@ class StringGridView : public QTableView {
   private:
     bool FilterKey(QKeyEvent* event);
     void ApplyWidths();
+    // The corner cell, drawn as the other fixed cells away from the cursor.
+    void PaintCorner(QWidget* corner);
+    // A double click on a fixed cell opens the cell that was current before its first click
+    // (which selected a column or row and moved the cursor).
+    void FixedCellDoubleClicked();
     void OnSectionMoved(Qt::Orientation orientation, int logical, int oldVisual, int newVisual);
 
     Workspace& ws_;
     StringGridModel* model_;
     FixedCellHeader* columnHeader_;
     FixedCellHeader* numberColumn_;
+    QWidget* corner_ = nullptr;
+    int colBeforeClick_ = 1; // the cursor before the last press on a fixed cell
+    int rowBeforeClick_ = 1;
+    bool fixedCellPressed_ = false;
+    quint64 lastFixedCellPress_ = 0; // the time of the last press on a fixed cell, in ms
     bool syncing_ = false;
     bool editing_ = false;           // an edit in place is open and reported
     bool modifiedBeforeKey_ = false; // the flag before the key in hand counted as typed

@@ -70,6 +70,7 @@ const std::initializer_list<const char*> DocumentCommands = {
     "B_Sort_normal",   "SortReverse",   "B_Sort_reverse",  "Append_row",    "B_Append_Row",
     "Insert_Row",      "B_Insert_Row",  "Deleterow1",      "B_Delete_row",  "Append_Column",
     "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
+    "CutBlock1",       "CopyBlock1",    "PasteBlock1",
 };
 
 // The first local file of a drag, or the empty text when it brings none.
@@ -124,9 +125,19 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(panels_[i], i < 2 ? 0 : 1);
     }
+    // Notices such as lost characters stand to the right of the three panels, which keep
+    // showing; the file panel gives up room while one is shown.
+    NoticePanel = new QLabel(StatusBar1);
+    NoticePanel->setObjectName("Panel3");
+    NoticePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    NoticePanel->hide();
+    StatusBar1->addPermanentWidget(NoticePanel);
     setStatusBar(StatusBar1);
 
-    StringGrid_->keyPressFilter = [this](char32_t key) { return AcceptCellKey(ws_, key); };
+    StringGrid_->keyPressFilter = [this](char32_t key) {
+        ClearNotice(); // a typed key is the next edit
+        return AcceptCellKey(ws_, key);
+    };
     StringGrid_->commandKey = [this](const QKeyEvent* event) { return RunCommandKey(event); };
     connect(StringGrid_, &StringGridView::inPlaceEditBegun, this,
             [this](int, int row, bool modifiedBefore) {
@@ -158,7 +169,8 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
             [this](int count) { WarnLostCharacters(static_cast<std::size_t>(count)); });
     connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this, [this] {
         if (!widthDrag_) {
-            widthDrag_.emplace(ws_, std::vector<int>{}, "Column Width");
+            // A width alone is no change to save (the flag stays), also when undone and redone.
+            widthDrag_.emplace(ws_, std::vector<int>{}, "Column Width", false);
         }
     });
     connect(StringGrid_, &StringGridView::columnWidthDragEnded, this, [this] {
@@ -168,12 +180,14 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
             [this] { Run(&TMainForm::StringGridDblClick); });
     connect(StringGrid_, &StringGridView::rowDragged, this, [this](int from, int to) {
+        ClearNotice();
         EndPendingChanges();
         StringGridRowMoved(from, to);
         StringGrid_->SyncFromGrid();
         RefreshUndoItems();
     });
     connect(StringGrid_, &StringGridView::columnDragged, this, [this](int from, int to) {
+        ClearNotice();
         EndPendingChanges();
         StringGridColumnMoved(from, to);
         StringGrid_->SyncFromGrid();
@@ -271,15 +285,19 @@ void TMainForm::CreateMenus() {
     EditMenu->addSeparator()->setObjectName("N8");
     AddItem(EditMenu, "Properties", "&DB Properties", {}, false, &TMainForm::PropertiesClick);
     EditMenu->addSeparator()->setObjectName("N15");
-    // Besides their function keys, the clipboard commands answer the keys every program uses.
-    AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false, &TMainForm::Cut1Click)
-        ->setShortcuts({QKeySequence(Qt::Key_F8), QKeySequence("Ctrl+X")});
+    AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false, &TMainForm::Cut1Click);
     AddItem(EditMenu, "Copy1", "&Copy Cell", QKeySequence(Qt::Key_F9), false,
-            &TMainForm::Copy1Click)
-        ->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence("Ctrl+C")});
+            &TMainForm::Copy1Click);
     AddItem(EditMenu, "Paste1", "&Paste Cell", QKeySequence(Qt::Key_F10), false,
-            &TMainForm::Paste1Click)
-        ->setShortcuts({QKeySequence(Qt::Key_F10), QKeySequence("Ctrl+V")});
+            &TMainForm::Paste1Click);
+    // Blocks of cells, on the keys every program uses for the clipboard.
+    EditMenu->addSeparator()->setObjectName("N17");
+    AddItem(EditMenu, "CutBlock1", "Cut", QKeySequence("Ctrl+X"), false,
+            &TMainForm::CutBlock1Click);
+    AddItem(EditMenu, "CopyBlock1", "Copy", QKeySequence("Ctrl+C"), false,
+            &TMainForm::CopyBlock1Click);
+    AddItem(EditMenu, "PasteBlock1", "Paste", QKeySequence("Ctrl+V"), false,
+            &TMainForm::PasteBlock1Click);
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("Modify1");
@@ -387,7 +405,13 @@ void TMainForm::SetEnabled(std::initializer_list<const char*> names, bool enable
 
 void TMainForm::Run(void (TMainForm::*handler)()) {
     EndPendingChanges();
+    const std::uint64_t history = ws_.History.Revision();
+    noticeFresh_ = false;
     (this->*handler)();
+    // A command that changed the table is the next edit, unless it brought a notice itself.
+    if (!noticeFresh_ && ws_.History.Revision() != history) {
+        ClearNotice();
+    }
     StringGrid_->SyncFromGrid();
     RefreshUndoItems();
 }
@@ -429,8 +453,17 @@ void TMainForm::WarnLostCharacters(std::size_t count) {
     if (count == 0) {
         return;
     }
-    StatusBar1->showMessage(ToQString(LostCharactersMessage(count)), 10000);
+    NoticePanel->setText(ToQString(LostCharactersMessage(count)));
+    NoticePanel->show();
+    noticeFresh_ = true;
     ws_.platform.sound.Beep();
+}
+
+void TMainForm::ClearNotice() {
+    if (NoticePanel->isVisible() || !NoticePanel->text().isEmpty()) {
+        NoticePanel->clear();
+        NoticePanel->hide();
+    }
 }
 
 bool TMainForm::RunCommandKey(const QKeyEvent* event) {
@@ -655,12 +688,21 @@ void TMainForm::PropertiesClick() {
 }
 
 void TMainForm::Cut1Click() {
-    CutBlock(ws_, StringGrid_->SelectedBlock());
+    UndoableCutCell(ws_);
 }
 void TMainForm::Copy1Click() {
-    CopyBlock(ws_, StringGrid_->SelectedBlock());
+    CopyCellCommand(ws_);
 }
 void TMainForm::Paste1Click() {
+    WarnLostCharacters(UndoablePasteCell(ws_));
+}
+void TMainForm::CutBlock1Click() {
+    CutBlock(ws_, StringGrid_->SelectedBlock());
+}
+void TMainForm::CopyBlock1Click() {
+    CopyBlock(ws_, StringGrid_->SelectedBlock());
+}
+void TMainForm::PasteBlock1Click() {
     WarnLostCharacters(PasteBlockCommand(ws_));
 }
 void TMainForm::DeleteCellsClick() {

@@ -86,6 +86,10 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void Cut1Click();
     void Copy1Click();
     void Paste1Click();
+    // Cut, Copy and Paste of the selected block (Ctrl+X, Ctrl+C, Ctrl+V).
+    void CutBlock1Click();
+    void CopyBlock1Click();
+    void PasteBlock1Click();
     void EditMenuClick();
     void Undo1Click();
     void Redo1Click();
@@ -133,8 +137,10 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void EndPendingChanges();
     // The Undo and Redo items and buttons follow the history.
     void RefreshUndoItems();
-    // "3 characters could not be stored and became ?" on the status line, and one beep.
+    // "3 characters could not be stored and became ?" on the status line, and one beep. The
+    // notice stays until the next edit.
     void WarnLostCharacters(std::size_t count);
+    void ClearNotice();
     // Runs the enabled command whose shortcut the key is; true when the key is a command's.
     bool RunCommandKey(const QKeyEvent* event);
     // The Install button's hint says why it is disabled.
@@ -149,6 +155,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     StringGridView* StringGrid_ = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* panels_[3] = {};
+    QLabel* NoticePanel = nullptr;
+    bool noticeFresh_ = false; // the command running now brought the notice
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* EditMenu = nullptr;

@@ -80,12 +80,16 @@ void CopyCell(Session& ws) {
     ws.platform.clipboard.SetText(CurrentCell(ws));
 }
 
-void PasteCell(Session& ws) {
-    std::string text = ws.platform.clipboard.HasText() ? ws.platform.clipboard.Text() : "";
+std::size_t PasteCell(Session& ws) {
+    AnsiConversion text;
+    if (ws.platform.clipboard.HasText()) {
+        text = ws.platform.clipboard.CountedText();
+    }
     // The file format ends a text at a NUL byte, so a cell never holds one.
-    std::erase(text, '\0');
-    ws.StringGrid.SetCell(ws.StringGrid.Col(), ws.StringGrid.Row(), text);
+    std::erase(text.text, '\0');
+    ws.StringGrid.SetCell(ws.StringGrid.Col(), ws.StringGrid.Row(), text.text);
     ws.DB.Modified = true;
+    return text.lost;
 }
 
 bool PasteCellAvailable(const Session& ws) {

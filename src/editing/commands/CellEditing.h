@@ -27,7 +27,9 @@ EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::stri
 
 void CutCell(Session& ws);
 void CopyCell(Session& ws);
-void PasteCell(Session& ws);
+// Writes the clipboard's whole text into the current cell, line breaks and tabs included;
+// returns the count of characters Windows-1252 could not hold (they became "?").
+std::size_t PasteCell(Session& ws);
 
 // Whether Paste Cell is available: a document is open and the clipboard holds text.
 bool PasteCellAvailable(const Session& ws);

@@ -13,13 +13,14 @@ namespace tabrix {
 
 namespace {
 
-void Record(Session& ws, std::unique_ptr<UndoStep> step) {
-    ws.History.Push(std::move(step));
+void Record(Session& ws, std::unique_ptr<UndoStep> step, bool marksUnsaved = true) {
+    ws.History.Push(std::move(step), marksUnsaved);
 }
 
-// Undo and Redo lead to a state of the table; it is unsaved unless it is the saved one.
+// Undo and Redo lead to a state of the table; it is unsaved unless it is the saved one, or
+// differs from it only by steps that never mark a table as changed (a sort).
 void FollowHistory(Session& ws) {
-    ws.DB.Modified = !ws.History.AtSavedState();
+    ws.DB.Modified = !ws.History.UnmarkedSinceSaved();
 }
 
 } // namespace
@@ -125,8 +126,11 @@ void UndoableSort(Session& ws, int direction) {
     const bool moved =
         std::any_of(order.begin(), order.end(), [r = 0](int from) mutable { return from != r++; });
     if (moved) {
-        Record(ws, RowOrderStep(direction == 1 ? "Sort normal" : "Sort reverse", std::move(order),
-                                cursor, CursorOf(grid)));
+        // Sorting leaves the unsaved-changes flag alone, and so do its undo and redo.
+        Record(ws,
+               RowOrderStep(direction == 1 ? "Sort normal" : "Sort reverse", std::move(order),
+                            cursor, CursorOf(grid)),
+               false);
     }
 }
 
@@ -150,9 +154,10 @@ void UndoableColumnMoved(Session& ws, int fromIndex, int toIndex) {
     }
 }
 
-RecordedChange::RecordedChange(Session& ws, std::vector<int> rows, std::string name)
+RecordedChange::RecordedChange(Session& ws, std::vector<int> rows, std::string name,
+                               bool marksUnsaved)
     : ws_(ws), recorder_(ws.StringGrid, rows), name_(std::move(name)), rows_(std::move(rows)),
-      modified_(ws.DB.Modified) {}
+      modified_(ws.DB.Modified), marksUnsaved_(marksUnsaved) {}
 
 RecordedChange::RecordedChange(Session& ws, int firstRow, int lastRow, std::string name)
     : ws_(ws), recorder_(ws.StringGrid, firstRow, lastRow), name_(std::move(name)),
@@ -163,7 +168,7 @@ bool RecordedChange::Finish() {
     if (!step) {
         return false;
     }
-    Record(ws_, std::move(step));
+    Record(ws_, std::move(step), marksUnsaved_);
     return true;
 }
 
@@ -178,13 +183,30 @@ void RecordDatabaseName(Session& ws, const std::string& oldName) {
     }
 }
 
+void UndoableCutCell(Session& ws) {
+    TStringGrid& grid = ws.StringGrid;
+    RecordedChange change(ws, {grid.Row()}, "Cut Cell");
+    ws.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
+    CutCell(ws);
+    change.Finish();
+}
+
+void CopyCellCommand(Session& ws) {
+    ws.CopiedCell = std::string(ws.StringGrid.Cell(ws.StringGrid.Col(), ws.StringGrid.Row()));
+    CopyCell(ws);
+}
+
+std::size_t UndoablePasteCell(Session& ws) {
+    RecordedChange change(ws, {ws.StringGrid.Row()}, "Paste Cell");
+    const std::size_t lost = PasteCell(ws);
+    change.Finish();
+    return lost;
+}
+
 void CutBlock(Session& ws, const CellBlock& block) {
     TStringGrid& grid = ws.StringGrid;
     if (block.SingleCell()) {
-        RecordedChange change(ws, {grid.Row()}, "Cut Cell");
-        ws.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
-        CutCell(ws);
-        change.Finish();
+        UndoableCutCell(ws);
         return;
     }
     RecordedChange change(ws, block.top, block.bottom, "Cut");
@@ -196,8 +218,7 @@ void CutBlock(Session& ws, const CellBlock& block) {
 
 void CopyBlock(Session& ws, const CellBlock& block) {
     if (block.SingleCell()) {
-        ws.CopiedCell = std::string(ws.StringGrid.Cell(ws.StringGrid.Col(), ws.StringGrid.Row()));
-        CopyCell(ws);
+        CopyCellCommand(ws);
         return;
     }
     ws.CopiedCell.reset();
@@ -209,17 +230,7 @@ std::size_t PasteBlockCommand(Session& ws) {
     const AnsiConversion text = ws.platform.clipboard.CountedText();
     const bool ownCell = ws.CopiedCell && *ws.CopiedCell == text.text;
     if (!ws.platform.clipboard.HasText() || ownCell || !IsBlockText(text.text)) {
-        RecordedChange change(ws, {grid.Row()}, "Paste Cell");
-        if (ownCell) {
-            std::string cell = text.text;
-            std::erase(cell, '\0');
-            grid.SetCell(grid.Col(), grid.Row(), cell);
-            ws.DB.Modified = true;
-        } else {
-            PasteCell(ws);
-        }
-        change.Finish();
-        return text.lost;
+        return UndoablePasteCell(ws);
     }
     const BlockLines lines = ParseBlockText(text.text);
     const int col = grid.Col();

@@ -31,7 +31,9 @@ void UndoableColumnMoved(Session& ws, int fromIndex, int toIndex);
 // record what it did (nothing when it changed nothing).
 class RecordedChange {
   public:
-    RecordedChange(Session& ws, std::vector<int> rows, std::string name);
+    // `marksUnsaved` is false for a change that leaves the unsaved-changes flag alone, so
+    // that undoing and redoing it does too (a column width).
+    RecordedChange(Session& ws, std::vector<int> rows, std::string name, bool marksUnsaved = true);
     RecordedChange(Session& ws, int firstRow, int lastRow, std::string name);
     // Records the step; returns whether anything changed.
     bool Finish();
@@ -47,14 +49,22 @@ class RecordedChange {
     std::string name_;
     std::vector<int> rows_;
     bool modified_;
+    bool marksUnsaved_ = true;
 };
 
 // The database name as the Properties dialog left it, compared with `oldName`.
 void RecordDatabaseName(Session& ws, const std::string& oldName);
 
-// Clipboard commands over the selected block. A single cell behaves as Cut Cell, Copy Cell
-// and Paste Cell always did; a block is copied as tab-separated lines, and a clipboard text
-// holding tabs or line breaks is pasted as a block from the cursor.
+// Cut Cell, Copy Cell and Paste Cell: the current cell alone, whatever is selected. Paste
+// Cell puts the clipboard's whole text into the cell, tabs and line breaks included, and
+// returns the count of characters the text lost on its way into the table.
+void UndoableCutCell(Session& ws);
+void CopyCellCommand(Session& ws);
+std::size_t UndoablePasteCell(Session& ws);
+
+// Cut, Copy and Paste of blocks. A single cell behaves as Cut Cell, Copy Cell and Paste
+// Cell; a block is copied as tab-separated lines, and a clipboard text holding tabs or
+// line breaks is pasted as a block from the cursor (except the text of a cell copied here).
 void CutBlock(Session& ws, const CellBlock& block);
 void CopyBlock(Session& ws, const CellBlock& block);
 // Returns the count of characters the clipboard text lost on its way into the table.
