@@ -422,6 +422,13 @@ TEST_F(EditHistoryTest, CharactersWindows1252CannotHoldAreReportedBesideTheStatu
     form->Action("Append_row")->trigger(); // a command that changes the table
     EXPECT_TRUE(panel(3)->text().isEmpty());
     EXPECT_TRUE(form->statusBar()->currentMessage().isEmpty());
+    // Closing the table takes its notice away.
+    form->Action("Paste1")->trigger();
+    EXPECT_FALSE(panel(3)->text().isEmpty());
+    t.platform.answers = {IDYES};
+    form->Action("Close1")->trigger();
+    ASSERT_FALSE(t.ws.DocumentOpen);
+    EXPECT_TRUE(panel(3)->text().isEmpty());
 }
 
 // The ways to reach each cell command: its key, its Edit menu item, its popup item and its

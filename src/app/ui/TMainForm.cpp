@@ -510,6 +510,7 @@ void TMainForm::DocumentStateChanged(bool open) {
     }
     typing_.reset();
     widthDrag_.reset();
+    ClearNotice(); // it spoke of the table before
     RefreshUndoItems();
 }
 
