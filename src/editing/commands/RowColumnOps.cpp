@@ -1,5 +1,6 @@
 #include "editing/commands/RowColumnOps.h"
 
+#include "editing/RowColumnRules.h"
 #include "platform/Texts.h"
 #include "table/FieldName.h"
 #include "table/TDB.h"
@@ -15,28 +16,6 @@ void Refuse(Session& ws, const char* text) {
 // Any answer but No goes ahead.
 bool Confirmed(Session& ws, const char* text) {
     return ws.platform.messages.Show(text, CaptionConfirm, MB_ICONQUESTION | MB_YESNO) != IDNO;
-}
-
-bool RecordsFull(const TStringGrid& grid) {
-    return grid.RowCount() - 1 > MaxRecords - 1;
-}
-bool FieldsFull(const TStringGrid& grid) {
-    return grid.ColCount() - 1 > MaxFields - 1;
-}
-
-// Where a position ends up when the item at `from` moves to `to` and the items between
-// shift by one: the grid keeps its cursor on the record or field it was on.
-int FollowMove(int position, int from, int to) {
-    if (position == from) {
-        return to;
-    }
-    if (from < to && position > from && position <= to) {
-        return position - 1;
-    }
-    if (from > to && position >= to && position < from) {
-        return position + 1;
-    }
-    return position;
 }
 
 } // namespace
@@ -70,7 +49,7 @@ void InsertRow(Session& ws) {
 
 void DeleteRow(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
-    if (grid.RowCount() <= 2) {
+    if (!CanDeleteRecord(grid)) {
         Refuse(ws, LastRow);
         return;
     }
@@ -118,7 +97,7 @@ void InsertColumn(Session& ws) {
 
 void DeleteColumn(Session& ws) {
     TStringGrid& grid = ws.StringGrid;
-    if (grid.ColCount() <= 2) {
+    if (!CanDeleteField(grid)) {
         Refuse(ws, LastColumn);
         return;
     }
@@ -139,9 +118,7 @@ void RenumberRows(Session& ws) {
 
 void MoveRecord(Session& ws, int fromIndex, int toIndex) {
     TStringGrid& grid = ws.StringGrid;
-    const int last = grid.RowCount() - 1;
-    if (fromIndex == toIndex || fromIndex < 1 || toIndex < 1 || fromIndex > last ||
-        toIndex > last) {
+    if (!MoveChangesOrder(fromIndex, toIndex, grid.RowCount() - 1)) {
         return;
     }
     const int row = FollowMove(grid.Row(), fromIndex, toIndex);
@@ -153,9 +130,7 @@ void MoveRecord(Session& ws, int fromIndex, int toIndex) {
 
 void MoveField(Session& ws, int fromIndex, int toIndex) {
     TStringGrid& grid = ws.StringGrid;
-    const int last = grid.ColCount() - 1;
-    if (fromIndex == toIndex || fromIndex < 1 || toIndex < 1 || fromIndex > last ||
-        toIndex > last) {
+    if (!MoveChangesOrder(fromIndex, toIndex, grid.ColCount() - 1)) {
         return;
     }
     const int col = FollowMove(grid.Col(), fromIndex, toIndex);
