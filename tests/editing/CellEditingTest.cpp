@@ -8,6 +8,7 @@ using namespace tabrix;
 namespace {
 
 struct OkCase {
+    const char* row;
     std::string name;
     std::string width;
     std::string text;
@@ -19,45 +20,57 @@ struct OkCase {
     bool modifiedAfter;
 };
 
-TEST(EditCell, OkChecksNameThenWritesItThenChecksWidth) {
-    const std::string name20(20, 'n');
-    const std::string name21(21, 'n');
-    const OkCase cases[] = {
-        {"F", "52", "old", false, EditCellOutcome::Done, "F", 60, "old", false},
-        {"F", "52", "new", false, EditCellOutcome::Done, "F", 60, "new", true},
-        {"F", "52", "old", true, EditCellOutcome::Done, "F", 60, "old", true},
-        // A new name or width is a change; the name counts even when the width is refused.
-        {"Item", "52", "old", false, EditCellOutcome::Done, "Item", 60, "old", true},
-        {"F", "40", "old", false, EditCellOutcome::Done, "F", 46, "old", true},
-        {name20, "1", "old", false, EditCellOutcome::Done, name20, 1, "old", true},
-        {"Item", "160", "Old", false, EditCellOutcome::Done, "Item", 184, "Old", true},
-        {"", "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
-        {name21, "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
-        {"Item", "0", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", true},
-        {"F", "161", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
-        {"F", "", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
-        {"Item", "abc", "new", false, EditCellOutcome::BadWidth, "Item", 60, "old", true},
-    };
-    for (const OkCase& c : cases) {
-        TestWorkspace t;
-        FillTable(t.ws, {{"F"}, {"old"}});
-        t.ws.DB.Modified = c.modifiedBefore;
-        EXPECT_EQ(ApplyEditCell(t.ws, c.name, c.width, c.text), c.outcome) << c.name << c.width;
-        EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), c.headerAfter);
-        EXPECT_EQ(t.ws.StringGrid.ColWidth(1), c.widthAfter);
-        EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), c.cellAfter);
-        EXPECT_EQ(t.ws.DB.Modified, c.modifiedAfter);
-        if (c.outcome == EditCellOutcome::BadFieldName) {
-            EXPECT_EQ(t.platform.messages.at(0).text,
-                      "Please use 1 - 20 characters for the field name.");
-        } else if (c.outcome == EditCellOutcome::BadWidth) {
-            EXPECT_EQ(t.platform.messages.at(0).text,
-                      "The column width must be between 1 and 160.");
-            EXPECT_EQ(t.platform.messages.at(0).caption, "Warning");
-            EXPECT_EQ(t.platform.messages.at(0).flags, unsigned(MB_ICONWARNING));
-        }
+const std::string Name20(20, 'n');
+const std::string Name21(21, 'n');
+
+const OkCase OkCases[] = {
+    {"NothingNew", "F", "52", "old", false, EditCellOutcome::Done, "F", 60, "old", false},
+    {"NewText", "F", "52", "new", false, EditCellOutcome::Done, "F", 60, "new", true},
+    {"NothingNewAfterAnEarlierChange", "F", "52", "old", true, EditCellOutcome::Done, "F", 60,
+     "old", true},
+    // A new name or width is a change; the name counts even when the width is refused.
+    {"NewName", "Item", "52", "old", false, EditCellOutcome::Done, "Item", 60, "old", true},
+    {"NewWidth", "F", "40", "old", false, EditCellOutcome::Done, "F", 46, "old", true},
+    {"LongestNameNarrowestWidth", Name20, "1", "old", false, EditCellOutcome::Done, Name20, 1,
+     "old", true},
+    {"WidestWidth", "Item", "160", "Old", false, EditCellOutcome::Done, "Item", 184, "Old", true},
+    {"EmptyName", "", "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old", false},
+    {"NameTooLong", Name21, "40", "new", false, EditCellOutcome::BadFieldName, "F", 60, "old",
+     false},
+    {"WidthZeroAfterANewName", "Item", "0", "new", false, EditCellOutcome::BadWidth, "Item", 60,
+     "old", true},
+    {"WidthTooLarge", "F", "161", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
+    {"EmptyWidth", "F", "", "new", false, EditCellOutcome::BadWidth, "F", 60, "old", false},
+    {"WidthNotANumberAfterANewName", "Item", "abc", "new", false, EditCellOutcome::BadWidth, "Item",
+     60, "old", true},
+};
+
+class EditCellOk : public testing::TestWithParam<OkCase> {};
+
+TEST_P(EditCellOk, ChecksNameThenWritesItThenChecksWidth) {
+    const OkCase& c = GetParam();
+    TestWorkspace t;
+    FillTable(t.ws, {{"F"}, {"old"}});
+    t.ws.DB.Modified = c.modifiedBefore;
+    EXPECT_EQ(ApplyEditCell(t.ws, c.name, c.width, c.text), c.outcome);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), c.headerAfter);
+    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), c.widthAfter);
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), c.cellAfter);
+    EXPECT_EQ(t.ws.DB.Modified, c.modifiedAfter);
+    if (c.outcome == EditCellOutcome::BadFieldName) {
+        EXPECT_EQ(t.platform.messages.at(0).text,
+                  "Please use 1 - 20 characters for the field name.");
+    } else if (c.outcome == EditCellOutcome::BadWidth) {
+        EXPECT_EQ(t.platform.messages.at(0).text, "The column width must be between 1 and 160.");
+        EXPECT_EQ(t.platform.messages.at(0).caption, "Warning");
+        EXPECT_EQ(t.platform.messages.at(0).flags, unsigned(MB_ICONWARNING));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EditCell, EditCellOk, testing::ValuesIn(OkCases),
+                         [](const testing::TestParamInfo<OkCase>& info) {
+                             return std::string(info.param.row);
+                         });
 
 TEST(CellClipboard, CutCopyAndPasteWorkOnTheCurrentCell) {
     TestWorkspace t;

@@ -1,6 +1,7 @@
 #include "editing/Sort.h"
 #include "editing/commands/SortCommand.h"
 
+#include "support/CaseNames.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -73,108 +74,151 @@ std::vector<int> RowsOf(const std::vector<SortKey>& keys) {
 
 } // namespace
 
-TEST(Sort, OrdersNumbersAsNumbersAndEverythingElseAsBytes) {
-    struct Case {
-        Keys keys;
-        int direction;
-        Keys expected;
-        char separator = '.';
-    };
-    const Case cases[] = {
-        {{"10", "9", "100", "", "abc", "B"}, 1, {"", "9", "10", "100", "B", "abc"}},
-        {{"10", "9", "100", "", "abc", "B"}, -1, {"abc", "B", "100", "10", "9", ""}},
-        {{"10", "9", "100", "", "abc", "B"}, 0, {"abc", "B", "100", "10", "9", ""}},
-        {{"b", "10", "9", "a", "2"}, 1, {"2", "9", "10", "a", "b"}},
-        {{" 5", "4.5", "-1", "1e1", "x"}, 1, {"-1", "4.5", " 5", "1e1", "x"}},
-        // Cyclic: 2 < 10 as numbers, 10 < 1a and 1a < 2 as texts.
-        {{"2", "10", "1a"}, 1, {"2", "10", "1a"}},
-        {{"2", "1a", "10"}, 1, {"10", "1a", "2"}},
-        // With a comma locale 9,5 is a number and 9.5 a text.
-        {{"9.5", "10", "9,5"}, 1, {"9,5", "10", "9.5"}, ','},
-        // Bytes count unsigned; a prefix comes first.
-        {{"\xE9", "z", "Z", "zz", "a"}, 1, {"Z", "a", "z", "zz", "\xE9"}},
-        {{"only"}, 1, {"only"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.keys) + " direction " + std::to_string(c.direction));
-        EXPECT_EQ(SortedKeys(c.keys, c.direction, c.separator), c.expected);
+namespace {
+
+struct OrderCase {
+    const char* name;
+    Keys keys;
+    int direction;
+    Keys expected;
+    char separator = '.';
+};
+
+const OrderCase OrderCases[] = {
+    {"mixed ascending", {"10", "9", "100", "", "abc", "B"}, 1, {"", "9", "10", "100", "B", "abc"}},
+    {"mixed descending",
+     {"10", "9", "100", "", "abc", "B"},
+     -1,
+     {"abc", "B", "100", "10", "9", ""}},
+    {"direction 0 is descending",
+     {"10", "9", "100", "", "abc", "B"},
+     0,
+     {"abc", "B", "100", "10", "9", ""}},
+    {"numbers before letters", {"b", "10", "9", "a", "2"}, 1, {"2", "9", "10", "a", "b"}},
+    {"sign, decimals, exponent, blanks",
+     {" 5", "4.5", "-1", "1e1", "x"},
+     1,
+     {"-1", "4.5", " 5", "1e1", "x"}},
+    // Cyclic: 2 < 10 as numbers, 10 < 1a and 1a < 2 as texts.
+    {"cyclic keys in one order", {"2", "10", "1a"}, 1, {"2", "10", "1a"}},
+    {"cyclic keys in another order", {"2", "1a", "10"}, 1, {"10", "1a", "2"}},
+    // With a comma locale 9,5 is a number and 9.5 a text.
+    {"comma locale", {"9.5", "10", "9,5"}, 1, {"9,5", "10", "9.5"}, ','},
+    // Bytes count unsigned; a prefix comes first.
+    {"bytes unsigned, prefix first",
+     {"\xE9", "z", "Z", "zz", "a"},
+     1,
+     {"Z", "a", "z", "zz", "\xE9"}},
+    {"one record", {"only"}, 1, {"only"}},
+};
+
+class SortOrderOfKeys : public testing::TestWithParam<OrderCase> {};
+
+} // namespace
+
+TEST_P(SortOrderOfKeys, NumbersAsNumbersAndEverythingElseAsBytes) {
+    const OrderCase& c = GetParam();
+    EXPECT_EQ(SortedKeys(c.keys, c.direction, c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sort, SortOrderOfKeys, testing::ValuesIn(OrderCases), ByCaseName{});
+
+namespace {
+
+class SortWithFlag : public testing::TestWithParam<bool> {};
+
+} // namespace
+
+TEST_P(SortWithFlag, LeavesNamesNumbersCursorAndModifiedAlone) {
+    const bool modified = GetParam();
+    TestWorkspace t;
+    FillTable(t.ws, {{"N", "M"}, {"3", "c"}, {"1", "a"}, {"2", "b"}});
+    TStringGrid& grid = t.ws.StringGrid;
+    grid.SetCol(1);
+    grid.SetRow(3);
+    t.ws.DB.Modified = modified;
+    SortRows(t.ws, 1);
+    EXPECT_EQ(TableCells(t.ws), (std::vector<std::vector<std::string>>{
+                                    {"N", "M"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(grid.Cell(0, r), RecordNumberText(r));
+    }
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(t.ws.DB.Modified, modified);
+    EXPECT_FALSE(t.platform.hourglass);
+    EXPECT_EQ(t.platform.hourglassChanges, 2);
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sort, SortWithFlag, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Modified" : "Unmodified");
+                         });
+
+namespace {
+
+struct NumberCase {
+    const char* text;
+    char separator;
+    std::optional<long double> value;
+};
+
+const NumberCase NumberCases[] = {
+    {" 5", '.', 5.0L},
+    {"4.5", '.', 4.5L},
+    {"-1", '.', -1.0L},
+    {"+3", '.', 3.0L},
+    {"1e1", '.', 10.0L},
+    {"2E-1", '.', 0.2L},
+    {"1e", '.', 1.0L}, // no exponent digits: exponent 0
+    {"1E+", '.', 1.0L},
+    {".", '.', 0.0L}, // a lone separator
+    {"-.e3", '.', 0.0L},
+    {"5.", '.', 5.0L},
+    {".25", '.', 0.25L},
+    {"  7  ", '.', 7.0L},
+    {"1,5", ',', 1.5L},
+    {"0.1", '.', 0.1L},
+    {"12345678901234567890123", '.', 12345678901234567890123.0L},
+    {"1e4932", '.', 1e4932L},
+    {"1e-5000", '.', 0.0L}, // underflow still reads as a number
+    {"0e99999", '.', 0.0L},
+    {"", '.', std::nullopt},
+    {"   ", '.', std::nullopt},
+    {"-", '.', std::nullopt},
+    {"e5", '.', std::nullopt},
+    {"1,5", '.', std::nullopt},
+    {"1.5", ',', std::nullopt},
+    {"1 000", '.', std::nullopt},
+    {"\t5", '.', std::nullopt},
+    {"5\t", '.', std::nullopt},
+    {"--1", '.', std::nullopt},
+    {"0x10", '.', std::nullopt},
+    {"inf", '.', std::nullopt},
+    {"nan", '.', std::nullopt},
+    {"1e5000", '.', std::nullopt}, // overflows extended precision
+    {"1e99999999999999999999", '.', std::nullopt},
+};
+
+class SortNumber : public testing::TestWithParam<NumberCase> {};
+
+} // namespace
+
+TEST_P(SortNumber, ReadsInTheOneSyntax) {
+    const NumberCase& c = GetParam();
+    const std::optional<long double> value = ReadSortNumber(c.text, c.separator);
+    ASSERT_EQ(value.has_value(), c.value.has_value());
+    if (value) {
+        EXPECT_EQ(*value, *c.value);
     }
 }
 
-TEST(Sort, LeavesNamesNumbersCursorAndModifiedAlone) {
-    for (bool modified : {false, true}) {
-        TestWorkspace t;
-        FillTable(t.ws, {{"N", "M"}, {"3", "c"}, {"1", "a"}, {"2", "b"}});
-        TStringGrid& grid = t.ws.StringGrid;
-        grid.SetCol(1);
-        grid.SetRow(3);
-        t.ws.DB.Modified = modified;
-        SortRows(t.ws, 1);
-        EXPECT_EQ(TableCells(t.ws), (std::vector<std::vector<std::string>>{
-                                        {"N", "M"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}));
-        for (int r = 1; r <= 3; ++r) {
-            EXPECT_EQ(grid.Cell(0, r), RecordNumberText(r));
-        }
-        EXPECT_EQ(grid.Col(), 1);
-        EXPECT_EQ(grid.Row(), 3);
-        EXPECT_EQ(t.ws.DB.Modified, modified);
-        EXPECT_FALSE(t.platform.hourglass);
-        EXPECT_EQ(t.platform.hourglassChanges, 2);
-        EXPECT_TRUE(t.platform.messages.empty());
-    }
-}
-
-TEST(Sort, ReadsNumbersInTheOneSyntax) {
-    struct Case {
-        const char* text;
-        char separator;
-        std::optional<long double> value;
-    };
-    const Case cases[] = {
-        {" 5", '.', 5.0L},
-        {"4.5", '.', 4.5L},
-        {"-1", '.', -1.0L},
-        {"+3", '.', 3.0L},
-        {"1e1", '.', 10.0L},
-        {"2E-1", '.', 0.2L},
-        {"1e", '.', 1.0L}, // no exponent digits: exponent 0
-        {"1E+", '.', 1.0L},
-        {".", '.', 0.0L}, // a lone separator
-        {"-.e3", '.', 0.0L},
-        {"5.", '.', 5.0L},
-        {".25", '.', 0.25L},
-        {"  7  ", '.', 7.0L},
-        {"1,5", ',', 1.5L},
-        {"0.1", '.', 0.1L},
-        {"12345678901234567890123", '.', 12345678901234567890123.0L},
-        {"1e4932", '.', 1e4932L},
-        {"1e-5000", '.', 0.0L}, // underflow still reads as a number
-        {"0e99999", '.', 0.0L},
-        {"", '.', std::nullopt},
-        {"   ", '.', std::nullopt},
-        {"-", '.', std::nullopt},
-        {"e5", '.', std::nullopt},
-        {"1,5", '.', std::nullopt},
-        {"1.5", ',', std::nullopt},
-        {"1 000", '.', std::nullopt},
-        {"\t5", '.', std::nullopt},
-        {"5\t", '.', std::nullopt},
-        {"--1", '.', std::nullopt},
-        {"0x10", '.', std::nullopt},
-        {"inf", '.', std::nullopt},
-        {"nan", '.', std::nullopt},
-        {"1e5000", '.', std::nullopt}, // overflows extended precision
-        {"1e99999999999999999999", '.', std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::optional<long double> value = ReadSortNumber(c.text, c.separator);
-        ASSERT_EQ(value.has_value(), c.value.has_value());
-        if (value) {
-            EXPECT_EQ(*value, *c.value);
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Sort, SortNumber, testing::ValuesIn(NumberCases),
+                         [](const testing::TestParamInfo<NumberCase>& info) {
+                             return SpeltName(info.param.text) +
+                                    (info.param.separator == ',' ? "_with_decimal_comma" : "");
+                         });
 
 TEST(Sort, ShortNumbersReadExactlyAsTheFullConversion) {
     // The quick path for short numbers must give the correctly rounded value too.
