@@ -9,46 +9,53 @@ using namespace tabrix;
 namespace {
 
 struct CheckCase {
-    const char* name;
+    const char* row;
+    std::string name;
     const char* rows;
     const char* cols;
     const char* message; // nullptr: accepted
 };
 
-TEST(NewDatabase, ChecksRunInTheirOrderAndStopAtTheFirstFailure) {
-    const std::string name31(31, 'n');
-    const std::string name32(32, 'n');
-    const CheckCase cases[] = {
-        {name31.c_str(), "5", "5", nullptr},
-        {name32.c_str(), "0", "0", "Please use 1 - 31 characters for the database name."},
-        {"", "5", "5", "Please use 1 - 31 characters for the database name."},
-        {"x", "0", "5", "Please use 1 - 50000 rows."},
-        {"x", "50001", "5", "Please use 1 - 50000 rows."},
-        {"x", "50000", "20", nullptr},
-        {"x", "5", "0", "Please use 1 - 20 columns."},
-        {"x", "5", "21", "Please use 1 - 20 columns."},
-        {"x", "0", "21", "Please use 1 - 50000 rows."}, // rows before columns
-        {"x", "", "5", "Please use a numerical value."},
-        {"x", "5", "", "Please use a numerical value."},
-        {"x", "5 ", "5", "Please use a numerical value."},
-        {"x", "99999999999", "5", "Please use a numerical value."},
-        {"x", "$10", "  2", nullptr},
-    };
-    for (const CheckCase& c : cases) {
-        TestWorkspace t;
-        const bool accepted = CreateNewTable(t.ws, c.name, c.rows, c.cols);
-        EXPECT_EQ(accepted, c.message == nullptr) << c.name << "/" << c.rows << "/" << c.cols;
-        if (c.message) {
-            ASSERT_EQ(t.platform.messages.size(), 1u);
-            EXPECT_EQ(t.platform.messages[0].text, c.message);
-            EXPECT_EQ(t.platform.messages[0].caption, "Error");
-            EXPECT_EQ(t.platform.messages[0].flags, unsigned(MB_ICONERROR));
-            EXPECT_TRUE(t.ws.DB.Name.empty());
-        } else {
-            EXPECT_TRUE(t.platform.messages.empty());
-        }
+const CheckCase CheckCases[] = {
+    {"LongestNameAccepted", std::string(31, 'n'), "5", "5", nullptr},
+    {"NameTooLongCheckedFirst", std::string(32, 'n'), "0", "0",
+     "Please use 1 - 31 characters for the database name."},
+    {"EmptyName", "", "5", "5", "Please use 1 - 31 characters for the database name."},
+    {"NoRows", "x", "0", "5", "Please use 1 - 50000 rows."},
+    {"TooManyRows", "x", "50001", "5", "Please use 1 - 50000 rows."},
+    {"MostRowsAndColumnsAccepted", "x", "50000", "20", nullptr},
+    {"NoColumns", "x", "5", "0", "Please use 1 - 20 columns."},
+    {"TooManyColumns", "x", "5", "21", "Please use 1 - 20 columns."},
+    {"RowsCheckedBeforeColumns", "x", "0", "21", "Please use 1 - 50000 rows."},
+    {"EmptyRows", "x", "", "5", "Please use a numerical value."},
+    {"EmptyColumns", "x", "5", "", "Please use a numerical value."},
+    {"TrailingBlankInRows", "x", "5 ", "5", "Please use a numerical value."},
+    {"RowsBeyondAnInteger", "x", "99999999999", "5", "Please use a numerical value."},
+    {"HexRowsAndLeadingBlanksAccepted", "x", "$10", "  2", nullptr},
+};
+
+class NewTableCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(NewTableCheck, RunsInItsOrderAndStopsAtTheFirstFailure) {
+    const CheckCase& c = GetParam();
+    TestWorkspace t;
+    const bool accepted = CreateNewTable(t.ws, c.name, c.rows, c.cols);
+    EXPECT_EQ(accepted, c.message == nullptr);
+    if (c.message) {
+        ASSERT_EQ(t.platform.messages.size(), 1u);
+        EXPECT_EQ(t.platform.messages[0].text, c.message);
+        EXPECT_EQ(t.platform.messages[0].caption, "Error");
+        EXPECT_EQ(t.platform.messages[0].flags, unsigned(MB_ICONERROR));
+        EXPECT_TRUE(t.ws.DB.Name.empty());
+    } else {
+        EXPECT_TRUE(t.platform.messages.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(NewDatabase, NewTableCheck, testing::ValuesIn(CheckCases),
+                         [](const testing::TestParamInfo<CheckCase>& info) {
+                             return std::string(info.param.row);
+                         });
 
 TEST(NewDatabase, FileNameReplacesReservedCharactersAndTheExtension) {
     EXPECT_EQ(NewDatabaseFileName("Sales: 2/3 <new>?"), "Sales_ 2_3 _new__.pdb");

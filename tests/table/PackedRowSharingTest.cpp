@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -12,29 +13,44 @@ using namespace tabrix;
 
 namespace {
 
-TEST(PackedRowSharing, CopiesShareTheirCellsUntilOneIsEdited) {
+// One kind of edit of a row, with its name.
+struct RowEdit {
+    const char* name;
+    void (*apply)(PackedRow&);
+};
+
+std::string RowEditName(const testing::TestParamInfo<RowEdit>& info) {
+    return info.param.name;
+}
+
+class EditOfASharedRow : public testing::TestWithParam<RowEdit> {};
+
+TEST(PackedRowSharing, CopiesShareTheirCells) {
     const std::array<std::string_view, 3> cells{"", "alpha", "beta"};
     const PackedRow shared = PackedRow::FromCells(cells);
     PackedRow copy = shared;
     EXPECT_TRUE(copy.SharesBlockWith(shared));
-
-    // Every kind of edit leaves the other row as it was.
-    using Edit = void (*)(PackedRow&);
-    const Edit edits[] = {
-        [](PackedRow& row) { row.SetCell(1, "changed"); },
-        [](PackedRow& row) { row.Truncate(2); },
-        [](PackedRow& row) { row.InsertCell(1); },
-        [](PackedRow& row) { row.RemoveCell(1); },
-        [](PackedRow& row) { row.MoveCell(1, 2); },
-    };
-    for (const Edit edit : edits) {
-        PackedRow edited = shared;
-        edit(edited);
-        EXPECT_FALSE(edited.SharesBlockWith(shared));
-        EXPECT_EQ(shared.Cell(1), "alpha");
-        EXPECT_EQ(shared.Cell(2), "beta");
-    }
 }
+
+// Every kind of edit leaves the other row as it was.
+TEST_P(EditOfASharedRow, UnsharesTheEditedCopyOnly) {
+    const std::array<std::string_view, 3> cells{"", "alpha", "beta"};
+    const PackedRow shared = PackedRow::FromCells(cells);
+    PackedRow edited = shared;
+    GetParam().apply(edited);
+    EXPECT_FALSE(edited.SharesBlockWith(shared));
+    EXPECT_EQ(shared.Cell(1), "alpha");
+    EXPECT_EQ(shared.Cell(2), "beta");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PackedRowSharing, EditOfASharedRow,
+    testing::Values(RowEdit{"SetCell", [](PackedRow& row) { row.SetCell(1, "changed"); }},
+                    RowEdit{"Truncate", [](PackedRow& row) { row.Truncate(2); }},
+                    RowEdit{"InsertCell", [](PackedRow& row) { row.InsertCell(1); }},
+                    RowEdit{"RemoveCell", [](PackedRow& row) { row.RemoveCell(1); }},
+                    RowEdit{"MoveCell", [](PackedRow& row) { row.MoveCell(1, 2); }}),
+    RowEditName);
 
 TEST(PackedRowSharing, GridRowsMoveAndEditIndependently) {
     TStringGrid grid;
@@ -56,7 +72,9 @@ TEST(PackedRowSharing, GridRowsMoveAndEditIndependently) {
 
 // Rows over texts left in place (an opened file) and rows copied many to a block (an
 // import) read and edit exactly as rows built one by one, and keep their bytes alive.
-TEST(PackedRowSharing, PlacedAndArenaRowsEditLikeBuiltRows) {
+class EditOfAPlacedOrArenaRow : public testing::TestWithParam<RowEdit> {};
+
+TEST_P(EditOfAPlacedOrArenaRow, EditsLikeABuiltRow) {
     const std::array<std::string_view, 5> cells{"", "ab", "", "cde", "f"};
     // The texts as a record holds them: an index byte, the text, a NUL, the next index byte.
     const char bytes[] = {0, 'a', 'b', 0, 1, 0, 2, 'c', 'd', 'e', 0, 3, 'f', 0};
@@ -68,32 +86,34 @@ TEST(PackedRowSharing, PlacedAndArenaRowsEditLikeBuiltRows) {
     }
     PlacedRows placed(record, 1, 5);
     RowArena arena;
-    const PackedRow rows[] = {placed.Add(inPlace, 2), arena.Copy(cells)};
+    const PackedRow placedRow = placed.Add(inPlace, 2);
+    const PackedRow arenaRow = arena.Copy(cells);
     record.reset(); // the rows keep the bytes
 
-    using Edit = void (*)(PackedRow&);
-    const Edit edits[] = {
-        [](PackedRow&) {},
-        [](PackedRow& row) { row.SetCell(2, "new"); },
-        [](PackedRow& row) { row.SetCell(6, "far"); },
-        [](PackedRow& row) { row.Truncate(3); },
-        [](PackedRow& row) { row.InsertCell(2, "in"); },
-        [](PackedRow& row) { row.InsertCell(7, "past"); },
-        [](PackedRow& row) { row.RemoveCell(1); },
-        [](PackedRow& row) { row.MoveCell(4, 1); },
-    };
-    for (std::size_t e = 0; e < std::size(edits); ++e) {
-        PackedRow expected = PackedRow::FromCells(cells);
-        edits[e](expected);
-        for (const PackedRow& row : rows) {
-            PackedRow edited = row;
-            edits[e](edited);
-            ASSERT_EQ(edited.CellCount(), expected.CellCount()) << e;
-            for (int c = 0; c < expected.CellCount(); ++c) {
-                EXPECT_EQ(edited.Cell(c), expected.Cell(c)) << e << " " << c;
-            }
+    PackedRow expected = PackedRow::FromCells(cells);
+    GetParam().apply(expected);
+    for (const auto& [kind, row] : {std::pair{"placed", placedRow}, std::pair{"arena", arenaRow}}) {
+        SCOPED_TRACE(kind);
+        PackedRow edited = row;
+        GetParam().apply(edited);
+        EXPECT_EQ(edited.CellCount(), expected.CellCount());
+        for (int c = 0; c < std::min(edited.CellCount(), expected.CellCount()); ++c) {
+            EXPECT_EQ(edited.Cell(c), expected.Cell(c)) << "cell " << c;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PackedRowSharing, EditOfAPlacedOrArenaRow,
+    testing::Values(RowEdit{"NoEdit", [](PackedRow&) {}},
+                    RowEdit{"SetCell", [](PackedRow& row) { row.SetCell(2, "new"); }},
+                    RowEdit{"SetCellPastTheEnd", [](PackedRow& row) { row.SetCell(6, "far"); }},
+                    RowEdit{"Truncate", [](PackedRow& row) { row.Truncate(3); }},
+                    RowEdit{"InsertCell", [](PackedRow& row) { row.InsertCell(2, "in"); }},
+                    RowEdit{"InsertCellPastTheEnd",
+                            [](PackedRow& row) { row.InsertCell(7, "past"); }},
+                    RowEdit{"RemoveCell", [](PackedRow& row) { row.RemoveCell(1); }},
+                    RowEdit{"MoveCell", [](PackedRow& row) { row.MoveCell(4, 1); }}),
+    RowEditName);
 
 } // namespace

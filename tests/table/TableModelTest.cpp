@@ -3,28 +3,56 @@
 #include "table/IntegerText.h"
 #include "table/TStringGrid.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 using namespace tabrix;
 
-TEST(FieldWidth, LengthsToPixelsRoundHalvesToEven) {
-    const std::pair<int, int> cases[] = {{4, 5},     {8, 9},     {9, 10},    {10, 12}, {30, 34},
-                                         {40, 46},   {50, 58},   {60, 69},   {70, 80}, {90, 104},
-                                         {100, 115}, {139, 160}, {160, 184}, {0, 0}};
-    for (auto [length, pixels] : cases) {
-        EXPECT_EQ(FieldLengthToPixels(length), pixels) << length;
-    }
+namespace {
+
+// A width conversion: what goes in (a field length or pixels) and what must come out.
+struct WidthCase {
+    int from;
+    int to;
+};
+
+std::string WidthCaseName(const testing::TestParamInfo<WidthCase>& info) {
+    const auto number = [](int n) {
+        return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n);
+    };
+    return number(info.param.from) + "_to_" + number(info.param.to);
 }
 
-TEST(FieldWidth, PixelsToLengthsIsTheSmallestLengthReachingTheWidth) {
-    const std::pair<int, int> cases[] = {{10, 9},    {11, 10},   {34, 30}, {60, 52}, {64, 56},
-                                         {160, 139}, {184, 160}, {0, 0},   {-5, 0},  {1, 1}};
-    for (auto [pixels, length] : cases) {
-        EXPECT_EQ(PixelsToFieldLength(pixels), length) << pixels;
-    }
+class LengthToPixels : public testing::TestWithParam<WidthCase> {};
+class PixelsToLength : public testing::TestWithParam<WidthCase> {};
+
+} // namespace
+
+TEST_P(LengthToPixels, RoundsHalvesToEven) {
+    EXPECT_EQ(FieldLengthToPixels(GetParam().from), GetParam().to);
 }
+
+INSTANTIATE_TEST_SUITE_P(FieldWidth, LengthToPixels,
+                         testing::Values(WidthCase{4, 5}, WidthCase{8, 9}, WidthCase{9, 10},
+                                         WidthCase{10, 12}, WidthCase{30, 34}, WidthCase{40, 46},
+                                         WidthCase{50, 58}, WidthCase{60, 69}, WidthCase{70, 80},
+                                         WidthCase{90, 104}, WidthCase{100, 115},
+                                         WidthCase{139, 160}, WidthCase{160, 184}, WidthCase{0, 0}),
+                         WidthCaseName);
+
+TEST_P(PixelsToLength, IsTheSmallestLengthReachingTheWidth) {
+    EXPECT_EQ(PixelsToFieldLength(GetParam().from), GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldWidth, PixelsToLength,
+                         testing::Values(WidthCase{10, 9}, WidthCase{11, 10}, WidthCase{34, 30},
+                                         WidthCase{60, 52}, WidthCase{64, 56}, WidthCase{160, 139},
+                                         WidthCase{184, 160}, WidthCase{0, 0}, WidthCase{-5, 0},
+                                         WidthCase{1, 1}),
+                         WidthCaseName);
 
 TEST(FieldWidth, ConversionsAreExactForEveryThirtyTwoBitLength) {
     // The round trip holds everywhere, also where 23 x n no longer fits 32 bits.
@@ -39,32 +67,47 @@ TEST(FieldWidth, ConversionsAreExactForEveryThirtyTwoBitLength) {
     }
 }
 
-TEST(IntegerText, FollowsTheOneSyntax) {
-    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"  12", 12},
-        {"+7", 7},
-        {"$1F", 31},
-        {"$ff", 255},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"$FFFFFFFF", -1},
-        {"007", 7},
-        {"12 ", std::nullopt},
-        {"2147483648", std::nullopt},
-        {"-$1F", std::nullopt},
-        {"1.5", std::nullopt},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"-", std::nullopt},
-        {"$", std::nullopt},
-        {"$123456789", std::nullopt},
-        {"\t5", std::nullopt},
-        {"99999999999999999999", std::nullopt},
-    };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(ParseIntegerText(text), expected) << '"' << text << '"';
-    }
+namespace {
+
+struct IntegerCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+const IntegerCase IntegerCases[] = {
+    {"  12", 12},
+    {"+7", 7},
+    {"$1F", 31},
+    {"$ff", 255},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    {"$FFFFFFFF", -1},
+    {"007", 7},
+    {"12 ", std::nullopt},
+    {"2147483648", std::nullopt},
+    {"-$1F", std::nullopt},
+    {"1.5", std::nullopt},
+    {"", std::nullopt},
+    {"   ", std::nullopt},
+    {"-", std::nullopt},
+    {"$", std::nullopt},
+    {"$123456789", std::nullopt},
+    {"\t5", std::nullopt},
+    {"99999999999999999999", std::nullopt},
+};
+
+class IntegerTextSyntax : public testing::TestWithParam<IntegerCase> {};
+
+} // namespace
+
+TEST_P(IntegerTextSyntax, FollowsTheOneSyntax) {
+    EXPECT_EQ(ParseIntegerText(GetParam().text), GetParam().value);
 }
+
+INSTANTIATE_TEST_SUITE_P(IntegerText, IntegerTextSyntax, testing::ValuesIn(IntegerCases),
+                         [](const testing::TestParamInfo<IntegerCase>& info) {
+                             return SpeltName(info.param.text);
+                         });
 
 TEST(StringGrid, NumberColumnAlwaysShowsRecordNumbers) {
     TStringGrid grid;
