@@ -1,9 +1,13 @@
 #include "exchange/Rfc4180Reader.h"
 #include "exchange/Rfc4180Writer.h"
 #include "exchange_rfc4180/GridTables.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace tabrix;
 
@@ -24,64 +28,68 @@ std::string Fields(int count) {
     return line;
 }
 
-TEST(Rfc4180Reader, ReadsFieldsAsTheStandardDefinesThem) {
-    struct Case {
-        const char* name;
-        std::string bytes;
-        char delimiter;
-        Table expected;
-    };
-    const Case cases[] = {
-        {"LF line ends", "a,b\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}},
-        {"CR LF, no final line end", "a,b\r\n1,2", ',', {{"a", "b"}, {"1", "2"}}},
-        {"CR line ends", "a,b\r1,2\r", ',', {{"a", "b"}, {"1", "2"}}},
-        {"doubled quotes",
-         "h\n\"He said \"\"hi\"\"\"\n\"\"\"\"\"\"\n",
-         ',',
-         {{"h"}, {"He said \"hi\""}, {"\"\""}}},
-        {"quoted delimiters", "a,b\n\"x,y\",\",\"\n", ',', {{"a", "b"}, {"x,y", ","}}},
-        {"quoted line breaks of every kind become CR LF",
-         "a,b,c\n\"1\n2\",\"3\r\n4\",\"5\r6\"\n",
-         ',',
-         {{"a", "b", "c"}, {"1\r\n2", "3\r\n4", "5\r\n6"}}},
-        {"empty fields",
-         "a,b,c\n,,\n\"\",x,\n",
-         ',',
-         {{"a", "b", "c"}, {"", "", ""}, {"", "x", ""}}},
-        {"a record of one empty quoted field", "h\n\"\"\n", ',', {{"h"}, {""}}},
-        {"fewer fields leave the rest empty", "a,b,c\n1\n", ',', {{"a", "b", "c"}, {"1", "", ""}}},
-        {"a quote inside an unquoted field is text",
-         "a,b\n5'11\",x\"\"y\n",
-         ',',
-         {{"a", "b"}, {"5'11\"", "x\"\"y"}}},
-        {"spaces belong to the field",
-         " a , b \n\" x \", y\n",
-         ',',
-         {{" a ", " b "}, {" x ", " y"}}},
-        {"empty lines are no records", "\na\n\n1\r\n\r\n\n2\n", ',', {{"a"}, {"1"}, {"2"}}},
-        {"semicolon", "a;b\n\"1;2\";,\n", ';', {{"a", "b"}, {"1;2", ","}}},
-        {"tab", "a\tb\n\"x\ty\"\t\"z\"\n", '\t', {{"a", "b"}, {"x\ty", "z"}}},
-        {"UTF-8 is converted",
-         "Caf\xC3\xA9,\xE2\x82\xAC\n\"\xC3\xA9\n\",x\n",
-         ',',
-         {{"Caf\xE9", "\x80"}, {"\xE9\r\n", "x"}}},
-        {"UTF-8 with a byte-order mark",
-         "\xEF\xBB\xBF"
-         "a\n\xC3\xA9\n",
-         ',',
-         {{"a"}, {"\xE9"}}},
-        {"Windows-1252 is kept", "Caf\xE9,\x80\n1,2", ',', {{"Caf\xE9", "\x80"}, {"1", "2"}}},
-        {"NUL bytes are dropped", "a\n\"x\0y\"\n"s, ',', {{"a"}, {"xy"}}},
-    };
-    for (const Case& c : cases) {
-        const Rfc4180Table result = Read(c.bytes, c.delimiter);
-        ASSERT_EQ(result.check.problem, Rfc4180Problem::None)
-            << c.name << ": " << Rfc4180ProblemText(result.check);
-        EXPECT_EQ(CellsOf(result.table), c.expected) << c.name;
-    }
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    char delimiter;
+    Table expected;
+};
+
+const ReadCase ReadCases[] = {
+    {"LF line ends", "a,b\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}},
+    {"CR LF, no final line end", "a,b\r\n1,2", ',', {{"a", "b"}, {"1", "2"}}},
+    {"CR line ends", "a,b\r1,2\r", ',', {{"a", "b"}, {"1", "2"}}},
+    {"doubled quotes",
+     "h\n\"He said \"\"hi\"\"\"\n\"\"\"\"\"\"\n",
+     ',',
+     {{"h"}, {"He said \"hi\""}, {"\"\""}}},
+    {"quoted delimiters", "a,b\n\"x,y\",\",\"\n", ',', {{"a", "b"}, {"x,y", ","}}},
+    {"quoted line breaks of every kind become CR LF",
+     "a,b,c\n\"1\n2\",\"3\r\n4\",\"5\r6\"\n",
+     ',',
+     {{"a", "b", "c"}, {"1\r\n2", "3\r\n4", "5\r\n6"}}},
+    {"empty fields", "a,b,c\n,,\n\"\",x,\n", ',', {{"a", "b", "c"}, {"", "", ""}, {"", "x", ""}}},
+    {"a record of one empty quoted field", "h\n\"\"\n", ',', {{"h"}, {""}}},
+    {"fewer fields leave the rest empty", "a,b,c\n1\n", ',', {{"a", "b", "c"}, {"1", "", ""}}},
+    {"a quote inside an unquoted field is text",
+     "a,b\n5'11\",x\"\"y\n",
+     ',',
+     {{"a", "b"}, {"5'11\"", "x\"\"y"}}},
+    {"spaces belong to the field", " a , b \n\" x \", y\n", ',', {{" a ", " b "}, {" x ", " y"}}},
+    {"empty lines are no records", "\na\n\n1\r\n\r\n\n2\n", ',', {{"a"}, {"1"}, {"2"}}},
+    {"semicolon", "a;b\n\"1;2\";,\n", ';', {{"a", "b"}, {"1;2", ","}}},
+    {"tab", "a\tb\n\"x\ty\"\t\"z\"\n", '\t', {{"a", "b"}, {"x\ty", "z"}}},
+    {"UTF-8 is converted",
+     "Caf\xC3\xA9,\xE2\x82\xAC\n\"\xC3\xA9\n\",x\n",
+     ',',
+     {{"Caf\xE9", "\x80"}, {"\xE9\r\n", "x"}}},
+    {"UTF-8 with a byte-order mark",
+     "\xEF\xBB\xBF"
+     "a\n\xC3\xA9\n",
+     ',',
+     {{"a"}, {"\xE9"}}},
+    {"Windows-1252 is kept", "Caf\xE9,\x80\n1,2", ',', {{"Caf\xE9", "\x80"}, {"1", "2"}}},
+    {"NUL bytes are dropped", "a\n\"x\0y\"\n"s, ',', {{"a"}, {"xy"}}},
+};
+
+class Rfc4180Read : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(Rfc4180Read, ReadsFieldsAsTheStandardDefinesThem) {
+    const ReadCase& c = GetParam();
+    const Rfc4180Table result = Read(c.bytes, c.delimiter);
+    ASSERT_EQ(result.check.problem, Rfc4180Problem::None) << Rfc4180ProblemText(result.check);
+    EXPECT_EQ(CellsOf(result.table), c.expected);
 }
 
-TEST(Rfc4180Reader, RejectsBadFilesNamingTheRecord) {
+INSTANTIATE_TEST_SUITE_P(Rfc4180Reader, Rfc4180Read, testing::ValuesIn(ReadCases), ByCaseName{});
+
+struct RejectCase {
+    const char* name;
+    std::string bytes;
+    std::string message;
+};
+
+std::vector<RejectCase> RejectCases() {
     const std::string atRow = "Import has found an error with the file in row ";
     const std::string checkFile = "  Please check the file and re-import.";
     const std::string summary = "Import has found an error with the file.";
@@ -89,12 +97,7 @@ TEST(Rfc4180Reader, RejectsBadFilesNamingTheRecord) {
     for (int i = 0; i < MaxRecords + 1; ++i) {
         tooManyRecords += "r\n";
     }
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string message;
-    };
-    const Case cases[] = {
+    return {
         {"a quote left open names the record where it opened", "a,b\n1,\"2\n3,4\n",
          atRow + "2.  Import was expecting a double quote to close the data stream." + checkFile},
         {"text after a closing quote, past a record of two lines", "a,b\n\"x\ny\",1\n\"z\"q,2\n",
@@ -114,12 +117,19 @@ TEST(Rfc4180Reader, RejectsBadFilesNamingTheRecord) {
         {"50001 records", tooManyRecords,
          summary + "  No Columns were found.  Number of rows exceeds maximum of 50000"},
     };
-    for (const Case& c : cases) {
-        const Rfc4180Table result = Read(c.bytes);
-        EXPECT_NE(result.check.problem, Rfc4180Problem::None) << c.name;
-        EXPECT_EQ(Rfc4180ProblemText(result.check), c.message) << c.name;
-    }
 }
+
+class Rfc4180Reject : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(Rfc4180Reject, RejectsABadFileNamingTheRecord) {
+    const RejectCase& c = GetParam();
+    const Rfc4180Table result = Read(c.bytes);
+    EXPECT_NE(result.check.problem, Rfc4180Problem::None);
+    EXPECT_EQ(Rfc4180ProblemText(result.check), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rfc4180Reader, Rfc4180Reject, testing::ValuesIn(RejectCases()),
+                         ByCaseName{});
 
 TEST(Rfc4180Reader, AcceptsTheLimitsThemselves) {
     std::string text = Fields(20) + "\n";
@@ -156,42 +166,48 @@ TEST(Rfc4180Reader, HonoursAChosenEncoding) {
               "?");
 }
 
-TEST(Rfc4180Writer, QuotesOnlyWhatNeedsQuotes) {
-    struct Case {
-        const char* name;
-        Table table;
-        Rfc4180Format format;
-        std::string expected;
-    };
-    const Table special = {{"A", "B"}, {"a,b", "He said \"hi\""}, {"line\r\nbreak", ""}};
-    const Case cases[] = {
-        {"plain cells", {{"A", "B"}, {"x y", " z "}}, {}, "A,B\r\nx y, z \r\n"},
-        {"comma, quote, line break",
-         special,
-         {},
-         "A,B\r\n\"a,b\",\"He said \"\"hi\"\"\"\r\n\"line\r\nbreak\",\r\n"},
-        {"LF line ends, also inside cells",
-         special,
-         {',', LineEnd::Lf},
-         "A,B\n\"a,b\",\"He said \"\"hi\"\"\"\n\"line\nbreak\",\n"},
-        {"semicolon", {{"A", "B"}, {"a,b", "c;d"}}, {';'}, "A;B\r\na,b;\"c;d\"\r\n"},
-        {"tab", {{"A", "B"}, {"a b", "c\td"}}, {'\t'}, "A\tB\r\na b\t\"c\td\"\r\n"},
-        {"a lone CR or LF is quoted as it is",
-         {{"A"}, {"a\rb"}, {"c\nd"}},
-         {',', LineEnd::Lf},
-         "A\n\"a\rb\"\n\"c\nd\"\n"},
-        {"rows of one empty field", {{""}, {""}, {"x"}}, {}, "\"\"\r\n\"\"\r\nx\r\n"},
-        {"rows of empty fields", {{"A", "B"}, {"", ""}}, {}, "A,B\r\n,\r\n"},
-        {"UTF-8", {{"\xE9", "\x80"}}, {}, "\xC3\xA9,\xE2\x82\xAC\r\n"},
-        {"Windows-1252",
-         {{"\xE9", "\x80"}},
-         {',', LineEnd::CrLf, TextEncoding::Windows1252},
-         "\xE9,\x80\r\n"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FormatRfc4180(GridOf(c.table), c.format), c.expected) << c.name;
-    }
+struct WriteCase {
+    const char* name;
+    Table table;
+    Rfc4180Format format;
+    std::string expected;
+};
+
+const Table Special = {{"A", "B"}, {"a,b", "He said \"hi\""}, {"line\r\nbreak", ""}};
+
+const WriteCase WriteCases[] = {
+    {"plain cells", {{"A", "B"}, {"x y", " z "}}, {}, "A,B\r\nx y, z \r\n"},
+    {"comma, quote, line break",
+     Special,
+     {},
+     "A,B\r\n\"a,b\",\"He said \"\"hi\"\"\"\r\n\"line\r\nbreak\",\r\n"},
+    {"LF line ends, also inside cells",
+     Special,
+     {',', LineEnd::Lf},
+     "A,B\n\"a,b\",\"He said \"\"hi\"\"\"\n\"line\nbreak\",\n"},
+    {"semicolon", {{"A", "B"}, {"a,b", "c;d"}}, {';'}, "A;B\r\na,b;\"c;d\"\r\n"},
+    {"tab", {{"A", "B"}, {"a b", "c\td"}}, {'\t'}, "A\tB\r\na b\t\"c\td\"\r\n"},
+    {"a lone CR or LF is quoted as it is",
+     {{"A"}, {"a\rb"}, {"c\nd"}},
+     {',', LineEnd::Lf},
+     "A\n\"a\rb\"\n\"c\nd\"\n"},
+    {"rows of one empty field", {{""}, {""}, {"x"}}, {}, "\"\"\r\n\"\"\r\nx\r\n"},
+    {"rows of empty fields", {{"A", "B"}, {"", ""}}, {}, "A,B\r\n,\r\n"},
+    {"UTF-8", {{"\xE9", "\x80"}}, {}, "\xC3\xA9,\xE2\x82\xAC\r\n"},
+    {"Windows-1252",
+     {{"\xE9", "\x80"}},
+     {',', LineEnd::CrLf, TextEncoding::Windows1252},
+     "\xE9,\x80\r\n"},
+};
+
+class Rfc4180Write : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(Rfc4180Write, QuotesOnlyWhatNeedsQuotes) {
+    const WriteCase& c = GetParam();
+    EXPECT_EQ(FormatRfc4180(GridOf(c.table), c.format), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rfc4180Writer, Rfc4180Write, testing::ValuesIn(WriteCases), ByCaseName{});
 
 // A table with everything a cell can hold that needs care.
 const Table Awkward = {
@@ -203,21 +219,31 @@ const Table Awkward = {
     {"", "", "", "last"},
 };
 
-TEST(Rfc4180RoundTrip, EveryFormatReadsBackAsTheSameTable) {
-    for (const char delimiter : {',', ';', '\t'}) {
-        for (const LineEnd lineEnd : {LineEnd::CrLf, LineEnd::Lf}) {
-            for (const TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Windows1252}) {
-                const std::string bytes =
-                    FormatRfc4180(GridOf(Awkward), {delimiter, lineEnd, encoding});
-                const Rfc4180Table back = Read(bytes, delimiter);
-                ASSERT_EQ(back.check.problem, Rfc4180Problem::None)
-                    << Rfc4180ProblemText(back.check);
-                EXPECT_EQ(CellsOf(back.table), Awkward)
-                    << "delimiter " << int(delimiter) << ", LF " << (lineEnd == LineEnd::Lf)
-                    << ", UTF-8 " << (encoding == TextEncoding::Utf8);
-            }
-        }
-    }
+using RoundTripFormat = std::tuple<char, LineEnd, TextEncoding>;
+
+class Rfc4180RoundTripOf : public testing::TestWithParam<RoundTripFormat> {};
+
+std::string RoundTripFormatName(const testing::TestParamInfo<RoundTripFormat>& info) {
+    const auto [delimiter, lineEnd, encoding] = info.param;
+    return SpeltName(std::string(1, delimiter)) + (lineEnd == LineEnd::Lf ? "_LF" : "_CRLF") +
+           (encoding == TextEncoding::Utf8 ? "_UTF8" : "_Windows1252");
+}
+
+TEST_P(Rfc4180RoundTripOf, ReadsBackAsTheSameTable) {
+    const auto [delimiter, lineEnd, encoding] = GetParam();
+    const std::string bytes = FormatRfc4180(GridOf(Awkward), {delimiter, lineEnd, encoding});
+    const Rfc4180Table back = Read(bytes, delimiter);
+    ASSERT_EQ(back.check.problem, Rfc4180Problem::None) << Rfc4180ProblemText(back.check);
+    EXPECT_EQ(CellsOf(back.table), Awkward);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4180RoundTrip, Rfc4180RoundTripOf,
+    testing::Combine(testing::Values(',', ';', '\t'), testing::Values(LineEnd::CrLf, LineEnd::Lf),
+                     testing::Values(TextEncoding::Utf8, TextEncoding::Windows1252)),
+    RoundTripFormatName);
+
+TEST(Rfc4180RoundTrip, AOneColumnTableWithEmptyCellsReadsBack) {
     const Table oneColumn = {{"Only"}, {""}, {"x"}, {""}};
     const std::string bytes = FormatRfc4180(GridOf(oneColumn), {});
     EXPECT_EQ(CellsOf(Read(bytes).table), oneColumn);
