@@ -6,6 +6,7 @@
 #include "dbfile/commands/SaveDatabase.h"
 
 #include "app/SettingsFile.h"
+#include "support/CaseNames.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -87,21 +88,37 @@ TEST(RecentFiles, ReopeningAnEntryKeepsTheOrder) {
     EXPECT_EQ(t.shell.menuRebuilds, 0);
 }
 
-TEST(RecentFiles, CaptionIsTheNumberAndTheFileNameWithoutExtension) {
-    const std::tuple<int, std::string, std::string> cases[] = {
-        {1, "/data/Addresses.pdb", "&1  Addresses"},
-        {1, "/data/my.list.pdb", "&1  my.list"},
-        {2, "/data.d/notes", "&2  notes"},
-        {3, "relative.pd_", "&3  relative"},
-        {4, "/data/Tom&Jerry.pdb", "&4  Tom&&Jerry"},
-        {5, "/data/Caf\xC3\xA9 \xE2\x82\xAC.pdb", "&5  Caf\xE9 \x80"},
-        {1, "/data/.pdb", "&1  "},
-        {2, "/data/line\nbreak.pdb", "&2  line?break"},
-    };
-    for (const auto& [entry, path, caption] : cases) {
-        EXPECT_EQ(RecentFileCaption(entry, path), caption) << path;
-    }
+namespace {
+
+struct CaptionCase {
+    const char* name;
+    int entry;
+    std::string path;
+    std::string caption;
+};
+
+class RecentFileCaptionOf : public testing::TestWithParam<CaptionCase> {};
+
+} // namespace
+
+TEST_P(RecentFileCaptionOf, IsTheNumberAndTheFileNameWithoutExtension) {
+    const CaptionCase& c = GetParam();
+    EXPECT_EQ(RecentFileCaption(c.entry, c.path), c.caption);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RecentFiles, RecentFileCaptionOf,
+    testing::Values(
+        CaptionCase{"plain name", 1, "/data/Addresses.pdb", "&1  Addresses"},
+        CaptionCase{"only the last extension goes", 1, "/data/my.list.pdb", "&1  my.list"},
+        CaptionCase{"no extension, dotted folder", 2, "/data.d/notes", "&2  notes"},
+        CaptionCase{"relative path, other extension", 3, "relative.pd_", "&3  relative"},
+        CaptionCase{"ampersand doubled", 4, "/data/Tom&Jerry.pdb", "&4  Tom&&Jerry"},
+        CaptionCase{"UTF-8 name shown in Windows-1252", 5, "/data/Caf\xC3\xA9 \xE2\x82\xAC.pdb",
+                    "&5  Caf\xE9 \x80"},
+        CaptionCase{"only an extension", 1, "/data/.pdb", "&1  "},
+        CaptionCase{"line break replaced", 2, "/data/line\nbreak.pdb", "&2  line?break"}),
+    ByCaseName{});
 
 TEST(RecentFiles, SeparatorFollowsEntryOneOnly) {
     TempFolder folder;

@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include "support/CaseNames.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -12,51 +13,71 @@ using namespace tabrix;
 
 namespace fs = std::filesystem;
 
-TEST(SettingsFile, ReadsValuesByTheProfileRules) {
-    struct Case {
-        const char* name;
-        std::string file;
-        const char* section;
-        const char* key;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"plain", "[Files]\nFile1=/a/b.pdb\n", "Files", "File1", "/a/b.pdb"},
-        {"names ignore letter case", "[fILES]\nfile1=x\n", "Files", "FILE1", "x"},
-        {"blanks around names and value", "  [ Files ]  \n  File1 =  x y \t\n", "Files", "File1",
-         "x y"},
-        {"quotes removed", "[Files]\nA=\" x \"\nB='y'\n", "Files", "A", " x "},
-        {"single quotes removed", "[Files]\nA=\" x \"\nB='y'\n", "Files", "B", "y"},
-        {"unmatched quote kept", "[Files]\nA=\"x'\n", "Files", "A", "\"x'"},
-        {"equals sign in the value", "[Files]\nA=b=c\n", "Files", "A", "b=c"},
-        {"CR LF lines", "[Files]\r\nA=1\r\nB=2\r\n", "Files", "B", "2"},
-        {"lone CR lines", "[Files]\rA=1\rB=2", "Files", "B", "2"},
-        {"missing section", "[Other]\nFile1=x\n", "Files", "File1", ""},
-        {"missing key", "[Files]\nFile2=x\n", "Files", "File1", ""},
-        {"key of another section", "[Files]\n[Other]\nFile1=x\n", "Files", "File1", ""},
-        {"first section and key win", "[Files]\nA=1\nA=2\n[Files]\nA=3\n", "Files", "A", "1"},
-        {"comment is no key", "[Files]\n;A=1\n", "Files", ";A", ""},
-        {"value ends at NUL", std::string("[Files]\nA=ab\0cd\nB=2\n", 20), "Files", "A", "ab"},
-        {"byte-order mark", "\xEF\xBB\xBF[Files]\nA=1\n", "Files", "A", "1"},
-        {"value cut to 1023 bytes", "[Files]\nA=" + std::string(1500, 'v') + "\n", "Files", "A",
-         std::string(1023, 'v')},
-    };
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+const ReadCase ReadCases[] = {
+    {"plain", "[Files]\nFile1=/a/b.pdb\n", "Files", "File1", "/a/b.pdb"},
+    {"names ignore letter case", "[fILES]\nfile1=x\n", "Files", "FILE1", "x"},
+    {"blanks around names and value", "  [ Files ]  \n  File1 =  x y \t\n", "Files", "File1",
+     "x y"},
+    {"quotes removed", "[Files]\nA=\" x \"\nB='y'\n", "Files", "A", " x "},
+    {"single quotes removed", "[Files]\nA=\" x \"\nB='y'\n", "Files", "B", "y"},
+    {"unmatched quote kept", "[Files]\nA=\"x'\n", "Files", "A", "\"x'"},
+    {"equals sign in the value", "[Files]\nA=b=c\n", "Files", "A", "b=c"},
+    {"CR LF lines", "[Files]\r\nA=1\r\nB=2\r\n", "Files", "B", "2"},
+    {"lone CR lines", "[Files]\rA=1\rB=2", "Files", "B", "2"},
+    {"missing section", "[Other]\nFile1=x\n", "Files", "File1", ""},
+    {"missing key", "[Files]\nFile2=x\n", "Files", "File1", ""},
+    {"key of another section", "[Files]\n[Other]\nFile1=x\n", "Files", "File1", ""},
+    {"first section and key win", "[Files]\nA=1\nA=2\n[Files]\nA=3\n", "Files", "A", "1"},
+    {"comment is no key", "[Files]\n;A=1\n", "Files", ";A", ""},
+    {"value ends at NUL", std::string("[Files]\nA=ab\0cd\nB=2\n", 20), "Files", "A", "ab"},
+    {"byte-order mark", "\xEF\xBB\xBF[Files]\nA=1\n", "Files", "A", "1"},
+    {"value cut to 1023 bytes", "[Files]\nA=" + std::string(1500, 'v') + "\n", "Files", "A",
+     std::string(1023, 'v')},
+};
+
+class ProfileRead : public testing::TestWithParam<ReadCase> {};
+
+} // namespace
+
+TEST_P(ProfileRead, ReadsTheValueByTheProfileRules) {
+    const ReadCase& c = GetParam();
     TempFolder folder;
-    for (const Case& c : cases) {
-        const std::string path = folder.File("t.ini");
-        WriteFileBytes(path, c.file);
-        EXPECT_EQ(ReadProfileString(path, c.section, c.key), c.expected) << c.name;
-    }
+    const std::string path = folder.File("t.ini");
+    WriteFileBytes(path, c.file);
+    EXPECT_EQ(ReadProfileString(path, c.section, c.key), c.expected);
 }
 
-TEST(SettingsFile, MissingOrUnreadableFilesReadEmpty) {
+INSTANTIATE_TEST_SUITE_P(SettingsFile, ProfileRead, testing::ValuesIn(ReadCases), ByCaseName{});
+
+namespace {
+
+// A file that is missing or cannot be read, relative to a fresh folder that also holds a
+// folder named "dir.ini".
+class UnreadableProfile : public testing::TestWithParam<const char*> {};
+
+} // namespace
+
+TEST_P(UnreadableProfile, ReadsEmpty) {
     TempFolder folder;
     fs::create_directory(folder.File("dir.ini"));
-    for (const std::string& path :
-         {folder.File("none.ini"), folder.File("no/folder.ini"), folder.File("dir.ini")}) {
-        EXPECT_EQ(ReadProfileString(path, "Files", "File1"), "") << path;
-    }
+    EXPECT_EQ(ReadProfileString(folder.File(GetParam()), "Files", "File1"), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(SettingsFile, UnreadableProfile,
+                         testing::Values("none.ini", "no/folder.ini", "dir.ini"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return SpeltName(info.param);
+                         });
 
 TEST(SettingsFile, WritingKeepsEveryOtherLineAndTheLineEnds) {
     TempFolder folder;
@@ -82,40 +103,64 @@ TEST(SettingsFile, WritingCreatesTheFolderAndTheSection) {
     EXPECT_EQ(ReadFileBytes(other), "[Other]\nA=1\n\n[Files]\nFile1=x\n");
 }
 
-TEST(SettingsFile, AwkwardValuesReadBackUnchanged) {
-    const std::string values[] = {"",   " lead", "trail\t", "\"quoted\"",  "'single'",
-                                  "\"", "a=b;c", "[x]",     "caf\xC3\xA9", std::string(1023, 'w')};
+namespace {
+
+class AwkwardProfileValue : public testing::TestWithParam<std::string> {};
+
+} // namespace
+
+TEST_P(AwkwardProfileValue, ReadsBackUnchanged) {
     TempFolder folder;
     const std::string path = folder.File("t.ini");
-    for (const std::string& value : values) {
-        ASSERT_TRUE(WriteProfileString(path, "Files", "Key", value)) << value;
-        EXPECT_EQ(ReadProfileString(path, "Files", "Key"), value);
-    }
+    // Over an earlier value, so that replacing one is checked as well as writing it.
+    ASSERT_TRUE(WriteProfileString(path, "Files", "Key", "earlier"));
+    ASSERT_TRUE(WriteProfileString(path, "Files", "Key", GetParam()));
+    EXPECT_EQ(ReadProfileString(path, "Files", "Key"), GetParam());
 }
 
-TEST(SettingsFile, ReportsTheFirstEntryItCouldNotWrite) {
-    struct Case {
-        const char* name;
-        std::vector<ProfileEntry> entries;
-        std::optional<std::size_t> failed;
-        const char* content; // of a file that held "[Files]\n"
-    };
-    const Case cases[] = {
-        {"line break in a value", {{"A", "1"}, {"B", "x\ny"}, {"C", "3"}}, 1, "[Files]\nA=1\n"},
-        {"CR in a value", {{"A", "x\ry"}}, 0, "[Files]\n"},
-        {"NUL in a value", {{"A", "1"}, {"B", std::string("x\0y", 3)}}, 1, "[Files]\nA=1\n"},
-        {"equals sign in a key", {{"A", "1"}, {"B=C", "2"}}, 1, "[Files]\nA=1\n"},
-        {"empty key", {{"", "1"}}, 0, "[Files]\n"},
-        {"key that reads as a section", {{"[B]", "1"}}, 0, "[Files]\n"},
-    };
+INSTANTIATE_TEST_SUITE_P(SettingsFile, AwkwardProfileValue,
+                         testing::Values("", " lead", "trail\t", "\"quoted\"", "'single'", "\"",
+                                         "a=b;c", "[x]", "caf\xC3\xA9", std::string(1023, 'w')),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.size() > 100
+                                        ? "longest_value_" + std::to_string(info.param.size())
+                                        : SpeltName(info.param);
+                         });
+
+namespace {
+
+struct WriteCase {
+    const char* name;
+    std::vector<ProfileEntry> entries;
+    std::optional<std::size_t> failed;
+    const char* content; // of a file that held "[Files]\n"
+};
+
+class ProfileWrite : public testing::TestWithParam<WriteCase> {};
+
+} // namespace
+
+TEST_P(ProfileWrite, ReportsTheFirstEntryItCouldNotWrite) {
+    const WriteCase& c = GetParam();
     TempFolder folder;
     const std::string path = folder.File("t.ini");
-    for (const Case& c : cases) {
-        WriteFileBytes(path, "[Files]\n");
-        EXPECT_EQ(WriteProfileStrings(path, "Files", c.entries), c.failed) << c.name;
-        EXPECT_EQ(ReadFileBytes(path), c.content) << c.name;
-    }
+    WriteFileBytes(path, "[Files]\n");
+    EXPECT_EQ(WriteProfileStrings(path, "Files", c.entries), c.failed);
+    EXPECT_EQ(ReadFileBytes(path), c.content);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SettingsFile, ProfileWrite,
+    testing::Values(
+        WriteCase{
+            "line break in a value", {{"A", "1"}, {"B", "x\ny"}, {"C", "3"}}, 1, "[Files]\nA=1\n"},
+        WriteCase{"CR in a value", {{"A", "x\ry"}}, 0, "[Files]\n"},
+        WriteCase{
+            "NUL in a value", {{"A", "1"}, {"B", std::string("x\0y", 3)}}, 1, "[Files]\nA=1\n"},
+        WriteCase{"equals sign in a key", {{"A", "1"}, {"B=C", "2"}}, 1, "[Files]\nA=1\n"},
+        WriteCase{"empty key", {{"", "1"}}, 0, "[Files]\n"},
+        WriteCase{"key that reads as a section", {{"[B]", "1"}}, 0, "[Files]\n"}),
+    ByCaseName{});
 
 TEST(SettingsFile, AFileThatCannotBeWrittenFailsAtTheFirstKeyAndLeavesNoTrace) {
     TempFolder folder;

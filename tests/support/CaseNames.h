@@ -38,10 +38,11 @@ inline std::string CaseName(std::string_view words) {
 // other byte is spelt out ("space_5", "1_comma_5"), so that two texts never share a name.
 inline std::string SpeltName(std::string_view text) {
     static constexpr std::pair<char, const char*> Spelt[] = {
-        {' ', "space"},  {'\t', "tab"},       {'\r', "cr"},          {'\n', "lf"},
-        {'.', "dot"},    {',', "comma"},      {';', "semicolon"},    {'+', "plus"},
-        {'-', "minus"},  {'$', "dollar"},     {'"', "quote"},        {'\'', "apostrophe"},
-        {'=', "equals"}, {'\\', "backslash"}, {'[', "open_bracket"}, {']', "close_bracket"},
+        {' ', "space"},         {'\t', "tab"},       {'\r', "cr"},       {'\n', "lf"},
+        {'.', "dot"},           {',', "comma"},      {';', "semicolon"}, {'+', "plus"},
+        {'-', "minus"},         {'$', "dollar"},     {'"', "quote"},     {'\'', "apostrophe"},
+        {'=', "equals"},        {'\\', "backslash"}, {'/', "slash"},     {'[', "open_bracket"},
+        {']', "close_bracket"},
     };
     std::string name;
     bool inWord = false;
