@@ -1,5 +1,6 @@
 #include "editing/BlockText.h"
 #include "platform/Ansi.h"
+#include "support/CaseNames.h"
 #include "support/TableSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ TEST(BlockTextTest, ABlockIsCopiedAsTabSeparatedLines) {
 }
 
 struct ParseCase {
-    const char* text;
+    std::string text;
     Lines lines;
 };
 
@@ -41,17 +42,19 @@ const ParseCase ParseCases[] = {
     {"\"two\nlines\"\n\"say \"\"hi\"\"\"", {{"two\nlines"}, {"say \"hi\""}}},
     {"\"not\" quoted\tb", {{"\"not\" quoted", "b"}}}, // the quote does not end the field
     {"\"open\tb\nc", {{"\"open", "b"}, {"c"}}},       // never closed: taken as it stands
-    {"a\tb\0c", {{"a", "bc"}}},
+    {std::string("a\tb\0c", 5), {{"a", "bc"}}},
 };
 
-TEST(BlockTextTest, TextIsSplitIntoLinesAndFields) {
-    for (const ParseCase& c : ParseCases) {
-        // The NUL case needs its length spelt out.
-        const std::string text =
-            c.text == ParseCases[12].text ? std::string("a\tb\0c", 5) : std::string(c.text);
-        EXPECT_EQ(ParseBlockText(text), c.lines) << c.text;
-    }
+class BlockTextParse : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(BlockTextParse, SplitsTheTextIntoLinesAndFields) {
+    EXPECT_EQ(ParseBlockText(GetParam().text), GetParam().lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(BlockTextTest, BlockTextParse, testing::ValuesIn(ParseCases),
+                         [](const testing::TestParamInfo<ParseCase>& info) {
+                             return SpeltName(info.param.text);
+                         });
 
 TEST(BlockTextTest, CopiedCellsPasteBackWhole) {
     TStringGrid grid;
@@ -101,20 +104,26 @@ const PasteCase PasteCases[] = {
      0, 0},
 };
 
-TEST(BlockTextTest, APasteIsPlannedBeforeAnythingChanges) {
-    for (const PasteCase& c : PasteCases) {
-        TStringGrid grid;
-        FillSmallTable(grid, 3, 4);
-        const BlockPastePlan plan = PlanBlockPaste(grid, ParseBlockText(c.text), c.col, c.row);
-        EXPECT_EQ(plan.refused, c.refused) << c.what;
-        if (c.refused) {
-            EXPECT_EQ(plan.message, c.message) << c.what;
-        } else {
-            EXPECT_EQ(plan.lastCol, c.lastCol) << c.what;
-            EXPECT_EQ(plan.lastRow, c.lastRow) << c.what;
-        }
+class BlockPaste : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(BlockPaste, IsPlannedBeforeAnythingChanges) {
+    const PasteCase& c = GetParam();
+    TStringGrid grid;
+    FillSmallTable(grid, 3, 4);
+    const BlockPastePlan plan = PlanBlockPaste(grid, ParseBlockText(c.text), c.col, c.row);
+    EXPECT_EQ(plan.refused, c.refused);
+    if (c.refused) {
+        EXPECT_EQ(plan.message, c.message);
+    } else {
+        EXPECT_EQ(plan.lastCol, c.lastCol);
+        EXPECT_EQ(plan.lastRow, c.lastRow);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(BlockTextTest, BlockPaste, testing::ValuesIn(PasteCases),
+                         [](const testing::TestParamInfo<PasteCase>& info) {
+                             return CaseName(info.param.what);
+                         });
 
 TEST(BlockTextTest, APasteFillsFromTheCursorAndAppendsRecords) {
     TStringGrid grid;
@@ -159,6 +168,7 @@ TEST(BlockTextTest, ClearingABlockEmptiesOnlyItsCells) {
 }
 
 struct LossCase {
+    const char* name;
     const char* utf8;
     const char* ansi;
     std::size_t lost;
@@ -166,22 +176,30 @@ struct LossCase {
 };
 
 const LossCase LossCases[] = {
-    {"plain ?", "plain ?", 0, std::string::npos}, // a question mark of its own is no loss
-    {"\xE2\x82\xAC \xC3\xA9", "\x80 \xE9", 0, std::string::npos}, // euro sign, e acute
-    {"a\xE2\x86\x92"
+    // A question mark of its own is no loss.
+    {"plain question mark", "plain ?", "plain ?", 0, std::string::npos},
+    {"euro sign and e acute", "\xE2\x82\xAC \xC3\xA9", "\x80 \xE9", 0, std::string::npos},
+    {"arrow and emoji",
+     "a\xE2\x86\x92"
      "b\xF0\x9F\x98\x80",
-     "a?b?", 2, 1},                            // arrow, emoji
-    {"\xCE\xB1\xCE\xB2\xCE\xB3", "???", 3, 0}, // Greek
-    {"x\xFFy", "x?y", 1, 1},                   // an invalid byte
+     "a?b?", 2, 1},
+    {"Greek", "\xCE\xB1\xCE\xB2\xCE\xB3", "???", 3, 0},
+    {"an invalid byte", "x\xFFy", "x?y", 1, 1},
 };
 
-TEST(AnsiLossTest, CharactersWindows1252CannotHoldAreCounted) {
-    for (const LossCase& c : LossCases) {
-        const AnsiConversion converted = Utf8ToAnsiCounted(c.utf8);
-        EXPECT_EQ(converted.text, c.ansi) << c.utf8;
-        EXPECT_EQ(converted.lost, c.lost) << c.utf8;
-        EXPECT_EQ(converted.firstLost, c.firstLost) << c.utf8;
-    }
+class AnsiLoss : public testing::TestWithParam<LossCase> {};
+
+TEST_P(AnsiLoss, CharactersWindows1252CannotHoldAreCounted) {
+    const LossCase& c = GetParam();
+    const AnsiConversion converted = Utf8ToAnsiCounted(c.utf8);
+    EXPECT_EQ(converted.text, c.ansi);
+    EXPECT_EQ(converted.lost, c.lost);
+    EXPECT_EQ(converted.firstLost, c.firstLost);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsiLossTest, AnsiLoss, testing::ValuesIn(LossCases), ByCaseName{});
+
+TEST(AnsiLossTest, TheMessageCountsTheLostCharacters) {
     EXPECT_EQ(LostCharactersMessage(3), "3 characters could not be stored and became ?");
     EXPECT_EQ(LostCharactersMessage(1), "1 character could not be stored and became ?");
 }

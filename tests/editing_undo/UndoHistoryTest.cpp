@@ -83,35 +83,59 @@ const HistoryCase Cases[] = {
     {"abs<c<<>>", "ac", "c", "", false},
 };
 
-TEST(UndoHistoryTest, UndoRedoNamesAndTheSavedState) {
-    for (const HistoryCase& c : Cases) {
-        Fixture f;
-        f.Run(c.script);
-        EXPECT_EQ(f.name, c.state) << c.script;
-        EXPECT_EQ(f.history.UndoName(), c.undoName) << c.script;
-        EXPECT_EQ(f.history.RedoName(), c.redoName) << c.script;
-        EXPECT_EQ(f.history.CanUndo(), *c.undoName != '\0') << c.script;
-        EXPECT_EQ(f.history.CanRedo(), *c.redoName != '\0') << c.script;
-        EXPECT_EQ(f.history.AtSavedState(), c.atSaved) << c.script;
+// A script spelt out for a test name: "ab<s>" reads "a_b_undo_save_redo".
+std::string ScriptName(const std::string& script) {
+    std::string name;
+    for (const char c : script) {
+        name += name.empty() ? "" : "_";
+        name += c == '<' ? "undo" : c == '>' ? "redo" : c == 's' ? "save" : std::string(1, c);
     }
+    return name.empty() ? "nothing" : name;
 }
 
-TEST(UndoHistoryTest, StepsThatLeaveTheFlagAloneDoSoWhenUndoneAndRedone) {
-    const struct {
-        const char* script;
-        bool unmarked; // no change to save between here and the saved state
-    } cases[] = {
-        {"S", true},      {"S<", true},      {"S<>", true},     {"SR<<>>", true}, {"aS", false},
-        {"aS<", false},   {"asS", true},     {"asS<", true},    {"asS<<", false}, {"Sa", false},
-        {"Sa<", true},    {"Sas<<", false},  {"Sas<<a", false}, {"as<S", false},  {"aSs<<", false},
-        {"aSs<<>", true}, {"aSs<<>>", true},
-    };
-    for (const auto& c : cases) {
-        Fixture f;
-        f.Run(c.script);
-        EXPECT_EQ(f.history.UnmarkedSinceSaved(), c.unmarked) << c.script;
-    }
+class UndoScript : public testing::TestWithParam<HistoryCase> {};
+
+TEST_P(UndoScript, UndoRedoNamesAndTheSavedState) {
+    const HistoryCase& c = GetParam();
+    Fixture f;
+    f.Run(c.script);
+    EXPECT_EQ(f.name, c.state);
+    EXPECT_EQ(f.history.UndoName(), c.undoName);
+    EXPECT_EQ(f.history.RedoName(), c.redoName);
+    EXPECT_EQ(f.history.CanUndo(), *c.undoName != '\0');
+    EXPECT_EQ(f.history.CanRedo(), *c.redoName != '\0');
+    EXPECT_EQ(f.history.AtSavedState(), c.atSaved);
 }
+
+INSTANTIATE_TEST_SUITE_P(UndoHistoryTest, UndoScript, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<HistoryCase>& info) {
+                             return ScriptName(info.param.script);
+                         });
+
+struct UnmarkedCase {
+    const char* script;
+    bool unmarked; // no change to save between here and the saved state
+};
+
+const UnmarkedCase UnmarkedCases[] = {
+    {"S", true},      {"S<", true},      {"S<>", true},     {"SR<<>>", true}, {"aS", false},
+    {"aS<", false},   {"asS", true},     {"asS<", true},    {"asS<<", false}, {"Sa", false},
+    {"Sa<", true},    {"Sas<<", false},  {"Sas<<a", false}, {"as<S", false},  {"aSs<<", false},
+    {"aSs<<>", true}, {"aSs<<>>", true},
+};
+
+class UnmarkedStepScript : public testing::TestWithParam<UnmarkedCase> {};
+
+TEST_P(UnmarkedStepScript, StepsThatLeaveTheFlagAloneDoSoWhenUndoneAndRedone) {
+    Fixture f;
+    f.Run(GetParam().script);
+    EXPECT_EQ(f.history.UnmarkedSinceSaved(), GetParam().unmarked);
+}
+
+INSTANTIATE_TEST_SUITE_P(UndoHistoryTest, UnmarkedStepScript, testing::ValuesIn(UnmarkedCases),
+                         [](const testing::TestParamInfo<UnmarkedCase>& info) {
+                             return ScriptName(info.param.script);
+                         });
 
 TEST(UndoHistoryTest, ClearStartsAFreshHistoryAtTheSavedState) {
     Fixture f;

@@ -1,5 +1,6 @@
 #include "editing/UndoSteps.h"
 #include "editing/SortOrder.h"
+#include "support/CaseNames.h"
 #include "support/TableSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -147,28 +148,34 @@ const StepCase Cases[] = {
      }},
 };
 
-TEST(UndoStepsTest, UndoAndRedoRestoreTheTableExactly) {
-    for (const StepCase& c : Cases) {
-        TStringGrid grid;
-        std::string name = "Sales";
-        Prepare(grid, c.start);
-        UndoHistory history;
-        UndoTarget target{grid, name};
-        const TableSnapshot before = Snapshot(grid, name);
-        std::unique_ptr<UndoStep> step = c.change(grid, name);
-        ASSERT_NE(step, nullptr) << c.what;
-        const TableSnapshot after = Snapshot(grid, name);
-        EXPECT_NE(before, after) << c.what;
-        history.Push(std::move(step));
-        // Twice both ways: a step that trades what it holds must come back whole.
-        for (int round = 0; round < 2; ++round) {
-            history.Undo(target);
-            EXPECT_EQ(Snapshot(grid, name), before) << c.what << ", round " << round;
-            history.Redo(target);
-            EXPECT_EQ(Snapshot(grid, name), after) << c.what << ", round " << round;
-        }
+class UndoStepOf : public testing::TestWithParam<StepCase> {};
+
+TEST_P(UndoStepOf, UndoAndRedoRestoreTheTableExactly) {
+    const StepCase& c = GetParam();
+    TStringGrid grid;
+    std::string name = "Sales";
+    Prepare(grid, c.start);
+    UndoHistory history;
+    UndoTarget target{grid, name};
+    const TableSnapshot before = Snapshot(grid, name);
+    std::unique_ptr<UndoStep> step = c.change(grid, name);
+    ASSERT_NE(step, nullptr);
+    const TableSnapshot after = Snapshot(grid, name);
+    EXPECT_NE(before, after);
+    history.Push(std::move(step));
+    // Twice both ways: a step that trades what it holds must come back whole.
+    for (int round = 0; round < 2; ++round) {
+        history.Undo(target);
+        EXPECT_EQ(Snapshot(grid, name), before) << "round " << round;
+        history.Redo(target);
+        EXPECT_EQ(Snapshot(grid, name), after) << "round " << round;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(UndoStepsTest, UndoStepOf, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<StepCase>& info) {
+                             return CaseName(info.param.what);
+                         });
 
 TEST(UndoStepsTest, ARecorderMakesNoStepWhenNothingChanged) {
     TStringGrid grid;
@@ -237,19 +244,28 @@ const InsertCase InsertCases[] = {
     {{"", "long text", ""}, 1, "mid", {"", "mid", "long text"}},
 };
 
-TEST(PackedRowTest, ACellInsertedWithItsTextShiftsTheRest) {
-    for (const InsertCase& c : InsertCases) {
-        PackedRow row = PackedRow::FromCells(c.cells);
-        row.InsertCell(c.index, c.text);
-        const std::size_t count = c.expected.size();
-        for (std::size_t i = 0; i < count + 2; ++i) {
-            EXPECT_EQ(row.Cell(static_cast<int>(i)), i < count ? c.expected[i] : "")
-                << c.index << " " << c.text << " cell " << i;
-        }
-        // Equal to the row built from the expected cells, byte for byte.
-        EXPECT_EQ(row.ByteSize(), PackedRow::FromCells(c.expected).ByteSize()) << c.index;
+class CellInsertion : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(CellInsertion, ShiftsTheRest) {
+    const InsertCase& c = GetParam();
+    PackedRow row = PackedRow::FromCells(c.cells);
+    row.InsertCell(c.index, c.text);
+    const std::size_t count = c.expected.size();
+    for (std::size_t i = 0; i < count + 2; ++i) {
+        EXPECT_EQ(row.Cell(static_cast<int>(i)), i < count ? c.expected[i] : "") << "cell " << i;
     }
-    // A text taken from the row itself.
+    // Equal to the row built from the expected cells, byte for byte.
+    EXPECT_EQ(row.ByteSize(), PackedRow::FromCells(c.expected).ByteSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedRowTest, CellInsertion, testing::ValuesIn(InsertCases),
+                         [](const testing::TestParamInfo<InsertCase>& info) {
+                             return "into_" + std::to_string(info.param.cells.size()) +
+                                    "_cells_at_" + std::to_string(info.param.index) + "_" +
+                                    SpeltName(info.param.text);
+                         });
+
+TEST(PackedRowTest, ACellInsertedWithATextOfTheRowItself) {
     PackedRow row = PackedRow::FromCells(std::vector<std::string_view>{"abc", "def"});
     row.InsertCell(0, row.Cell(1));
     EXPECT_EQ(row.Cell(0), "def");
