@@ -1,4 +1,5 @@
 #include "platform/Ansi.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -42,45 +43,62 @@ TEST(Windows1252, EveryOtherByteIsLatin1AndRoundTrips) {
     }
 }
 
-TEST(Windows1252, ConvertsTextBothWays) {
-    struct Case {
-        std::string ansi;
-        std::string utf8;
-    };
-    const Case cases[] = {
-        {"", ""},
-        {"plain", "plain"},
-        {"\x80", "\xE2\x82\xAC"},                                             // euro sign
-        {"caf\xE9", "caf\xC3\xA9"},                                           // e acute
-        {"can\xB4t", "can\xC2\xB4t"},                                         // acute accent
-        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"}, // unassigned
-        {"\x93quoted\x94", "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(AnsiToUtf8(c.ansi), c.utf8) << c.utf8;
-        EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
-    }
+namespace {
+
+struct BothWaysCase {
+    const char* name;
+    std::string ansi;
+    std::string utf8;
+};
+
+class Windows1252BothWays : public testing::TestWithParam<BothWaysCase> {};
+
+struct LossCase {
+    const char* name;
+    const char* utf8;
+    const char* ansi;
+};
+
+class Windows1252Loss : public testing::TestWithParam<LossCase> {};
+
+} // namespace
+
+TEST_P(Windows1252BothWays, ConvertsTheText) {
+    const BothWaysCase& c = GetParam();
+    EXPECT_EQ(AnsiToUtf8(c.ansi), c.utf8);
+    EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi);
 }
 
-TEST(Windows1252, WhatItCannotHoldBecomesAQuestionMark) {
-    struct Case {
-        const char* utf8;
-        const char* ansi;
-    };
-    const Case cases[] = {
-        {"\xE6\x97\xA5", "?"},         // a CJK character
-        {"a\xF0\x9F\x98\x80z", "a?z"}, // a character outside the BMP
-        {"\xC4\x80", "?"},             // A macron: Latin, but not in the code page
-        {"\xFF", "?"},                 // not UTF-8 at all
-        {"\xC3", "?"},                 // a sequence cut short
-        {"\xC3(", "?("},               // a lead byte without its continuation
-        {"\xC0\xAF", "??"},            // an overlong form
-        {"\xED\xA0\x80", "???"},       // a UTF-16 surrogate
-        {"\xF4\x90\x80\x80", "????"},  // past U+10FFFF
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
-    }
+INSTANTIATE_TEST_SUITE_P(Windows1252, Windows1252BothWays,
+                         testing::Values(BothWaysCase{"empty", "", ""},
+                                         BothWaysCase{"plain", "plain", "plain"},
+                                         BothWaysCase{"euro sign", "\x80", "\xE2\x82\xAC"},
+                                         BothWaysCase{"e acute", "caf\xE9", "caf\xC3\xA9"},
+                                         BothWaysCase{"acute accent", "can\xB4t", "can\xC2\xB4t"},
+                                         BothWaysCase{"unassigned bytes", "\x81\x8D\x8F\x90\x9D",
+                                                      "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+                                         BothWaysCase{"curly quotes", "\x93quoted\x94",
+                                                      "\xE2\x80\x9Cquoted\xE2\x80\x9D"}),
+                         ByCaseName{});
+
+TEST_P(Windows1252Loss, WhatItCannotHoldBecomesAQuestionMark) {
+    EXPECT_EQ(Utf8ToAnsi(GetParam().utf8), GetParam().ansi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows1252, Windows1252Loss,
+    testing::Values(LossCase{"a CJK character", "\xE6\x97\xA5", "?"},
+                    LossCase{"a character outside the BMP", "a\xF0\x9F\x98\x80z", "a?z"},
+                    LossCase{"A macron, Latin but not in the code page", "\xC4\x80", "?"},
+                    LossCase{"not UTF-8 at all", "\xFF", "?"},
+                    LossCase{"a sequence cut short", "\xC3", "?"},
+                    LossCase{"a lead byte without its continuation", "\xC3(", "?("},
+                    LossCase{"an overlong form", "\xC0\xAF", "??"},
+                    LossCase{"a UTF-16 surrogate", "\xED\xA0\x80", "???"},
+                    LossCase{"past U+10FFFF", "\xF4\x90\x80\x80", "????"}),
+    ByCaseName{});
+
+TEST(Windows1252, CodePointsOutsideTheCodePageBecomeAQuestionMark) {
     EXPECT_EQ(AnsiFromUnicode(U'\u4E00'), '?');
     EXPECT_EQ(AnsiFromUnicode(0x0100), '?');
 }
