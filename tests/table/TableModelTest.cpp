@@ -54,11 +54,27 @@ INSTANTIATE_TEST_SUITE_P(FieldWidth, PixelsToLength,
                                          WidthCase{1, 1}),
                          WidthCaseName);
 
+namespace {
+
+class LengthRoundTrip : public testing::TestWithParam<std::int64_t> {};
+
+std::string NumberName(const testing::TestParamInfo<std::int64_t>& info) {
+    return info.param < 0 ? "minus_" + std::to_string(-info.param) : std::to_string(info.param);
+}
+
+} // namespace
+
+// The round trip holds everywhere, also where 23 x n no longer fits 32 bits.
+TEST_P(LengthRoundTrip, IsExact) {
+    EXPECT_EQ(PixelsToFieldLength(FieldLengthToPixels(GetParam())), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldWidth, LengthRoundTrip,
+                         testing::Values(0LL, 1LL, 93368854LL, 93368855LL, 1000000007LL,
+                                         2147483647LL),
+                         NumberName);
+
 TEST(FieldWidth, ConversionsAreExactForEveryThirtyTwoBitLength) {
-    // The round trip holds everywhere, also where 23 x n no longer fits 32 bits.
-    for (std::int64_t n : {0LL, 1LL, 93368854LL, 93368855LL, 1000000007LL, 2147483647LL}) {
-        EXPECT_EQ(PixelsToFieldLength(FieldLengthToPixels(n)), n) << n;
-    }
     EXPECT_EQ(FieldLengthToPixels(2147483647LL), 2469606194LL);
     for (std::int64_t p = 1; p < 5000; ++p) {
         const std::int64_t n = PixelsToFieldLength(p);
@@ -186,12 +202,24 @@ TEST(StringGrid, CellsKeepEveryByteAndLongTexts) {
     EXPECT_EQ(grid.Cell(2, 1), bytes);
 }
 
+namespace {
+
+class WallClockRoundTrip : public testing::TestWithParam<std::int64_t> {};
+
+} // namespace
+
+TEST_P(WallClockRoundTrip, SecondsAreExact) {
+    EXPECT_EQ(WallClockSeconds(FromWallClockSeconds(GetParam())), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(DateTime, WallClockRoundTrip,
+                         testing::Values(0LL, 1LL, 946681199LL, 946681200LL, 2147483647LL, -1LL,
+                                         -86401LL),
+                         NumberName);
+
 TEST(DateTime, WallClockSecondsAreExact) {
     const TDateTime y2k = EncodeDateTime({2000, 1, 1, 0, 0, 0, 0});
     EXPECT_EQ(WallClockSeconds(y2k) - 3600, 946681200);
-    for (std::int64_t s : {0LL, 1LL, 946681199LL, 946681200LL, 2147483647LL, -1LL, -86401LL}) {
-        EXPECT_EQ(WallClockSeconds(FromWallClockSeconds(s)), s) << s;
-    }
     const DateTimeParts p = DecodeDateTime(EncodeDateTime({2026, 12, 15, 23, 59, 59, 0}));
     EXPECT_EQ(p.Year, 2026);
     EXPECT_EQ(p.Day, 15);
