@@ -150,6 +150,7 @@ TEST(HelpAbout, AboutWindowAlwaysShowsVersionOnePointTwo) {
         EXPECT_FALSE(line->text().isEmpty());
     }
     EXPECT_EQ(form.Label1->text(), "Tabrix-PC developers");
+    EXPECT_EQ(form.Label4->text(), "Free software under the GNU GPL 3.0 or later");
 
     for (int showing = 0; showing < 2; ++showing) {
         form.Label6->setText("changed");

@@ -23,6 +23,7 @@ class TAboutForm : public QDialog {
     QLabel* Label1; // the maker
     QLabel* Label2; // the project repository
     QLabel* Label3; // how to reach the maker
+    QLabel* Label4; // the licence
     QPushButton* B_OK;
 
   public slots:
