@@ -8,9 +8,12 @@
 
 namespace tabrix {
 
+void ReportFileProblem(const std::string& name, const std::string& what) {
+    std::cerr << "tabrix: " << EscapeControlCharacters(name) << ": " << what << '\n';
+}
+
 void ReportFileError(const std::string& name, int error) {
-    std::cerr << "tabrix: " << EscapeControlCharacters(name) << ": " << std::strerror(error)
-              << '\n';
+    ReportFileProblem(name, std::strerror(error));
 }
 
 bool ReportUnreadable(const std::string& path) {

@@ -182,6 +182,7 @@ TEST(CommandLine, HelpVersionFileAndUsageErrors) {
         {{"tabrix-pc", "--help"}, 0, true, "", "Usage: tabrix-pc [options] [file]"},
         {{"tabrix-pc", "-h"}, 0, true, "", "--version"},
         {{"tabrix-pc", "--version"}, 0, true, "", "tabrix-pc " TABRIX_VERSION "\n"},
+        {{"tabrix-pc", "-V"}, 0, true, "", "tabrix-pc " TABRIX_VERSION "\n"},
         {{"tabrix-pc", "--bogus"}, 2, false, "", "Unknown option 'bogus'"},
         {{"tabrix-pc", "a.pdb", "b.pdb"}, 2, false, "", "Usage: tabrix-pc"},
     };
@@ -195,6 +196,15 @@ TEST(CommandLine, HelpVersionFileAndUsageErrors) {
         }
         EXPECT_EQ(request.file, c.file);
     }
+}
+
+TEST(CommandLine, QtsOwnOptionsAreLeftToQt) {
+    // Read before the application exists, so that a usage error needs no display.
+    EXPECT_EQ(WithoutQtOptions({"tabrix-pc", "-platform", "offscreen", "-reverse", "--style=Fusion",
+                                "parts.pdb", "-session", "s1"}),
+              QStringList({"tabrix-pc", "parts.pdb"}));
+    EXPECT_EQ(WithoutQtOptions({"tabrix-pc", "--bogus", "--", "-style"}),
+              QStringList({"tabrix-pc", "--bogus", "--", "-style"}));
 }
 
 // How far apart two colours are in brightness (0 ... 255).

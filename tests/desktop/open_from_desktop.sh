@@ -27,8 +27,11 @@ bin="$prefix/bin"
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin/tabrix-pc" --version | grep -qx "tabrix-pc [0-9.]*" ||
     fail "tabrix-pc --version"
 [[ "$(env -u DISPLAY "$bin/tabrix-pc" --help)" == "Usage: tabrix-pc"* ]] || fail "tabrix-pc --help"
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin/tabrix-pc" -V | grep -qx "tabrix-pc [0-9.]*" ||
+    fail "tabrix-pc -V"
 status=0
-QT_QPA_PLATFORM=offscreen "$bin/tabrix-pc" --no-such-option 2>"$tmp/usage" >/dev/null || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/tabrix-pc" --no-such-option \
+    2>"$tmp/usage" >/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option exits with $status, not 2"
 grep -q "^Usage: tabrix-pc" "$tmp/usage" || fail "an unknown option prints no usage"
 

@@ -16,6 +16,10 @@ struct StartupRequest {
     QString file;          // the database to open, empty for none
 };
 
+// The arguments without the options Qt takes for itself (-platform offscreen, -style NAME,
+// -reverse ...), so that they can be read before the application exists.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
 // Reads `arguments` (the program name first). --help and --version answer on standard
 // output with exit code 0; an unknown option or a second file gives a usage message on
 // standard error and exit code 2.

@@ -4,6 +4,7 @@
 // the command.
 #include "cli/CliDocument.h"
 #include "cli/FileProblems.h"
+#include "cli/StandardOutput.h"
 #include "platform/PlainText.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtPrinter.h"
@@ -27,7 +28,7 @@ void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
-int main(int argc, char** argv) {
+int Print(int argc, char** argv) {
     qInstallMessageHandler(DropQtMessage);
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool singleFile = !args.empty() && args.front() == "--single-pdf";
@@ -78,4 +79,9 @@ int main(int argc, char** argv) {
         std::cout << EscapeControlCharacters(file) << '\n';
     }
     return failure ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+    CheckStandardOutput();
+    return FinishStandardOutput(Print(argc, argv));
 }
