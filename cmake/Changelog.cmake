@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The changelog of the Debian package, made from CHANGELOG.md: each "## VERSION (YYYY-MM-DD)"
 # section becomes an entry of the Debian format (which lintian and apt-listchanges read), each
 # "- " item a "  * " line, its continuation lines indented below it.

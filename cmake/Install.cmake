@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where: the two programs, and for the editor its desktop
 # entry, icon, MIME type and AppStream metainfo, so that desktops list it and open .pdb
 # files with it; the manual pages, the README and the copyright file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack -G DEB` in the build folder makes an installable Debian package of what
 # cmake/Install.cmake installs. Its dependencies come from the programs' shared libraries
 # (dpkg-shlibdeps). The desktop database, MIME database and icon cache are refreshed by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what the last `cmake --install` of this build folder installed (its
 # install_manifest.txt), then brings the desktop's caches up to date and removes the folders
 # that the removal left empty. Run as `cmake --build BUILD --target uninstall` (as root, or

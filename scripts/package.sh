@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder (default build/) and checks it: its
 # contents, the programs unpacked from it, its desktop entry and AppStream metainfo, and
 # lintian's verdict (an error fails; warnings and pedantic notes are shown).

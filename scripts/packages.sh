@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named sets that are missing, in one line of output.
 # Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, package,
 #        readme)

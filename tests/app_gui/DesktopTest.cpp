@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop program: a file named on the command line or dropped on the
 // window, the remembered window placement, the command line itself, and a dark palette.
 #include "app/RecentFiles.h"

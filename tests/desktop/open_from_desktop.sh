@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Tabrix-PC into a temporary prefix and checks what the desktop makes of it: the
 # installed programs answer, the MIME type tells a Tabrix database from another Palm OS
 # database by its content (for gio and for xdg-mime, which asks the mimetype command on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tabrix-print: the part of `tabrix print` that needs Qt, a program of its own so that the
 // other commands of tabrix start without loading Qt. tabrix checks the arguments and runs
 // it as `tabrix-print [--single-pdf] FILE OUT.pdf`; its output and exit code are those of
