@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running needs (when missing), builds tabrix-pc and tabrix and
 # starts Tabrix-PC with the given arguments.
 set -euo pipefail

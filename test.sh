@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing needs (when missing), builds Tabrix-PC with its tests
 # and runs every test.
 set -euo pipefail

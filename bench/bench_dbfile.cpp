@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving database files, each beside a plain read or write of the same bytes
 // in the same run:
 //   Small: 50000 records x 20 fields of 20-byte cells (about 23 MB)

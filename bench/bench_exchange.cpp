@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import and export of a full table (a header and 50000 records of 20 fields, about 23 MB),
 // each beside a plain read or write of the same bytes in the same run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the import's passes and WrapMessage with arbitrary files. The first byte picks the
 // delimiter and the wrapping column; the rest is the file. Besides memory errors it looks for
 // any difference from a plain byte-by-byte reading of the same line rules.

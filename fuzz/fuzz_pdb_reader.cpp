@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the database reader that File > Open uses over arbitrary bytes. Whatever it
 // accepts must fill a grid, save, and open again as the same table (cells cut to what the
 // writer stores).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry file reader and rewriter on arbitrary text: reading must stay inside the
 // text, and setting a value must read back while every other value stays as it was.
 #include "sync/Registry.h"

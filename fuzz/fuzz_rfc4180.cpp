@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the RFC 4180 reader with arbitrary files. The first byte picks the delimiter and the
 // encoding; the rest is the file. Besides memory errors it checks what every table read must
 // satisfy, and that writing an accepted table in every format and reading it again gives the

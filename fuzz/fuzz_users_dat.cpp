@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The users.dat reader on arbitrary bytes: it must stay inside the buffer and hand back
 // only entries that fit the directory's fields.
 #include "sync/UsersDat.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times whole `tabrix` commands as a user meets them: a Release build, fresh processes, each
 # beside `cat` or `cp` of the same bytes in the same run, and the peak memory of each.
 # Usage: scripts/bench-cli.sh [RUNS]   (RUNS: timed runs of each command, default 10)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of src/ includes a file of a higher layer. The layers, lowest first:
 #   0 platform     src/platform/ (without qt/)
 #   1 subsystems   src/{table,dbfile,editing,exchange,printing,sync}/ (the plain parts)

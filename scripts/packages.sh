@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named sets that are missing, in one line of output.
-# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, package)
+# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, package,
+#        readme)
 set -euo pipefail
 
 packages=()
@@ -9,17 +11,20 @@ for set in "$@"; do
     # building and running tabrix-pc and tabrix
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
         fonts-dejavu-core) ;;
-    # the tests: GoogleTest, PDF text for the printing tests, and the desktop tools the
-    # install test opens a database with
+    # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the
+    # install test opens a database with and asks for its type (gio, xdg-mime with the
+    # mimetype command), and bash-completion for the completion test
     test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
-        desktop-file-utils) ;;
+        desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion) ;;
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text
     benchcli) packages+=(hyperfine time jq perl libpalm-perl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    # the Debian package and the checks of its desktop files
-    package) packages+=(dpkg-dev file desktop-file-utils appstream) ;;
+    # scripts/check-readme.sh: the tools the README's examples pipe into
+    readme) packages+=(jq miller python3) ;;
+    # the Debian package, the checks of its desktop files, and lintian
+    package) packages+=(dpkg-dev file desktop-file-utils appstream lintian) ;;
     *)
         echo "packages.sh: unknown set '$set'" >&2
         exit 2

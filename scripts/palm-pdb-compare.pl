@@ -1,4 +1,5 @@
 #!/usr/bin/perl
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The yardstick of scripts/bench-cli.sh: the work of `tabrix info` and `tabrix export` done
 # by a short script over Debian's Palm::PDB module (libpalm-perl). It loads the file, then
 # counts its records (info) or writes every record's cells comma separated (export).

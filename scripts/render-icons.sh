@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon data/icons/tabrix-pc.svg into the PNG sizes that are installed
 # beside it. Run after changing the SVG and commit the PNGs (needs librsvg2-bin).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages a build needs (when any is missing), configures it and builds.
 # Usage: scripts/setup.sh [--programs] BUILD_DIR [extra cmake options...]
 #   --programs  only what building and running the two programs needs, and only

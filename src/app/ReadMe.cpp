@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ReadMe.h"
 
 namespace tabrix {
@@ -151,9 +152,11 @@ Ctrl+C Copy, Ctrl+V Paste, Delete empties the selected cells, Ctrl+F Find,
 F1 this text.
 
 Terms of use and distribution
-Tabrix-PC is free of charge. You may use it, copy it and pass it on, as
-long as it is passed on complete and unchanged, with this document, and
-nothing is charged for it.
+Tabrix-PC is free software: you can redistribute it and/or modify it under
+the terms of the GNU General Public License as published by the Free
+Software Foundation, either version 3 of the License, or (at your option)
+any later version. The licence's full text is in the file LICENSE of the
+source tree and in /usr/share/common-licenses/GPL-3 on Debian.
 Tabrix-PC is provided "as is", without warranty of any kind, express or
 implied, including the warranties of merchantability and of fitness for a
 particular purpose. The whole risk as to the quality and performance of the

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
 
 #include "cli/FileProblems.h"
+#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <ctime>
 #include <iostream>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tabrix {
 
@@ -35,15 +39,63 @@ void PrintMessage(std::string_view text) {
     std::cerr << lines << '\n';
 }
 
+namespace {
+
+// Standard input, which has no size and cannot be read at an offset, copied to its end into
+// an anonymous file that is then read like any database file. Returns 0 or the error number.
+int ReadStandardInput(ReadableFile& file) {
+    FileDescriptor copy(::memfd_create("tabrix-standard-input", MFD_CLOEXEC));
+    if (!copy.valid()) {
+        return errno;
+    }
+    char buffer[65536];
+    std::uint64_t size = 0;
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (!WriteAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(got)))) {
+            return errno != 0 ? errno : EIO;
+        }
+        size += static_cast<std::uint64_t>(got);
+    }
+    file.fd = std::move(copy);
+    file.size = size;
+    file.modified = std::time(nullptr);
+    return 0;
+}
+
+} // namespace
+
+std::string DisplayName(const std::string& path) {
+    return path == "-" ? "standard input" : path;
+}
+
 bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) {
     ReadableFile file;
-    if (!OpenDatabaseFile(path, file)) {
-        ReportUnreadable(path);
+    if (path == "-") {
+        if (const int error = ReadStandardInput(file); error != 0) {
+            ReportFileError(DisplayName(path), error);
+            PrintMessage(OpenErrorText);
+            return false;
+        }
+    } else if (!OpenDatabaseFile(path, file)) {
+        if (!ReportUnreadable(path)) {
+            ReportFileProblem(path, "cannot be opened");
+        }
         PrintMessage(OpenErrorText);
         return false;
     }
     const DatabaseImage image = ReadDatabaseFile(file);
     if (!image.Ok()) {
+        ReportFileProblem(DisplayName(path), "cannot be opened");
         PrintMessage(image.ProblemMessage());
         return false;
     }
@@ -58,6 +110,19 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) 
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
     errno = 0;
+    if (path == "-") {
+        // Standard output is written as it is: nothing to back up or rename.
+        std::cout.flush();
+        FileOutput output(STDOUT_FILENO, false);
+        if (!WriteDatabaseTo(output, doc.StringGrid, doc.DB.Name, now, doc.AppInfo)) {
+            if (errno != 0) {
+                ReportFileError("standard output", errno);
+            }
+            PrintMessage(SaveErrorText);
+            return false;
+        }
+        return true;
+    }
     if (SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
         WriteOutcome::Written) {
         ReportUnwritable(path, errno);

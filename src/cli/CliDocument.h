@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
@@ -21,20 +22,23 @@ struct CliDocument {
 // standard error in UTF-8, one line each.
 void PrintMessage(std::string_view text);
 
+// How messages name a path: "-" is "standard input".
+std::string DisplayName(const std::string& path);
+
 // What of the file a command needs: all of it, or its outline (name, date, fields and the
 // number of records, every record row left empty) for one that shows no cell.
 enum class DocumentPart { Whole, Outline };
 
-// Reads a database file into `doc` as File > Open does with that path. False, with the
-// message printed, when the file cannot be opened, read or is refused; a file the system
-// refuses is first named with the system's reason. The file is checked as a whole either
-// way.
+// Reads a database file into `doc` as File > Open does with that path; "-" reads standard
+// input to its end. False, with the message printed, when the file cannot be opened, read or
+// is refused; a first line names the file, with the system's reason when the system refused
+// it. The file is checked as a whole either way.
 bool OpenDocument(const std::string& path, CliDocument& doc,
                   DocumentPart part = DocumentPart::Whole);
 
-// Writes the table as a database file at exactly `path`, dated now, with no backup. False,
-// with the system's reason and the save error printed, when it could not be written
-// completely.
+// Writes the table as a database file at exactly `path`, dated now, with no backup; "-"
+// writes it to standard output. False, with the system's reason and the save error printed,
+// when it could not be written completely.
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc);
 
 } // namespace tabrix

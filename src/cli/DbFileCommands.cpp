@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
+#include "cli/Options.h"
 #include "platform/Ansi.h"
 #include "platform/PlainText.h"
 #include "table/DateTime.h"
@@ -37,15 +39,12 @@ void PrintInfoJson(const CliDocument& doc) {
 } // namespace
 
 int RunInfo(const std::vector<std::string>& arguments) {
-    std::vector<std::string> args;
-    bool json = false;
-    for (const std::string& arg : arguments) {
-        if (arg == "--json") {
-            json = true;
-        } else {
-            args.push_back(arg);
-        }
+    static constexpr OptionSpec Accepted[] = {{"--json"}};
+    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    if (!parsed.error.empty()) {
+        return UsageError(parsed.error);
     }
+    const std::vector<std::string>& args = parsed.operands;
     if (args.size() != 1 || args[0].empty()) {
         return UsageError("info needs one database file: tabrix info [--json] FILE");
     }
@@ -53,7 +52,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
     if (!OpenDocument(args[0], doc, DocumentPart::Outline)) {
         return 1;
     }
-    if (json) {
+    if (parsed.Has("--json")) {
         PrintInfoJson(doc);
         return 0;
     }
@@ -72,7 +71,13 @@ int RunInfo(const std::vector<std::string>& arguments) {
     return 0;
 }
 
-int RunCopy(const std::vector<std::string>& args) {
+int RunCopy(const std::vector<std::string>& arguments) {
+    static constexpr OptionSpec Accepted[] = {NoBackupOption};
+    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    if (!parsed.error.empty()) {
+        return UsageError(parsed.error);
+    }
+    const std::vector<std::string>& args = parsed.operands;
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("copy needs a database file and a target: tabrix copy FILE OUT");
     }

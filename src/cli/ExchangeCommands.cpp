@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
 #include "cli/ExchangeOptions.h"
@@ -30,9 +31,7 @@ ImportOutcome ImportStandardInput(const ExchangeOptions& parsed, TStringGrid& gr
     try {
         complete = ReadStreamToEnd(STDIN_FILENO, bytes) == 0;
     } catch (const std::bad_alloc&) {
-        ImportOutcome failed;
-        failed.message = ReadErrorText;
-        return failed;
+        return ImportReadFailure();
     }
     ImportOutcome outcome = ReadDelimitedText(std::move(bytes), complete, parsed.text, grid);
     outcome.name = ImportedDatabaseName(parsed.paths[1]);
@@ -50,9 +49,6 @@ int RunImport(const std::vector<std::string>& args) {
     }
     const std::string& in = parsed.paths[0];
     const std::string& out = parsed.paths[1];
-    if (out == "-") {
-        return UsageError("import writes a database file, not standard output");
-    }
     CliDocument doc;
     ImportOutcome outcome;
     if (in == "-") {
@@ -60,19 +56,23 @@ int RunImport(const std::vector<std::string>& args) {
     } else {
         std::optional<ImportSource> source = OpenImportFile(in);
         if (!source) {
-            ReportUnreadable(in);
+            if (!ReportUnreadable(in)) {
+                ReportFileProblem(in, "cannot be opened");
+            }
             PrintMessage(OpenErrorText);
             return 1;
         }
         outcome = ReadDelimitedFile(*source, parsed.text, doc.StringGrid);
     }
     if (outcome.kind != ImportOutcome::Loaded) {
-        PrintMessage(outcome.message);
+        // One line: the breaks that fit a message box would split sentences in a terminal.
+        ReportFileProblem(DisplayName(in), "cannot be imported");
+        PrintMessage(outcome.unwrapped);
         return 1;
     }
     if (outcome.lost.count > 0) {
         // A warning only: the table is imported all the same.
-        std::cerr << "Warning: " << ImportLossText(outcome.lost) << '\n';
+        ReportFileProblem(DisplayName(in), "warning: " + ImportLossText(outcome.lost));
     }
     doc.DB.Name = outcome.name;
     return SaveDocumentAs(out, doc) ? 0 : 1;
@@ -103,7 +103,8 @@ int RunExport(const std::vector<std::string>& args) {
         }
         return 0;
     }
-    if (ExportDelimitedFile(out, doc.StringGrid, parsed.text) != WriteOutcome::Written) {
+    const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
+    if (ExportDelimitedFile(out, doc.StringGrid, parsed.text, backup) != WriteOutcome::Written) {
         ReportUnwritable(out, errno);
         PrintMessage(SaveErrorText);
         return 1;

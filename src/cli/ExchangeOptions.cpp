@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ExchangeOptions.h"
+
+#include "cli/Options.h"
 
 #include <optional>
 
@@ -23,37 +26,25 @@ std::optional<char> DelimiterNamed(const std::string& name) {
 
 ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
                                      ExchangeDirection direction) {
+    static constexpr OptionSpec ImportOptions[] = {
+        {"--format", 0, true}, {"--delimiter", 0, true}, {"--encoding", 0, true}, NoBackupOption};
+    static constexpr OptionSpec ExportOptions[] = {{"--format", 0, true},
+                                                   {"--delimiter", 0, true},
+                                                   {"--eol", 0, true},
+                                                   {"--encoding", 0, true},
+                                                   NoBackupOption};
+    const ParsedArguments arguments = ParseArguments(
+        args, direction == ExchangeDirection::Import ? std::span<const OptionSpec>(ImportOptions)
+                                                     : std::span<const OptionSpec>(ExportOptions));
     ExchangeOptions parsed;
-    bool optionsEnded = false;
+    parsed.paths = arguments.operands;
+    parsed.error = arguments.error;
+    if (!parsed.error.empty()) {
+        return parsed;
+    }
+    parsed.keepBackup = !arguments.Has(NoBackupOption.name);
     bool lineEndGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            parsed.paths.push_back(arg); // "-" is standard input or output
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        // --name VALUE or --name=VALUE
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        std::string value;
-        if (name != "--format" && name != "--delimiter" && name != "--eol" &&
-            name != "--encoding") {
-            parsed.error = "unknown option '" + arg + "'";
-            return parsed;
-        }
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            parsed.error = name + " needs a value";
-            return parsed;
-        }
-
+    for (const auto& [name, value] : arguments.options) {
         if (name == "--format") {
             if (value == "tabrix") {
                 parsed.text.format = ExchangeFormat::Tabrix;
@@ -80,7 +71,7 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
                 return parsed;
             }
             lineEndGiven = true;
-        } else {
+        } else if (name == "--encoding") {
             if (value == "utf-8") {
                 parsed.text.encoding = TextEncoding::Utf8;
             } else if (value == "windows-1252") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "exchange/TextOptions.h"
@@ -13,7 +14,8 @@ namespace tabrix {
 struct ExchangeOptions {
     std::vector<std::string> paths;
     DelimitedTextOptions text;
-    std::string error; // a usage error, empty when the arguments are sound
+    bool keepBackup = true; // false after --no-backup
+    std::string error;      // a usage error, empty when the arguments are sound
 };
 
 enum class ExchangeDirection { Import, Export };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/FileProblems.h"
 
 #include "platform/File.h"
@@ -8,9 +9,12 @@
 
 namespace tabrix {
 
+void ReportFileProblem(const std::string& name, const std::string& what) {
+    std::cerr << "tabrix: " << EscapeControlCharacters(name) << ": " << what << '\n';
+}
+
 void ReportFileError(const std::string& name, int error) {
-    std::cerr << "tabrix: " << EscapeControlCharacters(name) << ": " << std::strerror(error)
-              << '\n';
+    ReportFileProblem(name, std::strerror(error));
 }
 
 bool ReportUnreadable(const std::string& path) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -7,6 +8,9 @@ namespace tabrix {
 // The first line a command prints when a file cannot be read or written: the file's name and
 // the system's reason ("tabrix: data.pdb: No such file or directory"). The program's own
 // message follows it, as File > Open, Save or Export shows it.
+
+// Prints "tabrix: NAME: WHAT" (the name's control characters escaped).
+void ReportFileProblem(const std::string& name, const std::string& what);
 
 // Prints that line for `name` with the reason of the error number `error`.
 void ReportFileError(const std::string& name, int error);

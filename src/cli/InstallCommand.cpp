@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "platform/Ansi.h"
 #include "sync/HandheldDirectory.h"
 #include "sync/InstallCopy.h"
@@ -56,24 +58,19 @@ int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& 
 
 } // namespace
 
-int RunInstall(const std::vector<std::string>& args) {
-    const char* usage = "install needs a database file: tabrix install FILE [--user NAME]";
-    std::string file;
-    std::optional<std::string> user;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--user") {
-            if (i + 1 >= args.size() || user) {
-                return UsageError(usage);
-            }
-            user = Utf8ToAnsi(args[++i]);
-        } else if (file.empty() && !args[i].empty() && args[i].rfind("--", 0) != 0) {
-            file = args[i];
-        } else {
-            return UsageError(usage);
-        }
+int RunInstall(const std::vector<std::string>& arguments) {
+    static constexpr OptionSpec Accepted[] = {{"--user", 0, true}};
+    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    if (!parsed.error.empty()) {
+        return UsageError(parsed.error);
     }
-    if (file.empty()) {
-        return UsageError(usage);
+    if (parsed.operands.size() != 1 || parsed.operands[0].empty()) {
+        return UsageError("install needs a database file: tabrix install FILE [--user NAME]");
+    }
+    const std::string& file = parsed.operands[0];
+    std::optional<std::string> user;
+    if (const std::string* name = parsed.Value("--user")) {
+        user = Utf8ToAnsi(*name);
     }
 
     const HandheldDirectory directory =

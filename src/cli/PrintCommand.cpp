@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
+#include "cli/Options.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -50,15 +52,13 @@ std::string PrintHelperPath() {
 } // namespace
 
 int RunPrint(const std::vector<std::string>& arguments) {
-    std::vector<std::string> args;
-    bool singleFile = false;
-    for (const std::string& arg : arguments) {
-        if (arg == "--single-pdf") {
-            singleFile = true;
-        } else {
-            args.push_back(arg);
-        }
+    static constexpr OptionSpec Accepted[] = {{"--single-pdf"}};
+    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    if (!parsed.error.empty()) {
+        return UsageError(parsed.error);
     }
+    const std::vector<std::string>& args = parsed.operands;
+    const bool singleFile = parsed.Has("--single-pdf");
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("print needs a database file and a PDF file name: "
                           "tabrix print [--single-pdf] FILE OUT.pdf");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Usage.h"
 
 namespace tabrix {
@@ -14,10 +15,16 @@ const std::string FormatOptions =
     "  --delimiter comma|semicolon|tab\n"
     "      the field separator (default comma)\n";
 
+const std::string NoBackupOption =
+    "  --no-backup\n"
+    "      replace OUT without keeping the file it replaces under a\n"
+    "      backup name\n";
+
 const std::string InfoUsage =
     "Usage: tabrix info FILE [--json]\n"
     "\n"
-    "Shows the name, date, fields and record count of the database FILE.\n"
+    "Shows the name, date, fields and record count of the database FILE. FILE \"-\" reads\n"
+    "standard input.\n"
     "\n"
     "Options:\n"
     "  --json\n"
@@ -26,33 +33,40 @@ const std::string InfoUsage =
     "\n"
     "Example: tabrix info --json contacts.pdb | jq .records\n";
 
-const std::string CopyUsage = "Usage: tabrix copy FILE OUT\n"
+const std::string CopyUsage = "Usage: tabrix copy [--no-backup] FILE OUT\n"
                               "\n"
-                              "Writes the database FILE again as OUT.\n"
+                              "Writes the database FILE again as OUT. FILE \"-\" reads standard\n"
+                              "input, OUT \"-\" writes to standard output.\n"
+                              "\n"
+                              "Options:\n" +
+                              NoBackupOption +
                               "\n"
                               "Example: tabrix copy contacts.pdb backup.pdb\n";
 
 const std::string ImportUsage =
     "Usage: tabrix import IN OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
-    "                            [--encoding utf-8|windows-1252]\n"
+    "                            [--encoding utf-8|windows-1252] [--no-backup]\n"
     "\n"
-    "Imports the delimited text file IN as the database OUT. IN \"-\" reads standard input.\n"
+    "Imports the delimited text file IN as the database OUT. IN \"-\" reads standard input,\n"
+    "OUT \"-\" writes to standard output.\n"
     "\n"
     "Options:\n" +
     FormatOptions +
     "  --encoding utf-8|windows-1252\n"
     "      the text's encoding (default: detected; UTF-8 when the file is valid UTF-8\n"
-    "      holding a character beyond ASCII, Windows-1252 otherwise)\n"
+    "      holding a character beyond ASCII, Windows-1252 otherwise)\n" +
+    NoBackupOption +
     "\n"
     "Example: tabrix import --format rfc4180 contacts.csv contacts.pdb\n";
 
 const std::string ExportUsage =
     "Usage: tabrix export FILE OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
     "                              [--eol crlf|lf] [--encoding utf-8|windows-1252]\n"
+    "                              [--no-backup]\n"
     "\n"
-    "Exports the database FILE as delimited text OUT. OUT \"-\" writes to standard output;\n"
-    "a file OUT that is replaced keeps its old content under a backup name (.CS_, .cs_,\n"
-    ".TX_).\n"
+    "Exports the database FILE as delimited text OUT. FILE \"-\" reads standard input, OUT\n"
+    "\"-\" writes to standard output; a file OUT that is replaced keeps its old content\n"
+    "under a backup name (.CS_, .cs_, .TX_) unless --no-backup is given.\n"
     "\n"
     "Options:\n" +
     FormatOptions +
@@ -61,7 +75,8 @@ const std::string ExportUsage =
     "      are written the same way\n"
     "  --encoding utf-8|windows-1252\n"
     "      the text's encoding (default: windows-1252 for tabrix, utf-8 without a\n"
-    "      byte-order mark for rfc4180)\n"
+    "      byte-order mark for rfc4180)\n" +
+    NoBackupOption +
     "\n"
     "Example: tabrix export --format rfc4180 --eol lf contacts.pdb - | mlr --icsv --ojson cat\n";
 
@@ -100,7 +115,8 @@ std::string ToolUsage() {
            "\n"
            "Commands:\n"
            "  info FILE [--json]        show a database's name, date, fields and records\n"
-           "  copy FILE OUT             write the database FILE again as OUT\n"
+           "  copy FILE OUT [--no-backup]\n"
+           "                            write the database FILE again as OUT\n"
            "  import IN OUT [OPTIONS]   import delimited text IN as the database OUT\n"
            "  export FILE OUT [OPTIONS] export the database FILE as delimited text OUT\n"
            "  print [--single-pdf] FILE OUT.pdf\n"
@@ -115,7 +131,10 @@ std::string ToolUsage() {
            "  --delimiter comma|semicolon|tab\n"
            "  --eol crlf|lf             line ends of an rfc4180 export (default crlf)\n"
            "  --encoding utf-8|windows-1252\n"
-           "A file \"-\" is standard input (import) or standard output (export).\n"
+           "  --no-backup               replace OUT without keeping a backup of it (also of\n"
+           "                            copy)\n"
+           "A file \"-\" is standard input or standard output. Options may come anywhere;\n"
+           "\"--\" ends them.\n"
            "\n"
            "Options:\n"
            "  -h, --help                show this help; tabrix COMMAND --help shows the\n"

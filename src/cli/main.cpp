@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "cli/Usage.h"
 #include "platform/PlainText.h"
 
@@ -44,7 +46,9 @@ int UsageError(const std::string& message) {
 
 using namespace tabrix;
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunTool(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << ToolUsage();
         return 2;
@@ -68,5 +72,15 @@ int main(int argc, char** argv) {
             return command.run(args);
         }
     }
+    if (first.size() > 1 && first[0] == '-') {
+        return UsageError("unknown option '" + first + "'");
+    }
     return UsageError("unknown command '" + first + "'");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CheckStandardOutput();
+    return FinishStandardOutput(RunTool(argc, argv));
 }

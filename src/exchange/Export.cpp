@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Export.h"
 
 #include "exchange/DelimitedText.h"
@@ -189,13 +190,15 @@ bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
 }
 
 WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                 const DelimitedTextOptions& textOptions) {
+                                 const DelimitedTextOptions& textOptions, ExportBackup backup) {
     const ExportFormat format = ExportFormatForFilter(ExportFilterFor(textOptions));
     // The text goes to a temporary file beside the target and replaces it only when all of
     // it is on the disk; the file it replaces becomes the backup in the same moment. A pipe
     // or a device chosen as the target is written directly and keeps its name.
     WriteOptions options;
-    options.backupExtension = std::string(format.backupExt);
+    if (backup == ExportBackup::Keep) {
+        options.backupExtension = std::string(format.backupExt);
+    }
     return WriteFileSafely(path, options, [&](FileOutput& out) {
         return WriteDelimitedTable(out, grid, textOptions);
     });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "exchange/TextOptions.h"
@@ -29,11 +30,17 @@ bool WriteDelimitedText(FileOutput& out, const TStringGrid& grid, const ExportFo
 bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
                          const DelimitedTextOptions& options);
 
+// Whether an export keeps the file it replaces: File > Export always does; a script can do
+// without the backup (tabrix export --no-backup).
+enum class ExportBackup { Keep, None };
+
 // Writes the table as delimited text to `path` through a temporary file renamed over it. A
 // plain file it replaces is kept under the backup name of the format's export filter (.CS_,
-// .cs_ or .TX_), replacing an older backup; a device or pipe is written directly and keeps
-// its name. On a failure the file and its backup are as they were.
+// .cs_ or .TX_), replacing an older backup, unless `backup` is None; a device or pipe is
+// written directly and keeps its name. On a failure the file and its backup are as they
+// were.
 WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                 const DelimitedTextOptions& options);
+                                 const DelimitedTextOptions& options,
+                                 ExportBackup backup = ExportBackup::Keep);
 
 } // namespace tabrix

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Import.h"
 
 #include "exchange/ImportPasses.h"
@@ -24,21 +25,23 @@ std::optional<ImportSource> OpenImportFile(const std::string& path) {
     return source;
 }
 
+ImportOutcome ImportReadFailure() {
+    ImportOutcome failed;
+    failed.kind = ImportOutcome::ReadFailed;
+    failed.message = ReadErrorText;
+    failed.unwrapped = ReadErrorText;
+    return failed;
+}
+
 namespace {
 
-std::string Wrapped(const std::string& text) {
-    return WrapMessage(text, "\r\n", "\t -.", 80);
-}
-
-ImportOutcome Refused(ImportOutcome::Kind kind, std::string message) {
+// A file the checks refused: its message as a message box shows it (wrapped) and as it is.
+ImportOutcome Refused(const std::string& text) {
     ImportOutcome refused;
-    refused.kind = kind;
-    refused.message = std::move(message);
+    refused.kind = ImportOutcome::FormatProblem;
+    refused.message = WrapMessage(text, "\r\n", "\t -.", 80);
+    refused.unwrapped = text;
     return refused;
-}
-
-ImportOutcome ReadError() {
-    return Refused(ImportOutcome::ReadFailed, ReadErrorText);
 }
 
 ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
@@ -51,19 +54,19 @@ ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
         check = CheckDelimitedText(text, delimiter);
     } catch (const std::bad_alloc&) {
         // A file too big to hold in memory cannot be read.
-        return ReadError();
+        return ImportReadFailure();
     } catch (const std::length_error&) {
-        return ReadError();
+        return ImportReadFailure();
     }
     if (check.problem == ImportProblem::OpenQuote ||
         check.problem == ImportProblem::TooManyColumns) {
-        return Refused(ImportOutcome::FormatProblem, Wrapped(ImportProblemText(check)));
+        return Refused(ImportProblemText(check));
     }
     if (!readComplete) {
-        return ReadError();
+        return ImportReadFailure();
     }
     if (check.problem == ImportProblem::Limits) {
-        return Refused(ImportOutcome::FormatProblem, Wrapped(ImportProblemText(check)));
+        return Refused(ImportProblemText(check));
     }
 
     ImportOutcome loaded;
@@ -75,7 +78,7 @@ ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
         LoadDelimitedText(std::move(text), delimiter, check, grid);
     } catch (const std::bad_alloc&) {
         // The grid keeps what was loaded; the document is left as it was.
-        return ReadError();
+        return ImportReadFailure();
     }
     loaded.kind = ImportOutcome::Loaded;
     return loaded;
@@ -92,18 +95,18 @@ ImportOutcome ReadRfc4180Text(std::string bytes, bool readComplete,
         TStringGrid scratch;
         check = ReadRfc4180Text(text, options.delimiter, readComplete ? grid : scratch);
     } catch (const std::bad_alloc&) {
-        return ReadError();
+        return ImportReadFailure();
     } catch (const std::length_error&) {
-        return ReadError();
+        return ImportReadFailure();
     }
     // A format error in the part read is worth more than the read error; the limits are
     // judged on the whole file only.
     if (check.problem != Rfc4180Problem::None &&
         (readComplete || check.problem != Rfc4180Problem::Limits)) {
-        return Refused(ImportOutcome::FormatProblem, Wrapped(Rfc4180ProblemText(check)));
+        return Refused(Rfc4180ProblemText(check));
     }
     if (!readComplete) {
-        return ReadError();
+        return ImportReadFailure();
     }
     ImportOutcome loaded;
     loaded.kind = ImportOutcome::Loaded;
@@ -140,9 +143,9 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, const DelimitedTextOptions
     try {
         readOk = ReadToSizeAtOpen(source.file, bytes) == 0;
     } catch (const std::bad_alloc&) {
-        return ReadError();
+        return ImportReadFailure();
     } catch (const std::length_error&) {
-        return ReadError();
+        return ImportReadFailure();
     }
     ImportOutcome outcome = ReadDelimitedText(std::move(bytes), readOk, options, grid);
     if (outcome.kind == ImportOutcome::Loaded) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "exchange/TextOptions.h"
@@ -44,11 +45,15 @@ struct ImportOutcome {
         ReadFailed,    // the file could not be read or held in memory (shown as an error)
     };
     Kind kind = ReadFailed;
-    std::string message; // the wrapped message of a refused file, in Windows-1252
-    TDateTime date = 0;  // a loaded file's modification time
-    std::string name;    // a loaded file's database name: its file name without extension
-    ImportLoss lost;     // what a loaded file lost on the way to Windows-1252
+    std::string message;   // the wrapped message of a refused file, in Windows-1252
+    std::string unwrapped; // the same message without the line breaks of the wrapping
+    TDateTime date = 0;    // a loaded file's modification time
+    std::string name;      // a loaded file's database name: its file name without extension
+    ImportLoss lost;       // what a loaded file lost on the way to Windows-1252
 };
+
+// The outcome of a file that could not be read to its end or held in memory.
+ImportOutcome ImportReadFailure();
 
 // Reads, checks and loads the file into `grid` in the chosen format, with the first
 // non-empty line (record) as the field names, widths of a new field and the cursor on

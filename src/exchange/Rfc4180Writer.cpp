@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Rfc4180Writer.h"
 
 #include "platform/Ansi.h"

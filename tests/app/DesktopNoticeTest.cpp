@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DesktopNotice.h"
 #include "app/SettingsFile.h"
 #include "sync/commands/TUserData.h"

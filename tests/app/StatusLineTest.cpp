@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusLine.h"
 #include "app/commands/DocumentState.h"
 #include "support/ScriptedPlatform.h"

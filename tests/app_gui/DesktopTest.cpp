@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop program: a file named on the command line or dropped on the
 // window, the remembered window placement, the command line itself, and a dark palette.
 #include "app/RecentFiles.h"
@@ -183,6 +184,7 @@ TEST(CommandLine, HelpVersionFileAndUsageErrors) {
         {{"tabrix-pc", "--help"}, 0, true, "", "Usage: tabrix-pc [options] [file]"},
         {{"tabrix-pc", "-h"}, 0, true, "", "--version"},
         {{"tabrix-pc", "--version"}, 0, true, "", "tabrix-pc " TABRIX_VERSION "\n"},
+        {{"tabrix-pc", "-V"}, 0, true, "", "tabrix-pc " TABRIX_VERSION "\n"},
         {{"tabrix-pc", "--bogus"}, 2, false, "", "Unknown option 'bogus'"},
         {{"tabrix-pc", "a.pdb", "b.pdb"}, 2, false, "", "Usage: tabrix-pc"},
     };
@@ -196,6 +198,15 @@ TEST(CommandLine, HelpVersionFileAndUsageErrors) {
         }
         EXPECT_EQ(request.file, c.file);
     }
+}
+
+TEST(CommandLine, QtsOwnOptionsAreLeftToQt) {
+    // Read before the application exists, so that a usage error needs no display.
+    EXPECT_EQ(WithoutQtOptions({"tabrix-pc", "-platform", "offscreen", "-reverse", "--style=Fusion",
+                                "parts.pdb", "-session", "s1"}),
+              QStringList({"tabrix-pc", "parts.pdb"}));
+    EXPECT_EQ(WithoutQtOptions({"tabrix-pc", "--bogus", "--", "-style"}),
+              QStringList({"tabrix-pc", "--bogus", "--", "-style"}));
 }
 
 // How far apart two colours are in brightness (0 ... 255).

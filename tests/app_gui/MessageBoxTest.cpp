@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/WrapMessage.h"
 #include "platform/Texts.h"
 #include "platform/qt/QtPlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/commands/OpenDatabase.h"
 #include "support/PdbBuilder.h"
@@ -90,7 +91,9 @@ TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {
         int exitCode;
         std::string err; // its start
     } cases[] = {
-        {"info " + Quoted(folder.File("other.pdb")), 1, "It's not a Tabrix database!\n"},
+        {"info " + Quoted(folder.File("other.pdb")), 1,
+         "tabrix: " + folder.File("other.pdb") +
+             ": cannot be opened\nIt's not a Tabrix database!\n"},
         // A file the system refuses: its name and the system's reason, then the message.
         {"info " + Quoted(folder.File("none.pdb")), 1,
          "tabrix: " + folder.File("none.pdb") +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,9 @@ TEST_F(ExchangeCommandsTest, ImportThenExportGivesTheTextBack) {
 TEST_F(ExchangeCommandsTest, ReportsRefusedFilesAndBadArguments) {
     WriteFileBytes(folder.File("abc.csv"), "abc");
     EXPECT_EQ(Run("import abc.csv out.pdb"), 1);
-    EXPECT_EQ(errors, "Import has found an error with the file.  No Columns were found.  No data "
-                      "rows \nwere found.\n");
+    EXPECT_EQ(errors, "tabrix: abc.csv: cannot be imported\n"
+                      "Import has found an error with the file.  No Columns were found.  No data "
+                      "rows were found.\n");
     EXPECT_EQ(ReadFileBytes(folder.File("out.pdb")), "");
 
     EXPECT_EQ(Run("export missing.pdb out.csv"), 1);
@@ -128,9 +130,10 @@ TEST_F(ExchangeCommandsTest, Rfc4180TextComesBackAsItWas) {
 TEST_F(ExchangeCommandsTest, RefusedRfc4180FilesNameTheRecord) {
     WriteFileBytes(folder.File("bad.csv"), "a,b\n\"x\ny\",1\n\"z\"q,2\n");
     EXPECT_EQ(Run("import --format rfc4180 bad.csv out.pdb"), 1);
-    EXPECT_EQ(errors, "Import has found an error with the file in row 3.  Import was expecting a "
-                      "\ndelimiter or a line end after a closing double quote.  Please check the "
-                      "file \nand re-import.\n");
+    EXPECT_EQ(errors, "tabrix: bad.csv: cannot be imported\n"
+                      "Import has found an error with the file in row 3.  Import was expecting a "
+                      "delimiter or a line end after a closing double quote.  Please check the "
+                      "file and re-import.\n");
     EXPECT_EQ(Run("import --format rfc4180 --eol lf bad.csv out.pdb"), 2);
     EXPECT_EQ(Run("export --eol lf a.pdb out.csv"), 2);
     EXPECT_EQ(Run("export --format csv a.pdb out.csv"), 2);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/commands/OpenDatabase.h"
 
 #include "support/HandheldHome.h"
@@ -40,15 +41,17 @@ class InstallCommandTest : public ::testing::Test {
         fs::create_directories(home.folder.File("config/Tabrix-PC"));
         fs::copy_file(desktop.RegistryFile(), RegistryFile());
     }
-    CommandResult Tabrix(const std::string& arguments) {
-        const std::string out = home.folder.File("stdout"), err = home.folder.File("stderr");
+    // Runs tabrix with standard output into a file, or into `output` when one is named.
+    CommandResult Tabrix(const std::string& arguments, const std::string& output = "") {
+        const std::string out = output.empty() ? home.folder.File("stdout") : output;
+        const std::string err = home.folder.File("stderr");
         const std::string command = "env JPILOT_HOME='" + *home.env.jpilotHome +
                                     "' XDG_DATA_HOME='" + *home.env.xdgDataHome +
                                     "' XDG_CONFIG_HOME='" + home.folder.File("config") + "' '" +
                                     program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
-                ReadFileBytes(err)};
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                output.empty() ? ReadFileBytes(out) : "", ReadFileBytes(err)};
     }
 
     std::string program;
@@ -64,6 +67,12 @@ TEST_F(InstallCommandTest, InstallsThroughJPilotByDefaultAndListsTheCopyOnce) {
         EXPECT_EQ(result.err, "");
     }
     EXPECT_EQ(ReadFileBytes(home.InstallList()), copy + "\n");
+
+    // The lines that say what was written must arrive, or the command fails.
+    const CommandResult full = Tabrix("install '" + Table() + "'", "/dev/full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err, "tabrix: standard output: No space left on device\n");
+
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, copy);
     EXPECT_EQ(TableCells(reopened.ws),
@@ -101,6 +110,8 @@ TEST_F(InstallCommandTest, FailuresAndUsageErrors) {
     } cases[] = {
         {"no route", "install '" + Table() + "'", false, 1, "There is nowhere to install to"},
         {"unknown user", "install '" + Table() + "' --user Bob", true, 1,
+         "No handheld user is named \"Bob\""},
+        {"--user=NAME", "install --user=Bob '" + Table() + "'", true, 1,
          "No handheld user is named \"Bob\""},
         {"missing database", "install '" + home.folder.File("none.pdb") + "'", true, 1,
          "tabrix: " + home.folder.File("none.pdb") +

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/commands/SaveDatabase.h"
 #include "ReadOnlyFolder.h"
 #include "dbfile/DatabaseReader.h"

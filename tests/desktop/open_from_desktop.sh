@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Tabrix-PC into a temporary prefix and checks what the desktop makes of it: the
 # installed programs answer, the MIME type tells a Tabrix database from another Palm OS
-# database by its content, the desktop entry is the default application for it, and
-# `gio open FILE.pdb` starts the installed tabrix-pc with that file.
+# database by its content (for gio and for xdg-mime, which asks the mimetype command on a
+# desktop it does not know), the desktop entry is the default application for it, and
+# `gio open FILE.pdb` starts the installed tabrix-pc with that file. Then the uninstall
+# target removes it all and the desktop forgets the type.
 # Usage: open_from_desktop.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -27,8 +30,11 @@ bin="$prefix/bin"
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin/tabrix-pc" --version | grep -qx "tabrix-pc [0-9.]*" ||
     fail "tabrix-pc --version"
 [[ "$(env -u DISPLAY "$bin/tabrix-pc" --help)" == "Usage: tabrix-pc"* ]] || fail "tabrix-pc --help"
+env -u DISPLAY -u WAYLAND_DISPLAY "$bin/tabrix-pc" -V | grep -qx "tabrix-pc [0-9.]*" ||
+    fail "tabrix-pc -V"
 status=0
-QT_QPA_PLATFORM=offscreen "$bin/tabrix-pc" --no-such-option 2>"$tmp/usage" >/dev/null || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/tabrix-pc" --no-such-option \
+    2>"$tmp/usage" >/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option exits with $status, not 2"
 grep -q "^Usage: tabrix-pc" "$tmp/usage" || fail "an unknown option prints no usage"
 
@@ -37,6 +43,8 @@ grep -q "^Usage: tabrix-pc" "$tmp/usage" || fail "an unknown option prints no us
 export XDG_DATA_DIRS="$prefix/share:/usr/share"
 export XDG_DATA_HOME="$tmp/data" XDG_CONFIG_HOME="$tmp/config" XDG_CONFIG_DIRS="$tmp/etc"
 export HOME="$tmp/home" PATH="$bin:$PATH" QT_QPA_PLATFORM=offscreen
+# xdg-mime asks the desktop's own tool when it recognises one; here it asks mimetype.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$HOME"
 
 printf 'Name,Phone\r\nAnn,555\r\n' >"$tmp/list.csv"
@@ -54,6 +62,11 @@ content_type() { gio info -a standard::content-type "$1" | sed -n 's/^ *standard
     fail "list.pdb is $(content_type "$tmp/list.pdb")"
 [ "$(content_type "$tmp/other.pdb")" != application/x-tabrix-database ] ||
     fail "another Palm OS database counts as a Tabrix database"
+command -v mimetype >/dev/null || fail "mimetype (libfile-mimeinfo-perl) is not installed"
+[ "$(xdg-mime query filetype "$tmp/list.pdb")" = application/x-tabrix-database ] ||
+    fail "xdg-mime says list.pdb is $(xdg-mime query filetype "$tmp/list.pdb")"
+[ "$(xdg-mime query filetype "$tmp/other.pdb")" != application/x-tabrix-database ] ||
+    fail "xdg-mime counts another Palm OS database as a Tabrix database"
 handlers="$(gio mime application/x-tabrix-database)"
 [[ "$handlers" == *"Default application"*"org.tabrix.TabrixPC.desktop"* ]] ||
     fail "tabrix-pc is not the application for Tabrix databases: $handlers"
@@ -61,6 +74,7 @@ handlers="$(gio mime application/x-tabrix-database)"
 # gio opens the file and returns; the program it started is found by its executable and
 # its arguments tell what it was asked to open. Waiting has an upper bound only.
 gio open "$tmp/list.pdb"
+started=false
 for ((i = 0; i < 600; i++)); do
     for proc in /proc/[0-9]*; do
         [ "$(readlink "$proc/exe" 2>/dev/null)" = "$bin/tabrix-pc" ] || continue
@@ -68,8 +82,21 @@ for ((i = 0; i < 600; i++)); do
         mapfile -t -d "" arguments <"$proc/cmdline" 2>/dev/null || continue
         [ "${arguments[*]:1}" = "$tmp/list.pdb" ] || fail "tabrix-pc started with: ${arguments[*]}"
         echo "gio open started tabrix-pc $tmp/list.pdb"
-        exit 0
+        started=true
+        break 2
     done
     sleep 0.1
 done
-fail "gio open did not start tabrix-pc within 60 s"
+$started || fail "gio open did not start tabrix-pc within 60 s"
+kill "$app_pid" 2>/dev/null
+app_pid=""
+
+# The uninstall target leaves nothing behind but the prefix's empty top folders, and the
+# refreshed caches no longer know the type.
+cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
+left="$(find "$prefix" -mindepth 1 ! -type d)"
+[ -z "$left" ] || fail "uninstall left files: $left"
+empty="$(cd "$prefix" && find . -mindepth 1 -type d | sort | xargs)"
+[ "$empty" = "./bin ./libexec ./share ./share/man" ] || fail "uninstall left folders: $empty"
+[ "$(xdg-mime query filetype "$tmp/list.pdb")" != application/x-tabrix-database ] ||
+    fail "the desktop still knows the type after uninstall"

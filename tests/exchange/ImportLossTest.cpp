@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/DelimitedText.h"
 #include "exchange/Import.h"
 #include "support/ScriptedPlatform.h"
@@ -97,8 +98,8 @@ TEST(ImportLossTest, TheCommandLineToolWarnsAndStillSucceeds) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(ReadFileBytes(folder.File("stderr.txt")),
-              "Warning: 2 characters could not be stored and became ? (the first in record 1, "
-              "field 2)\n");
+              "tabrix: in.csv: warning: 2 characters could not be stored and became ? (the "
+              "first in record 1, field 2)\n");
     EXPECT_FALSE(ReadFileBytes(folder.File("out.pdb")).empty());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Import.h"
 #include "exchange/commands/ImportCommand.h"
 #include "platform/File.h"

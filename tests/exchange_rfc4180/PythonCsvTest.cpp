@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cross-checks with Python's csv module, which many scripts and tools on Linux read and write
 // CSV with: a file it writes imports as it reads the file, and what the export writes it
 // reads as the table. The module runs as a subprocess through python_csv.py beside this file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Rfc4180Reader.h"
 #include "exchange/Rfc4180Writer.h"
 #include "exchange_rfc4180/GridTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ReadMe.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
@@ -150,6 +151,7 @@ TEST(HelpAbout, AboutWindowAlwaysShowsVersionOnePointTwo) {
         EXPECT_FALSE(line->text().isEmpty());
     }
     EXPECT_EQ(form.Label1->text(), "Tabrix-PC developers");
+    EXPECT_EQ(form.Label4->text(), "Free software under the GNU GPL 3.0 or later");
 
     for (int showing = 0; showing < 2; ++showing) {
         form.Label6->setText("changed");

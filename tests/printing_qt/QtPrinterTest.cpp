@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtPrinter.h"
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/SaveDatabase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/NewDatabase.h"
 #include "support/ScriptedPlatform.h"
 #include "table/commands/NewTable.h"

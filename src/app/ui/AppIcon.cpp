@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/AppIcon.h"
 
 // The icons are compiled into a static library: naming the resource keeps the linker from

@@ -1,9 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
 namespace tabrix {
+
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    // The options QGuiApplication and QApplication take for themselves, with one dash or two.
+    static const QStringList withValue = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qmljsdebugger",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "session",
+                                          "style",
+                                          "stylesheet",
+                                          "display",
+                                          "geometry",
+                                          "name",
+                                          "title",
+                                          "visual",
+                                          "ncols",
+                                          "cmap",
+                                          "fn",
+                                          "font",
+                                          "bg",
+                                          "background",
+                                          "fg",
+                                          "foreground",
+                                          "btn",
+                                          "button",
+                                          "inputstyle",
+                                          "im",
+                                          "graphicssystem"};
+    static const QStringList flags = {"reverse", "widgetcount", "nograb",
+                                      "dograb",  "sync",        "testability"};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (i == 0 || arg == "--") {
+            // Everything after "--" is a file, as the parser sees it.
+            kept << (arg == "--" ? arguments.mid(i) : QStringList{arg});
+            if (arg == "--") {
+                break;
+            }
+            continue;
+        }
+        QString name = arg;
+        if (name.startsWith("--")) {
+            name.remove(0, 2);
+        } else if (name.startsWith('-')) {
+            name.remove(0, 1);
+        } else {
+            kept << arg;
+            continue;
+        }
+        const QString bare = name.section('=', 0, 0);
+        if (flags.contains(bare)) {
+            continue;
+        }
+        if (withValue.contains(bare)) {
+            if (!name.contains('=')) {
+                ++i; // its value
+            }
+            continue;
+        }
+        kept << arg;
+    }
+    return kept;
+}
 
 StartupRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -12,7 +81,9 @@ StartupRequest ParseCommandLine(const QStringList& arguments) {
     // need a running application to list.
     const QCommandLineOption help({"h", "help"}, "Displays this help.");
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
+    // -V as the tabrix tool has it; -v as Qt's programs have it.
+    const QCommandLineOption version({"V", "v", "version"}, "Displays version information.");
+    parser.addOption(version);
     parser.addPositionalArgument("file", "The database to open.", "[file]");
 
     // The usage line names the program the same way with or without a running application.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/TAboutForm.h"
 #include "platform/qt/QtFonts.h"
 
@@ -131,6 +132,10 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
                       QRect(9, 96, 334, 15));
     Label3 =
         TextLine(this, "Label3", "Contact: through the project repository", QRect(9, 112, 250, 15));
+
+    // The licence, left of the OK button: the window's size is fixed.
+    Label4 = TextLine(this, "Label4", "Free software under the GNU GPL 3.0 or later",
+                      QRect(9, 132, 250, 15));
 
     B_OK = new QPushButton("&OK", this);
     B_OK->setObjectName("B_OK");

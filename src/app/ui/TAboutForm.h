@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
@@ -23,6 +24,7 @@ class TAboutForm : public QDialog {
     QLabel* Label1; // the maker
     QLabel* Label2; // the project repository
     QLabel* Label3; // how to reach the maker
+    QLabel* Label4; // the licence
     QPushButton* B_OK;
 
   public slots:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Workspace.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/CommandLine.h"
@@ -19,8 +20,8 @@
 using namespace tabrix;
 
 int main(int argc, char** argv) {
-    // --help and --version answer before the window system is reached, so they work
-    // without a display too. Anything else is decided once Qt has taken its own options.
+    // --help, --version and usage errors answer before the window system is reached, so
+    // they work without a display too; Qt's own options are left to it.
     const auto answer = [](const StartupRequest& request) {
         std::fputs(request.output.toLocal8Bit().constData(), request.toStdout ? stdout : stderr);
         return *request.exitCode;
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         rawArguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (const StartupRequest early = ParseCommandLine(rawArguments); early.exitCode == 0) {
+    if (const StartupRequest early = ParseCommandLine(WithoutQtOptions(rawArguments));
+        early.exitCode) {
         return answer(early);
     }
 

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tabrix-print: the part of `tabrix print` that needs Qt, a program of its own so that the
 // other commands of tabrix start without loading Qt. tabrix checks the arguments and runs
 // it as `tabrix-print [--single-pdf] FILE OUT.pdf`; its output and exit code are those of
 // the command.
 #include "cli/CliDocument.h"
 #include "cli/FileProblems.h"
+#include "cli/StandardOutput.h"
 #include "platform/PlainText.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtPrinter.h"
@@ -27,7 +29,7 @@ void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
-int main(int argc, char** argv) {
+int Print(int argc, char** argv) {
     qInstallMessageHandler(DropQtMessage);
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool singleFile = !args.empty() && args.front() == "--single-pdf";
@@ -78,4 +80,9 @@ int main(int argc, char** argv) {
         std::cout << EscapeControlCharacters(file) << '\n';
     }
     return failure ? 1 : 0;
+}
+
+int main(int argc, char** argv) {
+    CheckStandardOutput();
+    return FinishStandardOutput(Print(argc, argv));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/QtPlatform.h"
 
 #include "platform/Paths.h"

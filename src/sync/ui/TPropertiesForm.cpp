@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/ui/TPropertiesForm.h"
 
 #include "app/Workspace.h"

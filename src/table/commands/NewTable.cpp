@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/commands/NewTable.h"
 
 #include "app/commands/DocumentState.h"

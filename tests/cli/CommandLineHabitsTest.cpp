@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dbfile/commands/OpenDatabase.h"
+#include "support/PdbBuilder.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tabrix;
+
+namespace {
+
+// The habits every command shares: one way to give options, "-" for standard input and
+// output, a checked standard output and the file named in every error. Each case runs a
+// shell line in a temporary folder where `tabrix` is the program CTest names.
+class CommandLineHabitsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* cli = std::getenv("TABRIX_CLI");
+        if (!cli || !*cli) {
+            GTEST_SKIP() << "TABRIX_CLI names the tabrix program (CTest sets it)";
+        }
+        tool = cli;
+        WriteFileBytes(folder.File("good.pdb"),
+                       PdbBuilder::Table({"Name", "Phone"}, {}, {{"Ann", "555"}, {"Bob", ""}})
+                           .Name("Phones")
+                           .Build());
+        WriteFileBytes(folder.File("other.pdb"), std::string(100, 'x'));
+    }
+
+    // Runs `line` with standard error in `errors` and, unless the line redirects it itself,
+    // standard output in `output`. Returns the exit code of the line.
+    int Shell(const std::string& line) {
+        const std::string command = "cd '" + folder.path() + "' && tabrix() { '" + tool +
+                                    "' \"$@\"; } && { " + line + "; } 2>stderr.txt" +
+                                    (line.find('>') == std::string::npos ? " >stdout.txt" : "");
+        const int status = std::system(("bash -c '" + Escaped(command) + "'").c_str());
+        output = ReadFileBytes(folder.File("stdout.txt"));
+        errors = ReadFileBytes(folder.File("stderr.txt"));
+        ::unlink(folder.File("stdout.txt").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string Escaped(const std::string& text) {
+        std::string quoted;
+        for (const char c : text) {
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        }
+        return quoted;
+    }
+    bool Exists(const std::string& name) { return ::access(folder.File(name).c_str(), F_OK) == 0; }
+    std::vector<std::vector<std::string>> CellsOf(const std::string& name) {
+        TestWorkspace reopened;
+        OpenDatabase(reopened.ws, folder.File(name));
+        return TableCells(reopened.ws);
+    }
+
+    TempFolder folder;
+    std::string tool;
+    std::string output;
+    std::string errors;
+};
+
+const std::vector<std::vector<std::string>> GoodCells = {
+    {"Name", "Phone"}, {"Ann", "555"}, {"Bob", ""}};
+
+TEST_F(CommandLineHabitsTest, EveryCommandParsesOptionsTheSameWay) {
+    WriteFileBytes(folder.File("in.csv"), "\"A\",\"B\"\r\n\"1\",\"2\"\r\n");
+    const struct {
+        std::string line;
+        int exitCode;
+        std::string err; // all of it
+    } cases[] = {
+        // Unknown options are usage errors, wherever they stand.
+        {"tabrix info --bogus good.pdb", 2,
+         "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
+        {"tabrix print --bogus good.pdb out.pdf", 2,
+         "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
+        {"tabrix copy good.pdb out.pdb -x", 2,
+         "tabrix: unknown option '-x'\nTry 'tabrix --help'.\n"},
+        {"tabrix install good.pdb --json", 2,
+         "tabrix: unknown option '--json'\nTry 'tabrix --help'.\n"},
+        {"tabrix --bogus", 2, "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
+        // A flag takes no value; an option with a value needs one.
+        {"tabrix info --json=yes good.pdb", 2,
+         "tabrix: --json takes no value\nTry 'tabrix --help'.\n"},
+        {"tabrix install good.pdb --user", 2,
+         "tabrix: --user needs a value\nTry 'tabrix --help'.\n"},
+        {"tabrix export good.pdb out.csv --eol", 2,
+         "tabrix: --eol needs a value\nTry 'tabrix --help'.\n"},
+        // "--" ends the options: what follows is a file, whatever its name.
+        {"tabrix info -- good.pdb", 0, ""},
+        {"tabrix copy -- good.pdb out.pdb", 0, ""},
+        {"tabrix info -- --json", 1,
+         "tabrix: --json: No such file or directory\nThere was an error opening the file. This "
+         "may caused by an invalid filename or path, or the file may be in use by another "
+         "application.\n"},
+        // --opt value and --opt=value, before or after the files.
+        {"tabrix export --delimiter=semicolon good.pdb semi.csv", 0, ""},
+        {"tabrix export good.pdb tab.txt --delimiter tab", 0, ""},
+        {"tabrix import in.csv --format=tabrix imported.pdb", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shell(c.line), c.exitCode) << c.line;
+        EXPECT_EQ(errors, c.err) << c.line;
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File("semi.csv")),
+              "\"Name\";\"Phone\"\r\n\"Ann\";\"555\"\r\n\"Bob\";\"\"\r\n");
+    EXPECT_EQ(ReadFileBytes(folder.File("tab.txt")), "Name\tPhone\r\nAnn\t555\r\nBob\t\r\n");
+    EXPECT_EQ(CellsOf("out.pdb"), GoodCells);
+}
+
+TEST_F(CommandLineHabitsTest, DashIsStandardInputAndOutput) {
+    ASSERT_EQ(Shell("tabrix info - <good.pdb"), 0) << errors;
+    EXPECT_EQ(output.substr(0, 14), "Name: Phones\nD");
+
+    // Through pipes, which can be neither sized nor rewound.
+    ASSERT_EQ(Shell("cat good.pdb | tabrix copy - - | cat >piped.pdb"), 0) << errors;
+    EXPECT_EQ(CellsOf("piped.pdb"), GoodCells);
+    EXPECT_FALSE(Exists("-"));
+
+    ASSERT_EQ(Shell("tabrix copy - copied.pdb <good.pdb"), 0) << errors;
+    EXPECT_EQ(CellsOf("copied.pdb"), GoodCells);
+
+    ASSERT_EQ(Shell("cat good.pdb | tabrix export --format rfc4180 --eol lf - -"), 0) << errors;
+    EXPECT_EQ(output, "Name,Phone\nAnn,555\nBob,\n");
+
+    ASSERT_EQ(Shell("printf \"A,B\\r\\n1,2\\r\\n\" | tabrix import --format rfc4180 - - >i.pdb"), 0)
+        << errors;
+    EXPECT_EQ(CellsOf("i.pdb"), (std::vector<std::vector<std::string>>{{"A", "B"}, {"1", "2"}}));
+
+    // What standard input holds is named as such when it is refused.
+    EXPECT_EQ(Shell("tabrix info - <other.pdb"), 1);
+    EXPECT_EQ(errors, "tabrix: standard input: cannot be opened\nIt's not a Tabrix database!\n");
+}
+
+TEST_F(CommandLineHabitsTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    const std::string full = "tabrix: standard output: No space left on device\n";
+    for (const std::string line :
+         {"tabrix info good.pdb >/dev/full", "tabrix info --json good.pdb >/dev/full",
+          "tabrix --help >/dev/full", "tabrix copy good.pdb - >/dev/full",
+          "tabrix export good.pdb - >/dev/full", "tabrix -V >/dev/full"}) {
+        EXPECT_EQ(Shell(line), 1) << line;
+        EXPECT_EQ(errors.substr(0, full.size()), full) << line;
+    }
+    // Printing runs its helper, which checks its output the same way.
+    const std::string helper = tool.substr(0, tool.rfind('/') + 1) + "tabrix-print";
+    if (::access(helper.c_str(), X_OK) == 0) {
+        EXPECT_EQ(Shell("tabrix print --single-pdf good.pdb p.pdf >/dev/full"), 1);
+        EXPECT_EQ(errors, full);
+    }
+    // A reader that stops early is no error, whether the signal ends the program or, ignored,
+    // the write fails with EPIPE. The pause lets the reader go first.
+    for (const std::string line :
+         {"(sleep 0.2; tabrix info good.pdb) | true",
+          "(trap \"\" PIPE; sleep 0.2; tabrix info good.pdb; echo $? >status.txt) | true"}) {
+        Shell(line);
+        EXPECT_EQ(errors, "") << line;
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File("status.txt")), "0\n");
+}
+
+TEST_F(CommandLineHabitsTest, ErrorsNameTheFileAndImportMessagesStayOnOneLine) {
+    EXPECT_EQ(Shell("tabrix info other.pdb"), 1);
+    EXPECT_EQ(errors, "tabrix: other.pdb: cannot be opened\nIt's not a Tabrix database!\n");
+
+    WriteFileBytes(folder.File("abc.csv"), "abc");
+    EXPECT_EQ(Shell("tabrix import abc.csv out.pdb"), 1);
+    EXPECT_EQ(errors, "tabrix: abc.csv: cannot be imported\n"
+                      "Import has found an error with the file.  No Columns were found.  No data "
+                      "rows were found.\n");
+
+    // A character Windows-1252 cannot hold: a warning naming the file, and the table imported.
+    WriteFileBytes(folder.File("lost.csv"), "\"A\"\r\n\"\xE2\x82\xAC \xE4\xB8\x80\"\r\n");
+    EXPECT_EQ(Shell("tabrix import lost.csv lost.pdb"), 0);
+    EXPECT_EQ(errors.substr(0, 26), "tabrix: lost.csv: warning:");
+    EXPECT_NE(errors.find("(the first in record 1, field 1)"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << errors;
+}
+
+TEST_F(CommandLineHabitsTest, NoBackupReplacesTheTargetAlone) {
+    for (const char* command : {"export good.pdb out.csv", "copy good.pdb out.pdb"}) {
+        const std::string line = std::string("tabrix ") + command + " --no-backup";
+        ASSERT_EQ(Shell(line), 0) << errors;
+        ASSERT_EQ(Shell(line), 0) << errors;
+    }
+    WriteFileBytes(folder.File("in.csv"), "\"A\"\r\n\"1\"\r\n");
+    ASSERT_EQ(Shell("tabrix import --no-backup in.csv in.pdb"), 0) << errors;
+    ASSERT_EQ(Shell("tabrix import --no-backup in.csv in.pdb"), 0) << errors;
+    EXPECT_FALSE(Exists("out.CS_"));
+    EXPECT_FALSE(Exists("out.pd_"));
+    EXPECT_FALSE(Exists("in.pd_"));
+    EXPECT_EQ(CellsOf("out.pdb"), GoodCells);
+
+    // Without it, the export keeps the file it replaced.
+    ASSERT_EQ(Shell("tabrix export good.pdb out.csv"), 0) << errors;
+    EXPECT_TRUE(Exists("out.CS_"));
+}
+
+} // namespace

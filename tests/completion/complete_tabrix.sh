@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sources the bash completion of tabrix over the system's bash-completion and completes
+# command lines in a folder of sample files, as a user's Tab key does.
+# Usage: complete_tabrix.sh COMPLETION_FILE
+set -uo pipefail
+completion="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+bash_completion=/usr/share/bash-completion/bash_completion
+[ -r "$bash_completion" ] || {
+    echo "bash-completion is not installed" >&2
+    exit 1
+}
+# bash_completion reads unset variables and returns non-zero here and there.
+# shellcheck source=/dev/null
+source "$bash_completion"
+# shellcheck source=/dev/null
+source "$completion"
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" || exit 1
+touch parts.pdb PARTS2.PDB list.csv notes.txt page.pdf other.png
+mkdir folder
+
+failures=0
+# expect "COMMAND LINE" "EXPECTED WORDS": completes the last word of the line (a line that
+# ends in a space completes an empty word) and compares the sorted candidates.
+expect() {
+    local line="$1" expected="$2"
+    read -ra COMP_WORDS <<<"$line"
+    [[ $line == *" " ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMP_LINE="$line"
+    COMP_POINT=${#line}
+    COMPREPLY=()
+    _tabrix tabrix "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local got
+    got="$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)"
+    if [ "$got" != "$expected" ]; then
+        echo "FAIL: '$line' completes to '$got', not '$expected'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect "tabrix " "--help --version copy export import info install print"
+expect "tabrix im" "import"
+expect "tabrix info --" "-- --help --json"
+expect "tabrix export --" "-- --delimiter --encoding --eol --format --help --no-backup"
+expect "tabrix copy -" "-- --help --no-backup"
+expect "tabrix export --format " "rfc4180 tabrix"
+expect "tabrix import --delimiter s" "semicolon"
+expect "tabrix export --eol=" "crlf lf"
+expect "tabrix import --encoding=w" "windows-1252"
+# Files: databases where a database is read or written, text for the text side, PDF for
+# print; folders always, to go on into them.
+expect "tabrix info " "PARTS2.PDB folder parts.pdb"
+expect "tabrix export parts.pdb " "folder list.csv notes.txt"
+expect "tabrix export --format rfc4180 parts.pdb " "folder list.csv notes.txt"
+expect "tabrix import " "folder list.csv notes.txt"
+expect "tabrix import list.csv " "PARTS2.PDB folder parts.pdb"
+expect "tabrix print parts.pdb " "folder page.pdf"
+expect "tabrix copy -- " "PARTS2.PDB folder parts.pdb"
+expect "tabrix install parts.pdb --user " ""
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "bash completion of tabrix: all cases pass"
