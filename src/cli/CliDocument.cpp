@@ -1,6 +1,7 @@
 #include "cli/CliDocument.h"
 
 #include "cli/FileProblems.h"
+#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <ctime>
 #include <iostream>
+
+#include <sys/stat.h>
 
 namespace tabrix {
 
@@ -55,15 +58,25 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) 
     return true;
 }
 
-bool SaveDocumentAs(const std::string& path, const CliDocument& doc) {
+bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const WriteOptions& options) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
-    errno = 0;
-    if (SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
+    if (WriteDatabaseSafely(path, options, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
         WriteOutcome::Written) {
-        ReportUnwritable(path, errno);
+        ReportWriteProblem(path);
         PrintMessage(SaveErrorText);
         return false;
     }
+    return true;
+}
+
+bool SameFileRefused(const std::string& in, const std::string& out) {
+    struct stat read {};
+    struct stat written {};
+    if (::stat(in.c_str(), &read) != 0 || ::stat(out.c_str(), &written) != 0 ||
+        read.st_dev != written.st_dev || read.st_ino != written.st_ino) {
+        return false;
+    }
+    std::cerr << "tabrix: " << EscapeControlCharacters(out) << ": IN and OUT are the same file\n";
     return true;
 }
 

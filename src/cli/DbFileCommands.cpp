@@ -76,6 +76,9 @@ int RunCopy(const std::vector<std::string>& args) {
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("copy needs a database file and a target: tabrix copy FILE OUT");
     }
+    if (SameFileRefused(args[0], args[1])) {
+        return 1;
+    }
     CliDocument doc;
     if (!OpenDocument(args[0], doc)) {
         return 1;

@@ -5,6 +5,7 @@
 #include "exchange/Export.h"
 #include "exchange/Import.h"
 #include "platform/File.h"
+#include "platform/PlainText.h"
 #include "platform/Texts.h"
 
 #include <cerrno>
@@ -53,6 +54,9 @@ int RunImport(const std::vector<std::string>& args) {
     if (out == "-") {
         return UsageError("import writes a database file, not standard output");
     }
+    if (in != "-" && SameFileRefused(in, out)) {
+        return 1;
+    }
     CliDocument doc;
     ImportOutcome outcome;
     if (in == "-") {
@@ -74,6 +78,11 @@ int RunImport(const std::vector<std::string>& args) {
         // A warning only: the table is imported all the same.
         std::cerr << "Warning: " << ImportLossText(outcome.lost) << '\n';
     }
+    if (outcome.cut.count > 0) {
+        // Also a warning only: the fields keep what a cell holds.
+        std::cerr << "tabrix: " << EscapeControlCharacters(in == "-" ? "standard input" : in)
+                  << ": warning: " << ImportCutText(outcome.cut) << '\n';
+    }
     doc.DB.Name = outcome.name;
     return SaveDocumentAs(out, doc) ? 0 : 1;
 }
@@ -85,18 +94,20 @@ int RunExport(const std::vector<std::string>& args) {
                               ? "export needs a database file and a target: tabrix export FILE OUT"
                               : parsed.error);
     }
+    const std::string& out = parsed.paths[1];
+    if (out != "-" && SameFileRefused(parsed.paths[0], out)) {
+        return 1;
+    }
     CliDocument doc;
     if (!OpenDocument(parsed.paths[0], doc)) {
         return 1;
     }
-    const std::string& out = parsed.paths[1];
-    errno = 0;
     if (out == "-") {
         // Standard output is written as it is: nothing to back up or rename.
         FileOutput output(STDOUT_FILENO, false);
         if (!WriteDelimitedTable(output, doc.StringGrid, parsed.text)) {
-            if (errno != 0) {
-                ReportFileError("standard output", errno);
+            if (output.Error() != 0) {
+                ReportFileError("standard output", output.Error());
             }
             PrintMessage(SaveErrorText);
             return 1;
@@ -104,7 +115,7 @@ int RunExport(const std::vector<std::string>& args) {
         return 0;
     }
     if (ExportDelimitedFile(out, doc.StringGrid, parsed.text) != WriteOutcome::Written) {
-        ReportUnwritable(out, errno);
+        ReportWriteProblem(out);
         PrintMessage(SaveErrorText);
         return 1;
     }

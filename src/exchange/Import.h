@@ -36,6 +36,10 @@ struct ImportLoss {
 // "3 characters could not be stored and became ? (the first in record 2, field 1)".
 std::string ImportLossText(const ImportLoss& lost);
 
+// "2 fields were longer than 1000 characters and were cut (the first in record 3, field 1)",
+// for the fields an import kept to the length a cell holds (an ImportLoss of fields).
+std::string ImportCutText(const ImportLoss& cut);
+
 // What reading the file came to.
 struct ImportOutcome {
     enum Kind {
@@ -48,6 +52,7 @@ struct ImportOutcome {
     TDateTime date = 0;  // a loaded file's modification time
     std::string name;    // a loaded file's database name: its file name without extension
     ImportLoss lost;     // what a loaded file lost on the way to Windows-1252
+    ImportLoss cut;      // the fields it held longer than a cell, kept to their first part
 };
 
 // Reads, checks and loads the file into `grid` in the chosen format, with the first
