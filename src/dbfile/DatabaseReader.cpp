@@ -487,6 +487,28 @@ const char* ReadErrorMessage(ReadError error) {
     return "";
 }
 
+const char* ReadErrorReason(ReadError error) {
+    switch (error) {
+    case ReadError::None:
+        return "";
+    case ReadError::NotTabrix:
+        return "the header names no Tabrix database";
+    case ReadError::RecordPtr:
+        return "record list points past the end of the file";
+    case ReadError::FieldNames:
+        return "the record of field names is broken";
+    case ReadError::Record:
+        return "a record is broken";
+    case ReadError::FilteredRecord:
+        return "a filtered record is broken";
+    case ReadError::FieldWidth:
+        return "the record of field lengths is broken";
+    case ReadError::NumberOfRecordsOrFields:
+        return "the number of records or fields is out of range";
+    }
+    return "";
+}
+
 ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents) {
     return Parser(bytes, contents).Run();
 }

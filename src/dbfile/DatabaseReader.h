@@ -28,6 +28,9 @@ enum class ReadError {
     NumberOfRecordsOrFields,
 };
 const char* ReadErrorMessage(ReadError error);
+// What the check found, in plain words for the detail of that message ("record list points
+// past the end of the file").
+const char* ReadErrorReason(ReadError error);
 
 // Everything the reader takes from a file, built aside of the workspace.
 struct DatabaseContents {

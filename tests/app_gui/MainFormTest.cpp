@@ -266,7 +266,9 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
         form->Action(c.command)->trigger();
         ASSERT_EQ(t.platform.messages.size(), 1u);
         EXPECT_EQ(t.platform.messages[0].caption, "Information");
-        EXPECT_EQ(t.platform.messages[0].flags, unsigned(MB_ICONWARNING | MB_YESNO));
+        // No is the default button: Enter keeps the changes.
+        EXPECT_EQ(t.platform.messages[0].flags,
+                  unsigned(MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2));
         EXPECT_EQ(t.platform.messages[0].text,
                   "You have not saved the changes to this file and you will lose the changes "
                   "if you close this file.\rAre sure that you want to close this file?");

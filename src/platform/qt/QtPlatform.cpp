@@ -65,6 +65,9 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
+    if (yesNo) {
+        box.setDefaultButton((flags & MB_DEFBUTTON2) != 0 ? QMessageBox::No : QMessageBox::Yes);
+    }
     const bool hourglass = hourglass_;
     if (hourglass) {
         QApplication::restoreOverrideCursor(); // the user must be able to answer
