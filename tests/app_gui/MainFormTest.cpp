@@ -278,6 +278,20 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
     }
 }
 
+TEST_F(MainFormTest, SaveOfANewTableAsksBeforeReplacingAFileOfItsName) {
+    WriteFileBytes(config.File("u.pdb"), "the table made earlier");
+    NewTable("u", "2", "2");
+    t.ws.DB.Modified = true;
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(config.path());
+    form->Action("Save1")->trigger(); // the dialog is cancelled
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
+    EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, "u.pdb");
+    EXPECT_EQ(ReadFileBytes(config.File("u.pdb")), "the table made earlier");
+    EXPECT_TRUE(t.ws.DB.Modified);
+}
+
 TEST_F(MainFormTest, NewAsksFirstAndCancelKeepsTheOldTable) {
     NewTable("Old", "2", "2");
     t.ws.DB.Modified = true;
