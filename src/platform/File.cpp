@@ -664,6 +664,21 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// A second name for a file that cannot be opened to be locked (or copied): a hard link, as
+// the file itself allows no more.
+std::optional<Temporary> UnlockedLink(const std::string& file, const std::string& folder) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Temporary aside{JoinPath(folder, TemporaryName()), {}, {}};
+        if (::link(file.c_str(), aside.path.c_str()) == 0) {
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // A second name for an existing file in `folder`: a hard link, or a copy where the file
 // system has none. The copy is flushed before it counts. The file is locked before its
 // second name exists, and stays locked while the result lives.
@@ -671,10 +686,11 @@ std::optional<Temporary> KeepAside(const std::string& file, const std::string& f
     for (int attempt = 0; attempt < 100; ++attempt) {
         FileDescriptor source(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
         if (!source.valid()) {
-            return std::nullopt;
+            return UnlockedLink(file, folder); // a file its owner may write but not read
         }
-        if (::flock(source.get(), LOCK_SH) != 0) {
-            return std::nullopt;
+        // Never waited for: another program holding the file locked gets a copy made aside.
+        if (::flock(source.get(), LOCK_SH | LOCK_NB) != 0) {
+            break;
         }
         Temporary aside{JoinPath(folder, TemporaryName()), {}, {}};
         if (::link(file.c_str(), aside.path.c_str()) == 0) {
@@ -691,6 +707,7 @@ std::optional<Temporary> KeepAside(const std::string& file, const std::string& f
         }
         break; // no hard links here (FAT, some network shares): copy the bytes
     }
+    // A copy of the bytes, in a file of its own that is locked like a temporary file.
     ReadableFile source;
     if (OpenForReading(file, source) != OpenStatus::Opened) {
         return std::nullopt;

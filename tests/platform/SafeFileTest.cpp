@@ -187,6 +187,16 @@ TEST_F(SafeFileWrite, TemporaryFilesOfAWriteInProgressStay) {
     ::close(fd);
 }
 
+TEST_F(SafeFileWrite, ATargetAnotherProgramHoldsLockedIsWrittenWithoutWaiting) {
+    const int other = ::open(target.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    ASSERT_TRUE(Write(target, "new", ".pd_")); // the previous file is copied aside
+    ::close(other);
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(ReadFileBytes(backup), "previous");
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.pdb", "t.pd_"}));
+}
+
 TEST_F(SafeFileWrite, ABackupThatCannotBeMadeStopsTheWrite) {
     ::unlink(backup.c_str());
     ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0); // a folder of the backup's name
