@@ -45,7 +45,8 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) 
         PrintMessage(OpenErrorText);
         return false;
     }
-    const DatabaseImage image = ReadDatabaseFile(file);
+    const DatabaseImage image = ReadDatabaseFile(
+        file, part == DocumentPart::Outline ? DatabasePart::Outline : DatabasePart::Whole);
     if (!image.Ok()) {
         PrintMessage(image.ProblemMessage());
         return false;

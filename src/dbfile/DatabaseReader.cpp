@@ -46,8 +46,11 @@ class Parser {
   public:
     // `image`, when given, is the file behind `bytes`, of which only the parts the record
     // list names are read, as they are needed.
-    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr)
-        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image) {}
+    // With `keepRows` false, the rows' bytes are checked and not kept: a record's part of the
+    // image is given back once checked.
+    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr,
+           bool keepRows = true)
+        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image), keepRows_(keepRows) {}
 
     ReadError Run();
 
@@ -113,6 +116,7 @@ class Parser {
     std::size_t size_;
     DatabaseContents& out_;
     SparseFileImage* image_;
+    bool keepRows_;
     std::size_t lastLabels_ = std::string_view::npos;
     std::size_t lastLengths_ = std::string_view::npos;
 };
@@ -314,7 +318,11 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
     out_.Records.push_back(entry);
     out_.RowStarts.push_back(afterHeader + 1);
-    LoadRow(afterHeader + 1);
+    if (keepRows_) {
+        LoadRow(afterHeader + 1);
+    } else if (image_ != nullptr) {
+        image_->Forget(offset, afterHeader + 2 - offset);
+    }
     return true;
 }
 
@@ -449,7 +457,7 @@ void FillRecordRows(TStringGrid& grid, const DatabaseContents& contents, MakeRow
 } // namespace
 
 ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
-                            DatabaseContents& contents, int& ioError) {
+                            DatabaseContents& contents, int& ioError, DatabasePart part) {
     ioError = image.Reserve(file, LongestUsefulFile);
     if (ioError == 0 && !image.Load(0, HeaderSize)) {
         ioError = image.Error();
@@ -460,7 +468,8 @@ ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
     if (!IsTabrixHeader(image.View())) {
         return ReadError::NotTabrix;
     }
-    const ReadError error = Parser(image.View(), contents, &image).Run();
+    const ReadError error =
+        Parser(image.View(), contents, &image, part == DatabasePart::Whole).Run();
     ioError = image.Error();
     return error;
 }
@@ -557,9 +566,9 @@ bool OpenDatabaseFile(const std::string& path, ReadableFile& file) {
     return OpenForReading(path, file) == OpenStatus::Opened;
 }
 
-DatabaseImage ReadDatabaseFile(const ReadableFile& file) {
+DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part) {
     DatabaseImage image;
-    image.error = ReadDatabaseImage(file, *image.bytes, image.contents, image.ioError);
+    image.error = ReadDatabaseImage(file, *image.bytes, image.contents, image.ioError, part);
     return image;
 }
 

@@ -63,8 +63,13 @@ ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents);
 // sit in its first bytes costs no more than a small one. `ioError` is 0 or the error number
 // of a failed read, which makes the result meaningless. On success the rows' cells are read
 // by FillGridFromDatabase from `image.View()`.
+// What of a file a reader keeps: all of it, or its outline (name, date, fields, the count of
+// records), for which each record is checked and its bytes then given back, so that the
+// memory follows what is kept, not the pages the records sit in.
+enum class DatabasePart { Whole, Outline };
 ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
-                            DatabaseContents& contents, int& ioError);
+                            DatabaseContents& contents, int& ioError,
+                            DatabasePart part = DatabasePart::Whole);
 
 // The column width of a stored field length.
 int FieldColumnWidth(std::int32_t fieldLength);
@@ -97,7 +102,8 @@ struct DatabaseImage {
 
 // Reads and checks the opened file (see ReadDatabaseImage): another application's file,
 // however big, is refused by its header, and only the parts its record list names are read.
-DatabaseImage ReadDatabaseFile(const ReadableFile& file);
+// An image read as an outline serves LoadDatabaseOutline only.
+DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part = DatabasePart::Whole);
 
 // Makes a checked file the document: its file name (the extension made ".pdb"), name,
 // date, field names and record table, the application-info block when the file has one,

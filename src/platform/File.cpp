@@ -345,6 +345,31 @@ bool SparseFileImage::LoadMore(std::size_t offset, std::size_t length) {
     return true;
 }
 
+void SparseFileImage::Forget(std::size_t offset, std::size_t length) {
+    if (offset >= size_ || length == 0) {
+        return;
+    }
+    const std::size_t end = offset + std::min(length, size_ - offset);
+    std::size_t block = std::max(offset, loadedFront_) / BlockSize;
+    // Only whole pages of the image's own can go; a block shared with the front stays.
+    if (block * BlockSize < loadedFront_) {
+        ++block;
+    }
+    const std::size_t lastBlock = (end - 1) / BlockSize;
+    for (; block <= lastBlock; ++block) {
+        if (!loaded_[block]) {
+            continue;
+        }
+        std::size_t runEnd = block;
+        while (runEnd <= lastBlock && loaded_[runEnd]) {
+            loaded_[runEnd++] = false;
+            --loadedBlocks_;
+        }
+        ::madvise(data_ + block * BlockSize, (runEnd - block) * BlockSize, MADV_DONTNEED);
+        block = runEnd;
+    }
+}
+
 OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     ReadableFile file;

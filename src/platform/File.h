@@ -113,6 +113,11 @@ class SparseFileImage {
         return offset < loadedFront_ && length <= loadedFront_ - offset;
     }
     int Error() const { return error_; }
+    // Gives back the memory of the blocks of [offset, offset + length) that lie beyond the
+    // part loaded whole from the start on: a reader that needed them only for a moment (a
+    // record checked and not kept) lets memory follow what it keeps. They load again when
+    // asked for.
+    void Forget(std::size_t offset, std::size_t length);
     // The bytes loaded so far, in whole blocks.
     std::size_t BytesLoaded() const { return loadedBlocks_ * BlockSize; }
 

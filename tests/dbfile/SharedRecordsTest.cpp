@@ -113,6 +113,26 @@ TEST(SharedRecords, AHugeSparseFileIsReadOnlyWhereItsRecordsAre) {
     grid = TStringGrid();
     FillGridFromDatabase(grid, spreadContents, spreadImage.View());
     EXPECT_EQ(grid.Cell(1, 2000), "row1999");
+
+    // Read for its outline, each record is checked and given back: the memory stays that of
+    // the front, however many records lie far apart.
+    SparseFileImage outlineImage;
+    DatabaseContents outline;
+    ASSERT_EQ(ReadDatabaseImage(spreadFile, outlineImage, outline, ioError, DatabasePart::Outline),
+              ReadError::None);
+    EXPECT_EQ(ioError, 0);
+    EXPECT_EQ(outline.Records.size(), 2000u);
+    EXPECT_EQ(outline.FieldNames[1], "A");
+    EXPECT_LE(outlineImage.BytesLoaded(), 8u * SparseFileImage::BlockSize);
+    // A broken record far out is still found.
+    const int broken = ::open(path.c_str(), O_WRONLY);
+    ASSERT_EQ(::pwrite(broken, "XXXX", 4, 1'000'000 + 1500 * 1'000'000), 4);
+    ::close(broken);
+    ReadableFile brokenFile;
+    ASSERT_EQ(OpenForReading(path, brokenFile), OpenStatus::Opened);
+    SparseFileImage brokenImage;
+    EXPECT_EQ(ReadDatabaseImage(brokenFile, brokenImage, outline, ioError, DatabasePart::Outline),
+              ReadError::Record);
 }
 
 } // namespace
