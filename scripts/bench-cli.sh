@@ -152,6 +152,8 @@ printf '%s\t%s\t%s\n' "peak memory" "file" "tabrix"
 printf '%s\t%s\t%s\n' "info spread (records 40 KB apart)" \
     "$(awk -v b="$(stat -c %s "$spread")" 'BEGIN { printf "%.1f MiB", b / 1048576 }')" \
     "$(peak "$tabrix" info "$spread")"
+printf '%s\t%s\t%s\n' "export spread (the rows of the program's Open)" "" \
+    "$(peak "$tabrix" export "$spread" "$work/out.csv")"
 for table in small large; do
     pdb="$work/$table.pdb" csv="$work/$table.csv"
     mib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MiB", b / 1048576 }'; }

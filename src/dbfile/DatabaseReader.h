@@ -44,6 +44,15 @@ struct DatabaseContents {
     int FieldCount = 0;
     std::vector<TRecordTableEntry> Records; // data record j at index j - 1
     std::vector<std::size_t> RowStarts;     // the first index byte of data record j
+    // The rows of records that lie apart from the rest of a file read as an image, copied
+    // out of it so that their pages of the image could go: a RowStarts entry of the image's
+    // size + k names the row ScatteredRows[k], whose bytes are ScatteredBytes[at, at + length).
+    struct ScatteredRow {
+        std::size_t at = 0;
+        std::size_t length = 0;
+    };
+    std::vector<ScatteredRow> ScatteredRows;
+    std::shared_ptr<std::string> ScatteredBytes = std::make_shared<std::string>();
 };
 
 // The length of a field for which the file stores none: that of a length text that is not
