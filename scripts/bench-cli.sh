@@ -120,8 +120,41 @@ for flag in "" --single-pdf; do
 done
 rm -rf "$pdfs"
 
+# The small table's records laid out 40 KB apart in a sparse file of about 2 GB: the memory
+# should follow the bytes the records hold, not the pages they sit in.
+make_spread() {
+    perl -e '
+        my ($in, $out) = @ARGV;
+        open my $f, "<:raw", $in or die; local $/; my $bytes = <$f>; close $f;
+        my $n = unpack "n", substr($bytes, 76, 2);
+        my @offsets = map { unpack "N", substr($bytes, 78 + 8 * $_, 4) } 0 .. $n - 1;
+        my @sorted = sort { $a <=> $b } @offsets, length $bytes;
+        my %end; $end{$sorted[$_]} = $sorted[$_ + 1] for 0 .. $#sorted - 1;
+        my $front = substr($bytes, 0, $offsets[0]);
+        my ($at, @records) = (length $front);
+        for my $i (0 .. $n - 1) {
+            my $o = $offsets[$i];
+            my $place = $i < 4 ? $at : (1 << 20) + ($i - 4) * 40960;
+            $at += $end{$o} - $o if $i < 4;
+            substr($front, 78 + 8 * $i, 4) = pack "N", $place;
+            push @records, [$place, substr($bytes, $o, $end{$o} - $o)];
+        }
+        open my $w, ">:raw", $out or die;
+        print $w $front;
+        for (@records) { seek $w, $_->[0], 0; print $w $_->[1] }
+        truncate $w, (1 << 20) + $n * 40960;
+        close $w;' "$1" "$2"
+}
+spread="$work/spread.pdb"
+[ -s "$spread" ] || make_spread "$work/small.pdb" "$spread"
+
 echo
 printf '%s\t%s\t%s\n' "peak memory" "file" "tabrix"
+printf '%s\t%s\t%s\n' "info spread (records 40 KB apart)" \
+    "$(awk -v b="$(stat -c %s "$spread")" 'BEGIN { printf "%.1f MiB", b / 1048576 }')" \
+    "$(peak "$tabrix" info "$spread")"
+printf '%s\t%s\t%s\n' "export spread (the rows of the program's Open)" "" \
+    "$(peak "$tabrix" export "$spread" "$work/out.csv")"
 for table in small large; do
     pdb="$work/$table.pdb" csv="$work/$table.csv"
     mib() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MiB", b / 1048576 }'; }

@@ -16,6 +16,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 namespace tabrix {
 
 void PrintMessage(std::string_view text) {
@@ -93,7 +95,8 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) 
         PrintMessage(OpenErrorText);
         return false;
     }
-    const DatabaseImage image = ReadDatabaseFile(file);
+    const DatabaseImage image = ReadDatabaseFile(
+        file, part == DocumentPart::Outline ? DatabasePart::Outline : DatabasePart::Whole);
     if (!image.Ok()) {
         ReportFileProblem(DisplayName(path), "cannot be opened");
         PrintMessage(image.ProblemMessage());
@@ -107,7 +110,7 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) 
     return true;
 }
 
-bool SaveDocumentAs(const std::string& path, const CliDocument& doc) {
+bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const WriteOptions& options) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
     errno = 0;
     if (path == "-") {
@@ -123,12 +126,23 @@ bool SaveDocumentAs(const std::string& path, const CliDocument& doc) {
         }
         return true;
     }
-    if (SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
+    if (WriteDatabaseSafely(path, options, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
         WriteOutcome::Written) {
-        ReportUnwritable(path, errno);
+        ReportWriteProblem(path);
         PrintMessage(SaveErrorText);
         return false;
     }
+    return true;
+}
+
+bool SameFileRefused(const std::string& in, const std::string& out) {
+    struct stat read {};
+    struct stat written {};
+    if (::stat(in.c_str(), &read) != 0 || ::stat(out.c_str(), &written) != 0 ||
+        read.st_dev != written.st_dev || read.st_ino != written.st_ino) {
+        return false;
+    }
+    std::cerr << "tabrix: " << EscapeControlCharacters(out) << ": IN and OUT are the same file\n";
     return true;
 }
 

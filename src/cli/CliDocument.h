@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "platform/File.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
@@ -36,9 +37,21 @@ enum class DocumentPart { Whole, Outline };
 bool OpenDocument(const std::string& path, CliDocument& doc,
                   DocumentPart part = DocumentPart::Whole);
 
-// Writes the table as a database file at exactly `path`, dated now, with no backup; "-"
-// writes it to standard output. False, with the system's reason and the save error printed,
-// when it could not be written completely.
-bool SaveDocumentAs(const std::string& path, const CliDocument& doc);
+// Writes the table as a database file at exactly `path`, dated now, the previous file kept
+// as its ".pd_" backup as Save keeps it (`options` says otherwise: Install's copy, or
+// --no-backup); "-" writes it to standard output. False, with the file and the system's
+// reason and then the save error printed, when it could not be written completely.
+bool SaveDocumentAs(const std::string& path, const CliDocument& doc,
+                    const WriteOptions& options = {".pd_", true});
+
+// How copy and import write their database: with the ".pd_" backup unless --no-backup.
+inline WriteOptions DatabaseSaveOptions(bool keepBackup) {
+    return {keepBackup ? ".pd_" : "", true};
+}
+
+// Whether `in` and `out` are the same file (the same device and inode, through any link).
+// Prints "tabrix: OUT: IN and OUT are the same file" when they are: a command that read
+// `in` must not write its result over it.
+bool SameFileRefused(const std::string& in, const std::string& out);
 
 } // namespace tabrix

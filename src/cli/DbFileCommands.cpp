@@ -81,11 +81,15 @@ int RunCopy(const std::vector<std::string>& arguments) {
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("copy needs a database file and a target: tabrix copy FILE OUT");
     }
+    if (args[0] != "-" && args[1] != "-" && SameFileRefused(args[0], args[1])) {
+        return 1;
+    }
     CliDocument doc;
     if (!OpenDocument(args[0], doc)) {
         return 1;
     }
-    return SaveDocumentAs(args[1], doc) ? 0 : 1;
+    return SaveDocumentAs(args[1], doc, DatabaseSaveOptions(!parsed.Has(NoBackupOption.name))) ? 0
+                                                                                               : 1;
 }
 
 } // namespace tabrix

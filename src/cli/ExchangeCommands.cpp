@@ -6,6 +6,7 @@
 #include "exchange/Export.h"
 #include "exchange/Import.h"
 #include "platform/File.h"
+#include "platform/PlainText.h"
 #include "platform/Texts.h"
 
 #include <cerrno>
@@ -49,6 +50,9 @@ int RunImport(const std::vector<std::string>& args) {
     }
     const std::string& in = parsed.paths[0];
     const std::string& out = parsed.paths[1];
+    if (in != "-" && out != "-" && SameFileRefused(in, out)) {
+        return 1;
+    }
     CliDocument doc;
     ImportOutcome outcome;
     if (in == "-") {
@@ -74,8 +78,12 @@ int RunImport(const std::vector<std::string>& args) {
         // A warning only: the table is imported all the same.
         ReportFileProblem(DisplayName(in), "warning: " + ImportLossText(outcome.lost));
     }
+    if (outcome.cut.count > 0) {
+        // Also a warning only: the fields keep what a cell holds.
+        ReportFileProblem(DisplayName(in), "warning: " + ImportCutText(outcome.cut));
+    }
     doc.DB.Name = outcome.name;
-    return SaveDocumentAs(out, doc) ? 0 : 1;
+    return SaveDocumentAs(out, doc, DatabaseSaveOptions(parsed.keepBackup)) ? 0 : 1;
 }
 
 int RunExport(const std::vector<std::string>& args) {
@@ -85,18 +93,20 @@ int RunExport(const std::vector<std::string>& args) {
                               ? "export needs a database file and a target: tabrix export FILE OUT"
                               : parsed.error);
     }
+    const std::string& out = parsed.paths[1];
+    if (out != "-" && parsed.paths[0] != "-" && SameFileRefused(parsed.paths[0], out)) {
+        return 1;
+    }
     CliDocument doc;
     if (!OpenDocument(parsed.paths[0], doc)) {
         return 1;
     }
-    const std::string& out = parsed.paths[1];
-    errno = 0;
     if (out == "-") {
         // Standard output is written as it is: nothing to back up or rename.
         FileOutput output(STDOUT_FILENO, false);
         if (!WriteDelimitedTable(output, doc.StringGrid, parsed.text)) {
-            if (errno != 0) {
-                ReportFileError("standard output", errno);
+            if (output.Error() != 0) {
+                ReportFileError("standard output", output.Error());
             }
             PrintMessage(SaveErrorText);
             return 1;
@@ -105,7 +115,7 @@ int RunExport(const std::vector<std::string>& args) {
     }
     const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
     if (ExportDelimitedFile(out, doc.StringGrid, parsed.text, backup) != WriteOutcome::Written) {
-        ReportUnwritable(out, errno);
+        ReportWriteProblem(out);
         PrintMessage(SaveErrorText);
         return 1;
     }

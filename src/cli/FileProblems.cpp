@@ -18,17 +18,26 @@ void ReportFileError(const std::string& name, int error) {
 }
 
 bool ReportUnreadable(const std::string& path) {
-    const int error = ReadRefusal(path);
-    if (error != 0) {
-        ReportFileError(path, error);
+    const std::string reason = UnreadableReason(path);
+    if (!reason.empty()) {
+        std::cerr << "tabrix: " << EscapeControlCharacters(path) << ": " << reason << '\n';
     }
-    return error != 0;
+    return !reason.empty();
 }
 
 void ReportUnwritable(const std::string& path, int errorAfter) {
     const int error = WriteRefusal(path);
     if (error != 0 || errorAfter != 0) {
         ReportFileError(path, error != 0 ? error : errorAfter);
+    }
+}
+
+void ReportWriteProblem(const std::string& path) {
+    const WriteProblem& problem = LastWriteProblem();
+    if (problem.error != 0 && !problem.path.empty()) {
+        ReportFileError(problem.path, problem.error);
+    } else {
+        ReportUnwritable(path);
     }
 }
 

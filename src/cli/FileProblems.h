@@ -16,12 +16,17 @@ void ReportFileProblem(const std::string& name, const std::string& what);
 void ReportFileError(const std::string& name, int error);
 
 // After a read of `path` failed: prints that line when the system refuses the file (it is
-// missing, not readable, or a folder). True when it printed one.
+// missing, not readable, a folder, or no regular file). True when it printed one.
 bool ReportUnreadable(const std::string& path);
 
 // After a write of `path` failed: prints that line for what stands in the way (the path is a
 // folder, its folder is missing or not writable), else for `errorAfter`, the error number
 // the write left (0 for none).
 void ReportUnwritable(const std::string& path, int errorAfter = 0);
+
+// After WriteFileSafely failed on `path`: prints that line for the file it stumbled on (the
+// target, or its backup when that stood in the way) and the system's reason; for what
+// stands in the way of `path` when the write left no reason.
+void ReportWriteProblem(const std::string& path);
 
 } // namespace tabrix

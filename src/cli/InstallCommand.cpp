@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "platform/Ansi.h"
+#include "platform/Paths.h"
 #include "sync/HandheldDirectory.h"
 #include "sync/InstallCopy.h"
 #include "sync/InstallRoutes.h"
@@ -15,6 +16,10 @@
 namespace tabrix {
 
 namespace {
+
+// The install copy replaces whatever is at its path by a rename, a link included, and
+// writes nowhere else: no backup, nothing through a link (as the program's Install).
+const WriteOptions InstallCopyWrite{"", false};
 
 // The desktop software's user `index`: its folder and flag, then the copy.
 int InstallThroughDesktop(const HandheldDirectory& directory, int index, const CliDocument& doc) {
@@ -29,7 +34,7 @@ int InstallThroughDesktop(const HandheldDirectory& directory, int index, const C
         return 1;
     }
     const std::string copy = InstallCopyPath(prepared.installDir, doc.DB.FileName);
-    if (!SaveDocumentAs(copy, doc)) {
+    if (!SaveDocumentAs(copy, doc, InstallCopyWrite)) {
         return 1;
     }
     std::cout << "copy: " << copy << '\n'
@@ -43,7 +48,7 @@ int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& 
         PrintMessage(plan.message);
         return 1;
     }
-    if (!SaveDocumentAs(plan.target->copyPath, doc)) {
+    if (!SaveDocumentAs(plan.target->copyPath, doc, InstallCopyWrite)) {
         return 1;
     }
     const InstallListResult listed = AddToInstallList(plan.target->listPath, plan.target->copyPath);
@@ -71,6 +76,13 @@ int RunInstall(const std::vector<std::string>& arguments) {
     std::optional<std::string> user;
     if (const std::string* name = parsed.Value("--user")) {
         user = Utf8ToAnsi(*name);
+    }
+    // Without a home of the user's own, the registry file and the install folders would be
+    // looked for relative to wherever the command runs.
+    if (!ConfigFolderKnown()) {
+        std::cerr << "tabrix: install needs the user's home folder: neither HOME nor "
+                     "XDG_CONFIG_HOME is set to an absolute path\n";
+        return 1;
     }
 
     const HandheldDirectory directory =

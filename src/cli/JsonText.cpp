@@ -10,7 +10,24 @@ namespace tabrix {
 std::string JsonString(std::string_view ansi) {
     const std::string utf8 = AnsiToUtf8(ansi);
     std::string json = "\"";
-    for (const char c : utf8) {
+    auto escaped = [&json](unsigned code) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", code);
+        json += escape;
+    };
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        // DEL and the C1 controls (U+0080 to U+009F, two bytes in UTF-8) are escaped as the
+        // text form escapes them: none of them reaches a terminal raw.
+        if (c == '\x7f') {
+            escaped(0x7f);
+            continue;
+        }
+        if (c == '\xc2' && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(utf8[i + 1]) <= 0x9f) {
+            escaped(static_cast<unsigned char>(utf8[++i]));
+            continue;
+        }
         switch (c) {
         case '"':
             json += "\\\"";
@@ -29,9 +46,7 @@ std::string JsonString(std::string_view ansi) {
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-                json += escape;
+                escaped(static_cast<unsigned char>(c));
             } else {
                 json += c;
             }

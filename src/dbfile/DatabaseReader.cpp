@@ -43,12 +43,18 @@ bool IsTabrixHeader(std::string_view bytes) {
            bytes.substr(HeaderTypeAt, TabrixTypeCode.size()) == TabrixTypeCode;
 }
 
+using RowCells = std::array<std::string_view, MaxFields + 1>;
+std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells);
+
 class Parser {
   public:
     // `image`, when given, is the file behind `bytes`, of which only the parts the record
     // list names are read, as they are needed.
-    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr)
-        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image) {}
+    // With `keepRows` false, the rows' bytes are checked and not kept: a record's part of the
+    // image is given back once checked.
+    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr,
+           bool keepRows = true)
+        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image), keepRows_(keepRows) {}
 
     ReadError Run();
 
@@ -103,6 +109,10 @@ class Parser {
     }
     // Loads what the row that starts at `start` reads (see ReadRow) from a file image.
     void LoadRow(std::size_t start) const;
+    // The RowStarts entry of the loaded row at `start` of the record at `offset`: the row
+    // itself when it lies in the part of the image read whole from the start on; otherwise
+    // a copy of what its reading looks at, after which its pages of the image go.
+    std::size_t PlaceRow(std::size_t offset, std::size_t start);
 
     void ReadName();
     void ReadAppInfo();
@@ -114,6 +124,8 @@ class Parser {
     std::size_t size_;
     DatabaseContents& out_;
     SparseFileImage* image_;
+    bool keepRows_;
+    std::unordered_map<std::size_t, std::size_t> scatteredOf_; // row start -> ScatteredRows
     std::size_t lastLabels_ = std::string_view::npos;
     std::size_t lastLengths_ = std::string_view::npos;
 };
@@ -314,12 +326,43 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     // The first index byte: the second of the two bytes after the record header.
     entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
     out_.Records.push_back(entry);
-    out_.RowStarts.push_back(afterHeader + 1);
-    LoadRow(afterHeader + 1);
+    if (keepRows_) {
+        LoadRow(afterHeader + 1);
+        out_.RowStarts.push_back(PlaceRow(offset, afterHeader + 1));
+    } else {
+        out_.RowStarts.push_back(afterHeader + 1);
+        if (image_ != nullptr) {
+            image_->Forget(offset, afterHeader + 2 - offset);
+        }
+    }
     return true;
 }
 
-using RowCells = std::array<std::string_view, MaxFields + 1>;
+std::size_t Parser::PlaceRow(std::size_t offset, std::size_t start) {
+    if (image_ == nullptr || image_->Error() != 0 || image_->Loaded(start, 1)) {
+        return start;
+    }
+    const auto [seen, isNew] = scatteredOf_.try_emplace(start, out_.ScatteredRows.size());
+    if (isNew) {
+        // What ReadRow looks at for the most fields a table can have: up to the byte after
+        // the last cell's NUL, never past the row's window. Read from these bytes alone, the
+        // row gives the same cells for any number of fields.
+        RowCells cells{};
+        const std::size_t count = ReadRow(bytes_, start, MaxFields, cells);
+        const std::size_t window = std::min(RecordWindowSize, size_ - start);
+        const std::size_t lastEnd =
+            count > 1
+                ? static_cast<std::size_t>(cells[count - 1].data() - (bytes_.data() + start)) +
+                      cells[count - 1].size()
+                : 0;
+        const std::size_t length = std::min(window, count > 1 ? lastEnd + 2 : 1);
+        std::string& copies = *out_.ScatteredBytes;
+        out_.ScatteredRows.push_back({copies.size(), length});
+        copies.append(bytes_.data() + start, length);
+        image_->Forget(offset, start + length - offset);
+    }
+    return size_ + seen->second;
+}
 
 // The two bytes between the texts of two cells in a record: the NUL that ends the one and
 // the index byte of the next.
@@ -450,7 +493,7 @@ void FillRecordRows(TStringGrid& grid, const DatabaseContents& contents, MakeRow
 } // namespace
 
 ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
-                            DatabaseContents& contents, int& ioError) {
+                            DatabaseContents& contents, int& ioError, DatabasePart part) {
     ioError = image.Reserve(file, LongestUsefulFile);
     if (ioError == 0 && !image.Load(0, HeaderSize)) {
         ioError = image.Error();
@@ -461,7 +504,8 @@ ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
     if (!IsTabrixHeader(image.View())) {
         return ReadError::NotTabrix;
     }
-    const ReadError error = Parser(image.View(), contents, &image).Run();
+    const ReadError error =
+        Parser(image.View(), contents, &image, part == DatabasePart::Whole).Run();
     ioError = image.Error();
     return error;
 }
@@ -488,6 +532,28 @@ const char* ReadErrorMessage(ReadError error) {
     return "";
 }
 
+const char* ReadErrorReason(ReadError error) {
+    switch (error) {
+    case ReadError::None:
+        return "";
+    case ReadError::NotTabrix:
+        return "the header names no Tabrix database";
+    case ReadError::RecordPtr:
+        return "record list points past the end of the file";
+    case ReadError::FieldNames:
+        return "the record of field names is broken";
+    case ReadError::Record:
+        return "a record is broken";
+    case ReadError::FilteredRecord:
+        return "a filtered record is broken";
+    case ReadError::FieldWidth:
+        return "the record of field lengths is broken";
+    case ReadError::NumberOfRecordsOrFields:
+        return "the number of records or fields is out of range";
+    }
+    return "";
+}
+
 ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents) {
     return Parser(bytes, contents).Run();
 }
@@ -497,12 +563,34 @@ int FieldColumnWidth(std::int32_t fieldLength) {
         FieldLengthToPixels(fieldLength), SmallestFieldColumnWidth, WidestFieldColumnWidth));
 }
 
+namespace {
+
+// Where the row of a RowStarts entry is read from: the image's bytes, or the copy of a row
+// that lay apart (whose window ends with what was copied).
+struct RowSource {
+    std::string_view bytes;
+    std::size_t start;
+    bool copied;
+};
+
+RowSource SourceOfRow(const DatabaseContents& contents, std::string_view image, std::size_t start) {
+    if (start < image.size()) {
+        return {image, start, false};
+    }
+    const DatabaseContents::ScatteredRow& row = contents.ScatteredRows[start - image.size()];
+    return {std::string_view(*contents.ScatteredBytes).substr(0, row.at + row.length), row.at,
+            true};
+}
+
+} // namespace
+
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
                           std::string_view bytes) {
     ShapeGrid(grid, contents);
     RowCells cells{};
     FillRecordRows(grid, contents, [&](std::size_t start) {
-        const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
+        const RowSource source = SourceOfRow(contents, bytes, start);
+        const std::size_t count = ReadRow(source.bytes, source.start, contents.FieldCount, cells);
         return PackedRow::FromCells(std::span(cells.data(), count));
     });
 }
@@ -514,10 +602,13 @@ void FillPlacedRows(TStringGrid& grid, const DatabaseContents& contents,
                     const std::shared_ptr<const SparseFileImage>& image) {
     const std::string_view bytes = image->View();
     PlacedRows rows(image, contents.RowStarts.size(), contents.FieldCount + 1);
+    PlacedRows copiedRows(contents.ScatteredBytes, contents.ScatteredRows.size(),
+                          contents.FieldCount + 1);
     RowCells cells{};
     FillRecordRows(grid, contents, [&](std::size_t start) {
-        const std::size_t count = ReadRow(bytes, start, contents.FieldCount, cells);
-        return rows.Add(std::span(cells.data(), count), CellGap);
+        const RowSource source = SourceOfRow(contents, bytes, start);
+        const std::size_t count = ReadRow(source.bytes, source.start, contents.FieldCount, cells);
+        return (source.copied ? copiedRows : rows).Add(std::span(cells.data(), count), CellGap);
     });
 }
 
@@ -536,9 +627,9 @@ bool OpenDatabaseFile(const std::string& path, ReadableFile& file) {
     return OpenForReading(path, file) == OpenStatus::Opened;
 }
 
-DatabaseImage ReadDatabaseFile(const ReadableFile& file) {
+DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part) {
     DatabaseImage image;
-    image.error = ReadDatabaseImage(file, *image.bytes, image.contents, image.ioError);
+    image.error = ReadDatabaseImage(file, *image.bytes, image.contents, image.ioError, part);
     return image;
 }
 

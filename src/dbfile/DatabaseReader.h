@@ -29,6 +29,9 @@ enum class ReadError {
     NumberOfRecordsOrFields,
 };
 const char* ReadErrorMessage(ReadError error);
+// What the check found, in plain words for the detail of that message ("record list points
+// past the end of the file").
+const char* ReadErrorReason(ReadError error);
 
 // Everything the reader takes from a file, built aside of the workspace.
 struct DatabaseContents {
@@ -42,6 +45,15 @@ struct DatabaseContents {
     int FieldCount = 0;
     std::vector<TRecordTableEntry> Records; // data record j at index j - 1
     std::vector<std::size_t> RowStarts;     // the first index byte of data record j
+    // The rows of records that lie apart from the rest of a file read as an image, copied
+    // out of it so that their pages of the image could go: a RowStarts entry of the image's
+    // size + k names the row ScatteredRows[k], whose bytes are ScatteredBytes[at, at + length).
+    struct ScatteredRow {
+        std::size_t at = 0;
+        std::size_t length = 0;
+    };
+    std::vector<ScatteredRow> ScatteredRows;
+    std::shared_ptr<std::string> ScatteredBytes = std::make_shared<std::string>();
 };
 
 // The length of a field for which the file stores none: that of a length text that is not
@@ -61,8 +73,13 @@ ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents);
 // sit in its first bytes costs no more than a small one. `ioError` is 0 or the error number
 // of a failed read, which makes the result meaningless. On success the rows' cells are read
 // by FillGridFromDatabase from `image.View()`.
+// What of a file a reader keeps: all of it, or its outline (name, date, fields, the count of
+// records), for which each record is checked and its bytes then given back, so that the
+// memory follows what is kept, not the pages the records sit in.
+enum class DatabasePart { Whole, Outline };
 ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
-                            DatabaseContents& contents, int& ioError);
+                            DatabaseContents& contents, int& ioError,
+                            DatabasePart part = DatabasePart::Whole);
 
 // The column width of a stored field length.
 int FieldColumnWidth(std::int32_t fieldLength);
@@ -95,7 +112,8 @@ struct DatabaseImage {
 
 // Reads and checks the opened file (see ReadDatabaseImage): another application's file,
 // however big, is refused by its header, and only the parts its record list names are read.
-DatabaseImage ReadDatabaseFile(const ReadableFile& file);
+// An image read as an outline serves LoadDatabaseOutline only.
+DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part = DatabasePart::Whole);
 
 // Makes a checked file the document: its file name (the extension made ".pdb"), name,
 // date, field names and record table, the application-info block when the file has one,

@@ -75,7 +75,8 @@ ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
         loaded.lost = {text.lost, cell.record, cell.field};
     }
     try {
-        LoadDelimitedText(std::move(text), delimiter, check, grid);
+        const CutFields cut = LoadDelimitedText(std::move(text), delimiter, check, grid);
+        loaded.cut = {cut.count, cut.first.record, cut.first.field};
     } catch (const std::bad_alloc&) {
         // The grid keeps what was loaded; the document is left as it was.
         return ImportReadFailure();
@@ -113,6 +114,7 @@ ImportOutcome ReadRfc4180Text(std::string bytes, bool readComplete,
     if (text.lost > 0) {
         loaded.lost = {text.lost, check.firstLost.record, check.firstLost.field};
     }
+    loaded.cut = {check.cut.count, check.cut.first.record, check.cut.first.field};
     return loaded;
 }
 
@@ -164,6 +166,16 @@ std::string ImportLossText(const ImportLoss& lost) {
         lost.record == 0 ? "the field names" : "record " + std::to_string(lost.record);
     return LostCharactersMessage(lost.count) + " (the first in " + where + ", field " +
            std::to_string(lost.field) + ")";
+}
+
+std::string ImportCutText(const ImportLoss& cut) {
+    const std::string where =
+        cut.record == 0 ? "the field names" : "record " + std::to_string(cut.record);
+    const bool one = cut.count == 1;
+    return std::to_string(cut.count) + (one ? " field was" : " fields were") + " longer than " +
+           std::to_string(MaxTypedCellLength) + " characters and " + (one ? "was" : "were") +
+           " cut to " + std::to_string(MaxTypedCellLength) + " (the first in " + where +
+           ", field " + std::to_string(cut.field) + ")";
 }
 
 } // namespace tabrix

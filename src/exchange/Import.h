@@ -37,6 +37,10 @@ struct ImportLoss {
 // "3 characters could not be stored and became ? (the first in record 2, field 1)".
 std::string ImportLossText(const ImportLoss& lost);
 
+// "2 fields were longer than 1000 characters and were cut (the first in record 3, field 1)",
+// for the fields an import kept to the length a cell holds (an ImportLoss of fields).
+std::string ImportCutText(const ImportLoss& cut);
+
 // What reading the file came to.
 struct ImportOutcome {
     enum Kind {
@@ -50,6 +54,7 @@ struct ImportOutcome {
     TDateTime date = 0;    // a loaded file's modification time
     std::string name;      // a loaded file's database name: its file name without extension
     ImportLoss lost;       // what a loaded file lost on the way to Windows-1252
+    ImportLoss cut;        // the fields it held longer than a cell, kept to their first part
 };
 
 // The outcome of a file that could not be read to its end or held in memory.

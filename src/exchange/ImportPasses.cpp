@@ -278,6 +278,7 @@ class RowBuilder {
           placed_(std::move(text), static_cast<std::size_t>(rowCount_), lastCol_ + 1) {}
 
     int LastCol() const { return lastCol_; }
+    const CutFields& Cut() const { return cut_; }
 
     // The line in hand starts at `start`.
     void StartLine(std::size_t start) { next_ = start; }
@@ -289,6 +290,9 @@ class RowBuilder {
         }
         if (field.size() > MaxTypedCellLength) {
             field = field.substr(0, MaxTypedCellLength);
+            if (cut_.count++ == 0) {
+                cut_.first = {row_, col};
+            }
         }
         char* place = data_ + next_;
         if (field.data() != place) {
@@ -345,12 +349,13 @@ class RowBuilder {
     int lastStored_ = -1;       // the column stored last in this line
     std::size_t lastStart_ = 0; // and where its text went
     PlacedRows placed_;
+    CutFields cut_;
 };
 
 } // namespace
 
-void LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check,
-                       TStringGrid& grid) {
+CutFields LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check,
+                            TStringGrid& grid) {
     const auto rowCount = static_cast<int>(std::clamp<std::int64_t>(check.rows, 2, MaxRecords + 1));
     const auto colCount =
         static_cast<int>(std::clamp<std::int64_t>(check.expected + 2, 2, MaxFields + 1));
@@ -450,6 +455,7 @@ void LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check
         // whose quote bits are all before it.
         takeLineEnd(size, ~std::uint64_t{0});
     }
+    return rows.Cut();
 }
 
 ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const ImportCheck& check,

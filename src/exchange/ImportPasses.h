@@ -76,13 +76,20 @@ struct ImportedCell {
 ImportedCell LocateImportedCell(const ImportText& text, char delimiter, const ImportCheck& check,
                                 std::size_t offset);
 
+// Fields longer than a cell may hold, kept to their first 1000 characters: how many, and
+// the cell of the first.
+struct CutFields {
+    std::size_t count = 0;
+    ImportedCell first;
+};
+
 // The loading pass, for a text the checking pass accepted: sizes the grid to the rows and
 // fields found and fills it, the first non-empty line becoming the header row. Each field
 // loses its first two double quotes wherever they stand and any NUL byte, and keeps at most
 // its first 1000 characters. Column widths, the cursor and the document are not touched.
 // The record rows point into the text's bytes, which they keep alive (and which the pass
-// rearranges), rather than into copies.
-void LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check,
-                       TStringGrid& grid);
+// rearranges), rather than into copies. Returns the fields that were cut.
+CutFields LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& check,
+                            TStringGrid& grid);
 
 } // namespace tabrix

@@ -63,7 +63,7 @@ class Rfc4180Parser {
             ++check.rows;
             // A file that breaks a limit is rejected at the end: its rows need no storing.
             if (check.fields <= MaxFields && check.rows <= MaxRecords + 1) {
-                rows.push_back(PackRow(static_cast<int>(check.fields)));
+                rows.push_back(PackRow(static_cast<int>(check.fields), check.rows - 1, check.cut));
             }
         }
         if (check.rows < 2 || check.fields > MaxFields || check.rows > MaxRecords + 1) {
@@ -188,7 +188,7 @@ class Rfc4180Parser {
 
     // The record's fields as a row of `columns` cells, column 0 left empty. A field keeps
     // its first 1000 characters, and never half of a line break.
-    PackedRow PackRow(int columns) {
+    PackedRow PackRow(int columns, std::int64_t row, CutFields& cut) {
         cells_.assign(static_cast<std::size_t>(columns) + 1, {});
         std::size_t start = 0;
         for (std::size_t i = 0; i < ends_.size(); ++i) {
@@ -198,6 +198,9 @@ class Rfc4180Parser {
                 const bool splitsLineBreak =
                     field[MaxTypedCellLength - 1] == '\r' && field[MaxTypedCellLength] == '\n';
                 field = field.substr(0, MaxTypedCellLength - (splitsLineBreak ? 1 : 0));
+                if (cut.count++ == 0) {
+                    cut.first = {row, static_cast<std::int64_t>(i) + 1};
+                }
             }
             cells_[i + 1] = field;
         }

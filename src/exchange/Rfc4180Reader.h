@@ -35,6 +35,8 @@ struct Rfc4180Check {
     // The cell of the first character the text lost on its way to Windows-1252 (record 0:
     // the field names); meaningful only when the text lost any.
     ImportedCell firstLost;
+    // The fields kept to their first 1000 characters (record 0: the field names).
+    CutFields cut;
 };
 
 struct Rfc4180ReadOptions {

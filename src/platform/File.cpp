@@ -142,6 +142,26 @@ int ReadRefusal(const std::string& path) {
     return S_ISDIR(info.st_mode) ? EISDIR : 0;
 }
 
+std::string UnreadableReason(const std::string& path) {
+    if (const int error = ReadRefusal(path); error != 0) {
+        return std::strerror(error);
+    }
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return "not a regular file";
+    }
+    return {};
+}
+
+std::string FileProblemText(const std::string& path, int error) {
+    return path + ": " + std::strerror(error);
+}
+
+bool PathTaken(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 int WriteRefusal(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -326,6 +346,31 @@ bool SparseFileImage::LoadMore(std::size_t offset, std::size_t length) {
     return true;
 }
 
+void SparseFileImage::Forget(std::size_t offset, std::size_t length) {
+    if (offset >= size_ || length == 0) {
+        return;
+    }
+    const std::size_t end = offset + std::min(length, size_ - offset);
+    std::size_t block = std::max(offset, loadedFront_) / BlockSize;
+    // Only whole pages of the image's own can go; a block shared with the front stays.
+    if (block * BlockSize < loadedFront_) {
+        ++block;
+    }
+    const std::size_t lastBlock = (end - 1) / BlockSize;
+    for (; block <= lastBlock; ++block) {
+        if (!loaded_[block]) {
+            continue;
+        }
+        std::size_t runEnd = block;
+        while (runEnd <= lastBlock && loaded_[runEnd]) {
+            loaded_[runEnd++] = false;
+            --loadedBlocks_;
+        }
+        ::madvise(data_ + block * BlockSize, (runEnd - block) * BlockSize, MADV_DONTNEED);
+        block = runEnd;
+    }
+}
+
 OpenStatus ReadWholeRegularFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     ReadableFile file;
@@ -364,6 +409,8 @@ bool FileOutput::Append(std::string_view bytes) {
     if (ok_) {
         written_ += bytes.size();
         StartWriteBack();
+    } else {
+        error_ = errno;
     }
     return ok_;
 }
@@ -381,6 +428,7 @@ void FileOutput::StartWriteBack() {
 
 bool FileOutput::WriteAt(std::uint64_t position, std::string_view bytes) {
     if (!ok_ || !seekable_ || position + bytes.size() > written_) {
+        error_ = ok_ ? EINVAL : error_;
         return ok_ = false;
     }
     ok_ = Allowed(WriteStep::Write, written_);
@@ -395,6 +443,9 @@ bool FileOutput::WriteAt(std::uint64_t position, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
         position += static_cast<std::uint64_t>(n);
+    }
+    if (!ok_) {
+        error_ = errno;
     }
     return ok_;
 }
@@ -411,6 +462,14 @@ std::string FolderOf(const std::string& path) {
 
 std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+thread_local WriteProblem lastProblem;
+
+// Notes the file and the reason of a failure, and passes the outcome on.
+WriteOutcome Failed(WriteOutcome outcome, const std::string& path, int error) {
+    lastProblem = {path, error};
+    return outcome;
 }
 
 // What a target path comes to after its symbolic links are followed.
@@ -463,7 +522,8 @@ std::optional<ResolvedTarget> ResolveTarget(const std::string& path) {
         link.resize(static_cast<std::size_t>(length));
         current = link[0] == '/' ? link : JoinPath(FolderOf(current), link);
     }
-    return std::nullopt; // a loop of links
+    errno = ELOOP; // a loop of links
+    return std::nullopt;
 }
 
 // The same for a write that replaces a link at the path instead of following it. A device,
@@ -508,9 +568,10 @@ class SigpipeBlocked {
     sigset_t previous_{};
 };
 
-WriteOutcome WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutput&)>& produce) {
+WriteOutcome WriteDirectly(FileDescriptor fd, const std::string& path,
+                           const std::function<bool(FileOutput&)>& produce) {
     if (!fd.valid()) {
-        return WriteOutcome::OpenFailed;
+        return Failed(WriteOutcome::OpenFailed, path, errno);
     }
     // Opened non-blocking so that a FIFO without a reader fails at once; a reader being
     // slow is no failure, so the writes themselves block.
@@ -522,8 +583,10 @@ WriteOutcome WriteDirectly(FileDescriptor fd, const std::function<bool(FileOutpu
     // appending would take a positioned write at its end.
     SigpipeBlocked quiet;
     FileOutput output(fd.get(), false);
-    const bool produced = produce(output) && output.Ok();
-    return fd.Close() && produced ? WriteOutcome::Written : WriteOutcome::WriteFailed;
+    if (!produce(output) || !output.Ok()) {
+        return Failed(WriteOutcome::WriteFailed, path, output.Error());
+    }
+    return fd.Close() ? WriteOutcome::Written : Failed(WriteOutcome::WriteFailed, path, errno);
 }
 
 std::uint64_t TemporaryCounter() {
@@ -536,29 +599,59 @@ std::uint64_t TemporaryCounter() {
 // find a file of the other made but not yet locked.
 std::mutex temporaryLocking;
 
-// A temporary file in `folder`, locked for as long as it is open, so that another run
-// can tell a file being written from one that a killed run left behind.
+// A temporary (or kept-aside) name in a folder, locked for as long as its writer lives, so
+// that another run can tell a file in use from one that a killed run left behind. `lock`
+// holds a shared lock on the file from before its name could be found until the writer is
+// done with it; `fd`, when open, is the handle the data is written through.
 struct Temporary {
     std::string path;
     FileDescriptor fd;
+    FileDescriptor lock;
 };
+
+std::string TemporaryName() {
+    return std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
+           std::to_string(TemporaryCounter()) + std::string(TemporarySuffix);
+}
+
+// Whether `path` still names the file open at `fd`.
+bool NamesFile(const std::string& path, int fd) {
+    struct stat named {};
+    struct stat open {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+FileDescriptor Duplicate(int fd) {
+    return FileDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+}
 
 std::optional<Temporary> CreateTemporary(const std::string& folder, mode_t mode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
-                                 std::to_string(TemporaryCounter()) + std::string(TemporarySuffix);
-        Temporary temporary{JoinPath(folder, name), FileDescriptor()};
+        Temporary temporary{JoinPath(folder, TemporaryName()), {}, {}};
         const std::lock_guard locking(temporaryLocking);
         temporary.fd = FileDescriptor(::open(
             temporary.path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode));
-        if (temporary.fd.valid()) {
-            ::flock(temporary.fd.get(), LOCK_EX | LOCK_NB);
-            return temporary;
+        if (!temporary.fd.valid()) {
+            if (errno != EEXIST) {
+                return std::nullopt;
+            }
+            continue;
         }
-        if (errno != EEXIST) {
+        // Between the creation and the lock, the clean-up of another process may have
+        // taken the new file for a stale one: it then holds it, or has removed it already.
+        if (::flock(temporary.fd.get(), LOCK_SH | LOCK_NB) != 0 ||
+            !NamesFile(temporary.path, temporary.fd.get())) {
+            continue;
+        }
+        temporary.lock = Duplicate(temporary.fd.get());
+        if (!temporary.lock.valid()) {
+            ::unlink(temporary.path.c_str());
             return std::nullopt;
         }
+        return temporary;
     }
+    errno = EEXIST;
     return std::nullopt;
 }
 
@@ -582,7 +675,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
         if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
             continue;
         }
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+        // Locked: the name is the same file still (not one made anew since it was read).
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && NamesFile(path, fd.get())) {
             ::unlink(path.c_str());
         }
     }
@@ -596,24 +690,55 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// A second name for a file that cannot be opened to be locked (or copied): a hard link, as
+// the file itself allows no more.
+std::optional<Temporary> UnlockedLink(const std::string& file, const std::string& folder) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Temporary aside{JoinPath(folder, TemporaryName()), {}, {}};
+        if (::link(file.c_str(), aside.path.c_str()) == 0) {
+            return aside;
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // A second name for an existing file in `folder`: a hard link, or a copy where the file
-// system has none. The copy is flushed before it counts.
-std::optional<std::string> KeepAside(const std::string& file, const std::string& folder) {
-    std::optional<Temporary> aside = CreateTemporary(folder, 0600);
-    if (!aside) {
-        return std::nullopt;
+// system has none. The copy is flushed before it counts. The file is locked before its
+// second name exists, and stays locked while the result lives.
+std::optional<Temporary> KeepAside(const std::string& file, const std::string& folder) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        FileDescriptor source(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (!source.valid()) {
+            return UnlockedLink(file, folder); // a file its owner may write but not read
+        }
+        // Never waited for: another program holding the file locked gets a copy made aside.
+        if (::flock(source.get(), LOCK_SH | LOCK_NB) != 0) {
+            break;
+        }
+        Temporary aside{JoinPath(folder, TemporaryName()), {}, {}};
+        if (::link(file.c_str(), aside.path.c_str()) == 0) {
+            if (NamesFile(aside.path, source.get())) {
+                aside.lock = std::move(source);
+                return aside;
+            }
+            // The file was replaced between the open and the link: try again with the new one.
+            ::unlink(aside.path.c_str());
+            continue;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        break; // no hard links here (FAT, some network shares): copy the bytes
     }
-    aside->fd.Close();
-    ::unlink(aside->path.c_str());
-    if (::link(file.c_str(), aside->path.c_str()) == 0) {
-        return aside->path;
-    }
-    // No hard links here (FAT, some network shares): copy the bytes.
+    // A copy of the bytes, in a file of its own that is locked like a temporary file.
     ReadableFile source;
     if (OpenForReading(file, source) != OpenStatus::Opened) {
         return std::nullopt;
     }
-    aside = CreateTemporary(folder, 0600);
+    std::optional<Temporary> aside = CreateTemporary(folder, 0600);
     if (!aside) {
         return std::nullopt;
     }
@@ -632,7 +757,21 @@ std::optional<std::string> KeepAside(const std::string& file, const std::string&
         ::unlink(aside->path.c_str());
         return std::nullopt;
     }
-    return aside->path;
+    return aside;
+}
+
+// Why the backup's name cannot take the previous file: a folder, a link or anything else
+// that is not a regular file stays as it is; a name too long to exist, or a folder that
+// cannot be searched, is the system's error. 0 when nothing is in the way.
+int BackupRefusal(const std::string& backup) {
+    struct stat info {};
+    if (::lstat(backup.c_str(), &info) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    return S_ISREG(info.st_mode) ? 0 : EEXIST;
 }
 
 WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& options,
@@ -642,14 +781,27 @@ WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& o
 
     struct stat old {};
     const bool exists = ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file its own permissions keep from being written is not replaced behind them.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return Failed(WriteOutcome::OpenFailed, target, errno);
+    }
+    const std::string backup = options.backupExtension.empty()
+                                   ? std::string()
+                                   : ChangeFileExt(target, options.backupExtension);
+    const bool makeBackup = exists && !backup.empty() && backup != target;
+    if (makeBackup) {
+        if (const int refusal = BackupRefusal(backup); refusal != 0) {
+            return Failed(WriteOutcome::OpenFailed, backup, refusal);
+        }
+    }
     // While it is written, the temporary file is no more open to others than the file it
     // replaces; a new file takes 0666 less the umask.
     if (!Allowed(WriteStep::CreateTemporary)) {
-        return WriteOutcome::OpenFailed;
+        return Failed(WriteOutcome::OpenFailed, target, errno);
     }
     std::optional<Temporary> temporary = CreateTemporary(folder, exists ? 0600 : 0666);
     if (!temporary) {
-        return WriteOutcome::OpenFailed;
+        return Failed(WriteOutcome::OpenFailed, target, errno);
     }
     // Everything made along the way goes again unless the write gets through. A write
     // stopped by a simulated kill leaves it, as a killed process would.
@@ -674,61 +826,44 @@ WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& o
             }
         }
         FileOutput output(temporary->fd.get(), true);
+        errno = 0;
         if (!produce(output) || !output.Ok()) {
-            return WriteOutcome::WriteFailed;
+            return Failed(WriteOutcome::WriteFailed, target, output.Error());
         }
         if (!Allowed(WriteStep::Sync) || ::fsync(temporary->fd.get()) != 0) {
-            return WriteOutcome::WriteFailed;
+            return Failed(WriteOutcome::WriteFailed, target, errno);
         }
         if (!Allowed(WriteStep::Close) || !temporary->fd.Close()) {
-            return WriteOutcome::WriteFailed;
+            return Failed(WriteOutcome::WriteFailed, target, errno);
         }
 
-        // The backup: the previous file takes the backup name only now, in one rename
-        // that also drops the older backup. Until the new file is in place, the older
-        // backup is kept aside too, so that a failure can put it back.
-        const std::string backup = options.backupExtension.empty()
-                                       ? std::string()
-                                       : ChangeFileExt(target, options.backupExtension);
-        std::optional<std::string> olderBackup;
-        const bool makeBackup = exists && !backup.empty() && backup != target;
+        // The previous file gets a second name first; the new file then replaces the
+        // target, and only after that does the previous file take the backup's name, in one
+        // rename that drops the older backup. Killed in between, the folder holds the new
+        // target and the older backup, each complete under its own name.
+        std::optional<Temporary> previous;
         if (makeBackup) {
             if (!Allowed(WriteStep::KeepBackup)) {
-                return WriteOutcome::WriteFailed;
+                return Failed(WriteOutcome::WriteFailed, target, errno);
             }
-            const std::optional<std::string> previous = KeepAside(target, folder);
+            previous = KeepAside(target, folder);
             if (!previous) {
-                return WriteOutcome::WriteFailed;
+                return Failed(WriteOutcome::WriteFailed, target, errno);
             }
-            leftovers.push_back(*previous);
-            struct stat backupInfo {};
-            if (::lstat(backup.c_str(), &backupInfo) == 0) {
-                if (!S_ISREG(backupInfo.st_mode)) {
-                    errno = EISDIR; // a folder or a link of the backup's name stays as it is
-                    return WriteOutcome::WriteFailed;
-                }
-                olderBackup = KeepAside(backup, folder);
-                if (!olderBackup) {
-                    return WriteOutcome::WriteFailed;
-                }
-                leftovers.push_back(*olderBackup);
-            }
-            if (!Allowed(WriteStep::PlaceBackup) ||
-                ::rename(previous->c_str(), backup.c_str()) != 0) {
-                return WriteOutcome::WriteFailed;
-            }
+            leftovers.push_back(previous->path);
         }
         if (!Allowed(WriteStep::Replace) ||
             ::rename(temporary->path.c_str(), target.c_str()) != 0) {
-            if (makeBackup) {
-                // Put the older backup back, or drop the one just made when there was none.
-                if (olderBackup) {
-                    ::rename(olderBackup->c_str(), backup.c_str());
-                } else {
-                    ::unlink(backup.c_str());
-                }
+            return Failed(WriteOutcome::WriteFailed, target, errno);
+        }
+        if (previous) {
+            if (!Allowed(WriteStep::PlaceBackup) ||
+                ::rename(previous->path.c_str(), backup.c_str()) != 0) {
+                const int error = errno;
+                // The previous file takes the target's name again: both are as they were.
+                ::rename(previous->path.c_str(), target.c_str());
+                return Failed(WriteOutcome::WriteFailed, backup, error);
             }
-            return WriteOutcome::WriteFailed;
         }
         SyncFolder(folder);
         return WriteOutcome::Written;
@@ -740,27 +875,41 @@ WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& o
 
 } // namespace
 
+const WriteProblem& LastWriteProblem() {
+    return lastProblem;
+}
+
 WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
                              const std::function<bool(FileOutput&)>& produce) {
+    lastProblem = {};
+    errno = 0;
     const std::optional<ResolvedTarget> target =
         options.throughLinks ? ResolveTarget(path) : ResolveTargetNotFollowingLinks(path);
     if (!target) {
-        return WriteOutcome::OpenFailed;
+        return Failed(WriteOutcome::OpenFailed, path, errno);
     }
     try {
+        WriteOutcome outcome = WriteOutcome::OpenFailed;
         switch (target->kind) {
         case ResolvedTarget::Descriptor:
-            return WriteDirectly(FileDescriptor(::fcntl(target->descriptor, F_DUPFD_CLOEXEC, 0)),
-                                 produce);
+            outcome = WriteDirectly(FileDescriptor(::fcntl(target->descriptor, F_DUPFD_CLOEXEC, 0)),
+                                    path, produce);
+            break;
         case ResolvedTarget::Direct:
-            return WriteDirectly(
-                FileDescriptor(
-                    ::open(target->path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)),
-                produce);
+            outcome =
+                WriteDirectly(FileDescriptor(::open(target->path.c_str(),
+                                                    O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)),
+                              path, produce);
+            break;
         case ResolvedTarget::File:
+            outcome = ReplaceRegularFile(target->path, options, produce);
             break;
         }
-        return ReplaceRegularFile(target->path, options, produce);
+        // The target is named as the caller named it; the backup by its own name.
+        if (outcome != WriteOutcome::Written && lastProblem.path == target->path) {
+            lastProblem.path = path;
+        }
+        return outcome;
     } catch (const Killed&) {
         return WriteOutcome::WriteFailed;
     }
@@ -771,7 +920,8 @@ TemporaryFile CreateTemporaryBeside(const std::string& path) {
     if (!temporary) {
         return {};
     }
-    return {std::move(temporary->path), std::move(temporary->fd)};
+    temporary->fd.Close();
+    return {std::move(temporary->path), std::move(temporary->lock)};
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

@@ -19,9 +19,14 @@ namespace tabrix {
 // when it was opened (a file another program keeps appending to ends there).
 //
 // Writing goes through a temporary file in the target's folder: all bytes are written and
-// flushed to the disk before the target is replaced by a rename, and the backup (when one
-// is asked for) takes its place in the same moment. A failure at any point leaves the
-// target and the backup as they were. A target that is a symbolic link is written through
+// flushed to the disk before the target is replaced by a rename; the previous file (kept
+// aside under a second name) then takes the backup's name by a second rename. A failure at
+// any point leaves the target and the backup as they were; a kill at any point leaves a
+// complete target and the backup, or the older backup, each under its own name. Every
+// temporary or kept-aside name stays locked for as long as its writer lives, so that the
+// clean-up of another writer in the folder never takes it for a killed run's leftover.
+// A target that the file's own permissions forbid writing is refused, as the shell's `>`
+// refuses it. A target that is a symbolic link is written through
 // the link; one that is not a regular file (a pipe, a device, /dev/stdout) is written to
 // directly and never renamed, backed up or replaced.
 
@@ -109,6 +114,11 @@ class SparseFileImage {
         return offset < loadedFront_ && length <= loadedFront_ - offset;
     }
     int Error() const { return error_; }
+    // Gives back the memory of the blocks of [offset, offset + length) that lie beyond the
+    // part loaded whole from the start on: a reader that needed them only for a moment (a
+    // record checked and not kept) lets memory follow what it keeps. They load again when
+    // asked for.
+    void Forget(std::size_t offset, std::size_t length);
     // The bytes loaded so far, in whole blocks.
     std::size_t BytesLoaded() const { return loadedBlocks_ * BlockSize; }
 
@@ -134,6 +144,17 @@ int ReadStreamToEnd(int fd, std::string& bytes);
 // Why the system refuses to open `path` for reading: an error number (ENOENT, EACCES, EISDIR
 // for a folder ...), or 0 when it opens. For messages that name the system's reason.
 int ReadRefusal(const std::string& path);
+
+// Why `path` cannot be read as a file, in the system's words ("No such file or directory",
+// "Is a directory") or "not a regular file" for a FIFO, a device or a socket; empty when
+// nothing is in the way.
+std::string UnreadableReason(const std::string& path);
+
+// "PATH: reason" for the error number `error`: the detail line of a message about a file.
+std::string FileProblemText(const std::string& path, int error);
+
+// Whether anything (a file, a folder, a link, dangling or not) has the name `path`.
+bool PathTaken(const std::string& path);
 
 // Why the system would refuse to create or replace `path`: EISDIR for a folder, or the error
 // of its folder being missing or not writable; 0 when nothing is in the way.
@@ -163,6 +184,8 @@ class FileOutput {
     bool Seekable() const { return seekable_; }
     std::uint64_t Written() const { return written_; }
     bool Ok() const { return ok_; }
+    // The system's error of the write that failed; 0 while all went well.
+    int Error() const { return error_; }
 
   private:
     // Parts of this size are handed to the disk as they are written.
@@ -172,6 +195,7 @@ class FileOutput {
     int fd_;
     bool seekable_;
     bool ok_ = true;
+    int error_ = 0;
     std::uint64_t written_ = 0;
     std::uint64_t writeBackStart_ = 0; // the first byte not handed to the disk yet
 };
@@ -196,6 +220,16 @@ enum class WriteOutcome { OpenFailed, WriteFailed, Written };
 // holds the previous file); on any failure the target and the backup are as they were.
 WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
                              const std::function<bool(FileOutput&)>& produce);
+
+// Which file a failed write stumbled on and the system's reason: the target (a full disk, a
+// read-only file, a failed rename), or the backup when that is what stood in the way (a
+// folder or a link of its name, a name too long to exist). Set by WriteFileSafely on this
+// thread when it returns anything but Written; `error` is 0 when the content itself failed.
+struct WriteProblem {
+    std::string path;
+    int error = 0;
+};
+const WriteProblem& LastWriteProblem();
 
 // The file a rewrite of `path` must replace: the target of a symbolic link, so that a
 // linked file stays linked; otherwise the path itself.

@@ -43,16 +43,30 @@ std::string ExtractFileExt(std::string_view path) {
     return std::string(path.substr(ExtensionStart(path)));
 }
 
+namespace {
+
+// An environment variable holding an absolute path; an empty or relative value counts as
+// unset, as the XDG rules say.
+const char* AbsolutePathVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
+} // namespace
+
 std::string ConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
     std::string base;
-    if (xdg && *xdg) {
+    if (const char* xdg = AbsolutePathVariable("XDG_CONFIG_HOME")) {
         base = xdg;
     } else {
-        const char* home = std::getenv("HOME");
+        const char* home = AbsolutePathVariable("HOME");
         base = std::string(home ? home : ".") + "/.config";
     }
     return base + "/Tabrix-PC";
+}
+
+bool ConfigFolderKnown() {
+    return AbsolutePathVariable("XDG_CONFIG_HOME") || AbsolutePathVariable("HOME");
 }
 
 bool PathResolvesInside(const std::string& path, const std::string& folder) {

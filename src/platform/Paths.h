@@ -19,7 +19,12 @@ std::string ExtractFileExt(std::string_view path);
 bool PathResolvesInside(const std::string& path, const std::string& folder);
 
 // The user's configuration folder of Tabrix-PC: ${XDG_CONFIG_HOME:-$HOME/.config}/Tabrix-PC
-// (not created here).
+// (not created here). Only an absolute XDG_CONFIG_HOME or HOME counts; with neither, the
+// folder is "./.config/Tabrix-PC".
 std::string ConfigFolder();
+
+// Whether the configuration folder has a place of the user's own: XDG_CONFIG_HOME or HOME
+// is an absolute path.
+bool ConfigFolderKnown();
 
 } // namespace tabrix

@@ -21,6 +21,7 @@ enum MessageBoxFlags : unsigned {
     MB_ICONERROR = 0x10,
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
+    MB_DEFBUTTON2 = 0x100, // the second button (No) is the default one, taken by Enter
 };
 enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 

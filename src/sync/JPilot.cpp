@@ -30,8 +30,14 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
     return path;
 }
 
+bool IsAbsolutePath(const std::optional<std::string>& path) {
+    return path && !path->empty() && path->front() == '/';
+}
+
 const char* NotInstalled = "\rThe database is not installed.";
 
+// Whether the list holds `line`, a line ending in CR LF (the list edited elsewhere) being
+// the same line.
 bool HoldsLine(std::string_view list, std::string_view line) {
     std::size_t start = 0;
     while (start < list.size()) {
@@ -39,7 +45,11 @@ bool HoldsLine(std::string_view list, std::string_view line) {
         if (end == std::string_view::npos) {
             end = list.size();
         }
-        if (list.substr(start, end - start) == line) {
+        std::string_view entry = list.substr(start, end - start);
+        if (entry.ends_with('\r')) {
+            entry.remove_suffix(1);
+        }
+        if (entry == line) {
             return true;
         }
         start = end + 1;
@@ -56,6 +66,17 @@ std::string UnableToWrite(const std::string& listPath, int error) {
            std::strerror(error) + ")." + NotInstalled;
 }
 
+std::string NotRegular(const std::string& listPath) {
+    return "J-Pilot's install list " + Utf8ToAnsi(listPath) + " is not a regular file." +
+           NotInstalled;
+}
+
+std::string LinkRefused(const std::string& listPath) {
+    return "J-Pilot's install list " + Utf8ToAnsi(listPath) +
+           " is a symbolic link; the path is added only to a list that is a file of its own." +
+           NotInstalled;
+}
+
 } // namespace
 
 HandheldEnvironment HandheldEnvironment::FromProcess() {
@@ -63,10 +84,12 @@ HandheldEnvironment HandheldEnvironment::FromProcess() {
 }
 
 std::optional<std::string> JPilotFolder(const HandheldEnvironment& env) {
-    if (env.jpilotHome) {
+    // A folder given relative to wherever the program happens to run, or as nothing at
+    // all, leads nowhere the user meant: such a value counts as unset.
+    if (IsAbsolutePath(env.jpilotHome)) {
         return JoinPath(*env.jpilotHome, ".jpilot");
     }
-    if (env.home) {
+    if (IsAbsolutePath(env.home)) {
         return JoinPath(*env.home, ".jpilot");
     }
     return std::nullopt;
@@ -100,20 +123,47 @@ std::optional<std::string> InstallListPathProblem(std::string_view path) {
     return std::nullopt;
 }
 
+std::optional<std::string> InstallListProblem(const std::string& listPath) {
+    struct stat info {};
+    if (::lstat(listPath.c_str(), &info) != 0) {
+        return errno == ENOENT ? std::nullopt : std::optional(UnableToWrite(listPath, errno));
+    }
+    if (S_ISLNK(info.st_mode)) {
+        return LinkRefused(listPath);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return NotRegular(listPath);
+    }
+    // Opened as it will be, so that a list that cannot be read or written is found now.
+    const FileDescriptor list(
+        ::open(listPath.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    if (!list.valid()) {
+        return UnableToWrite(listPath, errno);
+    }
+    return std::nullopt;
+}
+
 InstallListResult AddToInstallList(const std::string& listPath, std::string_view path) {
     if (std::optional<std::string> problem = InstallListPathProblem(path)) {
         return Refused(std::move(*problem));
     }
     // Non-blocking, so that a FIFO at the path cannot hang the program; it is refused below.
-    const FileDescriptor list(::open(
-        listPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
+    // A link is never followed: the line would land wherever it points, or make a file
+    // there.
+    const FileDescriptor list(
+        ::open(listPath.c_str(),
+               O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW, 0666));
     if (list.get() < 0) {
-        return Refused(UnableToWrite(listPath, errno));
+        const int error = errno;
+        struct stat info {};
+        if (error == ELOOP && ::lstat(listPath.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+            return Refused(LinkRefused(listPath));
+        }
+        return Refused(UnableToWrite(listPath, error));
     }
     struct stat info {};
     if (::fstat(list.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return Refused("J-Pilot's install list " + Utf8ToAnsi(listPath) +
-                       " is not a regular file." + NotInstalled);
+        return Refused(NotRegular(listPath));
     }
     std::string bytes;
     const auto size = static_cast<std::uint64_t>(info.st_size);

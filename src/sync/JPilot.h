@@ -23,8 +23,9 @@ struct HandheldEnvironment {
     static HandheldEnvironment FromProcess();
 };
 
-// "$JPILOT_HOME/.jpilot" when JPILOT_HOME is set (as J-Pilot itself decides, even when it is
-// empty), else "$HOME/.jpilot"; nothing when neither is set.
+// "$JPILOT_HOME/.jpilot" when JPILOT_HOME is an absolute path, else "$HOME/.jpilot" when
+// HOME is one; nothing otherwise. An empty or relative value counts as unset, as the XDG
+// rules treat theirs.
 std::optional<std::string> JPilotFolder(const HandheldEnvironment& env);
 
 // Whether J-Pilot's folder is there (a folder, or a link to one): only then is J-Pilot
@@ -58,6 +59,13 @@ struct InstallListResult {
 // one first, so that the new path does not run into it). A path InstallListPathProblem
 // refuses, a list that is no regular file and a failed read or write are refused with a
 // message, and the list is left as it was.
+// A symbolic link at `listPath` is refused, never followed.
 InstallListResult AddToInstallList(const std::string& listPath, std::string_view path);
+
+// Why the install list at `listPath` would refuse a line (a link, a FIFO, a folder, a list
+// that cannot be opened for reading and writing), or nothing when it would take one or is
+// missing (it is made then). Asked before the install copy is written, so that a refused
+// list leaves no copy behind.
+std::optional<std::string> InstallListProblem(const std::string& listPath);
 
 } // namespace tabrix

@@ -30,6 +30,9 @@ JPilotInstallPlan PrepareJPilotInstall(const HandheldEnvironment& env,
     if (std::optional<std::string> problem = InstallListPathProblem(target.copyPath)) {
         return Refused(std::move(*problem));
     }
+    if (std::optional<std::string> problem = InstallListProblem(target.listPath)) {
+        return Refused(std::move(*problem));
+    }
     if (std::optional<std::string> problem = MakeInstallCopyFolder(*folder)) {
         return Refused(std::move(*problem));
     }

@@ -665,4 +665,16 @@ TEST_F(EditHistoryTest, TabAndShiftTabCountAsTypedKeysAndMarkTheTableChanged) {
     }
 }
 
+TEST_F(EditHistoryTest, AnImportThatCutsLongFieldsSaysSoOnTheStatusLine) {
+    const std::string text = config.File("long.csv");
+    WriteFileBytes(text, "\"A\",\"B\"\r\n\"1\",\"" + std::string(1500, 'x') + "\"\r\n");
+    t.platform.dialogAnswers = {{text, 1}};
+    form->Action("Import1")->trigger();
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1).size(), 1000u);
+    EXPECT_EQ(form->statusBar()->currentMessage(),
+              "1 field was longer than 1000 characters and was cut to 1000 (the first in "
+              "record 1, field 2)");
+    EXPECT_EQ(t.platform.beeps, 1);
+}
+
 } // namespace

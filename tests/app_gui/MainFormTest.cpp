@@ -268,7 +268,9 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
         form->Action(c.command)->trigger();
         ASSERT_EQ(t.platform.messages.size(), 1u);
         EXPECT_EQ(t.platform.messages[0].caption, "Information");
-        EXPECT_EQ(t.platform.messages[0].flags, unsigned(MB_ICONWARNING | MB_YESNO));
+        // No is the default button: Enter keeps the changes.
+        EXPECT_EQ(t.platform.messages[0].flags,
+                  unsigned(MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2));
         EXPECT_EQ(t.platform.messages[0].text,
                   "You have not saved the changes to this file and you will lose the changes "
                   "if you close this file.\rAre sure that you want to close this file?");
@@ -276,6 +278,20 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
         EXPECT_EQ(t.ws.DB.Modified, c.documentStaysOpen);
         EXPECT_EQ(t.ws.DB.Name.empty(), !c.documentStaysOpen);
     }
+}
+
+TEST_F(MainFormTest, SaveOfANewTableAsksBeforeReplacingAFileOfItsName) {
+    WriteFileBytes(config.File("u.pdb"), "the table made earlier");
+    NewTable("u", "2", "2");
+    t.ws.DB.Modified = true;
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(config.path());
+    form->Action("Save1")->trigger(); // the dialog is cancelled
+    std::filesystem::current_path(cwd);
+    ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
+    EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, "u.pdb");
+    EXPECT_EQ(ReadFileBytes(config.File("u.pdb")), "the table made earlier");
+    EXPECT_TRUE(t.ws.DB.Modified);
 }
 
 TEST_F(MainFormTest, NewAsksFirstAndCancelKeepsTheOldTable) {

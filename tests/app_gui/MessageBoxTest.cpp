@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,25 @@ TEST(MessageBox, ALongTextWithoutLineBreaksIsStillWrappedByTheBox) {
         words += "word ";
     }
     EXPECT_TRUE(LinesCutOrWrapped(words).second);
+}
+
+// Enter answers a question with its default button: Yes unless the second is asked for.
+TEST(MessageBox, EnterTakesTheDefaultButton) {
+    TestApplication();
+    QtPlatform platform;
+    for (const auto& [flags, answer] :
+         {std::pair{MB_YESNO | MB_ICONWARNING, IDYES},
+          std::pair{MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, IDNO}}) {
+        QString defaultText;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(platform.Show("Lose the changes?", "Information", flags, MessageOwner::None),
+                  answer)
+            << defaultText.toStdString();
+    }
 }
 
 } // namespace

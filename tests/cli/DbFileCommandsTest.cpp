@@ -193,4 +193,102 @@ TEST_F(DbFileCommandsTest, PrintWritesThePagesThroughItsHelper) {
     EXPECT_NE(missing.err.find("There was an error opening the file."), std::string::npos);
 }
 
+TEST_F(DbFileCommandsTest, CopyKeepsThePreviousTargetAndNeverWritesOverItsInput) {
+    const std::string good = folder.File("good.pdb");
+    const std::string other = folder.File("other.pdb");
+    WriteFileBytes(good, PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
+    WriteFileBytes(other, PdbBuilder::Table({"B"}, {}, {{"y"}}).Build());
+    const std::string out = folder.File("out.pdb");
+    ASSERT_EQ(Tabrix("copy " + Quoted(other) + " " + Quoted(out)).exitCode, 0);
+    const std::string first = ReadFileBytes(out);
+    const CommandResult again = Tabrix("copy " + Quoted(good) + " " + Quoted(out));
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(ReadFileBytes(folder.File("out.pd_")), first); // as Save keeps it
+
+    // The input itself, by its name or through a link: refused, the file untouched.
+    const std::string before = ReadFileBytes(good);
+    ASSERT_EQ(::symlink(good.c_str(), folder.File("link.pdb").c_str()), 0);
+    for (const std::string& target : {good, folder.File("link.pdb")}) {
+        const CommandResult same = Tabrix("copy " + Quoted(good) + " " + Quoted(target));
+        EXPECT_EQ(same.exitCode, 1);
+        EXPECT_EQ(same.err, "tabrix: " + target + ": IN and OUT are the same file\n");
+        EXPECT_EQ(ReadFileBytes(good), before);
+        EXPECT_FALSE(std::ifstream(folder.File("good.pd_")).good());
+    }
+}
+
+TEST_F(DbFileCommandsTest, AFailedWriteNamesTheFileThatStoodInTheWay) {
+    const std::string good = folder.File("good.pdb");
+    WriteFileBytes(good, PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
+    const std::string save = "\nThere was an error in saving the file. This may be caused by an "
+                             "invalid filename or a full or write protected disk.\n";
+    // A name whose backup name cannot exist: written once, then refused for the backup.
+    const std::string longName = folder.File(std::string(253, 'n'));
+    EXPECT_EQ(Tabrix("copy " + Quoted(good) + " " + Quoted(longName)).exitCode, 0);
+    CommandResult run = Tabrix("copy " + Quoted(good) + " " + Quoted(longName));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tabrix: " + longName + ".pd_: File name too long" + save);
+
+    // A folder of the backup's name.
+    const std::string out = folder.File("out.pdb");
+    WriteFileBytes(out, "previous");
+    ::mkdir(folder.File("out.pd_").c_str(), 0755);
+    run = Tabrix("copy " + Quoted(good) + " " + Quoted(out));
+    EXPECT_EQ(run.err, "tabrix: " + folder.File("out.pd_") + ": Is a directory" + save);
+    EXPECT_EQ(ReadFileBytes(out), "previous");
+
+    // A loop of links.
+    const std::string loop = folder.File("loop.pdb");
+    ASSERT_EQ(::symlink("loop.pdb", loop.c_str()), 0);
+    run = Tabrix("copy " + Quoted(good) + " " + Quoted(loop));
+    EXPECT_EQ(run.err, "tabrix: " + loop + ": Too many levels of symbolic links" + save);
+
+    // A FIFO as the input.
+    const std::string fifo = folder.File("pipe.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    run = Tabrix("info " + Quoted(fifo));
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
+              "tabrix: " + fifo + ": not a regular file\n");
+    EXPECT_NE(run.err.find("There was an error opening the file."), std::string::npos);
+}
+
+TEST_F(DbFileCommandsTest, AReadOnlyTargetIsRefusedAsTheShellRefusesIt) {
+    // Root may write anything: the copy runs as an ordinary user where this test is root.
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 "
+                                                  "--clear-groups "
+                                                : "";
+    ::chmod(folder.path().c_str(), 0777);
+    const std::string good = folder.File("good.pdb");
+    WriteFileBytes(good, PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
+    ::chmod(good.c_str(), 0644);
+    const std::string readOnly = folder.File("ro.pdb");
+    WriteFileBytes(readOnly, "kept");
+    ::chmod(readOnly.c_str(), 0444);
+    if (!asUser.empty()) {
+        ASSERT_EQ(::chown(readOnly.c_str(), 65534, 65534), 0);
+    }
+    const std::string out = folder.File("stdout"), err = folder.File("stderr");
+    const std::string command = asUser + "'" + program + "' copy " + Quoted(good) + " " +
+                                Quoted(readOnly) + " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    const std::string said = ReadFileBytes(err);
+    EXPECT_EQ(said.substr(0, said.find('\n') + 1), "tabrix: " + readOnly + ": Permission denied\n");
+    EXPECT_NE(said.find("There was an error in saving the file."), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(readOnly), "kept");
+}
+
+TEST_F(DbFileCommandsTest, InfoJsonEscapesDelAndC1Controls) {
+    const std::string path = folder.File("c1.pdb");
+    // 0x81 and 0x9D stand for no character in Windows-1252: they come out as C1 controls.
+    WriteFileBytes(path,
+                   PdbBuilder::Table({"A\x7F", "B\x81"}, {}, {{"x"}}).Name("N\x9D\x7F").Build());
+    const CommandResult run = Tabrix("info --json " + Quoted(path));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"name\": \"N\\u009d\\u007f\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"name\": \"A\\u007f\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"name\": \"B\\u0081\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x7F'), std::string::npos);
+}
+
 } // namespace

@@ -228,4 +228,35 @@ TEST_F(ExchangeCommandsTest, PrintsEveryPageIntoOnePdfWithNothingOnStandardError
     EXPECT_EQ(found, pages);
 }
 
+TEST_F(ExchangeCommandsTest, ImportKeepsThePreviousTableAndNeverWritesOverItsText) {
+    WriteFileBytes(folder.File("a.csv"), "\"A\"\r\n\"1\"\r\n");
+    WriteFileBytes(folder.File("b.csv"), "\"B\"\r\n\"2\"\r\n");
+    ASSERT_EQ(Run("import a.csv t.pdb"), 0) << errors;
+    const std::string first = ReadFileBytes(folder.File("t.pdb"));
+    ASSERT_EQ(Run("import b.csv t.pdb"), 0) << errors;
+    EXPECT_EQ(ReadFileBytes(folder.File("t.pd_")), first);
+
+    // The text itself as the target: refused, the text kept.
+    EXPECT_EQ(Run("import a.csv a.csv"), 1);
+    EXPECT_EQ(errors, "tabrix: a.csv: IN and OUT are the same file\n");
+    EXPECT_EQ(ReadFileBytes(folder.File("a.csv")), "\"A\"\r\n\"1\"\r\n");
+    EXPECT_EQ(Run("export t.pdb t.pdb"), 1);
+    EXPECT_EQ(errors, "tabrix: t.pdb: IN and OUT are the same file\n");
+}
+
+TEST_F(ExchangeCommandsTest, ImportWarnsOfFieldsCutToTheLengthOfACell) {
+    const std::string longField(5000, 'x');
+    for (const char* format : {"", "--format rfc4180 "}) {
+        WriteFileBytes(folder.File("long.csv"),
+                       "A,B\r\n1,2\r\n3," + longField + "\r\n" + longField + ",4\r\n");
+        ASSERT_EQ(Run(std::string("import ") + format + "long.csv t.pdb"), 0) << errors;
+        EXPECT_EQ(errors, "tabrix: long.csv: warning: 2 fields were longer than 1000 characters "
+                          "and were cut to 1000 (the first in record 2, field 2)\n")
+            << format;
+    }
+    WriteFileBytes(folder.File("short.csv"), "A\r\n" + std::string(1000, 'y') + "\r\n");
+    ASSERT_EQ(Run("import short.csv t.pdb"), 0);
+    EXPECT_EQ(errors, "");
+}
+
 } // namespace

@@ -10,7 +10,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tabrix;
 
@@ -132,6 +134,47 @@ TEST_F(InstallCommandTest, FailuresAndUsageErrors) {
         EXPECT_EQ(run.out, "") << c.what;
         EXPECT_FALSE(fs::exists(home.InstallList())) << c.what;
     }
+}
+
+TEST_F(InstallCommandTest, TheCopyReplacesALinkInItsFolderAndWritesNothingElsewhere) {
+    TempFolder elsewhere;
+    const std::string unrelated = elsewhere.File("unrelated.pdb");
+    WriteFileBytes(unrelated, "not yours");
+    fs::create_directories(home.CopyFolder());
+    const std::string copy = home.CopyFolder() + "/parts.pdb";
+    ASSERT_EQ(::symlink(unrelated.c_str(), copy.c_str()), 0);
+    const CommandResult run = Tabrix("install '" + Table() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFileBytes(unrelated), "not yours");
+    EXPECT_FALSE(fs::is_symlink(copy));
+    TestWorkspace reopened;
+    OpenDatabase(reopened.ws, copy);
+    EXPECT_EQ(TableCells(reopened.ws),
+              (std::vector<std::vector<std::string>>{{"Part", "Qty"}, {"bolt", "12"}}));
+    EXPECT_FALSE(fs::exists(home.CopyFolder() + "/parts.pd_")); // a copy keeps no backup
+}
+
+TEST_F(InstallCommandTest, ARefusedListLeavesNoCopy) {
+    ASSERT_EQ(::mkfifo(home.InstallList().c_str(), 0600), 0);
+    const CommandResult run = Tabrix("install '" + Table() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(home.CopyFolder() + "/parts.pdb"));
+}
+
+TEST_F(InstallCommandTest, WithoutAHomeNothingIsReadOrWrittenHere) {
+    // Run in an empty folder with neither HOME nor XDG_CONFIG_HOME: no "./.config" appears.
+    const std::string here = home.folder.File("here");
+    fs::create_directories(here);
+    const std::string err = home.folder.File("stderr");
+    const std::string command =
+        "cd '" + here + "' && env -u HOME -u XDG_CONFIG_HOME JPILOT_HOME='" + *home.env.jpilotHome +
+        "' '" + program + "' install '" + Table() + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(ReadFileBytes(err).find("HOME"), std::string::npos) << ReadFileBytes(err);
+    EXPECT_TRUE(fs::is_empty(here));
+    EXPECT_FALSE(fs::exists(home.InstallList()));
 }
 
 } // namespace

@@ -420,6 +420,30 @@ TEST_F(OpenDatabaseTest, FilesThatCannotBeOpenedAreReportedAndChangeNothing) {
     EXPECT_EQ(t.platform.hourglassChanges, 0);
 }
 
+TEST_F(OpenDatabaseTest, TheMessageKeepsItsTextAndNamesTheFileAndWhyBelow) {
+    const std::string truncated = folder.File("cut.pdb");
+    const std::string whole = PdbBuilder::Table({"A"}, {}, {{"x"}, {"y"}}).Build();
+    WriteFileBytes(truncated, whole.substr(0, 82)); // cut within its record list
+    const std::string fifo = folder.File("pipe.pdb");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string details;
+    } cases[] = {
+        {folder.File("gone.pdb"), folder.File("gone.pdb") + ": No such file or directory"},
+        {folder.path(), folder.path() + ": Is a directory"},
+        {fifo, fifo + ": not a regular file"},
+        {truncated, truncated + ": record list points past the end of the file"},
+    };
+    for (const auto& c : cases) {
+        t.platform.messages.clear();
+        OpenDatabase(t.ws, c.path);
+        ASSERT_EQ(t.platform.messages.size(), 1u) << c.path;
+        EXPECT_EQ(t.platform.messages[0].details, c.details);
+        EXPECT_EQ(t.platform.messages[0].flags, unsigned{MB_ICONERROR});
+    }
+}
+
 TEST_F(OpenDatabaseTest, CancelOrDeclineChangesNothing) {
     FillTable(t.ws, {{"A"}, {"edited"}});
     t.ws.DB.Modified = true;

@@ -326,8 +326,52 @@ TEST_F(SaveDatabaseTest, ABackupThatCannotBeMadeStopsTheSave) {
     ASSERT_EQ(::mkdir(folder.File("db.pd_").c_str(), 0755), 0); // a folder of the backup's name
     EXPECT_FALSE(SaveDatabase(t.ws));
     EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
+    // Below the message: which file stood in the way, and why.
+    EXPECT_EQ(t.platform.messages[0].details, folder.File("db.pd_") + ": Is a directory");
+    EXPECT_EQ(t.platform.messages[0].caption, "Save Error");
     EXPECT_EQ(ReadFileBytes(folder.File("db.pdb")), "previous");
     EXPECT_TRUE(fs::is_directory(folder.File("db.pd_")));
+}
+
+// Runs in `folder` as the current folder, where a new table's plain name leads.
+struct CurrentFolder {
+    explicit CurrentFolder(const std::string& folder) : previous(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~CurrentFolder() { fs::current_path(previous); }
+    fs::path previous;
+};
+
+TEST_F(SaveDatabaseTest, TheFirstSaveOfANewTableNeverReplacesAnotherFile) {
+    CurrentFolder here(folder.path());
+    WriteFileBytes("u.pdb", "the table made earlier");
+    ASSERT_TRUE(CreateNewTable(t.ws, "u", "2", "1"));
+    OpenNewTable(t.ws);
+    t.ws.DB.Modified = true;
+    // The name is taken: Save asks, with that name; cancelled, nothing is written.
+    EXPECT_FALSE(SaveDatabase(t.ws));
+    ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
+    EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, "u.pdb");
+    EXPECT_EQ(ReadFileBytes("u.pdb"), "the table made earlier");
+    EXPECT_FALSE(fs::exists("u.pd_"));
+    // Another name picked: written there, and later Saves go there without asking.
+    t.platform.dialogAnswers.push_back({folder.File("u2.pdb")});
+    ASSERT_TRUE(SaveDatabase(t.ws));
+    t.ws.StringGrid.SetCell(1, 1, "edited");
+    ASSERT_TRUE(SaveDatabase(t.ws));
+    EXPECT_EQ(t.platform.dialogsShown.size(), 2u);
+    EXPECT_TRUE(fs::exists(folder.File("u2.pd_")));
+    EXPECT_EQ(ReadFileBytes("u.pdb"), "the table made earlier");
+
+    // A name still free is written without a dialog, and the table's own file from then on.
+    ASSERT_TRUE(CreateNewTable(t.ws, "v", "2", "1"));
+    OpenNewTable(t.ws);
+    ASSERT_TRUE(SaveDatabase(t.ws));
+    const std::string first = ReadFileBytes("v.pdb");
+    t.ws.StringGrid.SetCell(1, 1, "edited");
+    ASSERT_TRUE(SaveDatabase(t.ws));
+    EXPECT_EQ(t.platform.dialogsShown.size(), 2u);
+    EXPECT_EQ(ReadFileBytes("v.pd_"), first);
 }
 
 TEST_F(SaveDatabaseTest, LinksAreWrittenThroughAndSpecialFilesDirectly) {

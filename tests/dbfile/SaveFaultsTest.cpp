@@ -134,9 +134,14 @@ TEST_F(SaveFaults, AKilledSaveLeavesACompleteVersionOnDisk) {
             FaultHookScope kill(StopAt(point, FaultAction::Kill));
             EXPECT_NE(Save(target, *next), WriteOutcome::Written);
         }
-        EXPECT_TRUE(Bytes(target) == *previous);
+        // The target is the previous or the new version; the backup the older one, or the
+        // previous one once the new file is in place.
+        const std::string now = Bytes(target);
         const std::string kept = Bytes(backup);
-        EXPECT_TRUE(kept == *older || kept == *previous);
+        const bool replaced = now == Encode(*next);
+        EXPECT_TRUE(now == *previous || replaced);
+        EXPECT_TRUE(kept == *older || (replaced && kept == *previous));
+        WriteFileBytes(target, *previous);
         WriteFileBytes(backup, *older);
     }
 }

@@ -114,6 +114,82 @@ TEST(SharedRecords, AHugeSparseFileIsReadOnlyWhereItsRecordsAre) {
     grid = TStringGrid();
     FillGridFromDatabase(grid, spreadContents, spreadImage.View());
     EXPECT_EQ(grid.Cell(1, 2000), "row1999");
+
+    // Read for its outline, each record is checked and given back: the memory stays that of
+    // the front, however many records lie far apart.
+    SparseFileImage outlineImage;
+    DatabaseContents outline;
+    ASSERT_EQ(ReadDatabaseImage(spreadFile, outlineImage, outline, ioError, DatabasePart::Outline),
+              ReadError::None);
+    EXPECT_EQ(ioError, 0);
+    EXPECT_EQ(outline.Records.size(), 2000u);
+    EXPECT_EQ(outline.FieldNames[1], "A");
+    EXPECT_LE(outlineImage.BytesLoaded(), 8u * SparseFileImage::BlockSize);
+    // A broken record far out is still found.
+    const int broken = ::open(path.c_str(), O_WRONLY);
+    ASSERT_EQ(::pwrite(broken, "XXXX", 4, 1'000'000 + 1500 * 1'000'000), 4);
+    ::close(broken);
+    ReadableFile brokenFile;
+    ASSERT_EQ(OpenForReading(path, brokenFile), OpenStatus::Opened);
+    SparseFileImage brokenImage;
+    EXPECT_EQ(ReadDatabaseImage(brokenFile, brokenImage, outline, ioError, DatabasePart::Outline),
+              ReadError::Record);
+}
+
+TEST(SharedRecords, RecordsFarApartAreCopiedOutAndReadAsTheWholeFileReadsThem) {
+    // Records 64 KB apart, listed in reverse order, one named twice, one with more cells than
+    // the table has fields, and the last one running to the end of the file without its NUL.
+    TempFolder folder;
+    const std::string path = folder.File("apart.pdb");
+    PdbBuilder spread;
+    spread.Record(PdbBuilder::Labels, PdbRecord({"A", "B"}));
+    constexpr int Records = 200;
+    const auto at = [](int r) { return static_cast<std::uint32_t>(1'000'000 + r * 65'536); };
+    for (int r = Records - 1; r >= 0; --r) {
+        spread.Entry(at(r), PdbBuilder::Row);
+    }
+    spread.Entry(at(7), PdbBuilder::Row);
+    WriteFileBytes(path, spread.Build());
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    for (int r = 0; r < Records; ++r) {
+        std::string record = r == 5 ? PdbRecord({"x", "y", "extra"})
+                                    : PdbRecord({"row" + std::to_string(r), std::to_string(r)});
+        if (r == Records - 1) {
+            record = PdbRecord({"last", "no end"});
+            record.resize(record.size() - 2); // without its NUL and trailer
+        }
+        ASSERT_EQ(::pwrite(fd, record.data(), record.size(), at(r)),
+                  static_cast<ssize_t>(record.size()));
+    }
+    ::close(fd);
+
+    ReadableFile file;
+    ASSERT_EQ(OpenForReading(path, file), OpenStatus::Opened);
+    const DatabaseImage image = ReadDatabaseFile(file);
+    ASSERT_TRUE(image.Ok());
+    // Only the front stays loaded; the rows live in their copies.
+    EXPECT_LE(image.bytes->BytesLoaded(), 4u * SparseFileImage::BlockSize);
+    TStringGrid read;
+    FillGridFromDatabase(read, image.contents, image.bytes);
+
+    // The same file read whole into memory, with nothing copied out.
+    DatabaseContents whole;
+    const std::string bytes = ReadFileBytes(path);
+    ASSERT_EQ(ParseDatabase(bytes, whole), ReadError::None);
+    EXPECT_TRUE(whole.ScatteredRows.empty());
+    TStringGrid reference;
+    FillGridFromDatabase(reference, whole, bytes);
+    ASSERT_EQ(read.RowCount(), Records + 2);
+    ASSERT_EQ(read.RowCount(), reference.RowCount());
+    for (int r = 1; r < read.RowCount(); ++r) {
+        for (int c = 1; c < read.ColCount(); ++c) {
+            ASSERT_EQ(read.Cell(c, r), reference.Cell(c, r)) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(read.Cell(1, 1), "last");
+    EXPECT_EQ(read.Cell(2, 1), "no end");
+    EXPECT_EQ(read.Cell(1, Records + 1), "row7");
+    EXPECT_TRUE(read.RowCells(Records + 1).SharesBlockWith(read.RowCells(Records - 7)));
 }
 
 } // namespace

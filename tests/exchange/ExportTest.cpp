@@ -136,6 +136,7 @@ TEST_F(ExportTest, ReportsAFailedWriteAndKeepsModified) {
     EXPECT_EQ(t.platform.messages[0].text, SaveError);
     EXPECT_EQ(t.platform.messages[0].caption, "Error");
     EXPECT_EQ(t.platform.messages[0].flags, MB_ICONERROR | MB_OK);
+    EXPECT_EQ(t.platform.messages[0].details, "/dev/full: No space left on device");
     EXPECT_TRUE(t.ws.DB.Modified);
     EXPECT_EQ(t.ws.DB.FileName, "full");
     struct stat status {};

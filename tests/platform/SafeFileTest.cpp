@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <set>
 #include <thread>
 
@@ -158,13 +160,18 @@ TEST_F(SafeFileWrite, AKilledWriteLeavesACompleteVersionAndItsLeftoversGoNextTim
             });
             EXPECT_FALSE(Write(target, "new", ".pd_"));
         }
-        EXPECT_EQ(ReadFileBytes(target), "previous");
+        // Each name holds a complete version: the target the previous or the new file, the
+        // backup the older one or the previous one, never both names the same version.
+        const std::string now = ReadFileBytes(target);
         const std::string kept = ReadFileBytes(backup);
-        EXPECT_TRUE(kept == "older backup" || kept == "previous") << kept;
+        EXPECT_TRUE((now == "previous" && kept == "older backup") ||
+                    (now == "new" && (kept == "older backup" || kept == "previous")))
+            << now << " / " << kept;
         // The next write to the folder clears what the killed one left.
         ASSERT_TRUE(Write(folder.File("other.pdb"), "x"));
         EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.pdb", "t.pd_", "other.pdb"}));
         ::unlink(folder.File("other.pdb").c_str());
+        WriteFileBytes(target, "previous");
         WriteFileBytes(backup, "older backup");
     }
 }
@@ -179,6 +186,16 @@ TEST_F(SafeFileWrite, TemporaryFilesOfAWriteInProgressStay) {
     ASSERT_TRUE(Write(target, "new", ".pd_"));
     EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.pdb", "t.pd_", ".tabrix-1-1.tmp"}));
     ::close(fd);
+}
+
+TEST_F(SafeFileWrite, ATargetAnotherProgramHoldsLockedIsWrittenWithoutWaiting) {
+    const int other = ::open(target.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    ASSERT_TRUE(Write(target, "new", ".pd_")); // the previous file is copied aside
+    ::close(other);
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(ReadFileBytes(backup), "previous");
+    EXPECT_EQ(Names(folder.path()), (std::set<std::string>{"t.pdb", "t.pd_"}));
 }
 
 TEST_F(SafeFileWrite, ABackupThatCannotBeMadeStopsTheWrite) {
@@ -290,6 +307,7 @@ TEST(SafeFileSpecialTargets, AreWrittenDirectlyAndNeverReplaced) {
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
     EXPECT_FALSE(Write("/proc/self/fd/" + std::to_string(ends[1]), "x"));
+    EXPECT_EQ(LastWriteProblem().error, EPIPE); // the reason the write itself met
     ::close(ends[1]);
 
     // A descriptor of this process (what /dev/stdout points to) is written as it is.
@@ -323,6 +341,173 @@ TEST(SafeFileSpecialTargets, AFullDiskLeavesThePreviousFile) {
     EXPECT_EQ(ReadFileBytes(target), "previous");
     EXPECT_EQ(Names(folder.path()), std::set<std::string>{"t.pdb"});
     ::umount2(folder.path().c_str(), MNT_DETACH);
+}
+
+// A version a writer of the side-by-side test writes: which writer, which round, and enough
+// bytes that a torn or mixed file shows.
+std::string Version(int writer, int round) {
+    std::string text = "writer " + std::to_string(writer) + " round " + std::to_string(round);
+    return text + std::string(3000 + writer * 7 + round, static_cast<char>('a' + writer));
+}
+
+// Runs `rounds` writes of `target` in a child process; exits 0 when every write succeeded
+// and, for a target of its own, left exactly what it wrote and the version before as backup.
+pid_t StartWriter(const std::string& target, int writer, int rounds, bool ownTarget) {
+    const pid_t child = ::fork();
+    if (child != 0) {
+        return child;
+    }
+    int failures = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        if (!Write(target, Version(writer, round), ".pd_")) {
+            ++failures;
+            continue;
+        }
+        if (ownTarget && (ReadFileBytes(target) != Version(writer, round) ||
+                          (round > 1 && ReadFileBytes(ChangeFileExt(target, ".pd_")) !=
+                                            Version(writer, round - 1)))) {
+            ++failures;
+        }
+    }
+    ::_exit(failures == 0 ? 0 : 1);
+}
+
+TEST(SafeFileSideBySide, WritersInOneFolderNeitherFailNorLoseEachOthersFiles) {
+    TempFolder folder;
+    constexpr int OwnWriters = 6;
+    constexpr int SharedWriters = 3;
+    constexpr int Rounds = 60;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < OwnWriters; ++writer) {
+        children.push_back(StartWriter(folder.File("own" + std::to_string(writer) + ".pdb"), writer,
+                                       Rounds, true));
+    }
+    // Three writers of one file, as three installs of one table are.
+    for (int writer = OwnWriters; writer < OwnWriters + SharedWriters; ++writer) {
+        children.push_back(StartWriter(folder.File("shared.pdb"), writer, Rounds, false));
+    }
+    for (const pid_t child : children) {
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << child;
+    }
+    for (int writer = 0; writer < OwnWriters; ++writer) {
+        const std::string own = folder.File("own" + std::to_string(writer));
+        EXPECT_EQ(ReadFileBytes(own + ".pdb"), Version(writer, Rounds));
+        EXPECT_EQ(ReadFileBytes(own + ".pd_"), Version(writer, Rounds - 1));
+    }
+    // The shared file and its backup are each one complete version of one of its writers.
+    auto known = [&](const std::string& bytes) {
+        for (int writer = OwnWriters; writer < OwnWriters + SharedWriters; ++writer) {
+            for (int round = 1; round <= Rounds; ++round) {
+                if (bytes == Version(writer, round)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(known(ReadFileBytes(folder.File("shared.pdb"))));
+    EXPECT_TRUE(known(ReadFileBytes(folder.File("shared.pd_"))));
+    EXPECT_EQ(Names(folder.path()).size(), 2u * (OwnWriters + 1)); // nothing left over
+}
+
+TEST(SafeFileSideBySide, AKeptAsideNameOfALiveWriterIsNotTakenForALeftover) {
+    TempFolder folder;
+    const std::string target = folder.File("t.pdb");
+    WriteFileBytes(target, "previous");
+    WriteFileBytes(folder.File("t.pd_"), "older backup");
+    // While this writer has the previous file aside and is about to place the new one,
+    // another write in the folder runs its clean-up.
+    const std::string other = folder.File("other.pdb");
+    FaultHookScope interleave([other](WriteStep step, std::uint64_t) {
+        if (step == WriteStep::Replace || step == WriteStep::PlaceBackup) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const std::string path = other; // the hook goes: keep what it holds
+                FaultHookScope none(nullptr);
+                ::_exit(Write(path, "x") ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        }
+        return FaultAction::Proceed;
+    });
+    ASSERT_TRUE(Write(target, "new", ".pd_"));
+    EXPECT_EQ(ReadFileBytes(target), "new");
+    EXPECT_EQ(ReadFileBytes(folder.File("t.pd_")), "previous");
+}
+
+// Whether a write of `target` is refused with EACCES and leaves it as it was.
+bool RefusedAsReadOnly(const std::string& target) {
+    const WriteOutcome outcome =
+        WriteFileSafely(target, {".pd_"}, [](FileOutput& out) { return out.Append("new"); });
+    return outcome == WriteOutcome::OpenFailed && ReadFileBytes(target) == "kept" &&
+           LastWriteProblem().path == target && LastWriteProblem().error == EACCES;
+}
+
+TEST(SafeFileTargets, AReadOnlyFileIsRefusedWithItsReason) {
+    TempFolder folder;
+    const std::string target = folder.File("ro.pdb");
+    WriteFileBytes(target, "kept");
+    ::chmod(target.c_str(), 0444);
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(RefusedAsReadOnly(target));
+        return;
+    }
+    // Root may write anything: the write runs as an ordinary user, who owns the file.
+    ::chmod(folder.path().c_str(), 0777);
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool asUser = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(asUser && RefusedAsReadOnly(target) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(SafeFileTargets, TheReasonNamesTheBackupWhenItIsInTheWay) {
+    TempFolder folder;
+    // A name whose backup name is longer than a file name may be: the first write makes it,
+    // the second cannot keep a backup and says why.
+    const std::string target = folder.File(std::string(253, 'n'));
+    ASSERT_TRUE(Write(target, "first", ".pd_"));
+    EXPECT_FALSE(Write(target, "second", ".pd_"));
+    EXPECT_EQ(ReadFileBytes(target), "first");
+    EXPECT_EQ(LastWriteProblem().path, target + ".pd_");
+    EXPECT_EQ(LastWriteProblem().error, ENAMETOOLONG);
+
+    // A folder, or a link, of the backup's name.
+    const std::string table = folder.File("t.pdb");
+    WriteFileBytes(table, "previous");
+    const std::string backup = folder.File("t.pd_");
+    ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0);
+    EXPECT_FALSE(Write(table, "new", ".pd_"));
+    EXPECT_EQ(LastWriteProblem().path, backup);
+    EXPECT_EQ(LastWriteProblem().error, EISDIR);
+    ::rmdir(backup.c_str());
+    ASSERT_EQ(::symlink("elsewhere", backup.c_str()), 0);
+    EXPECT_FALSE(Write(table, "new", ".pd_"));
+    EXPECT_EQ(LastWriteProblem().path, backup);
+    EXPECT_EQ(ReadFileBytes(table), "previous");
+
+    // A loop of links at the target, and a failed final rename, name the target.
+    const std::string loop = folder.File("loop.pdb");
+    ASSERT_EQ(::symlink("loop.pdb", loop.c_str()), 0);
+    EXPECT_FALSE(Write(loop, "x"));
+    EXPECT_EQ(LastWriteProblem().path, loop);
+    EXPECT_EQ(LastWriteProblem().error, ELOOP);
+    {
+        FaultHookScope fault([](WriteStep step, std::uint64_t) {
+            return step == WriteStep::Replace ? FaultAction::Fail : FaultAction::Proceed;
+        });
+        EXPECT_FALSE(Write(table, "new"));
+    }
+    EXPECT_EQ(LastWriteProblem().path, table);
+    EXPECT_EQ(LastWriteProblem().error, ENOSPC);
 }
 
 } // namespace

@@ -60,7 +60,11 @@ TEST(JPilotFolder, ComesFromJPilotHomeElseHome) {
         {"JPILOT_HOME wins over HOME", {"/j", "/h", {}}, "/j/.jpilot"},
         {"HOME alone", {{}, "/h", {}}, "/h/.jpilot"},
         {"a trailing slash is not doubled", {"/j/", "/h", {}}, "/j/.jpilot"},
-        {"an empty JPILOT_HOME still counts as set", {"", "/h", {}}, "/.jpilot"},
+        // An empty or relative value leads nowhere the user meant: it counts as unset.
+        {"an empty JPILOT_HOME", {"", "/h", {}}, "/h/.jpilot"},
+        {"a relative JPILOT_HOME", {"j", "/h", {}}, "/h/.jpilot"},
+        {"a relative HOME", {{}, "h", {}}, std::nullopt},
+        {"an empty HOME", {"", "", {}}, std::nullopt},
         {"neither", {{}, {}, "/x"}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -157,8 +161,11 @@ TEST(InstallList, KeepsTheLinesAlreadyThereByteForByte) {
         {"listed as the last line without LF", "/a.prc\n/i/parts.pdb", "/a.prc\n/i/parts.pdb"},
         {"a longer line is not the same line", "/i/parts.pdb.old\n/x/i/parts.pdb\n",
          "/i/parts.pdb.old\n/x/i/parts.pdb\n/i/parts.pdb\n"},
-        {"a line with a CR is not the same line", "/i/parts.pdb\r\n",
-         "/i/parts.pdb\r\n/i/parts.pdb\n"},
+        // A list edited elsewhere may end its lines in CR LF: still the same line.
+        {"a line ending in CR LF is the same line", "/a.prc\r\n/i/parts.pdb\r\n",
+         "/a.prc\r\n/i/parts.pdb\r\n"},
+        {"a CR elsewhere makes another line", "/i/parts.pdb\r\r\n",
+         "/i/parts.pdb\r\r\n/i/parts.pdb\n"},
     };
     for (const Case& c : cases) {
         JPilotHome j;
@@ -205,6 +212,31 @@ TEST(InstallList, RefusesPathsALineCannotHoldAndWritesNothing) {
     JPilotHome j;
     EXPECT_EQ(AddToInstallList(j.List(), longest).outcome, Outcome::Added) << "998 bytes fit";
     EXPECT_EQ(ReadFileBytes(j.List()), longest + "\n");
+}
+
+TEST(InstallList, ALinkIsRefusedAndNothingIsWrittenWhereItPoints) {
+    TempFolder outside;
+    const struct {
+        const char* what;
+        bool targetExists;
+    } cases[] = {{"a link to a file", true}, {"a dangling link", false}};
+    for (const auto& c : cases) {
+        JPilotHome j;
+        const std::string pointedAt = outside.File(c.targetExists ? "kept" : "never-made");
+        if (c.targetExists) {
+            WriteFileBytes(pointedAt, "not a list\n");
+        }
+        ASSERT_EQ(::symlink(pointedAt.c_str(), j.List().c_str()), 0);
+        EXPECT_TRUE(InstallListProblem(j.List())) << c.what;
+        const InstallListResult result = AddToInstallList(j.List(), "/i/parts.pdb");
+        EXPECT_EQ(result.outcome, Outcome::Refused) << c.what;
+        EXPECT_NE(result.message.find("symbolic link"), std::string::npos) << result.message;
+        if (c.targetExists) {
+            EXPECT_EQ(ReadFileBytes(pointedAt), "not a list\n");
+        } else {
+            EXPECT_FALSE(fs::exists(pointedAt)) << c.what;
+        }
+    }
 }
 
 TEST(InstallList, RefusesAListThatIsNoRegularFile) {
@@ -287,6 +319,23 @@ TEST(JPilotInstall, RefusesWithoutLeavingATrace) {
         {"a line break in the file name", true, "pa\nrts.pdb", false, "line break"},
         {"copy folder cannot be made", true, "parts.pdb", true, "Unable to create"},
     };
+    // A list that would refuse the line is found before the copy is written.
+    for (const char* list : {"folder", "fifo", "link"}) {
+        JPilotHome j;
+        TempFolder data;
+        j.env.xdgDataHome = data.path();
+        if (std::string(list) == "folder") {
+            fs::create_directory(j.List());
+        } else if (std::string(list) == "fifo") {
+            ASSERT_EQ(::mkfifo(j.List().c_str(), 0600), 0);
+        } else {
+            ASSERT_EQ(::symlink(data.File("elsewhere").c_str(), j.List().c_str()), 0);
+        }
+        const JPilotInstallPlan plan = PrepareJPilotInstall(j.env, "parts.pdb");
+        EXPECT_FALSE(plan.target) << list;
+        EXPECT_NE(plan.message.find("install list"), std::string::npos) << plan.message;
+        EXPECT_FALSE(fs::exists(data.File("Tabrix-PC/install"))) << list;
+    }
     for (const Case& c : cases) {
         JPilotHome j;
         TempFolder data;

@@ -8,8 +8,9 @@ bool ConfirmDiscardChanges(Session& ws) {
     if (!ws.DB.Modified) {
         return false;
     }
+    // Enter keeps the changes: losing them takes the deliberate Yes.
     return ws.platform.messages.Show(UnsavedChangesText, CaptionInformation,
-                                     MB_ICONWARNING | MB_YESNO) == IDNO;
+                                     MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDNO;
 }
 
 void SetDocumentOpen(Session& ws, bool open) {
@@ -17,6 +18,7 @@ void SetDocumentOpen(Session& ws, bool open) {
         ws.DB.FileName.clear();
     }
     ws.DocumentOpen = open;
+    ws.FileNameOnly = false;
     // A table that opens (New, Open, Import) or closes starts a fresh history.
     ws.History.Clear();
     if (ws.shell) {

@@ -50,6 +50,10 @@ struct Session {
 
     // A document is open while this is true (what the enabled Save command shows).
     bool DocumentOpen = false;
+    // The document's file name is a name only, with no file of the document's own behind
+    // it (File > New, or Export renamed it): a Save that would replace a file already at
+    // that name asks for the target instead. Cleared once a Save has written the file.
+    bool FileNameOnly = false;
 
     FileDialogState OpenDialog;     // opening a database
     FileDialogState SaveDialog;     // saving a database

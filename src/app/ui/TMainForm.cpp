@@ -643,7 +643,19 @@ void TMainForm::Install1Click() {
     }
 }
 void TMainForm::Import1Click() {
-    WarnLostCharacters(ImportDelimitedText(ws_));
+    const ImportNotices notices = ImportDelimitedText(ws_);
+    WarnLostCharacters(notices.lostCharacters);
+    if (notices.cutFields.count > 0) {
+        // Shown as the "?" notice is, after it when both apply.
+        QString text = ToQString(ImportCutText(notices.cutFields));
+        if (notices.lostCharacters > 0) {
+            text = StatusBar1->currentMessage() + "; " + text;
+        }
+        StatusBar1->showMessage(text, 10000);
+        if (notices.lostCharacters == 0) {
+            ws_.platform.sound.Beep();
+        }
+    }
 }
 void TMainForm::Export1Click() {
     ExportDelimitedText(ws_);

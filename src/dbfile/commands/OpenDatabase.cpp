@@ -3,6 +3,7 @@
 
 #include "app/commands/DocumentState.h"
 #include "dbfile/DatabaseReader.h"
+#include "platform/File.h"
 #include "platform/Texts.h"
 
 namespace tabrix {
@@ -38,12 +39,20 @@ void OpenDatabaseAsChosen(Session& ws, const std::string& path) {
 void LoadDatabaseFile(Session& ws, const std::string& file) {
     ReadableFile handle;
     if (!OpenDatabaseFile(file, handle)) {
-        ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
+        // The message as it always reads; which file and why below it.
+        const std::string reason = UnreadableReason(file);
+        if (reason.empty()) {
+            ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
+        } else {
+            ws.platform.messages.ShowWithDetails(OpenErrorText, CaptionError, MB_ICONERROR,
+                                                 file + ": " + reason);
+        }
         return;
     }
 
     int ioError = 0;
     std::string problem;
+    std::string reason;
     {
         HourglassScope hourglass(ws.platform.cursor);
         const DatabaseImage image = ReadDatabaseFile(handle);
@@ -54,11 +63,13 @@ void LoadDatabaseFile(Session& ws, const std::string& file) {
         } else {
             ioError = image.ioError;
             problem = image.ProblemMessage();
+            reason = ioError != 0 ? FileProblemText(file, ioError)
+                                  : file + ": " + ReadErrorReason(image.error);
         }
     }
     if (!problem.empty()) {
-        ws.platform.messages.Show(problem, ioError != 0 ? ApplicationTitle : CaptionInformation,
-                                  MB_ICONERROR);
+        ws.platform.messages.ShowWithDetails(
+            problem, ioError != 0 ? ApplicationTitle : CaptionInformation, MB_ICONERROR, reason);
         return;
     }
     SetDocumentOpen(ws, true);

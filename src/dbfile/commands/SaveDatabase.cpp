@@ -3,6 +3,7 @@
 
 #include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseWriter.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
@@ -11,7 +12,14 @@ namespace tabrix {
 namespace {
 
 void ShowSaveError(Session& ws) {
-    ws.platform.messages.Show(SaveErrorText, CaptionSaveError, MB_ICONERROR);
+    // The message as it always reads; which file and why below it.
+    const WriteProblem& problem = LastWriteProblem();
+    if (problem.error != 0 && !problem.path.empty()) {
+        ws.platform.messages.ShowWithDetails(SaveErrorText, CaptionSaveError, MB_ICONERROR,
+                                             FileProblemText(problem.path, problem.error));
+    } else {
+        ws.platform.messages.Show(SaveErrorText, CaptionSaveError, MB_ICONERROR);
+    }
 }
 
 // The file the Save As dialog picks, with the extension made ".pdb"; empty when cancelled.
@@ -66,6 +74,7 @@ bool SaveTo(Session& ws, const std::string& path, SaveKind kind) {
     // A copy written elsewhere (Install) leaves the document's own file unsaved.
     if (documentFile) {
         ws.DB.Modified = false;
+        ws.FileNameOnly = false;
     }
     return true;
 }
@@ -76,7 +85,13 @@ bool SaveDatabase(Session& ws) {
     if (ws.DB.FileName.empty()) {
         return SaveDatabaseAs(ws);
     }
-    return SaveTo(ws, ChangeFileExt(ws.DB.FileName, ".pdb"), SaveKind::DocumentFile);
+    const std::string path = ChangeFileExt(ws.DB.FileName, ".pdb");
+    // A name that came without a file (New, Export) may be that of another table in the
+    // current folder: that one is not replaced unasked, the user picks the target.
+    if (ws.FileNameOnly && PathTaken(path)) {
+        return SaveDatabaseAs(ws);
+    }
+    return SaveTo(ws, path, SaveKind::DocumentFile);
 }
 
 bool SaveDatabaseAs(Session& ws) {

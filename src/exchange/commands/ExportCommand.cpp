@@ -3,6 +3,7 @@
 
 #include "exchange/DelimitedText.h"
 #include "exchange/Export.h"
+#include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
@@ -26,9 +27,17 @@ void ExportDelimitedText(Session& ws) {
         ExportDelimitedFile(path, ws.StringGrid, ExportOptionsForFilter(dialog.FilterIndex));
     if (outcome != WriteOutcome::OpenFailed) {
         ws.DB.FileName = ExtractFileName(path);
+        ws.FileNameOnly = true;
     }
     if (outcome != WriteOutcome::Written) {
-        ws.platform.messages.Show(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK);
+        // The message as it always reads; which file and why below it.
+        const WriteProblem& problem = LastWriteProblem();
+        if (problem.error != 0 && !problem.path.empty()) {
+            ws.platform.messages.ShowWithDetails(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK,
+                                                 FileProblemText(problem.path, problem.error));
+        } else {
+            ws.platform.messages.Show(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK);
+        }
         return;
     }
     ws.DB.Modified = false;

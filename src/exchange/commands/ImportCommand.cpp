@@ -4,6 +4,7 @@
 #include "app/commands/DocumentState.h"
 #include "exchange/DelimitedText.h"
 #include "exchange/Import.h"
+#include "platform/File.h"
 #include "platform/Texts.h"
 
 namespace tabrix {
@@ -27,22 +28,28 @@ std::string ImportDefaultExt(int filterIndex) {
     }
 }
 
-std::size_t ImportDelimitedText(Session& ws) {
+ImportNotices ImportDelimitedText(Session& ws) {
     if (ConfirmDiscardChanges(ws)) {
-        return 0;
+        return {};
     }
     FileDialogState& dialog = ws.OpenDialogInEx;
     dialog.Filter = ImportFilter;
     dialog.Title = "Import";
     dialog.DefaultExt = ImportDefaultExt(dialog.FilterIndex);
     if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
-        return 0;
+        return {};
     }
     const std::string path = dialog.FileName;
     std::optional<ImportSource> source = OpenImportFile(path);
     if (!source) {
-        ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR | MB_OK);
-        return 0;
+        const std::string reason = UnreadableReason(path);
+        if (reason.empty()) {
+            ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR | MB_OK);
+        } else {
+            ws.platform.messages.ShowWithDetails(OpenErrorText, CaptionError, MB_ICONERROR | MB_OK,
+                                                 path + ": " + reason);
+        }
+        return {};
     }
     ImportOutcome outcome;
     {
@@ -54,7 +61,7 @@ std::size_t ImportDelimitedText(Session& ws) {
         const unsigned icon =
             outcome.kind == ImportOutcome::FormatProblem ? MB_ICONWARNING : MB_ICONERROR;
         ws.platform.messages.Show(outcome.message, CaptionError, icon | MB_OK);
-        return 0;
+        return {};
     }
     TDB& db = ws.DB;
     db.Date = outcome.date;
@@ -62,7 +69,7 @@ std::size_t ImportDelimitedText(Session& ws) {
     db.Name = outcome.name;
     SetDocumentOpen(ws, true);
     db.Modified = false;
-    return outcome.lost.count;
+    return {outcome.lost.count, outcome.cut};
 }
 
 } // namespace tabrix

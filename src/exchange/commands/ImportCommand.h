@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/commands/Session.h"
+#include "exchange/Import.h"
 
 #include <cstddef>
 #include <string>
@@ -11,8 +12,13 @@ namespace tabrix {
 // File > Import: replaces the table with a delimited text file in the filter's format
 // chosen in `ws.OpenDialogInEx` (see ReadDelimitedFile). A rejected file leaves the table,
 // its name and its Modified flag as they were.
-// Returns the count of characters that became "?" (0 when nothing was imported).
-std::size_t ImportDelimitedText(Session& ws);
+// Returns what the table lost on the way: characters that became "?" and fields cut to the
+// length a cell holds (none when nothing was imported), for the status line.
+struct ImportNotices {
+    std::size_t lostCharacters = 0;
+    ImportLoss cutFields;
+};
+ImportNotices ImportDelimitedText(Session& ws);
 
 // The filter list of the import dialog (comma, semicolon, tab and comma with any extension in
 // the Tabrix format, then standard CSV) and its default extension for a filter index.

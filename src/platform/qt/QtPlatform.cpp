@@ -83,6 +83,9 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
+    if (yesNo) {
+        box.setDefaultButton((flags & MB_DEFBUTTON2) != 0 ? QMessageBox::No : QMessageBox::Yes);
+    }
     KeepLineBreaksOnly(box, body);
     const bool hourglass = hourglass_;
     if (hourglass) {

@@ -60,6 +60,7 @@ void OpenNewTable(Session& ws) {
     ws.StringGrid.SetCol(1);
     ws.StringGrid.SetRow(1);
     SetDocumentOpen(ws, true);
+    ws.FileNameOnly = true; // named after the table, in no folder yet
     ws.DB.Modified = false;
 }
 
