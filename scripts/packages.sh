@@ -7,12 +7,14 @@ packages=()
 for set in "$@"; do
     case "$set" in
     # building and running tabrix-pc and tabrix
+    # (libcups2-dev: jobs go to the print queues through CUPS, to see every refusal)
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-        fonts-dejavu-core) ;;
-    # the tests: GoogleTest, PDF text for the printing tests, and the desktop tools the
-    # install test opens a database with
+        fonts-dejavu-core libcups2-dev) ;;
+    # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the install
+    # test opens a database with, and a print system the printing tests start on their own
+    # socket (cupsd, lpadmin and lpstat, the cups-pdf queue)
     test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
-        desktop-file-utils) ;;
+        desktop-file-utils cups cups-client printer-driver-cups-pdf) ;;
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text

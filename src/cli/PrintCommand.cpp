@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "platform/PaperSize.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -51,23 +53,52 @@ std::string PrintHelperPath() {
 
 int RunPrint(const std::vector<std::string>& arguments) {
     std::vector<std::string> args;
+    // Passed on to the helper as they are, after their check here.
+    std::vector<std::string> options;
+    std::optional<std::string> printer;
     bool singleFile = false;
-    for (const std::string& arg : arguments) {
+    bool singleJob = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        const bool takesValue = arg == "--printer" || arg == "-P" || arg == "--paper";
+        if (takesValue && i + 1 == arguments.size()) {
+            return UsageError(arg + " needs a value");
+        }
         if (arg == "--single-pdf") {
             singleFile = true;
+            options.push_back(arg);
+        } else if (arg == "--single-job") {
+            singleJob = true;
+            options.push_back(arg);
+        } else if (arg == "--printer" || arg == "-P") {
+            printer = arguments[++i];
+        } else if (arg.starts_with("--printer=") || (arg.starts_with("-P") && arg.size() > 2)) {
+            printer = arg.substr(arg[1] == 'P' ? 2 : 10);
+        } else if (arg == "--paper" || arg.starts_with("--paper=")) {
+            const std::string paper = arg == "--paper" ? arguments[++i] : arg.substr(8);
+            if (!FindPaper(paper)) {
+                return UsageError("--paper: unknown paper '" + paper + "' (" + PaperNames() + ")");
+            }
+            options.insert(options.end(), {"--paper", paper});
         } else {
             args.push_back(arg);
         }
     }
-    if (args.size() != 2 || args[0].empty() || args[1].empty()) {
+    if (printer) {
+        if (printer->empty() || singleFile || args.size() != 1 || args[0].empty()) {
+            return UsageError("print to a printer needs a database file: "
+                              "tabrix print --printer NAME [--single-job] FILE");
+        }
+        options.insert(options.end(), {"--printer", *printer});
+    } else if (singleJob) {
+        return UsageError("--single-job sends one job to a printer: add --printer NAME");
+    } else if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("print needs a database file and a PDF file name: "
                           "tabrix print [--single-pdf] FILE OUT.pdf");
-    }
-    if (!IsPdfPath(args[1])) {
+    } else if (!IsPdfPath(args[1])) {
         return UsageError("print writes PDF files: '" + args[1] + "' does not end in .pdf");
     }
 #ifndef TABRIX_PRINT_HELPER
-    (void)singleFile;
     std::cerr << "tabrix: this tabrix was built without Qt and cannot print\n";
     return 1;
 #else
@@ -79,11 +110,13 @@ int RunPrint(const std::vector<std::string>& arguments) {
     }
     std::cout.flush();
     std::vector<const char*> argv{helper.c_str()};
-    if (singleFile) {
-        argv.push_back("--single-pdf");
+    for (const std::string& option : options) {
+        argv.push_back(option.c_str());
     }
-    argv.push_back(args[0].c_str());
-    argv.push_back(args[1].c_str());
+    argv.push_back("--");
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
     argv.push_back(nullptr);
     ::execv(helper.c_str(), const_cast<char* const*>(argv.data()));
     std::cerr << "tabrix: cannot run " << helper << ": " << std::strerror(errno) << '\n';

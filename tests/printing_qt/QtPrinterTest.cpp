@@ -7,6 +7,7 @@
 #include "table/FieldWidth.h"
 #include "table/TStringGrid.h"
 
+#include "printing_qt/PrintTestTools.h"
 #include "support/QtTestApp.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPlatform.h"
@@ -33,25 +34,6 @@ using namespace tabrix;
 
 namespace {
 
-bool HavePdfToText() {
-    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
-}
-
-// The text of a PDF file, as pdftotext reads it.
-std::string PdfText(const std::string& path) {
-    std::string text;
-    FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return text;
-    }
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        text.append(buffer, n);
-    }
-    pclose(pipe);
-    return text;
-}
-
 struct QtPrintFixture {
     QApplication& app = TestApplication(); // before the printer
     TestWorkspace t;
@@ -73,6 +55,8 @@ class DrawnTexts : public Printer {
     explicit DrawnTexts(Printer& target) : target_(target) {}
     std::vector<std::string> texts;
 
+    void BeginRun(const PrintRun& run) override { target_.BeginRun(run); }
+    std::optional<int> JobsDone() const override { return target_.JobsDone(); }
     void SetTitle(std::string_view title) override { target_.SetTitle(title); }
     void BeginDoc() override { target_.BeginDoc(); }
     void EndDoc() override { target_.EndDoc(); }
@@ -125,7 +109,9 @@ TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
     ASSERT_EQ(::symlink("/dev/full", page.c_str()), 0);
     PrintTable(f.t.ws);
     ASSERT_EQ(f.t.platform.messages.size(), 1u);
-    EXPECT_EQ(f.t.platform.messages[0].text, "Cannot write " + page);
+    EXPECT_EQ(f.t.platform.messages[0].text,
+              "Cannot write " + page +
+                  "\r\rPages printed: none (0 of 1).\rPages not printed: 1.1.");
     EXPECT_EQ(f.t.platform.messages[0].caption, "Tabrix-PC");
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     ::unlink(page.c_str());
@@ -146,7 +132,9 @@ TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
     f.printer.SetOutputFile(small.File("x.pdf"));
     PrintTable(f.t.ws);
     ASSERT_EQ(f.t.platform.MessageTexts(),
-              std::vector<std::string>{"Cannot write " + small.File("x Page 1.1.pdf")});
+              std::vector<std::string>{"Cannot write " + small.File("x Page 1.1.pdf") +
+                                       "\r\rPages printed: none (0 of 1).\r"
+                                       "Pages not printed: 1.1."});
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     ::umount2(small.path().c_str(), MNT_DETACH);
 }
@@ -189,7 +177,10 @@ TEST(QtPrinter, PagesAfterOneThatCannotBeWrittenAreNeverWritten) {
     WriteFileBytes(f.folder.File("table Page 2.1.pdf"), "kept");
     PrintTable(f.t.ws);
 
-    EXPECT_EQ(f.t.platform.MessageTexts(), std::vector<std::string>{"Cannot write " + failing});
+    EXPECT_EQ(f.t.platform.MessageTexts(),
+              std::vector<std::string>{"Cannot write " + failing +
+                                       "\r\rPages printed: 1.1 (1 of 4).\r"
+                                       "Pages not printed: 1.2 to 2.2."});
     EXPECT_EQ(f.printer.FilesWritten(),
               std::vector<std::string>{f.folder.File("table Page 1.1.pdf")});
     EXPECT_TRUE(ReadFileBytes(f.folder.File("table Page 2.1.pdf")) == "kept");
@@ -359,31 +350,6 @@ TEST(QtPrinter, CancellingThePrintDialogPrintsNothing) {
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     EXPECT_EQ(f.t.platform.hourglassChanges, 0);
 }
-
-namespace {
-
-struct CommandResult {
-    int exitCode;
-    std::string out;
-};
-
-CommandResult RunCli(const std::string& arguments) {
-    const char* cli = std::getenv("TABRIX_CLI");
-    CommandResult result{-1, {}};
-    FILE* pipe = popen((std::string(cli) + " print " + arguments + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-} // namespace
 
 TEST(PrintCommand, PrintsADatabaseToOnePdfFilePerPage) {
     if (std::getenv("TABRIX_CLI") == nullptr || !HavePdfToText()) {
