@@ -13,6 +13,7 @@
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QTimer>
 
@@ -328,6 +329,89 @@ TEST(QtPrinter, JobFilesAreNamedAfterTheChosenFile) {
     };
     for (auto [chosen, job] : cases) {
         EXPECT_EQ(PrintJobFileName(chosen, "Tabrix-PC Page 1.2").toStdString(), job);
+    }
+    // Padded to the widths of the largest band numbers, the names sort in print order.
+    const struct {
+        const char* title;
+        std::pair<int, int> digits;
+        const char* file;
+    } padded[] = {
+        {"Tabrix-PC Page 2.1", {2, 1}, "t Page 02.1.pdf"},
+        {"Tabrix-PC Page 10.1", {2, 1}, "t Page 10.1.pdf"},
+        {"Tabrix-PC Page 7.3", {3, 2}, "t Page 007.03.pdf"},
+        {"Tabrix-PC Page 7.3", {0, 0}, "t Page 7.3.pdf"},
+    };
+    for (const auto& c : padded) {
+        EXPECT_EQ(PrintJobFileName("t.pdf", c.title, c.digits).toStdString(), c.file);
+    }
+}
+
+TEST(QtPrinter, PageFilesOfAManyPagedRunSortInPrintOrder) {
+    QtPrintFixture f;
+    f.printer.SetOutputFile(f.folder.File("t.pdf"));
+    // 52 records a page on A4: 11 row bands of one column band.
+    f.t.ws.StringGrid = TStringGrid();
+    f.t.ws.StringGrid.SetColCount(2);
+    f.t.ws.StringGrid.SetRowCount(11 * 52 - 60);
+    f.t.ws.StringGrid.SetColWidth(1, 60);
+    EXPECT_EQ(PrintTable(f.t.ws), 11);
+    std::vector<std::string> files = f.printer.FilesWritten();
+    ASSERT_EQ(files.size(), 11u);
+    EXPECT_EQ(files[1], f.folder.File("t Page 02.1.pdf"));
+    EXPECT_EQ(files[10], f.folder.File("t Page 11.1.pdf"));
+    EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+}
+
+TEST(QtPrinter, TheDialogsChoicesSelectPages) {
+    QtPrintFixture f;
+    QtPrintDialog printDialog(f.printer, nullptr);
+    QPrinter& printer = f.printer.qprinter();
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3,7")));
+    printer.setPageOrder(QPrinter::LastPageFirst);
+    printer.setCopyCount(2);
+    printer.setCollateCopies(false);
+    const PageSelection selection = printDialog.Selection();
+    EXPECT_EQ(selection.ranges, (std::vector<std::pair<int, int>>{{2, 3}, {7, 7}}));
+    EXPECT_TRUE(selection.reverse);
+    EXPECT_EQ(selection.copies, 2);
+    EXPECT_FALSE(selection.collate);
+
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+    printer.setCopyCount(1);
+    EXPECT_TRUE(printDialog.Selection().ranges.empty());
+    EXPECT_FALSE(printDialog.Selection().reverse);
+}
+
+TEST(QtPrinter, PrintToFileInTheDialogWritesOnePdf) {
+    QtPrintFixture f;
+    // As if typed into the dialog.
+    const std::string chosen = f.folder.File("med.pdf");
+    f.printer.qprinter().setOutputFormat(QPrinter::PdfFormat);
+    f.printer.qprinter().setOutputFileName(QString::fromStdString(chosen));
+    QtPrintDialog printDialog(f.printer, nullptr);
+    f.t.platform.platform.printDialog = &printDialog;
+    std::vector<std::vector<std::string>> rows(61, std::vector<std::string>(20, "v"));
+    FillTable(f.t.ws, rows); // four pages
+    int maximum = 0;
+    QTimer::singleShot(0, [&] {
+        maximum = printDialog.dialog()->maxPage();
+        printDialog.dialog()->accept();
+    });
+    EXPECT_EQ(PrintTable(f.t.ws), 4);
+    EXPECT_EQ(maximum, 4); // the dialog's ranges count the pages of the run
+    EXPECT_TRUE(f.t.platform.messages.empty());
+    EXPECT_EQ(f.printer.FilesWritten(), std::vector<std::string>{chosen});
+    EXPECT_FALSE(std::filesystem::exists(f.folder.File("med Page 1.1.pdf")));
+    if (HavePdfToText()) {
+        const std::string text = PdfText(chosen);
+        const std::size_t first = text.find("Page 1.1");
+        const std::size_t last = text.find("Page 2.2");
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_NE(last, std::string::npos);
+        EXPECT_LT(first, text.find("Page 1.2"));
+        EXPECT_LT(text.find("Page 2.1"), last);
     }
 }
 
