@@ -261,7 +261,8 @@ void QtPrinter::SendToQueue(const std::string& path, const QString& title) {
             throw PrintError(FromQString(QStringLiteral("The print queue \"%1\" stays full: %2")
                                              .arg(ToQString(queue), ToQString(sent.message))));
         }
-        for (int poll = 0; poll < 5; ++poll) {
+        // Asked again every 200 ms: a finished job makes room for the next at once.
+        for (int poll = 0; poll < 2; ++poll) {
             if (run_.stillWaiting && !run_.stillWaiting()) {
                 throw PrintCancelled(PrintingCancelledText);
             }
@@ -580,7 +581,13 @@ QtPrintDialog::QtPrintDialog(QtPrinter& printer, QWidget* owner)
 
 void QtPrintDialog::SetPageCount(int pages) {
     if (dialog_) {
-        dialog_->setMinMax(1, std::max(pages, 1));
+        const int last = std::max(pages, 1);
+        dialog_->setMinMax(1, last);
+        // The range offered first is the whole run; the dialog still prints all pages
+        // unless a range is chosen.
+        const QPrinter::PrintRange range = printer_.qprinter().printRange();
+        dialog_->setFromTo(1, last);
+        printer_.qprinter().setPrintRange(range);
     }
 }
 
