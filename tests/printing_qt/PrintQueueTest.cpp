@@ -6,7 +6,7 @@
 #include "printing/PrintTable.h"
 #include "printing/commands/PrintCommand.h"
 #include "printing_qt/PrintTestTools.h"
-#include "printing_qt/PrivateCupsd.h"
+#include "support/cups/PrivateCupsd.h"
 #include "table/TStringGrid.h"
 
 #include "support/QtTestApp.h"

@@ -1,4 +1,4 @@
-#include "printing_qt/PrivateCupsd.h"
+#include "support/cups/PrivateCupsd.h"
 
 #include <cups/cups.h>
 
