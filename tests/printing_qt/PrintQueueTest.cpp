@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPageSize>
+#include <QPrintEngine>
 
 #include <cups/cups.h>
 
@@ -248,4 +249,38 @@ TEST(PrintQueue, TheCommandLinePrintsToAQueue) {
                               "--paper a9 db.pdb x.pdf", "--printer '' db.pdb"}) {
         EXPECT_EQ(RunCli(wrong).exitCode, 2) << wrong;
     }
+}
+
+namespace {
+
+// Whether the job `id` on the private cupsd carries the attribute `name`.
+bool JobHasAttribute(int id, const char* name) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    const bool found = response != nullptr && ippFindAttribute(response, name, IPP_TAG_ZERO);
+    ippDelete(response);
+    return found;
+}
+
+} // namespace
+
+TEST(PrintQueue, TheDialogsPageChoicesAreNotPassedToEachJob) {
+    TestApplication();
+    START_CUPSD(cupsd);
+    QtPrinter printer;
+    printer.qprinter().setPrinterName(Queue);
+    // What the print dialog leaves for CUPS when "Pages: 2" and two pages a sheet are chosen:
+    // the range is the run's (taken as PageSelection), the sheet layout the queue's.
+    printer.qprinter().printEngine()->setProperty(
+        QPrintEngine::PrintEnginePropertyKey(0xfe00),
+        QStringList{"number-up", "2", "page-ranges", "2", "copies", "3"});
+    const PrintOutcome outcome = PrintGrid(printer, Table(20, 100), "Options", {{{2, 2}}});
+    EXPECT_EQ(outcome.pagesPrinted, 1);
+    const std::vector<PrivateCupsd::Job> jobs = cupsd.Jobs(Queue);
+    ASSERT_EQ(Titles(jobs), PageTitles({"1.2"}));
+    EXPECT_TRUE(JobHasAttribute(jobs[0].id, "number-up"));
+    EXPECT_FALSE(JobHasAttribute(jobs[0].id, "page-ranges"));
+    EXPECT_FALSE(JobHasAttribute(jobs[0].id, "copies"));
 }

@@ -184,8 +184,15 @@ std::vector<std::pair<std::string, std::string>> QtPrinter::JobOptions() const {
     const QStringList chosen = printer_.printEngine()
                                    ->property(QPrintEngine::PrintEnginePropertyKey(0xfe00))
                                    .toStringList();
+    // The pages, their order and the copies are chosen here, page by page: the same choices
+    // passed on would apply again to each one-page job ("page-ranges=3" would drop it).
+    static const QStringList choicesOfTheRun = {
+        QStringLiteral("page-ranges"), QStringLiteral("page-set"), QStringLiteral("copies"),
+        QStringLiteral("Collate"), QStringLiteral("outputorder")};
     for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
-        options.emplace_back(FromQString(chosen[i]), FromQString(chosen[i + 1]));
+        if (!choicesOfTheRun.contains(chosen[i], Qt::CaseInsensitive)) {
+            options.emplace_back(FromQString(chosen[i]), FromQString(chosen[i + 1]));
+        }
     }
     auto has = [&](std::string_view name) {
         return std::any_of(options.begin(), options.end(),
