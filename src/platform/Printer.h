@@ -48,6 +48,7 @@ struct PageSelection {
     bool reverse = false;                    // the last page first
     int copies = 1;
     bool collate = true; // copies of the whole run one after the other, else of each page
+    enum Parity { AllPages, OddPages, EvenPages } parity = AllPages; // of the pages chosen
 };
 
 // What a printer is told about a run before its first job.

@@ -248,6 +248,11 @@ std::vector<int> SelectPages(int pageCount, const PageSelection& selection) {
             pages.push_back(page - 1);
         }
     }
+    if (selection.parity != PageSelection::AllPages) {
+        // Odd and even count the pages of the whole run: page 1 (1.1) is odd.
+        const int remainder = selection.parity == PageSelection::OddPages ? 0 : 1;
+        std::erase_if(pages, [&](int page) { return page % 2 != remainder; });
+    }
     if (selection.reverse) {
         std::reverse(pages.begin(), pages.end());
     }

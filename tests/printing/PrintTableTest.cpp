@@ -473,6 +473,9 @@ TEST(PrintTable, SelectPagesTakesRangesOrderAndCopies) {
         {2, {{}, false, 2, false}, {0, 0, 1, 1}},
         {2, {{}, true, 2, false}, {1, 1, 0, 0}},
         {2, {{}, false, 0, true}, {0, 1}},
+        {5, {{}, false, 1, true, PageSelection::OddPages}, {0, 2, 4}},
+        {5, {{}, true, 1, true, PageSelection::EvenPages}, {3, 1}},
+        {6, {{{2, 5}}, false, 1, true, PageSelection::OddPages}, {2, 4}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SelectPages(c.pages, c.selection), c.order);

@@ -275,7 +275,9 @@ TEST(PrintQueue, TheDialogsPageChoicesAreNotPassedToEachJob) {
     // the range is the run's (taken as PageSelection), the sheet layout the queue's.
     printer.qprinter().printEngine()->setProperty(
         QPrintEngine::PrintEnginePropertyKey(0xfe00),
-        QStringList{"number-up", "2", "page-ranges", "2", "copies", "3"});
+        QStringList{"number-up", "2", "page-ranges", "2", "copies", "3", "page-set", "even"});
+    // Its "Page Set" is the run's too.
+    EXPECT_EQ(QtPrintDialog(printer, nullptr).Selection().parity, PageSelection::EvenPages);
     const PrintOutcome outcome = PrintGrid(printer, Table(20, 100), "Options", {{{2, 2}}});
     EXPECT_EQ(outcome.pagesPrinted, 1);
     const std::vector<PrivateCupsd::Job> jobs = cupsd.Jobs(Queue);
@@ -283,4 +285,5 @@ TEST(PrintQueue, TheDialogsPageChoicesAreNotPassedToEachJob) {
     EXPECT_TRUE(JobHasAttribute(jobs[0].id, "number-up"));
     EXPECT_FALSE(JobHasAttribute(jobs[0].id, "page-ranges"));
     EXPECT_FALSE(JobHasAttribute(jobs[0].id, "copies"));
+    EXPECT_FALSE(JobHasAttribute(jobs[0].id, "page-set"));
 }

@@ -376,6 +376,7 @@ TEST(QtPrinter, TheDialogsChoicesSelectPages) {
     EXPECT_TRUE(selection.reverse);
     EXPECT_EQ(selection.copies, 2);
     EXPECT_FALSE(selection.collate);
+    EXPECT_EQ(selection.parity, PageSelection::AllPages);
 
     printer.setPrintRange(QPrinter::AllPages);
     printer.setPageOrder(QPrinter::FirstPageFirst);

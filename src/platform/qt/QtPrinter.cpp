@@ -54,6 +54,13 @@ QString PaddedPageLabel(const QString& label, std::pair<int, int> digits) {
         .arg(match.captured(2), digits.second, QLatin1Char('0'));
 }
 
+// The options the print dialog leaves for CUPS, as name, value, name, value ... (the print
+// engine's property for them, which Qt does not name publicly).
+QStringList DialogCupsOptions(const QPrinter& printer) {
+    constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    return printer.printEngine()->property(CupsOptions).toStringList();
+}
+
 int Digits(int number) {
     return static_cast<int>(std::to_string(std::max(number, 0)).size());
 }
@@ -181,9 +188,7 @@ QPrinter& QtPrinter::Device() {
 std::vector<std::pair<std::string, std::string>> QtPrinter::JobOptions() const {
     std::vector<std::pair<std::string, std::string>> options;
     // The choices made under the print dialog's printer properties.
-    const QStringList chosen = printer_.printEngine()
-                                   ->property(QPrintEngine::PrintEnginePropertyKey(0xfe00))
-                                   .toStringList();
+    const QStringList chosen = DialogCupsOptions(printer_);
     // The pages, their order and the copies are chosen here, page by page: the same choices
     // passed on would apply again to each one-page job ("page-ranges=3" would drop it).
     static const QStringList choicesOfTheRun = {
@@ -610,6 +615,16 @@ PageSelection QtPrintDialog::Selection() const {
         }
     }
     selection.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    // The dialog leaves its "Page Set" to CUPS, among the options of the printer.
+    const QStringList options = DialogCupsOptions(printer);
+    const qsizetype pageSet = options.indexOf(QStringLiteral("page-set"));
+    if (pageSet >= 0 && pageSet % 2 == 0 && pageSet + 1 < options.size()) {
+        if (options[pageSet + 1] == QStringLiteral("odd")) {
+            selection.parity = PageSelection::OddPages;
+        } else if (options[pageSet + 1] == QStringLiteral("even")) {
+            selection.parity = PageSelection::EvenPages;
+        }
+    }
     selection.copies = std::max(printer.copyCount(), 1);
     selection.collate = printer.collateCopies();
     return selection;
