@@ -17,9 +17,12 @@ enum class PrintSystemState {
     NotResponding, // something listens but does not answer in time
 };
 
+// A question with a short answer gets less time than a job, which carries a file.
+inline constexpr int PrintSystemQuestionTimeoutMs = 2000;
+
 // Asks the print system (CUPS, where CUPS_SERVER or the client configuration points) for
-// its default printer, waiting at most `timeoutMs`.
-PrintSystemState AskPrintSystem(int timeoutMs = PrintSystemTimeoutMs);
+// its default printer, waiting at most twice `timeoutMs`.
+PrintSystemState AskPrintSystem(int timeoutMs = PrintSystemQuestionTimeoutMs);
 
 // Hands jobs to CUPS queues. Each request runs on a thread of its own, so that a print
 // system that stops answering holds the caller no longer than twice the timeout.
