@@ -12,9 +12,9 @@ for set in "$@"; do
         fonts-dejavu-core libcups2-dev) ;;
     # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the install
     # test opens a database with, and a print system the printing tests start on their own
-    # socket (cupsd, lpadmin and lpstat, the cups-pdf queue)
+    # socket (cupsd; lpadmin, lpstat, cupsreject of cups-client)
     test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
-        desktop-file-utils cups cups-client printer-driver-cups-pdf) ;;
+        desktop-file-utils cups cups-client) ;;
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text
