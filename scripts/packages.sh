@@ -9,13 +9,16 @@ packages=()
 for set in "$@"; do
     case "$set" in
     # building and running tabrix-pc and tabrix
+    # (libcups2-dev: jobs go to the print queues through CUPS, to see every refusal)
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-        fonts-dejavu-core) ;;
+        fonts-dejavu-core libcups2-dev) ;;
     # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the
     # install test opens a database with and asks for its type (gio, xdg-mime with the
-    # mimetype command), and bash-completion for the completion test
+    # mimetype command), bash-completion for the completion test, and a print system the
+    # printing tests start on their own socket (cupsd; lpadmin, lpstat, cupsreject of
+    # cups-client)
     test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
-        desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion) ;;
+        desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion cups cups-client) ;;
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 #include "cli/Options.h"
+#include "platform/PaperSize.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 #include <limits.h>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -52,22 +54,45 @@ std::string PrintHelperPath() {
 } // namespace
 
 int RunPrint(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {{"--single-pdf"}};
+    static constexpr OptionSpec Accepted[] = {
+        {"--single-pdf"}, {"--single-job"}, {"--printer", 'P', true}, {"--paper", 0, true}};
     const ParsedArguments parsed = ParseArguments(arguments, Accepted);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
     const std::vector<std::string>& args = parsed.operands;
     const bool singleFile = parsed.Has("--single-pdf");
-    if (args.size() != 2 || args[0].empty() || args[1].empty()) {
+    const bool singleJob = parsed.Has("--single-job");
+    const std::string* printer = parsed.Value("--printer");
+    // Passed on to the helper as they are, after their check here.
+    std::vector<std::string> options;
+    if (singleFile) {
+        options.push_back("--single-pdf");
+    }
+    if (singleJob) {
+        options.push_back("--single-job");
+    }
+    if (const std::string* paper = parsed.Value("--paper")) {
+        if (!FindPaper(*paper)) {
+            return UsageError("--paper: unknown paper '" + *paper + "' (" + PaperNames() + ")");
+        }
+        options.insert(options.end(), {"--paper", *paper});
+    }
+    if (printer) {
+        if (printer->empty() || singleFile || args.size() != 1 || args[0].empty()) {
+            return UsageError("print to a printer needs a database file: "
+                              "tabrix print --printer NAME [--single-job] FILE");
+        }
+        options.insert(options.end(), {"--printer", *printer});
+    } else if (singleJob) {
+        return UsageError("--single-job sends one job to a printer: add --printer NAME");
+    } else if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("print needs a database file and a PDF file name: "
                           "tabrix print [--single-pdf] FILE OUT.pdf");
-    }
-    if (!IsPdfPath(args[1])) {
+    } else if (!IsPdfPath(args[1])) {
         return UsageError("print writes PDF files: '" + args[1] + "' does not end in .pdf");
     }
 #ifndef TABRIX_PRINT_HELPER
-    (void)singleFile;
     std::cerr << "tabrix: this tabrix was built without Qt and cannot print\n";
     return 1;
 #else
@@ -79,11 +104,13 @@ int RunPrint(const std::vector<std::string>& arguments) {
     }
     std::cout.flush();
     std::vector<const char*> argv{helper.c_str()};
-    if (singleFile) {
-        argv.push_back("--single-pdf");
+    for (const std::string& option : options) {
+        argv.push_back(option.c_str());
     }
-    argv.push_back(args[0].c_str());
-    argv.push_back(args[1].c_str());
+    argv.push_back("--");
+    for (const std::string& arg : args) {
+        argv.push_back(arg.c_str());
+    }
     argv.push_back(nullptr);
     ::execv(helper.c_str(), const_cast<char* const*>(argv.data()));
     std::cerr << "tabrix: cannot run " << helper << ": " << std::strerror(errno) << '\n';

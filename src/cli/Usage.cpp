@@ -81,17 +81,30 @@ const std::string ExportUsage =
     "Example: tabrix export --format rfc4180 --eol lf contacts.pdb - | mlr --icsv --ojson cat\n";
 
 const std::string PrintUsage =
-    "Usage: tabrix print FILE OUTBASE.pdf\n"
-    "       tabrix print --single-pdf FILE OUT.pdf\n"
+    "Usage: tabrix print [--paper NAME] FILE OUTBASE.pdf\n"
+    "       tabrix print [--paper NAME] --single-pdf FILE OUT.pdf\n"
+    "       tabrix print [--paper NAME] [--single-job] --printer QUEUE FILE\n"
     "\n"
-    "Prints the database FILE to PDF on A4: page r.c (row band r, column band c) becomes\n"
-    "the file \"OUTBASE Page r.c.pdf\". The names of the files written are printed.\n"
+    "Prints the database FILE to PDF: page r.c (row band r, column band c) becomes the\n"
+    "file \"OUTBASE Page r.c.pdf\", with r and c padded with zeros to the width of the\n"
+    "largest so that the names sort in print order. The names of the files written are\n"
+    "printed. With --printer the pages go to a CUPS print queue instead, a job per page;\n"
+    "a full queue is waited for, and a refusal stops the run and names the pages that\n"
+    "were not printed.\n"
     "\n"
     "Options:\n"
     "  --single-pdf\n"
     "      all pages into the one file OUT.pdf, in the order they print\n"
+    "  --printer QUEUE, -P QUEUE\n"
+    "      send the pages to the print queue QUEUE\n"
+    "  --single-job\n"
+    "      with --printer: all pages in one job\n"
+    "  --paper a3|a4|a5|a6|b4|b5|letter|legal|executive|statement|tabloid\n"
+    "      the paper (default: the system's, from PAPERSIZE, PAPERCONF, LC_PAPER or\n"
+    "      /etc/papersize)\n"
     "\n"
-    "Example: tabrix print --single-pdf contacts.pdb contacts.pdf\n";
+    "Examples: tabrix print --single-pdf contacts.pdb contacts.pdf\n"
+    "          tabrix print -P office --paper letter contacts.pdb\n";
 
 const std::string InstallUsage =
     "Usage: tabrix install FILE [--user NAME]\n"
@@ -121,6 +134,8 @@ std::string ToolUsage() {
            "  export FILE OUT [OPTIONS] export the database FILE as delimited text OUT\n"
            "  print [--single-pdf] FILE OUT.pdf\n"
            "                            print the database to PDF, a file per page or one\n"
+           "  print --printer QUEUE FILE\n"
+           "                            print the database on a CUPS print queue\n"
            "  install FILE [--user NAME]\n"
            "                            put a copy of FILE where the handheld's next HotSync\n"
            "                            picks it up (J-Pilot, else the desktop software's last\n"

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tabrix {
 
@@ -33,17 +37,54 @@ class PrintError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The user stopped a printer that was waiting (for room in a full queue, say).
+class PrintCancelled : public PrintError {
+  public:
+    using PrintError::PrintError;
+};
+
+// Which pages of a run go out and how often. Pages are counted in job order from 1.
+struct PageSelection {
+    std::vector<std::pair<int, int>> ranges; // inclusive; none: every page
+    bool reverse = false;                    // the last page first
+    int copies = 1;
+    bool collate = true; // copies of the whole run one after the other, else of each page
+    enum Parity { AllPages, OddPages, EvenPages } parity = AllPages; // of the pages chosen
+};
+
+// What a printer is told about a run before its first job.
+struct PrintRun {
+    // The largest row and column band numbers in the job titles ("Tabrix-PC Page r.c").
+    int rowBands = 0;
+    int columnBands = 0;
+    // Called now and then while the printer waits for room (in a full print queue, say);
+    // false gives up the wait, and the job waiting throws PrintCancelled.
+    std::function<bool()> stillWaiting;
+    // Called now and then while a job is being handed over, to keep a window painted.
+    std::function<void()> busy;
+};
+
 class PrintDialog {
   public:
     virtual ~PrintDialog() = default;
+    // The number of pages the run has on the paper chosen so far, for the dialog's ranges.
+    virtual void SetPageCount(int pages) { (void)pages; }
     // Shows the dialog. True when the user confirmed it; the printer then prints on the
     // device chosen there.
     virtual bool Execute() = 0;
+    // The pages, order and copies chosen in the dialog.
+    virtual PageSelection Selection() const { return {}; }
 };
 
 class Printer {
   public:
     virtual ~Printer() = default;
+
+    // A run of jobs begins.
+    virtual void BeginRun(const PrintRun& run) { (void)run; }
+    // How many jobs of the run are done (taken by the spooler, written to their files);
+    // none when the printer does not tell, and every job ended counts as done.
+    virtual std::optional<int> JobsDone() const { return std::nullopt; }
 
     // The title of the next job, as the spooler lists it.
     virtual void SetTitle(std::string_view title) = 0;

@@ -12,6 +12,8 @@ class ProgressDisplay {
     virtual ~ProgressDisplay() = default;
     // An operation begins; nothing is shown yet.
     virtual void Begin(std::string_view label) = 0;
+    // Changes the text shown, for an operation that tells what it is at.
+    virtual void SetText(std::string_view text) { (void)text; }
     // `done` of `total` steps are done. False once the user has chosen Cancel.
     virtual bool Update(int done, int total) = 0;
     // The operation has ended; whatever was shown goes.

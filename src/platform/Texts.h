@@ -68,4 +68,9 @@ inline constexpr const char* DesktopSoftwareMissingText =
     "The PalmPilot Desktop software is not correctly installed.\rNevertheless you can use "
     "Tabrix-PC without problems.";
 
+// Printing.
+inline constexpr const char* PrintSystemNotRespondingText =
+    "The printing system does not respond.\rPlease try again when it is running.";
+inline constexpr const char* PrintingCancelledText = "Printing was cancelled.";
+
 } // namespace tabrix

@@ -9,6 +9,7 @@
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
+#include "support/cups/PrivateCupsd.h"
 #include "sync/commands/TUserData.h"
 #include "table/ui/TDateiForm.h"
 
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -702,3 +705,42 @@ TEST_F(MainFormTest, ALongSortShowsProgressAndCancelChangesNothing) {
 }
 
 } // namespace
+
+TEST_F(MainFormTest, PrintSendsAJobPerPageToTheQueueAndCountsThemInTheStatusLine) {
+    PrivateCupsd cupsd;
+    if (!cupsd.problem().empty()) {
+        GTEST_SKIP() << cupsd.problem();
+    }
+    ASSERT_TRUE(cupsd.AddQueue("office"));
+    ASSERT_TRUE(cupsd.Run("lpadmin -d office >/dev/null 2>&1")); // the default printer
+    NewTable("Sales", "2", "3");
+    auto acceptPrintDialog = [&] {
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), "PrintDialog1");
+            EXPECT_EQ(dialog->printer()->printerName(), "office");
+            dialog->accept();
+        });
+    };
+    acceptPrintDialog();
+    form->Action("Print1")->trigger();
+    EXPECT_TRUE(t.platform.messages.empty());
+    EXPECT_EQ(form->statusBar()->currentMessage(), "1 page printed.");
+    const auto jobs = cupsd.Jobs("office");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, "Tabrix-PC Page 1.1");
+
+    // A queue that rejects jobs: nothing printed, and the message says so.
+    form->statusBar()->clearMessage();
+    ASSERT_TRUE(cupsd.Run("cupsreject office"));
+    acceptPrintDialog();
+    form->Action("Print1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_NE(t.platform.messages[0].text.find("\r\rPages printed: none (0 of 1).\r"
+                                               "Pages not printed: 1.1."),
+              std::string::npos)
+        << t.platform.messages[0].text;
+    EXPECT_EQ(form->statusBar()->currentMessage(), "");
+    EXPECT_EQ(cupsd.Jobs("office").size(), 1u);
+}

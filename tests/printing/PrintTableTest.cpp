@@ -391,7 +391,8 @@ TEST(PrintTable, PrinterFailureStopsTheRunAndKeepsTheEndedPages) {
     EXPECT_TRUE(f.printer.jobs[0].ended && f.printer.jobs[1].ended);
     ASSERT_EQ(f.t.platform.messages.size(), 1u);
     const auto& message = f.t.platform.messages[0];
-    EXPECT_EQ(message.text, "The printer is not ready.");
+    EXPECT_EQ(message.text, "The printer is not ready.\r\rPages printed: 1.1 to 1.2 (2 of 4).\r"
+                            "Pages not printed: 2.1 to 2.2.");
     EXPECT_EQ(message.caption, "Tabrix-PC");
     EXPECT_EQ(message.flags, unsigned{MB_ICONERROR});
     EXPECT_FALSE(f.t.platform.hourglass);
@@ -422,6 +423,109 @@ TEST(PrintTable, FailureInsideAPageDropsItsJob) {
     EXPECT_TRUE(printer.jobs[1].aborted);
     EXPECT_FALSE(printer.jobs[1].ended);
     ASSERT_EQ(f.t.platform.messages.size(), 1u);
-    EXPECT_EQ(f.t.platform.messages[0].text, "Out of paper.");
+    EXPECT_EQ(f.t.platform.messages[0].text, "Out of paper.\r\rPages printed: 1.1 (1 of 2).\r"
+                                             "Pages not printed: 1.2.");
     EXPECT_FALSE(f.t.platform.hourglass);
+}
+
+TEST(PrintTable, PageLabelEndsAtThePrintableWidthOnNarrowPaper) {
+    // "Page 1.1" is 80 wide with the double's metric.
+    const struct {
+        int widthMm;
+        std::int64_t labelX;
+    } cases[] = {
+        {200, 1500},              // A4: where it always stood
+        {206, 1500},              // Letter: it fits, so it stays
+        {158, 1500},              // ends exactly at the edge
+        {157, 1490}, {138, 1300}, // A5
+    };
+    for (const auto& c : cases) {
+        PrintFixture f;
+        f.Table(2, 3);
+        f.printer.widthMm = c.widthMm;
+        PrintTable(f.ws());
+        ASSERT_EQ(f.printer.jobs.size(), 1u) << c.widthMm;
+        bool found = false;
+        for (const auto& text : f.printer.jobs[0].texts) {
+            if (text.text == "Page 1.1") {
+                EXPECT_EQ(text.x, c.labelX) << c.widthMm;
+                EXPECT_EQ(text.y, 50);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << c.widthMm;
+    }
+}
+
+TEST(PrintTable, SelectPagesTakesRangesOrderAndCopies) {
+    const struct {
+        int pages;
+        PageSelection selection;
+        std::vector<int> order;
+    } cases[] = {
+        {4, {}, {0, 1, 2, 3}},
+        {4, {{{3, 3}}, false, 1, true}, {2}},
+        {4, {{{1, 1}, {3, 4}}, false, 1, true}, {0, 2, 3}},
+        {4, {{{3, 9}}, false, 1, true}, {2, 3}}, // beyond the last page
+        {4, {{{7, 9}}, false, 1, true}, {}},
+        {3, {{}, true, 1, true}, {2, 1, 0}},
+        {3, {{{2, 3}}, true, 1, true}, {2, 1}},
+        {2, {{}, false, 2, true}, {0, 1, 0, 1}},
+        {2, {{}, false, 2, false}, {0, 0, 1, 1}},
+        {2, {{}, true, 2, false}, {1, 1, 0, 0}},
+        {2, {{}, false, 0, true}, {0, 1}},
+        {5, {{}, false, 1, true, PageSelection::OddPages}, {0, 2, 4}},
+        {5, {{}, true, 1, true, PageSelection::EvenPages}, {3, 1}},
+        {6, {{{2, 5}}, false, 1, true, PageSelection::OddPages}, {2, 4}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelectPages(c.pages, c.selection), c.order);
+    }
+}
+
+TEST(PrintTable, TheDialogCountsPagesInJobOrderAndPrintsTheChosenOnes) {
+    PrintFixture f;
+    f.Table(20, 100); // pages 1.1, 1.2, 2.1, 2.2
+    f.dialog.selection.ranges = {{2, 3}};
+    f.dialog.selection.reverse = true;
+    EXPECT_EQ(PrintTable(f.ws()), 2);
+    EXPECT_EQ(f.dialog.pageCount, 4);
+    ASSERT_EQ(f.printer.jobs.size(), 2u);
+    EXPECT_EQ(f.printer.jobs[0].title, "Tabrix-PC Page 2.1");
+    EXPECT_EQ(f.printer.jobs[1].title, "Tabrix-PC Page 1.2");
+    EXPECT_EQ(ReadPage(f.printer.jobs[0]).numbers, Numbers(52, 100));
+    EXPECT_TRUE(f.t.platform.messages.empty());
+
+    // The closing line belongs to the table's last page, wherever it comes in the run.
+    f.printer.jobs.clear();
+    f.dialog.answers = {true};
+    f.dialog.shown = 0;
+    f.dialog.selection = {{}, true, 1, true};
+    EXPECT_EQ(PrintTable(f.ws()), 4);
+    ASSERT_EQ(f.printer.jobs.size(), 4u);
+    EXPECT_EQ(f.printer.jobs[0].title, "Tabrix-PC Page 2.2");
+    EXPECT_EQ(ReadPage(f.printer.jobs[0]).closingY, std::optional<std::int64_t>{2700});
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_FALSE(ReadPage(f.printer.jobs[i]).closingY) << i;
+    }
+}
+
+TEST(PrintTable, CancelStopsTheRunAndNamesThePagesPrinted) {
+    PrintFixture f;
+    f.Table(20, 100);
+    std::vector<std::pair<int, int>> calls;
+    const PrintOutcome outcome =
+        PrintGrid(f.printer, f.grid(), "Addresses", {}, [&](int done, int total, bool) {
+            calls.emplace_back(done, total);
+            return done < 2;
+        });
+    EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}}));
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.pagesPrinted, 2);
+    EXPECT_EQ(outcome.pagesSelected, 4);
+    EXPECT_EQ(f.printer.jobs.size(), 2u);
+    EXPECT_EQ(outcome.message, "Printing was cancelled.\r\rPages printed: 1.1 to 1.2 (2 of 4).\r"
+                               "Pages not printed: 2.1 to 2.2.");
+    EXPECT_EQ(PagesPrintedText(1), "1 page printed.");
+    EXPECT_EQ(PagesPrintedText(577), "577 pages printed.");
 }

@@ -8,11 +8,13 @@
 #include "table/FieldWidth.h"
 #include "table/TStringGrid.h"
 
+#include "printing_qt/PrintTestTools.h"
 #include "support/QtTestApp.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QTimer>
 
@@ -33,25 +35,6 @@
 using namespace tabrix;
 
 namespace {
-
-bool HavePdfToText() {
-    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
-}
-
-// The text of a PDF file, as pdftotext reads it.
-std::string PdfText(const std::string& path) {
-    std::string text;
-    FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return text;
-    }
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        text.append(buffer, n);
-    }
-    pclose(pipe);
-    return text;
-}
 
 struct QtPrintFixture {
     QApplication& app = TestApplication(); // before the printer
@@ -74,6 +57,8 @@ class DrawnTexts : public Printer {
     explicit DrawnTexts(Printer& target) : target_(target) {}
     std::vector<std::string> texts;
 
+    void BeginRun(const PrintRun& run) override { target_.BeginRun(run); }
+    std::optional<int> JobsDone() const override { return target_.JobsDone(); }
     void SetTitle(std::string_view title) override { target_.SetTitle(title); }
     void BeginDoc() override { target_.BeginDoc(); }
     void EndDoc() override { target_.EndDoc(); }
@@ -126,7 +111,9 @@ TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
     ASSERT_EQ(::symlink("/dev/full", page.c_str()), 0);
     PrintTable(f.t.ws);
     ASSERT_EQ(f.t.platform.messages.size(), 1u);
-    EXPECT_EQ(f.t.platform.messages[0].text, "Cannot write " + page);
+    EXPECT_EQ(f.t.platform.messages[0].text,
+              "Cannot write " + page +
+                  "\r\rPages printed: none (0 of 1).\rPages not printed: 1.1.");
     EXPECT_EQ(f.t.platform.messages[0].caption, "Tabrix-PC");
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     ::unlink(page.c_str());
@@ -147,7 +134,9 @@ TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
     f.printer.SetOutputFile(small.File("x.pdf"));
     PrintTable(f.t.ws);
     ASSERT_EQ(f.t.platform.MessageTexts(),
-              std::vector<std::string>{"Cannot write " + small.File("x Page 1.1.pdf")});
+              std::vector<std::string>{"Cannot write " + small.File("x Page 1.1.pdf") +
+                                       "\r\rPages printed: none (0 of 1).\r"
+                                       "Pages not printed: 1.1."});
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     ::umount2(small.path().c_str(), MNT_DETACH);
 }
@@ -190,7 +179,10 @@ TEST(QtPrinter, PagesAfterOneThatCannotBeWrittenAreNeverWritten) {
     WriteFileBytes(f.folder.File("table Page 2.1.pdf"), "kept");
     PrintTable(f.t.ws);
 
-    EXPECT_EQ(f.t.platform.MessageTexts(), std::vector<std::string>{"Cannot write " + failing});
+    EXPECT_EQ(f.t.platform.MessageTexts(),
+              std::vector<std::string>{"Cannot write " + failing +
+                                       "\r\rPages printed: 1.1 (1 of 4).\r"
+                                       "Pages not printed: 1.2 to 2.2."});
     EXPECT_EQ(f.printer.FilesWritten(),
               std::vector<std::string>{f.folder.File("table Page 1.1.pdf")});
     EXPECT_TRUE(ReadFileBytes(f.folder.File("table Page 2.1.pdf")) == "kept");
@@ -339,6 +331,90 @@ TEST(QtPrinter, JobFilesAreNamedAfterTheChosenFile) {
     for (auto [chosen, job] : cases) {
         EXPECT_EQ(PrintJobFileName(chosen, "Tabrix-PC Page 1.2").toStdString(), job);
     }
+    // Padded to the widths of the largest band numbers, the names sort in print order.
+    const struct {
+        const char* title;
+        std::pair<int, int> digits;
+        const char* file;
+    } padded[] = {
+        {"Tabrix-PC Page 2.1", {2, 1}, "t Page 02.1.pdf"},
+        {"Tabrix-PC Page 10.1", {2, 1}, "t Page 10.1.pdf"},
+        {"Tabrix-PC Page 7.3", {3, 2}, "t Page 007.03.pdf"},
+        {"Tabrix-PC Page 7.3", {0, 0}, "t Page 7.3.pdf"},
+    };
+    for (const auto& c : padded) {
+        EXPECT_EQ(PrintJobFileName("t.pdf", c.title, c.digits).toStdString(), c.file);
+    }
+}
+
+TEST(QtPrinter, PageFilesOfAManyPagedRunSortInPrintOrder) {
+    QtPrintFixture f;
+    f.printer.SetOutputFile(f.folder.File("t.pdf"));
+    // 52 records a page on A4: 11 row bands of one column band.
+    f.t.ws.StringGrid = TStringGrid();
+    f.t.ws.StringGrid.SetColCount(2);
+    f.t.ws.StringGrid.SetRowCount(11 * 52 - 60);
+    f.t.ws.StringGrid.SetColWidth(1, 60);
+    EXPECT_EQ(PrintTable(f.t.ws), 11);
+    std::vector<std::string> files = f.printer.FilesWritten();
+    ASSERT_EQ(files.size(), 11u);
+    EXPECT_EQ(files[1], f.folder.File("t Page 02.1.pdf"));
+    EXPECT_EQ(files[10], f.folder.File("t Page 11.1.pdf"));
+    EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+}
+
+TEST(QtPrinter, TheDialogsChoicesSelectPages) {
+    QtPrintFixture f;
+    QtPrintDialog printDialog(f.printer, nullptr);
+    QPrinter& printer = f.printer.qprinter();
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2-3,7")));
+    printer.setPageOrder(QPrinter::LastPageFirst);
+    printer.setCopyCount(2);
+    printer.setCollateCopies(false);
+    const PageSelection selection = printDialog.Selection();
+    EXPECT_EQ(selection.ranges, (std::vector<std::pair<int, int>>{{2, 3}, {7, 7}}));
+    EXPECT_TRUE(selection.reverse);
+    EXPECT_EQ(selection.copies, 2);
+    EXPECT_FALSE(selection.collate);
+    EXPECT_EQ(selection.parity, PageSelection::AllPages);
+
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+    printer.setCopyCount(1);
+    EXPECT_TRUE(printDialog.Selection().ranges.empty());
+    EXPECT_FALSE(printDialog.Selection().reverse);
+}
+
+TEST(QtPrinter, PrintToFileInTheDialogWritesOnePdf) {
+    QtPrintFixture f;
+    // As if typed into the dialog.
+    const std::string chosen = f.folder.File("med.pdf");
+    f.printer.qprinter().setOutputFormat(QPrinter::PdfFormat);
+    f.printer.qprinter().setOutputFileName(QString::fromStdString(chosen));
+    QtPrintDialog printDialog(f.printer, nullptr);
+    f.t.platform.platform.printDialog = &printDialog;
+    std::vector<std::vector<std::string>> rows(61, std::vector<std::string>(20, "v"));
+    FillTable(f.t.ws, rows); // four pages
+    int maximum = 0;
+    QTimer::singleShot(0, [&] {
+        maximum = printDialog.dialog()->maxPage();
+        printDialog.dialog()->accept();
+    });
+    EXPECT_EQ(PrintTable(f.t.ws), 4);
+    EXPECT_EQ(maximum, 4); // the dialog's ranges count the pages of the run
+    EXPECT_TRUE(f.t.platform.messages.empty());
+    EXPECT_EQ(f.printer.FilesWritten(), std::vector<std::string>{chosen});
+    EXPECT_FALSE(std::filesystem::exists(f.folder.File("med Page 1.1.pdf")));
+    if (HavePdfToText()) {
+        const std::string text = PdfText(chosen);
+        const std::size_t first = text.find("Page 1.1");
+        const std::size_t last = text.find("Page 2.2");
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_NE(last, std::string::npos);
+        EXPECT_LT(first, text.find("Page 1.2"));
+        EXPECT_LT(text.find("Page 2.1"), last);
+    }
 }
 
 TEST(QtPrinter, CancellingThePrintDialogPrintsNothing) {
@@ -360,31 +436,6 @@ TEST(QtPrinter, CancellingThePrintDialogPrintsNothing) {
     EXPECT_TRUE(f.printer.FilesWritten().empty());
     EXPECT_EQ(f.t.platform.hourglassChanges, 0);
 }
-
-namespace {
-
-struct CommandResult {
-    int exitCode;
-    std::string out;
-};
-
-CommandResult RunCli(const std::string& arguments) {
-    const char* cli = std::getenv("TABRIX_CLI");
-    CommandResult result{-1, {}};
-    FILE* pipe = popen((std::string(cli) + " print " + arguments + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
-        result.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-} // namespace
 
 TEST(PrintCommand, PrintsADatabaseToOnePdfFilePerPage) {
     if (std::getenv("TABRIX_CLI") == nullptr || !HavePdfToText()) {

@@ -80,5 +80,9 @@ class ScriptedPrintDialog : public PrintDialog {
   public:
     std::vector<bool> answers;
     int shown = 0;
+    int pageCount = 0;       // as the command told it
+    PageSelection selection; // what the user chose
+    void SetPageCount(int pages) override { pageCount = pages; }
     bool Execute() override;
+    PageSelection Selection() const override { return selection; }
 };

@@ -25,6 +25,8 @@
 #include "exchange/Import.h"
 #include "exchange/commands/ExportCommand.h"
 #include "exchange/commands/ImportCommand.h"
+#include "platform/Texts.h"
+#include "platform/qt/CupsQueue.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtProgress.h"
@@ -664,18 +666,35 @@ void TMainForm::Export1Click() {
     }
 }
 void TMainForm::Print1Click() {
+    // A print system that takes calls but does not answer would hold the window for
+    // minutes: the printer and its dialog ask it.
+    if (AskPrintSystem() == PrintSystemState::NotResponding) {
+        ws_.platform.messages.Show(PrintSystemNotRespondingText, ApplicationTitle, MB_ICONERROR);
+        return;
+    }
     if (!printer_) {
         // The printer and its dialog are made on first use: looking for printers takes time.
         printer_ = std::make_unique<QtPrinter>();
         printDialog_ = std::make_unique<QtPrintDialog>(*printer_, this);
     }
+    if (!progress_) {
+        progress_ = std::make_unique<QtProgressDisplay>(this);
+    }
     Printer* previousPrinter = ws_.platform.printer;
     PrintDialog* previousDialog = ws_.platform.printDialog;
+    ProgressDisplay* previousProgress = ws_.platform.progress;
     ws_.platform.printer = printer_.get();
     ws_.platform.printDialog = printDialog_.get();
-    PrintTable(ws_);
+    if (previousProgress == nullptr) {
+        ws_.platform.progress = progress_.get();
+    }
+    const int printed = PrintTable(ws_);
     ws_.platform.printer = previousPrinter;
     ws_.platform.printDialog = previousDialog;
+    ws_.platform.progress = previousProgress;
+    if (printed > 0) {
+        StatusBar1->showMessage(ToQString(PagesPrintedText(printed)), 10000);
+    }
 }
 void TMainForm::Print2Click() {
     Print1Click();

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tabrix-print: the part of `tabrix print` that needs Qt, a program of its own so that the
 // other commands of tabrix start without loading Qt. tabrix checks the arguments and runs
-// it as `tabrix-print [--single-pdf] FILE OUT.pdf`; its output and exit code are those of
-// the command.
+// it as `tabrix-print [--single-pdf] [--single-job] [--paper NAME] [--printer QUEUE] --
+// FILE [OUT.pdf]`; its output and exit code are those of the command.
 #include "cli/CliDocument.h"
 #include "cli/FileProblems.h"
 #include "cli/StandardOutput.h"
+#include "platform/PaperSize.h"
 #include "platform/PlainText.h"
 #include "platform/Printer.h"
+#include "platform/Texts.h"
+#include "platform/qt/CupsQueue.h"
 #include "platform/qt/QtPrinter.h"
 #include "printing/PrintTable.h"
 
 #include <QGuiApplication>
+#include <QPageSize>
 
 #include <cstdlib>
 #include <iostream>
@@ -27,22 +31,59 @@ namespace {
 // environment (a missing runtime folder, fonts) means nothing to a script.
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+QPageSize ToPageSize(const PaperSize& paper) {
+    return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, QString(),
+                     QPageSize::FuzzyMatch);
+}
+
+struct Options {
+    bool singleFile = false;
+    bool singleJob = false;
+    std::optional<PaperSize> paper;
+    std::string queue;
+    std::vector<std::string> files;
+};
+
+std::optional<Options> ReadOptions(const std::vector<std::string>& args) {
+    Options options;
+    std::size_t i = 0;
+    for (; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i] == "--single-pdf") {
+            options.singleFile = true;
+        } else if (args[i] == "--single-job") {
+            options.singleJob = true;
+        } else if (args[i] == "--paper" && i + 1 < args.size()) {
+            options.paper = FindPaper(args[++i]);
+            if (!options.paper) {
+                return std::nullopt;
+            }
+        } else if (args[i] == "--printer" && i + 1 < args.size()) {
+            options.queue = args[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (i == args.size()) {
+        return std::nullopt;
+    }
+    options.files.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+    if (options.files.size() != (options.queue.empty() ? 2u : 1u)) {
+        return std::nullopt;
+    }
+    return options;
+}
+
 } // namespace
 
 int Print(int argc, char** argv) {
     qInstallMessageHandler(DropQtMessage);
-    std::vector<std::string> args(argv + 1, argv + argc);
-    const bool singleFile = !args.empty() && args.front() == "--single-pdf";
-    if (singleFile) {
-        args.erase(args.begin());
-    }
-    if (args.size() != 2) {
-        std::cerr << "tabrix-print: run by 'tabrix print [--single-pdf] FILE OUT.pdf'\n";
+    const std::optional<Options> options = ReadOptions({argv + 1, argv + argc});
+    if (!options) {
+        std::cerr << "tabrix-print: run by 'tabrix print'\n";
         return 2;
     }
-    const std::string& database = args[0];
-    const std::string& output = args[1];
-    // Printing to files needs no window: without a display, Qt draws offscreen.
+    const std::string& database = options->files[0];
+    // Printing needs no window: without a display, Qt draws offscreen.
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
@@ -58,28 +99,37 @@ int Print(int argc, char** argv) {
     if (!HasPages(doc.StringGrid)) {
         return 0;
     }
+    const PaperSize paper = options->paper ? *options->paper : DefaultPaper();
     QtPrinter printer;
-    if (singleFile) {
+    const std::string output = options->queue.empty() ? options->files[1] : std::string();
+    if (!options->queue.empty()) {
+        if (AskPrintSystem() == PrintSystemState::NotResponding) {
+            PrintMessage(PrintSystemNotRespondingText);
+            return 1;
+        }
+        printer.SetOutputQueue(options->queue, options->singleJob);
+        printer.qprinter().setPageSize(ToPageSize(paper));
+    } else if (options->singleFile) {
         printer.SetSingleOutputFile(output);
+        printer.qprinter().setPageSize(ToPageSize(paper));
     } else {
         printer.SetOutputFile(output);
+        printer.qprinter().setPageSize(ToPageSize(paper));
     }
-    std::optional<std::string> failure = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
-    if (singleFile && !failure) {
-        try {
-            printer.FinishSingleFile();
-        } catch (const PrintError& error) {
-            failure = error.what();
+    const PrintOutcome outcome = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
+    if (outcome.message) {
+        if (!output.empty()) {
+            ReportUnwritable(output);
         }
-    }
-    if (failure) {
-        ReportUnwritable(output);
-        PrintMessage(*failure);
+        PrintMessage(*outcome.message);
     }
     for (const std::string& file : printer.FilesWritten()) {
         std::cout << EscapeControlCharacters(file) << '\n';
     }
-    return failure ? 1 : 0;
+    if (!options->queue.empty() && !outcome.message) {
+        std::cout << PagesPrintedText(outcome.pagesPrinted) << '\n';
+    }
+    return outcome.message ? 1 : 0;
 }
 
 int main(int argc, char** argv) {

@@ -2,10 +2,18 @@
 #include "platform/qt/QtPrinter.h"
 
 #include "platform/File.h"
+#include "platform/Texts.h"
+#include "platform/qt/CupsQueue.h"
 #include "platform/qt/QtText.h"
+
+#include <QElapsedTimer>
+#include <QPrintEngine>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPointF>
@@ -14,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -31,10 +41,39 @@ QColor ToQColor(TColor color) {
 
 } // namespace
 
-QString PrintJobFileName(const QString& chosen, const QString& jobTitle) {
+namespace {
+
+// "Page 2.1" with the numbers padded to `digits`: "Page 02.1".
+QString PaddedPageLabel(const QString& label, std::pair<int, int> digits) {
+    static const QRegularExpression pageNumbers(QStringLiteral("^Page (\\d+)\\.(\\d+)$"));
+    const QRegularExpressionMatch match = pageNumbers.match(label);
+    if (!match.hasMatch()) {
+        return label;
+    }
+    return QStringLiteral("Page %1.%2")
+        .arg(match.captured(1), digits.first, QLatin1Char('0'))
+        .arg(match.captured(2), digits.second, QLatin1Char('0'));
+}
+
+// The options the print dialog leaves for CUPS, as name, value, name, value ... (the print
+// engine's property for them, which Qt does not name publicly).
+QStringList DialogCupsOptions(const QPrinter& printer) {
+    constexpr auto CupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    return printer.printEngine()->property(CupsOptions).toStringList();
+}
+
+int Digits(int number) {
+    return static_cast<int>(std::to_string(std::max(number, 0)).size());
+}
+
+} // namespace
+
+QString PrintJobFileName(const QString& chosen, const QString& jobTitle,
+                         std::pair<int, int> digits) {
     static const QString applicationPrefix = QStringLiteral("Tabrix-PC ");
     QString label =
         jobTitle.startsWith(applicationPrefix) ? jobTitle.mid(applicationPrefix.size()) : jobTitle;
+    label = PaddedPageLabel(label, digits);
     label.replace('/', '_');
     // The extension is everything from the last "." after the last "/".
     const qsizetype slash = chosen.lastIndexOf('/');
@@ -54,6 +93,8 @@ QtPrinter::~QtPrinter() {
 }
 
 void QtPrinter::SetOutputFile(const std::string& path) {
+    queue_.clear();
+    singleJob_ = false;
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(PathToQString(path));
     printer_.setPageSize(QPageSize(QPageSize::A4));
@@ -61,10 +102,55 @@ void QtPrinter::SetOutputFile(const std::string& path) {
     printer_.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
 }
 
-void QtPrinter::SetSingleOutputFile(const std::string& path) {
-    SetOutputFile(path);
+void QtPrinter::SetSingleOutputFile(const std::string& path, bool keepPaper) {
+    if (keepPaper) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(PathToQString(path));
+    } else {
+        SetOutputFile(path);
+    }
+    queue_.clear();
+    singleJob_ = false;
     singleFile_ = true;
     singleTarget_ = path;
+}
+
+void QtPrinter::SetOutputQueue(const std::string& queue, bool singleJob) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(QString());
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    queue_ = queue;
+    singleJob_ = singleJob;
+    singleFile_ = false;
+}
+
+void QtPrinter::UseDialogChoice() {
+    queue_.clear();
+    singleJob_ = false;
+    singleFile_ = false;
+    if (PrintsToFile()) {
+        // One file was named: it gets every page, in the order they print.
+        SetSingleOutputFile(PathFromQString(printer_.outputFileName()), true);
+    }
+}
+
+std::string QtPrinter::QueueName() const {
+    if (!queue_.empty()) {
+        return queue_;
+    }
+    if (printer_.outputFormat() != QPrinter::NativeFormat || singleFile_) {
+        return {};
+    }
+    // An instance "queue/instance" is printed on its queue.
+    return FromQString(printer_.printerName().section('/', 0, 0));
+}
+
+void QtPrinter::BeginRun(const PrintRun& run) {
+    run_ = run;
+    jobsDone_ = 0;
+    pagesInSingleFile_ = 0;
 }
 
 void QtPrinter::FinishSingleFile() {
@@ -73,14 +159,143 @@ void QtPrinter::FinishSingleFile() {
     }
     const bool ended = painter_->end();
     painter_.reset();
+    if (singleJob_) {
+        const std::string path = std::exchange(jobTemporary_, {}).path;
+        printer_.setOutputFileName(QString());
+        if (!ended) {
+            ::unlink(path.c_str());
+            throw PrintError("The pages cannot be drawn for the print queue.");
+        }
+        SendToQueue(path, QStringLiteral("Tabrix-PC"));
+        jobsDone_ += std::exchange(pagesInSingleFile_, 0);
+        return;
+    }
     jobFile_ = PathToQString(singleTarget_);
     const bool written = PlacePdfJob(jobTemporary_.path, singleTarget_) && ended;
     jobTemporary_ = {};
     printer_.setOutputFileName(PathToQString(singleTarget_));
     if (!written) {
+        pagesInSingleFile_ = 0;
         throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(jobFile_)));
     }
+    jobsDone_ += std::exchange(pagesInSingleFile_, 0);
     filesWritten_.push_back(singleTarget_);
+}
+
+QPrinter& QtPrinter::Device() {
+    return jobPrinter_ ? *jobPrinter_ : printer_;
+}
+
+std::vector<std::pair<std::string, std::string>> QtPrinter::JobOptions() const {
+    std::vector<std::pair<std::string, std::string>> options;
+    // The choices made under the print dialog's printer properties.
+    const QStringList chosen = DialogCupsOptions(printer_);
+    // The pages, their order and the copies are chosen here, page by page: the same choices
+    // passed on would apply again to each one-page job ("page-ranges=3" would drop it).
+    static const QStringList choicesOfTheRun = {
+        QStringLiteral("page-ranges"), QStringLiteral("page-set"), QStringLiteral("copies"),
+        QStringLiteral("Collate"), QStringLiteral("outputorder")};
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2) {
+        if (!choicesOfTheRun.contains(chosen[i], Qt::CaseInsensitive)) {
+            options.emplace_back(FromQString(chosen[i]), FromQString(chosen[i + 1]));
+        }
+    }
+    auto has = [&](std::string_view name) {
+        return std::any_of(options.begin(), options.end(),
+                           [&](const auto& option) { return option.first == name; });
+    };
+    if (!has("media")) {
+        options.emplace_back("media", FromQString(printer_.pageLayout().pageSize().key()));
+    }
+    if (!has("sides") && printer_.duplex() != QPrinter::DuplexNone) {
+        options.emplace_back("sides", printer_.duplex() == QPrinter::DuplexShortSide
+                                          ? "two-sided-short-edge"
+                                          : "two-sided-long-edge");
+    }
+    return options;
+}
+
+void QtPrinter::BeginQueueJob() {
+    if (painter_) {
+        throw PrintError("A print job is already in progress.");
+    }
+    // The job is drawn as PDF with the queue's page layout, then sent as it is.
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setResolution(printer_.resolution());
+    device->setFullPage(printer_.fullPage());
+    device->setPageLayout(printer_.pageLayout());
+    device->setDocName(title_);
+    device->setCreator(printer_.creator());
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    jobTemporary_ = CreateTemporaryBeside((error ? fs::path("/tmp") : folder) / "tabrix-job.pdf");
+    auto painter = std::make_unique<QPainter>();
+    if (!jobTemporary_.path.empty()) {
+        device->setOutputFileName(PathToQString(jobTemporary_.path));
+    }
+    if (jobTemporary_.path.empty() || !painter->begin(device.get())) {
+        DropJobTemporary();
+        throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot start the job.")
+                                         .arg(ToQString(QueueName()))));
+    }
+    jobPrinter_ = std::move(device);
+    painter_ = std::move(painter);
+    painterFont_ = 0;
+    ResetCanvas();
+}
+
+void QtPrinter::SendToQueue(const std::string& path, const QString& title) {
+    struct Unlink {
+        const std::string& path;
+        ~Unlink() { ::unlink(path.c_str()); }
+    } unlink{path};
+    CupsQueue cups;
+    const std::string queue = QueueName();
+    QElapsedTimer sinceRoom;
+    sinceRoom.start();
+    for (;;) {
+        const CupsQueue::Submission sent =
+            cups.Submit(queue, path, FromQString(title), JobOptions(), run_.busy);
+        switch (sent.outcome) {
+        case CupsQueue::Outcome::Queued:
+            return;
+        case CupsQueue::Outcome::NotResponding:
+            throw PrintError(PrintSystemNotRespondingText);
+        case CupsQueue::Outcome::Refused:
+            throw PrintError(FromQString(QStringLiteral("The printer \"%1\" refused the job: %2")
+                                             .arg(ToQString(queue), ToQString(sent.message))));
+        case CupsQueue::Outcome::QueueFull:
+            break;
+        }
+        // The queue holds as many jobs as it may: room comes as the printer finishes them.
+        if (sinceRoom.elapsed() > queueWaitLimitMs_) {
+            throw PrintError(FromQString(QStringLiteral("The print queue \"%1\" stays full: %2")
+                                             .arg(ToQString(queue), ToQString(sent.message))));
+        }
+        // Asked again every 200 ms: a finished job makes room for the next at once.
+        for (int poll = 0; poll < 2; ++poll) {
+            if (run_.stillWaiting && !run_.stillWaiting()) {
+                throw PrintCancelled(PrintingCancelledText);
+            }
+            QThread::msleep(100);
+        }
+    }
+}
+
+void QtPrinter::EndQueueJob() {
+    const bool drawn = painter_->end();
+    painter_.reset();
+    jobPrinter_.reset();
+    const std::string path = std::exchange(jobTemporary_, {}).path;
+    if (!drawn) {
+        ::unlink(path.c_str());
+        throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot finish the job.")
+                                         .arg(ToQString(QueueName()))));
+    }
+    SendToQueue(path, title_);
+    ++jobsDone_;
 }
 
 void QtPrinter::BeginSingleFileJob() {
@@ -109,6 +324,7 @@ void QtPrinter::BeginSingleFileJob() {
         painterFont_ = 0;
     }
     jobOpen_ = true;
+    ++pagesInSingleFile_;
     ResetCanvas();
 }
 
@@ -121,8 +337,20 @@ void QtPrinter::SetTitle(std::string_view title) {
 }
 
 void QtPrinter::BeginDoc() {
+    if (!queue_.empty() && singleJob_ && !singleFile_) {
+        // One job of all pages: a single PDF in the temporary folder, sent at the end.
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path folder = fs::temp_directory_path(error);
+        singleFile_ = true;
+        singleTarget_ = ((error ? fs::path("/tmp") : folder) / "tabrix-job.pdf").string();
+    }
     if (singleFile_) {
         BeginSingleFileJob();
+        return;
+    }
+    if (!QueueName().empty()) {
+        BeginQueueJob();
         return;
     }
     if (painter_) {
@@ -133,7 +361,8 @@ void QtPrinter::BeginDoc() {
     const bool toFile = PrintsToFile();
     if (toFile) {
         chosenFile_ = printer_.outputFileName();
-        jobFile_ = PrintJobFileName(chosenFile_, title_);
+        jobFile_ = PrintJobFileName(chosenFile_, title_,
+                                    {Digits(run_.rowBands), Digits(run_.columnBands)});
         jobTemporary_ = CreateTemporaryBeside(PathFromQString(jobFile_));
         printer_.setOutputFileName(PathToQString(jobTemporary_.path));
     }
@@ -172,6 +401,7 @@ void QtPrinter::DropJobTemporary() {
 
 void QtPrinter::CollectJobFiles(bool wait) {
     PdfJobFiles::Done done = wait ? jobFiles_.TakeAll() : jobFiles_.Take();
+    jobsDone_ += static_cast<int>(done.placed.size());
     filesWritten_.insert(filesWritten_.end(), done.placed.begin(), done.placed.end());
     if (done.failed) {
         if (!wait) {
@@ -183,7 +413,22 @@ void QtPrinter::CollectJobFiles(bool wait) {
 }
 
 void QtPrinter::WaitForJobs() {
+    run_ = {}; // its calls belong to the run that ends here
     CollectJobFiles(true);
+    if (singleFile_) {
+        const bool toQueue = singleJob_;
+        try {
+            FinishSingleFile();
+        } catch (...) {
+            if (toQueue) {
+                singleFile_ = false;
+            }
+            throw;
+        }
+        if (toQueue) {
+            singleFile_ = false;
+        }
+    }
 }
 
 void QtPrinter::EndDoc() {
@@ -196,6 +441,10 @@ void QtPrinter::EndDoc() {
     }
     if (!painter_) {
         throw PrintError("No print job is in progress.");
+    }
+    if (jobPrinter_) {
+        EndQueueJob();
+        return;
     }
     bool written = painter_->end();
     painter_.reset();
@@ -225,16 +474,25 @@ void QtPrinter::Abort() {
     if (!painter_) {
         return;
     }
-    printer_.abort();
+    if (!jobPrinter_) {
+        printer_.abort();
+    }
     painter_->end();
     painter_.reset();
+    jobPrinter_.reset();
     // A PDF cannot be abandoned half written: its file is never made. A single file cannot
     // drop a page once begun, so the whole of it is dropped.
     DropJobTemporary();
     FinishJobFile();
     if (singleFile_) {
         jobOpen_ = false;
-        printer_.setOutputFileName(PathToQString(singleTarget_));
+        pagesInSingleFile_ = 0;
+        if (singleJob_) {
+            singleFile_ = false;
+            printer_.setOutputFileName(QString());
+        } else {
+            printer_.setOutputFileName(PathToQString(singleTarget_));
+        }
     }
 }
 
@@ -325,12 +583,52 @@ void QtPrinter::TextOut(std::int64_t x, std::int64_t y, std::string_view text) {
 }
 
 QtPrintDialog::QtPrintDialog(QtPrinter& printer, QWidget* owner)
-    : dialog_(new QPrintDialog(&printer.qprinter(), owner)) {
+    : printer_(printer), dialog_(new QPrintDialog(&printer.qprinter(), owner)) {
     dialog_->setObjectName(QStringLiteral("PrintDialog1"));
-    // The whole table is always printed: ranges and selections would have no effect.
+    // Pages are counted over the whole run in job order (1.1, 1.2, 2.1, ...); a selection
+    // of cells has no page of its own.
     dialog_->setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog_->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog_->setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog_->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
+void QtPrintDialog::SetPageCount(int pages) {
+    if (dialog_) {
+        const int last = std::max(pages, 1);
+        dialog_->setMinMax(1, last);
+        // The range offered first is the whole run; the dialog still prints all pages
+        // unless a range is chosen.
+        const QPrinter::PrintRange range = printer_.qprinter().printRange();
+        dialog_->setFromTo(1, last);
+        printer_.qprinter().setPrintRange(range);
+    }
+}
+
+PageSelection QtPrintDialog::Selection() const {
+    const QPrinter& printer = printer_.qprinter();
+    PageSelection selection;
+    if (printer.printRange() == QPrinter::PageRange) {
+        for (const QPageRanges::Range& range : printer.pageRanges().toRangeList()) {
+            selection.ranges.emplace_back(range.from, range.to);
+        }
+        if (selection.ranges.empty() && printer.fromPage() > 0) {
+            selection.ranges.emplace_back(printer.fromPage(), printer.toPage());
+        }
+    }
+    selection.reverse = printer.pageOrder() == QPrinter::LastPageFirst;
+    // The dialog leaves its "Page Set" to CUPS, among the options of the printer.
+    const QStringList options = DialogCupsOptions(printer);
+    const qsizetype pageSet = options.indexOf(QStringLiteral("page-set"));
+    if (pageSet >= 0 && pageSet % 2 == 0 && pageSet + 1 < options.size()) {
+        if (options[pageSet + 1] == QStringLiteral("odd")) {
+            selection.parity = PageSelection::OddPages;
+        } else if (options[pageSet + 1] == QStringLiteral("even")) {
+            selection.parity = PageSelection::EvenPages;
+        }
+    }
+    selection.copies = std::max(printer.copyCount(), 1);
+    selection.collate = printer.collateCopies();
+    return selection;
 }
 
 QtPrintDialog::~QtPrintDialog() {
@@ -338,7 +636,11 @@ QtPrintDialog::~QtPrintDialog() {
 }
 
 bool QtPrintDialog::Execute() {
-    return dialog_ && dialog_->exec() == QDialog::Accepted;
+    if (!dialog_ || dialog_->exec() != QDialog::Accepted) {
+        return false;
+    }
+    printer_.UseDialogChoice();
+    return true;
 }
 
 } // namespace tabrix

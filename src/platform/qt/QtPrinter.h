@@ -12,9 +12,11 @@
 #include <QPrinter>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -22,10 +24,13 @@ class QWidget;
 
 namespace tabrix {
 
-// The printer on QPrinter: a CUPS printer, or PDF files. Printing to a file "X.pdf" writes
-// each job to a file of its own, "X Page r.c.pdf" for the job "Tabrix-PC Page r.c", so
-// that no page overwrites another. Lengths are converted from 0.1 mm to device pixels at
-// the printer's resolution; the canvas origin is the top-left corner of the printable area.
+// The printer on QPrinter: a CUPS print queue, or PDF files. Printing to a file "X.pdf"
+// writes each job to a file of its own, "X Page r.c.pdf" for the job "Tabrix-PC Page r.c",
+// so that no page overwrites another. A job for a queue is drawn as PDF and handed to CUPS
+// here, so that a refusal is seen: a full queue is waited for, any other refusal and a
+// print system that does not answer end the run. Lengths are converted from 0.1 mm to
+// device pixels at the printer's resolution; the canvas origin is the top-left corner of
+// the printable area.
 class QtPrinter : public Printer {
   public:
     QtPrinter();
@@ -34,6 +39,7 @@ class QtPrinter : public Printer {
     QtPrinter& operator=(const QtPrinter&) = delete;
 
     QPrinter& qprinter() { return printer_; }
+    const QPrinter& qprinter() const { return printer_; }
 
     // Prints to PDF files named after `path` (UTF-8), on A4 portrait with 5 mm margins.
     void SetOutputFile(const std::string& path);
@@ -42,13 +48,27 @@ class QtPrinter : public Printer {
     const std::vector<std::string>& FilesWritten() const { return filesWritten_; }
 
     // Prints every job into the one PDF file `path` (UTF-8), a page per job in job order, on
-    // A4 portrait with 5 mm margins. The pages go to a temporary file beside it first;
-    // FinishSingleFile puts them in place of `path` in one step.
-    void SetSingleOutputFile(const std::string& path);
+    // A4 portrait with 5 mm margins, or on the paper chosen so far when `keepPaper`. The
+    // pages go to a temporary file beside it first; the end of the run (WaitForJobs or
+    // FinishSingleFile) puts them in place of `path` in one step.
+    void SetSingleOutputFile(const std::string& path, bool keepPaper = false);
     // Ends the single file. Throws PrintError when it cannot be written; `path` then keeps
     // what it held before.
     void FinishSingleFile();
 
+    // Sends the jobs to the CUPS queue `queue` on A4 portrait with 5 mm margins, a job per
+    // page, or all pages in one job when `singleJob`.
+    void SetOutputQueue(const std::string& queue, bool singleJob = false);
+    // Takes the choices of the print dialog: a printer is a queue to send the jobs to, a file
+    // is one PDF of all the pages.
+    void UseDialogChoice();
+    // The queue the jobs go to; empty when they go to files.
+    std::string QueueName() const;
+    // How long a full queue is waited for without room appearing before the run stops.
+    void SetQueueWaitLimitMs(int ms) { queueWaitLimitMs_ = ms; }
+
+    void BeginRun(const PrintRun& run) override;
+    std::optional<int> JobsDone() const override { return jobsDone_; }
     void SetTitle(std::string_view title) override;
     void BeginDoc() override;
     void EndDoc() override;
@@ -76,8 +96,21 @@ class QtPrinter : public Printer {
     void DropJobTemporary();
     void CollectJobFiles(bool wait);
     void BeginSingleFileJob();
+    QPrinter& Device();
+    void BeginQueueJob();
+    void EndQueueJob();
+    void SendToQueue(const std::string& path, const QString& title);
+    std::vector<std::pair<std::string, std::string>> JobOptions() const;
 
     QPrinter printer_;
+    // A job for a queue is drawn on a PDF printer of its own with the queue's page layout.
+    std::unique_ptr<QPrinter> jobPrinter_;
+    std::string queue_; // set by SetOutputQueue; otherwise the printer chosen is the queue
+    bool singleJob_ = false;
+    PrintRun run_;
+    int queueWaitLimitMs_ = 5 * 60 * 1000;
+    int jobsDone_ = 0;
+    int pagesInSingleFile_ = 0;
     std::unique_ptr<QPainter> painter_;
     QString title_;
     QString chosenFile_; // the file chosen for the run, while a job writes its own
@@ -114,14 +147,20 @@ class QtPrintDialog : public PrintDialog {
     QtPrintDialog& operator=(const QtPrintDialog&) = delete;
 
     QPrintDialog* dialog() const { return dialog_; }
+    void SetPageCount(int pages) override;
     bool Execute() override;
+    PageSelection Selection() const override;
 
   private:
+    QtPrinter& printer_;
     QPointer<QPrintDialog> dialog_;
 };
 
 // The file a job writes when the run prints to `chosen`: "X.pdf" and the job
-// "Tabrix-PC Page 1.2" give "X Page 1.2.pdf".
-QString PrintJobFileName(const QString& chosen, const QString& jobTitle);
+// "Tabrix-PC Page 1.2" give "X Page 1.2.pdf". With `digits` (row band, column band) the
+// numbers are padded with zeros to those widths, "X Page 02.1.pdf", so that the names sort
+// in print order.
+QString PrintJobFileName(const QString& chosen, const QString& jobTitle,
+                         std::pair<int, int> digits = {0, 0});
 
 } // namespace tabrix

@@ -22,6 +22,13 @@ void QtProgressDisplay::Begin(std::string_view label) {
     timer_.start();
 }
 
+void QtProgressDisplay::SetText(std::string_view text) {
+    label_ = ToQString(text);
+    if (dialog_ && dialog_->labelText() != label_) {
+        dialog_->setLabelText(label_);
+    }
+}
+
 bool QtProgressDisplay::Update(int done, int total) {
     if (!dialog_) {
         const std::int64_t elapsed = elapsedMs_ ? elapsedMs_() : timer_.elapsed();

@@ -31,6 +31,7 @@ class QtProgressDisplay : public ProgressDisplay {
 
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void Begin(std::string_view label) override;
+    void SetText(std::string_view text) override;
     bool Update(int done, int total) override;
     void End() override;
 

@@ -2,30 +2,56 @@
 #include "printing/commands/PrintCommand.h"
 
 #include "platform/Printer.h"
+#include "platform/Progress.h"
 #include "platform/Texts.h"
 #include "printing/PrintTable.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace tabrix {
 
-void PrintTable(Session& ws) {
+int PrintTable(Session& ws) {
     Platform& platform = ws.platform;
     if (platform.printDialog == nullptr || platform.printer == nullptr) {
-        return;
+        return 0;
     }
     if (!HasPages(ws.StringGrid)) {
-        return;
+        return 0;
     }
+    Printer& printer = *platform.printer;
+    platform.printDialog->SetPageCount(static_cast<int>(
+        PlanPages(ws.StringGrid, PrintableWidth(printer), PrintableBottom(printer)).size()));
     if (!platform.printDialog->Execute()) {
-        return;
+        return 0;
     }
-    std::optional<std::string> failure;
+    const PageSelection selection = platform.printDialog->Selection();
+    PrintOutcome outcome;
     {
         HourglassScope hourglass(platform.cursor);
-        failure = PrintGrid(*platform.printer, ws.StringGrid, ws.DB.Name);
+        ProgressDisplay* const display = platform.progress;
+        std::optional<ProgressScope> progress;
+        PrintProgress pageDone;
+        if (display != nullptr) {
+            // Sending many pages, or waiting for room in a full queue, takes a while: the
+            // window keeps painting and the run can be stopped.
+            progress.emplace(*display, "Printing...");
+            pageDone = [display](int done, int total, bool waiting) {
+                display->SetText(
+                    (waiting ? "Waiting for room in the print queue: page " : "Printing page ") +
+                    std::to_string(std::min(done + 1, total)) + " of " + std::to_string(total) +
+                    "...");
+                return display->Update(done, total);
+            };
+        }
+        outcome = PrintGrid(printer, ws.StringGrid, ws.DB.Name, selection, pageDone);
     }
-    if (failure) {
-        platform.messages.Show(*failure, ApplicationTitle, MB_ICONERROR);
+    if (outcome.message) {
+        platform.messages.Show(*outcome.message, ApplicationTitle,
+                               outcome.cancelled ? MB_ICONWARNING : MB_ICONERROR);
     }
+    return outcome.pagesPrinted;
 }
 
 } // namespace tabrix

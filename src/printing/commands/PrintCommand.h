@@ -5,10 +5,12 @@
 
 namespace tabrix {
 
-// File > Print: prints the whole table (see PrintGrid) on the printer chosen in the print
-// dialog, under the hourglass. Cancelling the dialog prints nothing. Uses
-// ws.platform.printDialog and ws.platform.printer; a printer failure is reported as the
-// application reports any failure nobody handles, and the pages already ended stay printed.
-void PrintTable(Session& ws);
+// File > Print: prints the table (see PrintGrid) on the printer chosen in the print dialog,
+// the pages, order and copies the dialog asks for, under the hourglass and with a progress
+// display that can stop the run. Cancelling the dialog prints nothing. Uses
+// ws.platform.printDialog and ws.platform.printer. A printer failure or a Cancel during the
+// run is reported with the pages that printed and those that did not. Returns the number
+// of pages printed.
+int PrintTable(Session& ws);
 
 } // namespace tabrix

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/PaperSize.h"
+
+#include "platform/File.h"
+
+#include <array>
+#include <cctype>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <langinfo.h>
+
+namespace tabrix {
+
+namespace {
+
+constexpr std::array<PaperSize, 11> Papers{{
+    {"a3", 297, 420},
+    {"a4", 210, 297},
+    {"a5", 148, 210},
+    {"a6", 105, 148},
+    {"b4", 250, 353},
+    {"b5", 176, 250},
+    {"letter", 215.9, 279.4},
+    {"legal", 215.9, 355.6},
+    {"executive", 184.15, 266.7},
+    {"statement", 139.7, 215.9},
+    {"tabloid", 279.4, 431.8},
+}};
+
+constexpr PaperSize A4 = Papers[1];
+
+// The first word of a paper file that is not a comment, as libpaper reads /etc/papersize.
+std::optional<PaperSize> PaperOfFile(const std::string& path) {
+    std::string text;
+    if (path.empty() || ReadWholeRegularFile(path, text) != OpenStatus::Opened) {
+        return std::nullopt;
+    }
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front()))) {
+            line.remove_prefix(1);
+        }
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::size_t length = 0;
+        while (length < line.size() && !std::isspace(static_cast<unsigned char>(line[length]))) {
+            ++length;
+        }
+        return FindPaper(line.substr(0, length));
+    }
+    return std::nullopt;
+}
+
+// The paper of the locale's LC_PAPER category, by its size in millimetres.
+std::optional<PaperSize> PaperOfLocale() {
+    const char* previous = std::setlocale(LC_PAPER, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    if (std::setlocale(LC_PAPER, "") == nullptr) {
+        return std::nullopt;
+    }
+    // glibc gives the sizes as numbers in the pointer's place.
+    const auto width =
+        static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto height =
+        static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    std::setlocale(LC_PAPER, saved.c_str());
+    for (const PaperSize& paper : Papers) {
+        if (std::lround(paper.widthMm) == width && std::lround(paper.heightMm) == height) {
+            return paper;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
+std::optional<PaperSize> FindPaper(std::string_view name) {
+    for (const PaperSize& paper : Papers) {
+        if (paper.name.size() == name.size() &&
+            std::equal(name.begin(), name.end(), paper.name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            })) {
+            return paper;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string PaperNames() {
+    std::string names;
+    for (const PaperSize& paper : Papers) {
+        names += (names.empty() ? "" : "|") + std::string(paper.name);
+    }
+    return names;
+}
+
+PaperSize DefaultPaper(const std::string& papersizeFile) {
+    if (Set("PAPERSIZE")) {
+        if (auto paper = FindPaper(std::getenv("PAPERSIZE"))) {
+            return *paper;
+        }
+    }
+    if (Set("PAPERCONF")) {
+        if (auto paper = PaperOfFile(std::getenv("PAPERCONF"))) {
+            return *paper;
+        }
+    }
+    const bool localeChosen = Set("LC_ALL") || Set("LC_PAPER");
+    if (localeChosen) {
+        if (auto paper = PaperOfLocale()) {
+            return *paper;
+        }
+    }
+    if (auto paper = PaperOfFile(papersizeFile)) {
+        return *paper;
+    }
+    if (!localeChosen) {
+        if (auto paper = PaperOfLocale()) {
+            return *paper;
+        }
+    }
+    return A4;
+}
+
+} // namespace tabrix

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tabrix {
+
+// A paper size by name, as Debian's paper tools name them ("a4", "letter", ...).
+struct PaperSize {
+    std::string_view name;
+    double widthMm;
+    double heightMm;
+};
+
+// The paper called `name` (any case); none for a name not known.
+std::optional<PaperSize> FindPaper(std::string_view name);
+
+// The names known, separated by "|": "a3|a4|...".
+std::string PaperNames();
+
+// The paper the system prints on, found as Debian's paper tools find it: $PAPERSIZE, the
+// file named by $PAPERCONF, an explicitly set LC_PAPER (or LC_ALL), /etc/papersize, the
+// locale's paper; A4 when none of them names a known paper. `papersizeFile` is the system
+// file, a parameter for tests.
+PaperSize DefaultPaper(const std::string& papersizeFile = "/etc/papersize");
+
+} // namespace tabrix

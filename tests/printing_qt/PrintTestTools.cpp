@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "printing_qt/PrintTestTools.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+
+bool HavePdfToText() {
+    return std::system("command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+std::string PdfText(const std::string& path) {
+    std::string text;
+    FILE* pipe = popen(("pdftotext -layout '" + path + "' - 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return text;
+    }
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        text.append(buffer, n);
+    }
+    pclose(pipe);
+    return text;
+}
+
+CommandResult RunCli(const std::string& arguments) {
+    const char* cli = std::getenv("TABRIX_CLI");
+    CommandResult result{-1, {}};
+    FILE* pipe = popen((std::string(cli) + " print " + arguments + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        result.out.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+bool HavePdfToText();
+
+// The text of a PDF file, as pdftotext reads it (with -layout).
+std::string PdfText(const std::string& path);
+
+struct CommandResult {
+    int exitCode;
+    std::string out; // standard output
+};
+
+// Runs `tabrix print ARGUMENTS` (the tool named by $TABRIX_CLI), its standard error dropped.
+CommandResult RunCli(const std::string& arguments);
