@@ -22,7 +22,15 @@ readme="$root/README.md"
     exit 1
 }
 sandbox="$(mktemp -d)"
-trap 'rm -rf "$sandbox"' EXIT
+# The print queues the examples name live in a print system of the check's own (cupsd needs
+# root); without one, the lines that print to a queue are passed over, and say so.
+source "$root/scripts/private-cupsd.sh"
+queues=false
+if [ "$(id -u)" -eq 0 ] && [ -x /usr/sbin/cupsd ]; then
+    start_private_cupsd office >/dev/null 2>&1 &&
+        lpadmin -p QUEUE -E -v file:/dev/null 2>/dev/null && queues=true
+fi
+trap 'if $queues; then stop_private_cupsd; fi; rm -rf "$sandbox"' EXIT
 failures=0
 fail() {
     echo "README: $*" >&2
@@ -86,6 +94,10 @@ while IFS= read -r line; do
         lines=("$(concrete "$line")")
     fi
     for run in "${lines[@]}"; do
+        if ! $queues && [[ $run == *" -P "* || $run == *--printer* ]]; then
+            echo "check-readme: no print system of its own here; not run: $run" >&2
+            continue
+        fi
         if ! output="$(bash -o pipefail -c "$run" 2>&1 </dev/null)"; then
             fail "'$run' failed: $output"
         fi

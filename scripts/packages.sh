@@ -24,8 +24,9 @@ for set in "$@"; do
     # hyperfine's results, making the test text
     benchcli) packages+=(hyperfine time jq perl libpalm-perl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    # scripts/check-readme.sh: the tools the README's examples pipe into
-    readme) packages+=(jq miller python3) ;;
+    # scripts/check-readme.sh: the tools the README's examples pipe into, and a print system
+    # for the queues they print to
+    readme) packages+=(jq miller python3 cups cups-client) ;;
     # the Debian package, the checks of its desktop files, and lintian
     package) packages+=(dpkg-dev file desktop-file-utils appstream lintian) ;;
     *)
