@@ -483,3 +483,50 @@ TEST(PrintCommand, PrintsADatabaseToOnePdfFilePerPage) {
         EXPECT_EQ(failed.out, "") << arguments;
     }
 }
+
+// The first line of standard error of `tabrix print ARGUMENTS`.
+std::string FirstErrorLine(const std::string& arguments) {
+    const std::string command =
+        std::string(std::getenv("TABRIX_CLI")) + " print " + arguments + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string text;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        text.append(buffer, n);
+    }
+    pclose(pipe);
+    return text.substr(0, text.find('\n'));
+}
+
+TEST(PrintCommand, APageThatFindsNoRoomNamesTheFileAndTheReason) {
+    if (std::getenv("TABRIX_CLI") == nullptr) {
+        GTEST_SKIP() << "needs the tabrix tool (run through ctest)";
+    }
+    TempFolder folder;
+    TStringGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetCell(1, 0, "Name");
+    grid.SetCell(1, 1, "Ann");
+    const std::string database = folder.File("db.pdb");
+    WriteFileBytes(database, EncodeDatabase(grid, "Base", 40000, AppInfoBlock{}));
+
+    // A page file that is a link to a device that is always full.
+    ASSERT_EQ(::symlink("/dev/full", folder.File("full Page 1.1.pdf").c_str()), 0);
+    EXPECT_EQ(FirstErrorLine("'" + database + "' '" + folder.File("full.pdf") + "'"),
+              "tabrix: " + folder.File("full Page 1.1.pdf") + ": No space left on device");
+
+    // A disk filled up but for a few bytes: the PDF engine's own write fails.
+    TempFolder small;
+    if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here";
+    }
+    const int filler = ::open(small.File("filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string block(1024, 'x');
+    while (::write(filler, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
+    }
+    ::close(filler);
+    const std::string line = FirstErrorLine("'" + database + "' '" + small.File("x.pdf") + "'");
+    ::umount2(small.path().c_str(), MNT_DETACH);
+    EXPECT_EQ(line, "tabrix: " + small.File("x Page 1.1.pdf") + ": No space left on device");
+}

@@ -118,7 +118,10 @@ int Print(int argc, char** argv) {
     }
     const PrintOutcome outcome = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
     if (outcome.message) {
-        if (!output.empty()) {
+        const WriteProblem& failure = printer.WriteFailure();
+        if (failure.error != 0) {
+            ReportFileError(failure.path, failure.error);
+        } else if (!output.empty()) {
             ReportUnwritable(output);
         }
         PrintMessage(*outcome.message);

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include <cerrno>
+
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace tabrix {
@@ -21,15 +24,41 @@ bool IsCompletePdf(std::string_view bytes) {
     return bytes.starts_with("%PDF-") && bytes.ends_with("%%EOF");
 }
 
+// True when the file system holding `path` has no block left for this process. The PDF
+// engine drops a write error silently, leaving the file short: a short file on a full file
+// system is what running out of space looks like.
+bool FileSystemFull(const std::string& path) {
+    struct statvfs space {};
+    if (::statvfs(path.c_str(), &space) != 0) {
+        return false;
+    }
+    return (::geteuid() == 0 ? space.f_bfree : space.f_bavail) == 0;
+}
+
 } // namespace
 
-bool PlacePdfJob(const std::string& temporary, const std::string& file) {
+bool PlacePdfJob(const std::string& temporary, const std::string& file, int& error) {
+    error = 0;
     std::string pdf;
+    errno = 0;
     const bool read = ReadWholeRegularFile(temporary, pdf) == OpenStatus::Opened;
+    const int readError = errno;
+    const bool full = read && !IsCompletePdf(pdf) && FileSystemFull(temporary);
     ::unlink(temporary.c_str());
-    return read && IsCompletePdf(pdf) && WriteFileSafely(file, {}, [&](FileOutput& out) {
-                                             return out.Append(pdf);
-                                         }) == WriteOutcome::Written;
+    if (!read) {
+        error = readError;
+        return false;
+    }
+    if (!IsCompletePdf(pdf)) {
+        error = full ? ENOSPC : 0;
+        return false;
+    }
+    if (WriteFileSafely(file, {}, [&](FileOutput& out) { return out.Append(pdf); }) !=
+        WriteOutcome::Written) {
+        error = LastWriteProblem().error;
+        return false;
+    }
+    return true;
 }
 
 PdfJobFiles::~PdfJobFiles() {
@@ -68,10 +97,11 @@ void PdfJobFiles::Run() {
         const bool dropped = failed_;
         lock.unlock();
         bool placed = false;
+        int error = 0;
         if (dropped) {
             ::unlink(job.temporary.path.c_str());
         } else {
-            placed = PlacePdfJob(job.temporary.path, job.file) && job.drawn;
+            placed = PlacePdfJob(job.temporary.path, job.file, error) && job.drawn;
         }
         lock.lock();
         busy_ = false;
@@ -80,6 +110,7 @@ void PdfJobFiles::Run() {
         } else if (!dropped) {
             failed_ = true;
             done_.failed = std::move(job.file);
+            done_.failedError = error;
         }
         changed_.notify_all();
     }

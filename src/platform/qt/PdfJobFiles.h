@@ -15,8 +15,9 @@ namespace tabrix {
 
 // Puts the PDF file a job was written to (`temporary`) in place of `file`, through the safe
 // writer: only a file that ends as a PDF ends counts, as the PDF engine reports no write
-// error of its own. The temporary is deleted either way. False when `file` was not written.
-bool PlacePdfJob(const std::string& temporary, const std::string& file);
+// error of its own. The temporary is deleted either way. False when `file` was not written,
+// with the system's reason in `error` where it is known (0 otherwise).
+bool PlacePdfJob(const std::string& temporary, const std::string& file, int& error);
 
 // The PDF jobs of a run, placed in their files one after another on a thread of their own:
 // the next page is drawn while the disk takes the last one. Jobs are placed in the order
@@ -37,6 +38,7 @@ class PdfJobFiles {
     struct Done {
         std::vector<std::string> placed;   // in order, since the last Take
         std::optional<std::string> failed; // the file of the job that failed
+        int failedError = 0;               // and the system's reason, where it is known
     };
     // The jobs done so far, without waiting for the others.
     Done Take();

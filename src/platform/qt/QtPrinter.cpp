@@ -93,6 +93,7 @@ QtPrinter::~QtPrinter() {
 }
 
 void QtPrinter::SetOutputFile(const std::string& path) {
+    writeFailure_ = {};
     queue_.clear();
     singleJob_ = false;
     printer_.setOutputFormat(QPrinter::PdfFormat);
@@ -103,6 +104,7 @@ void QtPrinter::SetOutputFile(const std::string& path) {
 }
 
 void QtPrinter::SetSingleOutputFile(const std::string& path, bool keepPaper) {
+    writeFailure_ = {};
     if (keepPaper) {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(PathToQString(path));
@@ -171,10 +173,12 @@ void QtPrinter::FinishSingleFile() {
         return;
     }
     jobFile_ = PathToQString(singleTarget_);
-    const bool written = PlacePdfJob(jobTemporary_.path, singleTarget_) && ended;
+    int error = 0;
+    const bool written = PlacePdfJob(jobTemporary_.path, singleTarget_, error) && ended;
     jobTemporary_ = {};
     printer_.setOutputFileName(PathToQString(singleTarget_));
     if (!written) {
+        writeFailure_ = {singleTarget_, error};
         pagesInSingleFile_ = 0;
         throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(jobFile_)));
     }
@@ -404,6 +408,7 @@ void QtPrinter::CollectJobFiles(bool wait) {
     jobsDone_ += static_cast<int>(done.placed.size());
     filesWritten_.insert(filesWritten_.end(), done.placed.begin(), done.placed.end());
     if (done.failed) {
+        writeFailure_ = {*done.failed, done.failedError};
         if (!wait) {
             jobFiles_.TakeAll(); // the jobs after it are dropped
         }

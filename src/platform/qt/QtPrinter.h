@@ -46,6 +46,9 @@ class QtPrinter : public Printer {
     // The PDF files written so far, in order (UTF-8 paths); complete once the jobs are
     // waited for.
     const std::vector<std::string>& FilesWritten() const { return filesWritten_; }
+    // The file that could not be written, with the system's reason where it is known (0
+    // otherwise); empty while every file was written.
+    const WriteProblem& WriteFailure() const { return writeFailure_; }
 
     // Prints every job into the one PDF file `path` (UTF-8), a page per job in job order, on
     // A4 portrait with 5 mm margins, or on the paper chosen so far when `keepPaper`. The
@@ -119,6 +122,7 @@ class QtPrinter : public Printer {
     // is checked there and only then copied to its file.
     TemporaryFile jobTemporary_;
     std::vector<std::string> filesWritten_;
+    WriteProblem writeFailure_;
     // The jobs of a run to files, placed in their files while the next ones are drawn.
     PdfJobFiles jobFiles_;
     // In single-file mode the painter stays open from job to job; jobOpen_ tells whether a
