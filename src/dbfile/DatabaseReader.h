@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The reader of database files: checking a file, filling a grid, making it the document.
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
