@@ -36,16 +36,6 @@ void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB
     db.Name = contents.Name;
     db.Date = contents.Date;
     db.Modified = false;
-    db.FieldNames = contents.FieldNames;
-    db.FieldCount = contents.FieldCount;
-    db.RecordCount = static_cast<std::int32_t>(contents.Records.size());
-    for (std::size_t j = 0; j < contents.Records.size(); ++j) {
-        db.RecordTable[j + 1].Offset = contents.Records[j].Offset;
-        db.RecordTable[j + 1].Kind = contents.Records[j].Kind;
-    }
-    for (int j = 1; j <= MaxFields + 1; ++j) {
-        db.RecordTable[j].Width = contents.FieldLengths[j];
-    }
     if (contents.AppInfo) {
         appInfo = *contents.AppInfo;
     }
