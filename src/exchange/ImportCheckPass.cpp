@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The checking pass of the import: validates every line and counts the rows.
+// The checking pass of the import: validates every line, counts the rows, says where a byte lands.
 #include "exchange/ImportPasses.h"
 
 #include "exchange/ByteBlocks.h"
-#include "platform/Ansi.h"
 #include "table/TDB.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cstring>
-#include <memory>
-#include <span>
 
 namespace tabrix {
 

@@ -4,14 +4,10 @@
 
 #include "exchange/ByteBlocks.h"
 #include "platform/Ansi.h"
-#include "table/TDB.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
-#include <memory>
-#include <span>
 
 namespace tabrix {
 

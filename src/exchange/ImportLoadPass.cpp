@@ -3,7 +3,6 @@
 #include "exchange/ImportPasses.h"
 
 #include "exchange/ByteBlocks.h"
-#include "platform/Ansi.h"
 #include "table/TDB.h"
 
 #include <algorithm>
