@@ -1,32 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Drives the database reader that File > Open uses over arbitrary bytes. Whatever it
-// accepts must fill a grid, save, and open again as the same table (cells cut to what the
-// writer stores).
+// Drives the read path of File > Open (ReadDatabaseFile, then LoadDatabase) over arbitrary
+// bytes in a file. Whatever it accepts must save, and open again as the same table (cells
+// cut to what the writer stores).
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
+#include <sys/mman.h>
 
 using namespace tabrix;
 
+namespace {
+
+// The document File > Open fills.
+struct Document {
+    TDB db;
+    AppInfoBlock appInfo = BuiltInAppInfoBlock();
+    TStringGrid grid;
+};
+
+// Puts `bytes` in an anonymous file and opens it as the program opens a database: false
+// when the reader refuses it.
+bool OpenBytes(std::string_view bytes, Document& doc) {
+    ReadableFile file;
+    file.fd = FileDescriptor(::memfd_create("fuzz-database", MFD_CLOEXEC));
+    if (!file.fd.valid() || !WriteAll(file.fd.get(), bytes)) {
+        std::abort(); // the harness itself failed, not the reader
+    }
+    file.size = bytes.size();
+    const DatabaseImage image = ReadDatabaseFile(file);
+    if (!image.Ok()) {
+        return false;
+    }
+    LoadDatabase(image, "fuzz.pdb", doc.db, doc.appInfo, doc.grid);
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    DatabaseContents contents;
-    if (ParseDatabase(bytes, contents) != ReadError::None) {
+    Document opened;
+    if (!OpenBytes(bytes, opened)) {
         return 0;
     }
-    TStringGrid grid;
-    FillGridFromDatabase(grid, contents, bytes);
-    const std::string saved = EncodeDatabase(grid, contents.Name, contents.Date,
-                                             contents.AppInfo.value_or(BuiltInAppInfoBlock()));
-    DatabaseContents again;
-    if (saved.empty() || ParseDatabase(saved, again) != ReadError::None) {
+    const TStringGrid& grid = opened.grid;
+    const std::string saved = EncodeDatabase(grid, opened.db.Name, opened.db.Date, opened.appInfo);
+    Document again;
+    if (saved.empty() || !OpenBytes(saved, again)) {
         __builtin_trap();
     }
-    TStringGrid reopened;
-    FillGridFromDatabase(reopened, again, saved);
+    const TStringGrid& reopened = again.grid;
     if (reopened.ColCount() != grid.ColCount() || reopened.RowCount() != grid.RowCount()) {
         __builtin_trap();
     }

@@ -2,7 +2,6 @@
 #include "cli/CliDocument.h"
 
 #include "cli/FileProblems.h"
-#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
@@ -110,7 +109,7 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) 
     return true;
 }
 
-bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const WriteOptions& options) {
+bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
     errno = 0;
     if (path == "-") {
@@ -126,7 +125,7 @@ bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const Write
         }
         return true;
     }
-    if (WriteDatabaseSafely(path, options, doc.StringGrid, doc.DB.Name, now, doc.AppInfo) !=
+    if (SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo, options) !=
         WriteOutcome::Written) {
         ReportWriteProblem(path);
         PrintMessage(SaveErrorText);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "dbfile/DatabaseWriter.h"
 #include "platform/File.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
@@ -42,11 +43,11 @@ bool OpenDocument(const std::string& path, CliDocument& doc,
 // --no-backup); "-" writes it to standard output. False, with the file and the system's
 // reason and then the save error printed, when it could not be written completely.
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc,
-                    const WriteOptions& options = {".pd_", true});
+                    const SaveOptions& options = {.keepBackup = true, .followLinks = true});
 
 // How copy and import write their database: with the ".pd_" backup unless --no-backup.
-inline WriteOptions DatabaseSaveOptions(bool keepBackup) {
-    return {keepBackup ? ".pd_" : "", true};
+inline SaveOptions DatabaseSaveOptions(bool keepBackup) {
+    return {.keepBackup = keepBackup, .followLinks = true};
 }
 
 // Whether `in` and `out` are the same file (the same device and inode, through any link).

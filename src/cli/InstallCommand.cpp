@@ -19,7 +19,7 @@ namespace {
 
 // The install copy replaces whatever is at its path by a rename, a link included, and
 // writes nowhere else: no backup, nothing through a link (as the program's Install).
-const WriteOptions InstallCopyWrite{"", false};
+const SaveOptions InstallCopyWrite{.keepBackup = false, .followLinks = false};
 
 // The desktop software's user `index`: its folder and flag, then the copy.
 int InstallThroughDesktop(const HandheldDirectory& directory, int index, const CliDocument& doc) {

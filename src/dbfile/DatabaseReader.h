@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The reader of database files: checking a file, filling a grid, making it the document.
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
@@ -116,8 +117,8 @@ struct DatabaseImage {
 DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part = DatabasePart::Whole);
 
 // Makes a checked file the document: its file name (the extension made ".pdb"), name,
-// date, field names and record table, the application-info block when the file has one,
-// and the grid (see FillGridFromDatabase); not modified. Cannot fail.
+// date, the application-info block when the file has one, and the grid (see
+// FillGridFromDatabase); not modified. Cannot fail.
 void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
                   AppInfoBlock& appInfo, TStringGrid& grid);
 // The same without the records' cells: the grid has its shape, header row and widths, and

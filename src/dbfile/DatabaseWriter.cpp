@@ -1,229 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Saves a table as a database file: the one save that File > Save and the CLI both call.
 #include "dbfile/DatabaseWriter.h"
 
-#include "dbfile/DatabaseFileWrite.h"
-#include "dbfile/DatabaseFormat.h"
 #include "platform/Paths.h"
-#include "table/FieldName.h"
-#include "table/FieldWidth.h"
-
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <memory>
-#include <vector>
 
 namespace tabrix {
 
 namespace {
 
-constexpr std::size_t LongestCellWritten = 1000;
-constexpr std::size_t LongestNameWritten = 31;
-// What the first pass of the record list holds until the records' positions are known.
-constexpr std::uint32_t PlaceholderOffset = 0x00001111;
-constexpr std::uint8_t PlaceholderRowAttributes = 0xFF;
-// Bytes are handed to the sink in chunks of about this size: few system calls, and few
-// fresh pages for the buffer (each costs a page fault on first use).
-constexpr std::size_t ChunkSize = std::size_t{256} << 10;
+// The extension the previous version of a saved file is kept under.
+constexpr const char* BackupExtension = ".pd_";
 
-// The bytes of a text the format can store: a NUL would end it early and shift every later
-// field of the record, so the text stops there.
-std::string_view StorableText(std::string_view text, std::size_t limit) {
-    text = text.substr(0, limit);
-    return text.substr(0, FindNulByte(text.data(), text.size()));
-}
-
-// Collects the encoded bytes and hands them to the sink a chunk at a time, counting the
-// position of every byte.
-class ChunkedOutput {
+class OutputSink : public DatabaseSink {
   public:
-    explicit ChunkedOutput(DatabaseSink& sink)
-        : sink_(sink), buffer_(std::make_unique_for_overwrite<char[]>(Capacity)) {}
-
-    std::size_t Position() const { return flushed_ + used_; }
-
-    bool Put(std::string_view bytes) {
-        if (used_ + bytes.size() > Capacity && !Flush()) {
-            return false;
-        }
-        if (bytes.size() > Capacity) {
-            flushed_ += bytes.size();
-            return sink_.Append(bytes);
-        }
-        std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-        used_ += bytes.size();
-        return true;
-    }
-    // Room for `bytes` more at `Cursor()`, to be taken with `Advance`.
-    bool Reserve(std::size_t bytes) { return used_ + bytes <= Capacity || Flush(); }
-    char* Cursor() { return buffer_.get() + used_; }
-    void Advance(std::size_t bytes) { used_ += bytes; }
-
-    bool Flush() {
-        if (used_ > 0 && !sink_.Append({buffer_.get(), used_})) {
-            return false;
-        }
-        flushed_ += used_;
-        used_ = 0;
-        return true;
+    explicit OutputSink(FileOutput& out) : out_(out) {}
+    bool Append(std::string_view bytes) override { return out_.Append(bytes); }
+    bool Overwrite(std::size_t position, std::string_view bytes) override {
+        return out_.WriteAt(position, bytes);
     }
 
   private:
-    // A chunk, and room for the largest data record beyond it.
-    static constexpr std::size_t Capacity = ChunkSize + RecordHeader.size() +
-                                            MaxFields * (2 + LongestCellWritten) +
-                                            RecordTrailer.size();
-
-    DatabaseSink& sink_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;
-    std::size_t flushed_ = 0;
-};
-
-void AppendEntry(std::string& out, std::uint32_t offset, std::uint8_t attributes) {
-    char entry[RecordEntrySize] = {};
-    WriteBigEndian32(entry, offset);
-    entry[4] = static_cast<char>(attributes);
-    out.append(entry, sizeof entry);
-}
-
-std::string Header(std::string_view name, TDateTime date, std::size_t rows) {
-    std::string header(HeaderSize, '\0');
-    const std::string_view stored = name.substr(0, LongestNameWritten);
-    header.replace(0, stored.size(), stored);
-    WriteBigEndian16(header.data() + HeaderAttributesAt, BackupAttribute);
-    const std::uint32_t seconds = HeaderSecondsFromDate(date);
-    WriteBigEndian32(header.data() + HeaderCreationDateAt, seconds);
-    WriteBigEndian32(header.data() + HeaderModificationDateAt, seconds);
-    const std::size_t entries = rows + 4;
-    WriteBigEndian32(header.data() + HeaderAppInfoOffsetAt,
-                     static_cast<std::uint32_t>(HeaderSize + RecordEntrySize * entries + GapSize));
-    header.replace(HeaderTypeAt, 4, TabrixTypeCode);
-    header.replace(HeaderCreatorAt, 4, TabrixTypeCode);
-    WriteBigEndian16(header.data() + HeaderRecordCountAt, static_cast<std::uint16_t>(entries));
-    return header;
-}
-
-class StringSink : public DatabaseSink {
-  public:
-    std::string bytes;
-    bool Append(std::string_view more) override {
-        bytes += more;
-        return true;
-    }
-    bool Overwrite(std::size_t position, std::string_view more) override {
-        bytes.replace(position, more.size(), more);
-        return true;
-    }
+    FileOutput& out_;
 };
 
 } // namespace
 
-bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
-                   const AppInfoBlock& appInfo, DatabaseSink& sink) {
-    const int fields = grid.ColCount() - 1;
-    const int rows = std::max(grid.RowCount() - 1, 0);
-    if (fields < 1 || fields > MaxFields || rows > MaxRecords) {
-        return false; // the index byte and the 16-bit record count could not hold it
+bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view name,
+                     TDateTime date, const AppInfoBlock& appInfo) {
+    if (!out.Seekable()) {
+        const std::string bytes = EncodeDatabase(grid, name, date, appInfo);
+        return !bytes.empty() && out.Append(bytes);
     }
-    std::string front = Header(name, date, rows);
-    // First pass of the record list: placeholders, so that a file cut short by a write
-    // error never points at records that are not there.
-    for (const std::uint8_t category :
-         {CategoryFieldLabels, CategoryPreferences, CategoryDataType, CategoryFieldLengths}) {
-        AppendEntry(front, PlaceholderOffset, category);
-    }
-    for (int r = 1; r <= rows; ++r) {
-        AppendEntry(front, PlaceholderOffset, PlaceholderRowAttributes);
-    }
-    front.append(GapSize, '\0');
-    front.append(reinterpret_cast<const char*>(appInfo.data()), appInfo.size());
-
-    std::vector<std::uint32_t> positions;
-    positions.reserve(static_cast<std::size_t>(rows) + 4);
-    ChunkedOutput out(sink);
-    auto putRecord = [&](const std::string& record) {
-        positions.push_back(static_cast<std::uint32_t>(out.Position()));
-        return out.Put(record);
-    };
-
-    std::string labels(RecordHeader);
-    for (int c = 1; c <= fields; ++c) {
-        // A name that stores as nothing would make the reader drop a last field.
-        const std::string_view label = StorableText(grid.Cell(c, 0), std::string_view::npos);
-        AppendFieldEntry(labels, c - 1, label.empty() ? DefaultFieldName(c) : std::string(label));
-    }
-    labels += RecordTrailer;
-
-    std::string lengths(RecordHeader); // always 20 entries
-    for (int c = 1; c <= FixedRecordEntries; ++c) {
-        AppendFieldEntry(lengths, c - 1,
-                         c <= fields ? std::to_string(PixelsToFieldLength(grid.ColWidth(c)))
-                                     : std::string(UnusedFieldLengthText));
-    }
-    lengths += RecordTrailer;
-
-    if (!out.Put(front) || !putRecord(labels) || !putRecord(PreferencesRecord()) ||
-        !putRecord(DataTypeRecord()) || !putRecord(lengths)) {
-        return false;
-    }
-
-    for (int r = 1; r <= rows; ++r) {
-        if (!out.Reserve(RecordHeader.size() + fields * (2 + LongestCellWritten) +
-                         RecordTrailer.size())) {
-            return false;
-        }
-        positions.push_back(static_cast<std::uint32_t>(out.Position()));
-        char* const start = out.Cursor();
-        char* at = start;
-        std::memcpy(at, RecordHeader.data(), RecordHeader.size());
-        at += RecordHeader.size();
-        const PackedRow& row = grid.RowCells(r);
-        for (int c = 1; c <= fields; ++c) {
-            const std::string_view text = StorableText(row.Cell(c), LongestCellWritten);
-            at[0] = '\0';
-            at[1] = static_cast<char>(c - 1);
-            if (!text.empty()) {
-                std::memcpy(at + 2, text.data(), text.size());
-            }
-            at += 2 + text.size();
-        }
-        std::memcpy(at, RecordTrailer.data(), RecordTrailer.size());
-        at += RecordTrailer.size();
-        out.Advance(static_cast<std::size_t>(at - start));
-    }
-    if (!out.Flush()) {
-        return false;
-    }
-
-    // Second pass: the real positions over the placeholders.
-    std::string list;
-    list.reserve(RecordEntrySize * positions.size());
-    const std::uint8_t fixed[] = {CategoryFieldLabels, CategoryPreferences, CategoryDataType,
-                                  CategoryFieldLengths};
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        AppendEntry(list, positions[i],
-                    i < 4 ? fixed[i] : static_cast<std::uint8_t>(CategoryDataRecords));
-    }
-    return sink.Overwrite(HeaderSize, list);
-}
-
-std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
-                           const AppInfoBlock& appInfo) {
-    StringSink sink;
-    if (!WriteDatabase(grid, name, date, appInfo, sink)) {
-        return {};
-    }
-    return std::move(sink.bytes);
+    OutputSink sink(out);
+    return WriteDatabase(grid, name, date, appInfo, sink);
 }
 
 WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
-                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo) {
-    return WriteDatabaseSafely(path, WriteOptions{}, grid, name, date, appInfo);
+                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
+                              const SaveOptions& options, const std::function<void()>& begun) {
+    WriteOptions write;
+    write.backupExtension = options.keepBackup ? BackupExtension : "";
+    write.throughLinks = options.followLinks;
+    return WriteFileSafely(path, write, [&](FileOutput& out) {
+        if (begun) {
+            begun();
+        }
+        return WriteDatabaseTo(out, grid, name, date, appInfo);
+    });
 }
 
 std::string DatabaseBackupPath(const std::string& path) {
-    return ChangeFileExt(path, ".pd_");
+    return ChangeFileExt(path, BackupExtension);
 }
 
 } // namespace tabrix

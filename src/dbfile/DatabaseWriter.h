@@ -1,46 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Saves a table as a database file: the one save that File > Save and the CLI both call.
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "dbfile/DatabaseEncoder.h"
 #include "platform/File.h"
-#include "table/FieldName.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
-#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace tabrix {
 
-// Where an encoded database goes.
-class DatabaseSink {
-  public:
-    virtual ~DatabaseSink() = default;
-    // Adds bytes at the end; false on an error.
-    virtual bool Append(std::string_view bytes) = 0;
-    // Rewrites bytes already added, from `position` on; false on an error.
-    virtual bool Overwrite(std::size_t position, std::string_view bytes) = 0;
+// How a save treats what is at its path.
+struct SaveOptions {
+    // True: the previous file is kept as its backup (see DatabaseBackupPath), beside the
+    // file really written. False: no backup.
+    bool keepBackup = false;
+    // True: a link at the path is written through. False: it is replaced by the new file
+    // through a rename and nothing is written where it points (Install's copy, which must
+    // stay inside the desktop folder). Either way a device, a FIFO or a folder is never
+    // replaced: it is written directly when it can be, else the save fails.
+    bool followLinks = true;
 };
 
-// Encodes the grid's table with its name, date and application-info block. An empty field
-// name is written as "Field " and the field number (the grid itself is not changed). Stops
-// at the first error of the sink and returns false; also refuses a table the format cannot
-// hold (no field, more than 20 fields or more than 50000 rows).
-bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
-                   const AppInfoBlock& appInfo, DatabaseSink& sink);
-
-// The same into memory; empty when the table cannot be encoded.
-std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
-                           const AppInfoBlock& appInfo);
-
-// Writes the table to `path` with no backup, through a temporary file renamed over it (a
-// link is written through; a pipe or device is written directly). On a failure the file
-// is as it was.
+// Saves the table to `path`: a temporary file beside it, flushed and renamed over it, the
+// previous file kept as `options` say (a pipe or device is written directly). On any
+// failure the file and its backup are as they were, and LastWriteProblem says which file
+// and why. `begun`, when given, runs once the target could be opened (the save counts as
+// begun from there on) and before a byte is encoded: it may still change the table.
 WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
-                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo);
+                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
+                              const SaveOptions& options = {},
+                              const std::function<void()>& begun = {});
 
-// Where Save keeps the previous version of a database file: the extension made ".pd_".
+// Encodes the table into an output already open (standard output). A seekable output takes
+// the placeholders and then the real record positions; one that is written front to back
+// only (a pipe) takes the finished encoding. False when the table cannot be encoded or a
+// write failed.
+bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view name,
+                     TDateTime date, const AppInfoBlock& appInfo);
+
+// Where a save keeps the previous version of a database file: the extension made ".pd_".
 std::string DatabaseBackupPath(const std::string& path);
 
 } // namespace tabrix

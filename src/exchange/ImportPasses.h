@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The two passes of the delimited text import and the encoding detection before them.
 #pragma once
 
 #include "exchange/TextOptions.h"

@@ -12,7 +12,6 @@ namespace tabrix {
 
 struct TRecordTableEntry {
     std::int32_t Offset = 0; // file position of the first index byte of data record j
-    std::int32_t Width = 0;  // stored field length of field j
     std::uint8_t Kind = 0;   // 1: DataRecords, 0: DataRecordsFout
 };
 
@@ -28,10 +27,6 @@ inline constexpr int NewFieldWidth = 60;
 struct TDB {
     std::string Name;
     std::string FileName;
-    std::array<std::string, MaxFields + 1> FieldNames{}; // 1 ... 20, scratch of the reader
-    std::vector<TRecordTableEntry> RecordTable = std::vector<TRecordTableEntry>(MaxRecords + 1);
-    std::int32_t RecordCount = 0;
-    std::int32_t FieldCount = 0;
     TDateTime Date = 0;
     bool Modified = false;
     std::int32_t LastRow = 0;

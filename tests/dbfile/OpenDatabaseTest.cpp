@@ -49,8 +49,16 @@ struct WorkspaceState {
 };
 
 WorkspaceState Capture(const Workspace& ws) {
-    return {TableCells(ws), Widths(ws),       ws.DB.Name,        ws.DB.FileName, ws.DB.Date,
-            ws.DB.Modified, ws.DB.FieldCount, ws.DB.RecordCount, ws.AppInfo,     ws.DocumentOpen};
+    return {TableCells(ws),
+            Widths(ws),
+            ws.DB.Name,
+            ws.DB.FileName,
+            ws.DB.Date,
+            ws.DB.Modified,
+            ws.StringGrid.ColCount() - 1,
+            ws.StringGrid.RowCount() - 1,
+            ws.AppInfo,
+            ws.DocumentOpen};
 }
 
 class OpenDatabaseTest : public ::testing::Test {
@@ -86,8 +94,8 @@ TEST_F(OpenDatabaseTest, ReadsTheTableAndSwitchesToTheOpenDocument) {
     EXPECT_EQ(t.ws.StringGrid.Cell(0, 3), "0003");
     EXPECT_EQ(t.ws.DB.Name, "Contacts");
     EXPECT_EQ(t.ws.DB.FileName, folder.File("c.pdb")); // a backup opens as its .pdb
-    EXPECT_EQ(t.ws.DB.FieldCount, 2);
-    EXPECT_EQ(t.ws.DB.RecordCount, 3);
+    EXPECT_EQ(t.ws.StringGrid.ColCount() - 1, 2);
+    EXPECT_EQ(t.ws.StringGrid.RowCount() - 1, 3);
     EXPECT_FALSE(t.ws.DB.Modified);
     EXPECT_TRUE(t.ws.DocumentOpen);
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
@@ -133,10 +141,6 @@ TEST_F(OpenDatabaseTest, ReadsHandheldFilesInListOrder) {
     EXPECT_EQ(TableCells(t.ws),
               (Table{{"A", "B"}, {"r1a", "r1b"}, {"r2a", "r2b"}, {"r3a", "r3b"}, {"r4a", "r4b"}}));
     EXPECT_EQ(Widths(t.ws), (std::vector<int>{34, 23, 46}));
-    const std::uint8_t kinds[] = {1, 0, 1, 0};
-    for (int j = 1; j <= 4; ++j) {
-        EXPECT_EQ(t.ws.DB.RecordTable[j].Kind, kinds[j - 1]) << j;
-    }
 }
 
 TEST_F(OpenDatabaseTest, LabelRecordsDecideTheFields) {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseWriter.h"
 #include "support/ScriptedPlatform.h"
 
@@ -48,7 +47,7 @@ std::string Encode(const TStringGrid& grid) {
 }
 
 WriteOutcome Save(const std::string& path, const TStringGrid& grid) {
-    return WriteDatabaseSafely(path, {".pd_"}, grid, "Big", 40000, AppInfoBlock{});
+    return SaveDatabaseFile(path, grid, "Big", 40000, AppInfoBlock{}, {.keepBackup = true});
 }
 
 // Where a save is stopped: at a step, or at the first write once `bytes` were written.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/commands/SaveDatabase.h"
 
-#include "dbfile/DatabaseFileWrite.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
@@ -45,26 +44,20 @@ bool SaveTo(Session& ws, const std::string& path, SaveKind kind) {
     // same moment (the document's own file only). A failure leaves the file and its backup
     // as they were. A copy replaces whatever is at its path (a link, a special file) by the
     // rename and never writes where it points.
-    WriteOptions options;
-    options.backupExtension = documentFile ? ".pd_" : "";
-    options.throughLinks = documentFile;
+    SaveOptions options;
+    options.keepBackup = documentFile;
+    options.followLinks = documentFile;
     const TDateTime now = ws.platform.clock.Now();
-    TStringGrid& grid = ws.StringGrid;
     WriteOutcome outcome = WriteOutcome::OpenFailed;
     {
         HourglassScope hourglass(ws.platform.cursor);
-        outcome = WriteFileSafely(path, options, [&](FileOutput& out) {
+        outcome = SaveDatabaseFile(path, ws.StringGrid, ws.DB.Name, now, ws.AppInfo, options, [&] {
             // The target could be opened: from here on the save counts as begun.
             if (documentFile) {
                 ws.DB.FileName = path;
             }
             ws.DB.Date = now;
-            for (int c = 1; c < grid.ColCount(); ++c) {
-                if (grid.Cell(c, 0).empty()) {
-                    grid.SetCell(c, 0, DefaultFieldName(c));
-                }
-            }
-            return WriteDatabaseTo(out, grid, ws.DB.Name, ws.DB.Date, ws.AppInfo);
+            NameUnnamedFields(ws.StringGrid);
         });
     }
     if (outcome != WriteOutcome::Written) {

@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The parser: checks a database file and reads all but its cells, whole or as an outline.
 #include "dbfile/DatabaseReader.h"
 
 #include "dbfile/DatabaseFormat.h"
-#include "platform/File.h"
-#include "platform/Paths.h"
-#include "table/FieldWidth.h"
+#include "dbfile/RecordCells.h"
 #include "table/IntegerText.h"
 
 #include <algorithm>
-#include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fcntl.h>
-#include <functional>
-#include <span>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <unordered_map>
 
 namespace tabrix {
 
 namespace {
 
-// A data row is parsed from at most this many bytes from its first index byte on.
-constexpr std::size_t RecordWindowSize = 50000;
 constexpr std::size_t LongestFieldName = 255;
 constexpr std::size_t LongestFieldLengthText = 20;
 // The application-info tail rule: a record header found in the reserved part of the block
@@ -42,9 +32,6 @@ bool IsTabrixHeader(std::string_view bytes) {
     return bytes.size() >= HeaderSize &&
            bytes.substr(HeaderTypeAt, TabrixTypeCode.size()) == TabrixTypeCode;
 }
-
-using RowCells = std::array<std::string_view, MaxFields + 1>;
-std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells);
 
 class Parser {
   public:
@@ -364,132 +351,6 @@ std::size_t Parser::PlaceRow(std::size_t offset, std::size_t start) {
     return size_ + seen->second;
 }
 
-// The two bytes between the texts of two cells in a record: the NUL that ends the one and
-// the index byte of the next.
-constexpr std::uint32_t CellGap = 2;
-
-// The NUL bytes of a window, 64 at a time: bit i of a block's mask is set when the byte at
-// the block's start + i is a NUL. Nothing past the window's end is read.
-class NulMasks {
-  public:
-    NulMasks(const char* window, std::size_t length) : window_(window), length_(length) {}
-
-    // The first NUL at or after `from`, or the window's length when there is none.
-    std::size_t FindFrom(std::size_t from) {
-        while (from < length_) {
-            const std::size_t block = from & ~std::size_t{63};
-            if (block != block_) {
-                Load(block);
-            }
-            const std::uint64_t found = mask_ & (~std::uint64_t{0} << (from - block));
-            if (found != 0) {
-                return block + static_cast<std::size_t>(std::countr_zero(found));
-            }
-            from = block + 64;
-        }
-        return length_;
-    }
-
-  private:
-    void Load(std::size_t block) {
-        block_ = block;
-        const char* bytes = window_ + block;
-        char tail[64];
-        if (length_ - block < 64) {
-            // The window's last bytes, padded with bytes that are not NUL.
-            std::memset(tail, 1, sizeof tail);
-            std::memcpy(tail, bytes, length_ - block);
-            bytes = tail;
-        }
-        mask_ = 0;
-        for (int part = 0; part < 4; ++part) {
-#if defined(__SSE2__)
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes) + part);
-            const auto bits = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, _mm_setzero_si128())));
-#else
-            unsigned bits = 0;
-            for (int i = 0; i < 16; ++i) {
-                bits |= static_cast<unsigned>(bytes[part * 16 + i] == '\0') << i;
-            }
-#endif
-            mask_ |= static_cast<std::uint64_t>(bits) << (16 * part);
-        }
-    }
-
-    const char* window_;
-    std::size_t length_;
-    std::size_t block_ = ~std::size_t{0};
-    std::uint64_t mask_ = 0;
-};
-
-// One row: the record window holds the file's bytes from the first index byte on, at most
-// 50000 of them, and nothing past it is looked at. Sets `cells` 1 ... n to the row's texts
-// and returns n + 1; `cells` is scratch kept by the caller, so that it is not cleared for
-// every row, and cell 0 (the number column) stays empty.
-std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells) {
-    const std::size_t length = std::min(RecordWindowSize, bytes.size() - start);
-    const char* window = bytes.data() + start;
-    // Entries fill the columns in the order they come; their index bytes are not compared.
-    // The trailer's FF, or the end of the window, ends the row; the cells after it stay
-    // empty. Each text starts two bytes after the end of the one before (CellGap). The NULs
-    // are found from masks of 64 bytes, one pass over the record.
-    NulMasks nuls(window, length);
-    std::size_t p = 0;
-    int c = 1;
-    for (; c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
-        const std::size_t end = nuls.FindFrom(p + 1);
-        cells[c] = {window + p + 1, end - (p + 1)};
-        p = end + 1;
-    }
-    return static_cast<std::size_t>(c);
-}
-
-// Sizes the grid and fills its header row and widths; the record rows are left empty.
-void ShapeGrid(TStringGrid& grid, const DatabaseContents& contents) {
-    const int fields = contents.FieldCount;
-    const int records = static_cast<int>(contents.RowStarts.size());
-    // Dropping the old rows first spares cutting each of them down to the new width, and
-    // the old and the new table are never held at once.
-    grid.SetRowCount(0);
-    grid.SetColCount(fields + 1);
-    grid.SetRowCount(records + 1);
-    grid.SetColWidth(0, NumberColumnWidth);
-    std::array<std::string_view, MaxFields + 1> header{};
-    for (int c = 1; c <= fields; ++c) {
-        grid.SetColWidth(c, FieldColumnWidth(contents.FieldLengths[c]));
-        header[c] = contents.FieldNames[c];
-    }
-    grid.ReplaceRow(0, PackedRow::FromCells(std::span(header.data(), fields + 1)));
-}
-
-// Fills the record rows with `makeRow(start, cells)`, which builds the row of the record
-// at `start` from its cells read into `cells`. List entries that name a record already read
-// share its row until one is edited, so the table takes no more memory than the records the
-// file really holds.
-template <class MakeRow>
-void FillRecordRows(TStringGrid& grid, const DatabaseContents& contents, MakeRow&& makeRow) {
-    const std::vector<std::size_t>& starts = contents.RowStarts;
-    const int records = static_cast<int>(starts.size());
-    // A file whose records come in the order of their list (every file a save writes)
-    // names none twice, and needs no look-up.
-    if (std::adjacent_find(starts.begin(), starts.end(), std::greater_equal<>()) == starts.end()) {
-        for (int r = 1; r <= records; ++r) {
-            grid.ReplaceRow(r, makeRow(starts[r - 1]));
-        }
-    } else {
-        std::unordered_map<std::size_t, int> rowOfStart;
-        rowOfStart.reserve(static_cast<std::size_t>(records));
-        for (int r = 1; r <= records; ++r) {
-            const std::size_t start = starts[r - 1];
-            const auto [seen, isNew] = rowOfStart.try_emplace(start, r);
-            grid.ReplaceRow(r, isNew ? makeRow(start) : grid.RowCells(seen->second));
-        }
-    }
-    grid.SetCol(1);
-    grid.SetRow(1);
-}
-
 } // namespace
 
 ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
@@ -556,119 +417,6 @@ const char* ReadErrorReason(ReadError error) {
 
 ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents) {
     return Parser(bytes, contents).Run();
-}
-
-int FieldColumnWidth(std::int32_t fieldLength) {
-    return static_cast<int>(std::clamp<std::int64_t>(
-        FieldLengthToPixels(fieldLength), SmallestFieldColumnWidth, WidestFieldColumnWidth));
-}
-
-namespace {
-
-// Where the row of a RowStarts entry is read from: the image's bytes, or the copy of a row
-// that lay apart (whose window ends with what was copied).
-struct RowSource {
-    std::string_view bytes;
-    std::size_t start;
-    bool copied;
-};
-
-RowSource SourceOfRow(const DatabaseContents& contents, std::string_view image, std::size_t start) {
-    if (start < image.size()) {
-        return {image, start, false};
-    }
-    const DatabaseContents::ScatteredRow& row = contents.ScatteredRows[start - image.size()];
-    return {std::string_view(*contents.ScatteredBytes).substr(0, row.at + row.length), row.at,
-            true};
-}
-
-} // namespace
-
-void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
-                          std::string_view bytes) {
-    ShapeGrid(grid, contents);
-    RowCells cells{};
-    FillRecordRows(grid, contents, [&](std::size_t start) {
-        const RowSource source = SourceOfRow(contents, bytes, start);
-        const std::size_t count = ReadRow(source.bytes, source.start, contents.FieldCount, cells);
-        return PackedRow::FromCells(std::span(cells.data(), count));
-    });
-}
-
-namespace {
-
-// Fills the record rows of a grid ShapeGrid sized with rows that point into `image`.
-void FillPlacedRows(TStringGrid& grid, const DatabaseContents& contents,
-                    const std::shared_ptr<const SparseFileImage>& image) {
-    const std::string_view bytes = image->View();
-    PlacedRows rows(image, contents.RowStarts.size(), contents.FieldCount + 1);
-    PlacedRows copiedRows(contents.ScatteredBytes, contents.ScatteredRows.size(),
-                          contents.FieldCount + 1);
-    RowCells cells{};
-    FillRecordRows(grid, contents, [&](std::size_t start) {
-        const RowSource source = SourceOfRow(contents, bytes, start);
-        const std::size_t count = ReadRow(source.bytes, source.start, contents.FieldCount, cells);
-        return (source.copied ? copiedRows : rows).Add(std::span(cells.data(), count), CellGap);
-    });
-}
-
-} // namespace
-
-void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
-                          const std::shared_ptr<const SparseFileImage>& image) {
-    ShapeGrid(grid, contents);
-    FillPlacedRows(grid, contents, image);
-}
-
-bool OpenDatabaseFile(const std::string& path, ReadableFile& file) {
-    // Read access is enough: a database on a read-only medium can still be viewed, and a
-    // Save that cannot write reports it then. Opened without blocking, and only a regular
-    // file: a named pipe or a device would never end.
-    return OpenForReading(path, file) == OpenStatus::Opened;
-}
-
-DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part) {
-    DatabaseImage image;
-    image.error = ReadDatabaseImage(file, *image.bytes, image.contents, image.ioError, part);
-    return image;
-}
-
-std::string DatabaseImage::ProblemMessage() const {
-    if (ioError != 0) {
-        return std::string("The file could not be read: ") + std::strerror(ioError);
-    }
-    return ReadErrorMessage(error);
-}
-
-void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB& db,
-                         AppInfoBlock& appInfo, TStringGrid& grid) {
-    const DatabaseContents& contents = file.contents;
-    db.FileName = ChangeFileExt(path, ".pdb");
-    db.Name = contents.Name;
-    db.Date = contents.Date;
-    db.Modified = false;
-    db.FieldNames = contents.FieldNames;
-    db.FieldCount = contents.FieldCount;
-    db.RecordCount = static_cast<std::int32_t>(contents.Records.size());
-    for (std::size_t j = 0; j < contents.Records.size(); ++j) {
-        db.RecordTable[j + 1].Offset = contents.Records[j].Offset;
-        db.RecordTable[j + 1].Kind = contents.Records[j].Kind;
-    }
-    for (int j = 1; j <= MaxFields + 1; ++j) {
-        db.RecordTable[j].Width = contents.FieldLengths[j];
-    }
-    if (contents.AppInfo) {
-        appInfo = *contents.AppInfo;
-    }
-    ShapeGrid(grid, contents);
-    grid.SetCol(1);
-    grid.SetRow(1);
-}
-
-void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
-                  AppInfoBlock& appInfo, TStringGrid& grid) {
-    LoadDatabaseOutline(file, path, db, appInfo, grid);
-    FillPlacedRows(grid, file.contents, file.bytes);
 }
 
 } // namespace tabrix

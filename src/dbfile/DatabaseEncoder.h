@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Encodes a table as the bytes of a database file, into any sink; no file is touched here.
+#pragma once
+
+#include "dbfile/AppInfoBlock.h"
+#include "table/TDB.h"
+#include "table/TStringGrid.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tabrix {
+
+// Where an encoded database goes.
+class DatabaseSink {
+  public:
+    virtual ~DatabaseSink() = default;
+    // Adds bytes at the end; false on an error.
+    virtual bool Append(std::string_view bytes) = 0;
+    // Rewrites bytes already added, from `position` on; false on an error.
+    virtual bool Overwrite(std::size_t position, std::string_view bytes) = 0;
+};
+
+// The name field `field` (1 ... 20) is stored under: `name` up to a NUL byte (which would
+// end it early), or "Field " and the field number when that leaves nothing, since a field
+// whose name stores as nothing would be dropped by the reader when it is the last.
+std::string StoredFieldName(std::string_view name, int field);
+
+// Gives every field of the grid whose name is empty the name it is stored under (see
+// StoredFieldName), so that the table shows the names its file holds.
+void NameUnnamedFields(TStringGrid& grid);
+
+// Encodes the grid's table with its name, date and application-info block. A field name is
+// written as StoredFieldName gives it (the grid itself is not changed). Stops at the first
+// error of the sink and returns false; also refuses a table the format cannot hold (no
+// field, more than 20 fields or more than 50000 rows).
+bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
+                   const AppInfoBlock& appInfo, DatabaseSink& sink);
+
+// The same into memory; empty when the table cannot be encoded.
+std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
+                           const AppInfoBlock& appInfo);
+
+} // namespace tabrix
