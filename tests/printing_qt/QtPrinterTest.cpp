@@ -81,6 +81,35 @@ class DrawnTexts : public Printer {
     Printer& target_;
 };
 
+// A 64 KiB tmpfs mounted on `folder` and filled up but for a few bytes, unmounted again at
+// the end of the scope (also when an assertion ends the test early).
+class AlmostFullDisk {
+  public:
+    explicit AlmostFullDisk(const TempFolder& folder) : path_(folder.path()) {
+        mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=64k") == 0;
+        if (mounted_) {
+            const int filler = ::open((path_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+            const std::string block(1024, 'x');
+            while (::write(filler, block.data(), block.size()) ==
+                   static_cast<ssize_t>(block.size())) {
+            }
+            ::close(filler);
+        }
+    }
+    ~AlmostFullDisk() {
+        if (mounted_) {
+            ::umount2(path_.c_str(), MNT_DETACH);
+        }
+    }
+    AlmostFullDisk(const AlmostFullDisk&) = delete;
+    AlmostFullDisk& operator=(const AlmostFullDisk&) = delete;
+    bool mounted() const { return mounted_; }
+
+  private:
+    std::string path_;
+    bool mounted_ = false;
+};
+
 } // namespace
 
 TEST(QtPrinter, SmallTablePrintsToOnePdfFile) {
@@ -120,15 +149,10 @@ TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
 
     // A disk too small for the page.
     TempFolder small;
-    if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+    const AlmostFullDisk full(small);
+    if (!full.mounted()) {
         GTEST_SKIP() << "cannot mount a tmpfs here";
     }
-    // Filled up but for a few bytes.
-    const int filler = ::open(small.File("filler").c_str(), O_WRONLY | O_CREAT, 0600);
-    const std::string block(1024, 'x');
-    while (::write(filler, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
-    }
-    ::close(filler);
     f.t.platform.messages.clear();
     f.dialog.answers = {true, true};
     f.printer.SetOutputFile(small.File("x.pdf"));
@@ -138,7 +162,6 @@ TEST(QtPrinter, AJobThatCannotBeWrittenIsReported) {
                                        "\r\rPages printed: none (0 of 1).\r"
                                        "Pages not printed: 1.1."});
     EXPECT_TRUE(f.printer.FilesWritten().empty());
-    ::umount2(small.path().c_str(), MNT_DETACH);
 }
 
 TEST(QtPrinter, EveryJobGoesToAFileOfItsOwnOnA4) {
@@ -518,15 +541,10 @@ TEST(PrintCommand, APageThatFindsNoRoomNamesTheFileAndTheReason) {
 
     // A disk filled up but for a few bytes: the PDF engine's own write fails.
     TempFolder small;
-    if (::mount("tmpfs", small.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+    const AlmostFullDisk full(small);
+    if (!full.mounted()) {
         GTEST_SKIP() << "cannot mount a tmpfs here";
     }
-    const int filler = ::open(small.File("filler").c_str(), O_WRONLY | O_CREAT, 0600);
-    const std::string block(1024, 'x');
-    while (::write(filler, block.data(), block.size()) == static_cast<ssize_t>(block.size())) {
-    }
-    ::close(filler);
     const std::string line = FirstErrorLine("'" + database + "' '" + small.File("x.pdf") + "'");
-    ::umount2(small.path().c_str(), MNT_DETACH);
     EXPECT_EQ(line, "tabrix: " + small.File("x Page 1.1.pdf") + ": No space left on device");
 }
