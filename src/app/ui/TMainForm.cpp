@@ -2,6 +2,7 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/DesktopNotice.h"
+#include "app/PendingEdits.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
@@ -78,7 +79,8 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
+TMainForm::TMainForm(Workspace& ws, QWidget* parent)
+    : QMainWindow(parent), ws_(ws), pendingEdits_(ws) {
     setObjectName("MainForm");
     setFont(MsSansSerif(10));
     // 562 pixels, and the room of the Undo and Redo buttons, so that every tool button fits.
@@ -132,38 +134,18 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     StringGrid_->commandKey = [this](const QKeyEvent* event) { return RunCommandKey(event); };
     connect(StringGrid_, &StringGridView::inPlaceEditBegun, this,
             [this](int, int row, bool modifiedBefore) {
-                // The editor is opening: what is pending ends first, without touching the editor.
-                if (typing_) {
-                    typing_->Finish();
-                }
-                if (widthDrag_) {
-                    widthDrag_->Finish();
-                    widthDrag_.reset();
-                }
-                typing_.emplace(ws_, std::vector<int>{row}, "Typing");
-                typing_->SetModifiedBefore(modifiedBefore);
+                pendingEdits_.TypingBegun(row, modifiedBefore);
             });
     connect(StringGrid_, &StringGridView::inPlaceEditEnded, this, [this](bool keep) {
-        if (typing_) {
-            if (keep) {
-                typing_->Finish();
-            } else {
-                typing_->Abandon(); // Esc: the cell as it was, and no step
-            }
-            typing_.reset();
-        }
+        pendingEdits_.TypingEnded(keep);
         RefreshUndoItems();
     });
     connect(StringGrid_, &StringGridView::deleteKeyPressed, this,
             [this] { Run(&TMainForm::DeleteCellsClick); });
     connect(StringGrid_, &StringGridView::charactersLost, this,
             [this](int count) { WarnLostCharacters(static_cast<std::size_t>(count)); });
-    connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this, [this] {
-        if (!widthDrag_) {
-            // A width alone is no change to save (the flag stays), also when undone and redone.
-            widthDrag_.emplace(ws_, std::vector<int>{}, "Column Width", false);
-        }
-    });
+    connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this,
+            [this] { pendingEdits_.WidthDragMoved(); });
     connect(StringGrid_, &StringGridView::columnWidthDragEnded, this, [this] {
         EndPendingChanges();
         RefreshUndoItems();
@@ -433,10 +415,7 @@ void TMainForm::Run(void (TMainForm::*handler)()) {
 
 void TMainForm::EndPendingChanges() {
     StringGrid_->EndInPlaceEdit();
-    if (widthDrag_) {
-        widthDrag_->Finish();
-        widthDrag_.reset();
-    }
+    pendingEdits_.FinishWidthDrag();
 }
 
 void TMainForm::RefreshUndoItems() {
@@ -524,8 +503,7 @@ void TMainForm::DocumentStateChanged(bool open) {
         // Typing goes to the table at once: the cursor is on the first data cell.
         StringGrid_->setFocus();
     }
-    typing_.reset();
-    widthDrag_.reset();
+    pendingEdits_.Forget();
     ClearNotice(); // it spoke of the table before
     RefreshUndoItems();
 }

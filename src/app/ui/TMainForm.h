@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PendingEdits.h"
 #include "app/Workspace.h"
 #include "editing/commands/EditHistory.h"
 
@@ -195,8 +196,7 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<QtProgressDisplay> progress_;
     std::unique_ptr<QtPrintDialog> printDialog_;
-    std::optional<RecordedChange> typing_;    // an edit in place, from its first key on
-    std::optional<RecordedChange> widthDrag_; // a column border being dragged
+    PendingEdits pendingEdits_; // the undo steps of typing and of column-border drags
 };
 
 } // namespace tabrix
