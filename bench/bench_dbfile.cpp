@@ -6,8 +6,10 @@
 // The goals: an open within 3x of the plain read, a save within 2x of the plain write.
 // "peak_rss_MB" is the process's peak so far; run one benchmark alone (--benchmark_filter)
 // to see the peak that benchmark needs (the test files are made in a child process, so they
-// do not count).
+// do not count). "OpenClose" reports the resident memory (VmRSS) with the table open and
+// after File > Close: the close gives the table's memory back.
 #include "BenchSupport.h"
+#include "app/commands/DocumentState.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/OpenDatabase.h"
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/mman.h>
@@ -141,6 +144,44 @@ void Open(benchmark::State& state, int records, std::size_t cellBytes) {
     ReportPeakMemory(state);
 }
 
+// The process's resident memory now, in MB (VmRSS of /proc/self/status).
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+    }
+    return 0;
+}
+
+void OpenClose(benchmark::State& state, int records, std::size_t cellBytes) {
+    const BenchTable& table = Table(records, cellBytes);
+    QuietPlatform quiet;
+    quiet.now = SaveDate;
+    Workspace ws(quiet.platform);
+    const double before = ResidentMegabytes();
+    double open = 0;
+    double closed = 0;
+    for (auto _ : state) {
+        OpenDatabase(ws, table.path);
+        state.PauseTiming();
+        open = ResidentMegabytes();
+        state.ResumeTiming();
+        CloseDocument(ws);
+        closed = ResidentMegabytes();
+    }
+    if (quiet.messages != 0) {
+        state.SkipWithError("the file did not open");
+    }
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_open_MB"] = open;
+    state.counters["rss_closed_MB"] = closed;
+}
+
 void PlainWrite(benchmark::State& state, int records, std::size_t cellBytes) {
     const BenchTable& table = Table(records, cellBytes);
     const std::string bytes = ReadWhole(table.path);
@@ -177,10 +218,12 @@ constexpr std::size_t LargeCell = 1000;
 BENCHMARK_CAPTURE(PlainRead, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainReadFresh, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenClose, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainWrite, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, Small, SmallRecords, SmallCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainRead, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainReadFresh, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Open, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenClose, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainWrite, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Save, Large, LargeRecords, LargeCell)->Unit(benchmark::kMillisecond);

@@ -75,6 +75,19 @@ void TStringGrid::SetRowCount(int count) {
     TouchLayout({GridLayoutChange::Kind::RowCount, before, count});
 }
 
+void TStringGrid::Clear() {
+    // Through the counts, so that a view following the layout sees the rows go.
+    SetRowCount(0);
+    SetColCount(0);
+    rows_.shrink_to_fit();
+    colWidths_.shrink_to_fit();
+    SetColCount(5);
+    SetRowCount(5);
+    col_ = 1;
+    row_ = 1;
+    Touch();
+}
+
 std::string_view TStringGrid::Cell(int col, int row) const {
     if (col < 0 || col >= colCount_ || row < 0 || row >= RowCount()) {
         return {};

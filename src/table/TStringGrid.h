@@ -52,6 +52,9 @@ class TStringGrid {
     // end and pulls the current cell back inside.
     void SetColCount(int count);
     void SetRowCount(int count);
+    // Back to a fresh grid's 5 x 5 empty cells, giving up every row and the bytes they point
+    // into (an opened file's image): what a closed document leaves.
+    void Clear();
 
     // The text of cell [col, row]. The view stays valid until the grid is next changed.
     std::string_view Cell(int col, int row) const;

@@ -63,7 +63,7 @@ TEST(StatusLine, AnEmptyNameKeepsTheClosedTitleAndLeavesThePanels) {
     EXPECT_EQ(t.ws.DB.LastRow, 0);
 }
 
-TEST(DocumentState, CloseEmptiesNameAndFileAndKeepsTheGrid) {
+TEST(DocumentState, CloseEmptiesNameFileAndGrid) {
     TestWorkspace t;
     ASSERT_TRUE(CreateNewTable(t.ws, "Sales", "2", "2"));
     OpenNewTable(t.ws);
@@ -74,7 +74,11 @@ TEST(DocumentState, CloseEmptiesNameAndFileAndKeepsTheGrid) {
     EXPECT_TRUE(t.ws.DB.FileName.empty());
     EXPECT_FALSE(t.ws.DB.Modified);
     EXPECT_FALSE(t.ws.DocumentOpen);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "kept");
+    // The hidden grid gives its rows up: a fresh grid's empty cells, until the next New,
+    // Open or Import fills it.
+    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
+    EXPECT_EQ(t.ws.StringGrid.RowCount(), TStringGrid().RowCount());
+    EXPECT_EQ(t.ws.StringGrid.ColCount(), TStringGrid().ColCount());
     EXPECT_EQ(t.shell.states, (std::vector<bool>{true, false}));
 }
 

@@ -606,6 +606,43 @@ TEST_F(MainFormTest, ANewTableSavedClosedAndOpenedAgainIsTheSameTable) {
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
+TEST_F(MainFormTest, CloseGivesUpTheRowsAndTheHistoryOfTheDocument) {
+    NewTable("Kept", "3", "40");
+    t.ws.StringGrid.SetCell(2, 30, "text");
+    const std::string path = config.File("kept.pdb");
+    t.platform.dialogAnswers = {{path}};
+    form->Action("SaveAs1")->trigger();
+    form->Action("Close1")->trigger();
+    t.platform.dialogAnswers = {{path}};
+    form->Action("Open1")->trigger(); // rows that point into the file's bytes
+    ASSERT_TRUE(t.ws.DocumentOpen);
+    form->Action("Deleterow1")->trigger();
+    form->Action("Deleterow1")->trigger();
+    form->Action("Undo1")->trigger(); // a step to undo and one to redo
+    ASSERT_EQ(t.ws.History.UndoCount(), 1u);
+    ASSERT_EQ(t.ws.History.RedoCount(), 1u);
+
+    form->Action("Close1")->trigger();
+    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_EQ(t.ws.History.UndoCount(), 0u);
+    EXPECT_EQ(t.ws.History.RedoCount(), 0u);
+    EXPECT_EQ(t.ws.History.ByteSize(), 0u);
+    const TStringGrid fresh;
+    ASSERT_EQ(t.ws.StringGrid.RowCount(), fresh.RowCount());
+    ASSERT_EQ(t.ws.StringGrid.ColCount(), fresh.ColCount());
+    for (int r = 0; r < t.ws.StringGrid.RowCount(); ++r) {
+        EXPECT_TRUE(t.ws.StringGrid.RowCells(r).Empty()) << "row " << r;
+    }
+    EXPECT_EQ(form->StringGrid()->model()->rowCount(), fresh.RowCount() - 1);
+
+    t.platform.messages.clear(); // the unsaved-changes question, answered Yes
+    t.platform.dialogAnswers = {{path}};
+    form->Action("Open1")->trigger(); // and the file opens as before
+    EXPECT_EQ(t.ws.StringGrid.RowCount(), 41);
+    EXPECT_EQ(t.ws.StringGrid.Cell(2, 30), "text");
+    EXPECT_TRUE(t.platform.messages.empty());
+}
+
 TEST_F(MainFormTest, InstallIsOfferedWithAHandheldUserAndWritesTheCopy) {
     HandheldDesktop desktop(UsersDatBuilder().Add(472, "Anna", "UserA").Bytes(), "Anna");
     std::filesystem::create_directories(desktop.DesktopPath() + "/UserA");

@@ -28,6 +28,9 @@ void SetDocumentOpen(Session& ws, bool open) {
 
 void CloseDocument(Session& ws) {
     ws.DB.Name.clear();
+    // A closed document holds no memory: its rows (and the file image they point into) and
+    // its history go; the next New, Open or Import builds a table afresh.
+    ws.StringGrid.Clear();
     SetDocumentOpen(ws, false);
     ws.DB.Modified = false;
 }

@@ -2,6 +2,7 @@
 #include "app/ui/TMainForm.h"
 
 #include "app/DesktopNotice.h"
+#include "app/PendingEdits.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
@@ -64,18 +65,6 @@ namespace tabrix {
 
 namespace {
 
-// The document commands that open and close together with the document.
-const std::initializer_list<const char*> DocumentCommands = {
-    "Close1",          "Save1",         "B_Save",          "SaveAs1",       "Export1",
-    "B_Export",        "Print1",        "B_Print",         "Edit1",         "B_Edit1",
-    "Properties",      "Cut1",          "B_Cut1",          "Copy1",         "B_Copy1",
-    "Paste1",          "B_Paste1",      "Find1",           "B_Find1",       "Sortnormal",
-    "B_Sort_normal",   "SortReverse",   "B_Sort_reverse",  "Append_row",    "B_Append_Row",
-    "Insert_Row",      "B_Insert_Row",  "Deleterow1",      "B_Delete_row",  "Append_Column",
-    "B_Append_column", "Insert_Column", "B_Insert_column", "DeleteColumn1", "B_Delete_column",
-    "CutBlock1",       "CopyBlock1",    "PasteBlock1",
-};
-
 // The first local file of a drag, or the empty text when it brings none.
 QString DroppedFile(const QMimeData* data) {
     if (data && data->hasUrls()) {
@@ -90,7 +79,8 @@ QString DroppedFile(const QMimeData* data) {
 
 } // namespace
 
-TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
+TMainForm::TMainForm(Workspace& ws, QWidget* parent)
+    : QMainWindow(parent), ws_(ws), pendingEdits_(ws) {
     setObjectName("MainForm");
     setFont(MsSansSerif(10));
     // 562 pixels, and the room of the Undo and Redo buttons, so that every tool button fits.
@@ -144,38 +134,18 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(
     StringGrid_->commandKey = [this](const QKeyEvent* event) { return RunCommandKey(event); };
     connect(StringGrid_, &StringGridView::inPlaceEditBegun, this,
             [this](int, int row, bool modifiedBefore) {
-                // The editor is opening: what is pending ends first, without touching the editor.
-                if (typing_) {
-                    typing_->Finish();
-                }
-                if (widthDrag_) {
-                    widthDrag_->Finish();
-                    widthDrag_.reset();
-                }
-                typing_.emplace(ws_, std::vector<int>{row}, "Typing");
-                typing_->SetModifiedBefore(modifiedBefore);
+                pendingEdits_.TypingBegun(row, modifiedBefore);
             });
     connect(StringGrid_, &StringGridView::inPlaceEditEnded, this, [this](bool keep) {
-        if (typing_) {
-            if (keep) {
-                typing_->Finish();
-            } else {
-                typing_->Abandon(); // Esc: the cell as it was, and no step
-            }
-            typing_.reset();
-        }
+        pendingEdits_.TypingEnded(keep);
         RefreshUndoItems();
     });
     connect(StringGrid_, &StringGridView::deleteKeyPressed, this,
             [this] { Run(&TMainForm::DeleteCellsClick); });
     connect(StringGrid_, &StringGridView::charactersLost, this,
             [this](int count) { WarnLostCharacters(static_cast<std::size_t>(count)); });
-    connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this, [this] {
-        if (!widthDrag_) {
-            // A width alone is no change to save (the flag stays), also when undone and redone.
-            widthDrag_.emplace(ws_, std::vector<int>{}, "Column Width", false);
-        }
-    });
+    connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this,
+            [this] { pendingEdits_.WidthDragMoved(); });
     connect(StringGrid_, &StringGridView::columnWidthDragEnded, this, [this] {
         EndPendingChanges();
         RefreshUndoItems();
@@ -225,7 +195,7 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
         connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
     }
     menu->addAction(action);
-    actions_[name] = action;
+    actions_.push_back(action);
     return action;
 }
 
@@ -241,30 +211,32 @@ QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int wid
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, handler] { Run(handler); });
     ToolBar1->addWidget(button);
-    buttons_[name] = button;
+    buttons_.push_back(button);
     return button;
 }
 
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("File1");
-    AddItem(file, "New1", "&New...", QKeySequence("Ctrl+N"), true, &TMainForm::New1Click);
-    AddItem(file, "Open1", "&Open...", QKeySequence("Ctrl+O"), true, &TMainForm::Open1Click);
-    AddItem(file, "Close1", "&Close", {}, false, &TMainForm::Close1Click);
+    New1 = AddItem(file, "New1", "&New...", QKeySequence("Ctrl+N"), true, &TMainForm::New1Click);
+    Open1 =
+        AddItem(file, "Open1", "&Open...", QKeySequence("Ctrl+O"), true, &TMainForm::Open1Click);
+    Close1 = AddItem(file, "Close1", "&Close", {}, false, &TMainForm::Close1Click);
     file->addSeparator()->setObjectName("N12");
-    AddItem(file, "Save1", "S&ave", QKeySequence("Ctrl+S"), false, &TMainForm::Save1Click);
-    AddItem(file, "SaveAs1", "Save as...", QKeySequence("Ctrl+Shift+S"), false,
-            &TMainForm::SaveAs1Click);
-    AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false, &TMainForm::Install1Click);
+    Save1 = AddItem(file, "Save1", "S&ave", QKeySequence("Ctrl+S"), false, &TMainForm::Save1Click);
+    SaveAs1 = AddItem(file, "SaveAs1", "Save as...", QKeySequence("Ctrl+Shift+S"), false,
+                      &TMainForm::SaveAs1Click);
+    Install1 = AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
+                       &TMainForm::Install1Click);
     file->addSeparator()->setObjectName("N4");
-    AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
-    AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
+    Import1 = AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
+    Export1 = AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
     file->addSeparator()->setObjectName("N6");
-    AddItem(file, "Print1", "&Print", QKeySequence("Ctrl+P"), false, &TMainForm::Print1Click);
+    Print1 =
+        AddItem(file, "Print1", "&Print", QKeySequence("Ctrl+P"), false, &TMainForm::Print1Click);
     N1 = file->addSeparator();
     N1->setObjectName("N1");
     N1->setVisible(false);
-    actions_["N1"] = N1;
     constexpr void (TMainForm::*RecentHandlers[5])() = {&TMainForm::F1Click, &TMainForm::F2Click,
                                                         &TMainForm::F3Click, &TMainForm::F4Click,
                                                         &TMainForm::F5Click};
@@ -274,55 +246,67 @@ void TMainForm::CreateMenus() {
         recentItems_[i]->setVisible(false);
     }
     file->addSeparator()->setObjectName("N13");
-    AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click)
-        ->setShortcuts({QKeySequence("Alt+F4"), QKeySequence("Ctrl+Q")});
+    Exit1 = AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click);
+    Exit1->setShortcuts({QKeySequence("Alt+F4"), QKeySequence("Ctrl+Q")});
 
     EditMenu = menuBar()->addMenu("&Edit");
     EditMenu->setObjectName("Edit");
     connect(EditMenu, &QMenu::aboutToShow, this, &TMainForm::EditMenuClick);
-    AddItem(EditMenu, "Undo1", "&Undo", QKeySequence("Ctrl+Z"), false, &TMainForm::Undo1Click);
-    AddItem(EditMenu, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), false, &TMainForm::Redo1Click)
-        ->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    Undo1 =
+        AddItem(EditMenu, "Undo1", "&Undo", QKeySequence("Ctrl+Z"), false, &TMainForm::Undo1Click);
+    Redo1 = AddItem(EditMenu, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), false,
+                    &TMainForm::Redo1Click);
+    Redo1->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     EditMenu->addSeparator()->setObjectName("N16");
-    AddItem(EditMenu, "Edit1", "Fi&eld", {}, false, &TMainForm::Edit1Click);
+    Edit1 = AddItem(EditMenu, "Edit1", "Fi&eld", {}, false, &TMainForm::Edit1Click);
     EditMenu->addSeparator()->setObjectName("N8");
-    AddItem(EditMenu, "Properties", "&DB Properties", {}, false, &TMainForm::PropertiesClick);
+    Properties =
+        AddItem(EditMenu, "Properties", "&DB Properties", {}, false, &TMainForm::PropertiesClick);
     EditMenu->addSeparator()->setObjectName("N15");
-    AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false, &TMainForm::Cut1Click);
-    AddItem(EditMenu, "Copy1", "&Copy Cell", QKeySequence(Qt::Key_F9), false,
-            &TMainForm::Copy1Click);
-    AddItem(EditMenu, "Paste1", "&Paste Cell", QKeySequence(Qt::Key_F10), false,
-            &TMainForm::Paste1Click);
+    Cut1 = AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false,
+                   &TMainForm::Cut1Click);
+    Copy1 = AddItem(EditMenu, "Copy1", "&Copy Cell", QKeySequence(Qt::Key_F9), false,
+                    &TMainForm::Copy1Click);
+    Paste1 = AddItem(EditMenu, "Paste1", "&Paste Cell", QKeySequence(Qt::Key_F10), false,
+                     &TMainForm::Paste1Click);
     // Blocks of cells, on the keys every program uses for the clipboard.
     EditMenu->addSeparator()->setObjectName("N17");
-    AddItem(EditMenu, "CutBlock1", "Cut", QKeySequence("Ctrl+X"), false,
-            &TMainForm::CutBlock1Click);
-    AddItem(EditMenu, "CopyBlock1", "Copy", QKeySequence("Ctrl+C"), false,
-            &TMainForm::CopyBlock1Click);
-    AddItem(EditMenu, "PasteBlock1", "Paste", QKeySequence("Ctrl+V"), false,
-            &TMainForm::PasteBlock1Click);
+    CutBlock1 = AddItem(EditMenu, "CutBlock1", "Cut", QKeySequence("Ctrl+X"), false,
+                        &TMainForm::CutBlock1Click);
+    CopyBlock1 = AddItem(EditMenu, "CopyBlock1", "Copy", QKeySequence("Ctrl+C"), false,
+                         &TMainForm::CopyBlock1Click);
+    PasteBlock1 = AddItem(EditMenu, "PasteBlock1", "Paste", QKeySequence("Ctrl+V"), false,
+                          &TMainForm::PasteBlock1Click);
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("Modify1");
-    AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
+    Find1 = AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
     tools->addSeparator()->setObjectName("N10");
-    AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
-    AddItem(tools, "SortReverse", "Sort &reverse", {}, false, &TMainForm::SortReverseClick);
+    Sortnormal =
+        AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
+    SortReverse =
+        AddItem(tools, "SortReverse", "Sort &reverse", {}, false, &TMainForm::SortReverseClick);
     tools->addSeparator()->setObjectName("N11");
-    AddItem(tools, "Append_row", "&Append Row", {}, false, &TMainForm::Append_rowClick);
-    AddItem(tools, "Insert_Row", "&Insert Row", {}, false, &TMainForm::Insert_RowClick);
-    AddItem(tools, "Deleterow1", "&Delete Row", {}, false, &TMainForm::Delete_Row1Click);
+    Append_row =
+        AddItem(tools, "Append_row", "&Append Row", {}, false, &TMainForm::Append_rowClick);
+    Insert_Row =
+        AddItem(tools, "Insert_Row", "&Insert Row", {}, false, &TMainForm::Insert_RowClick);
+    Deleterow1 =
+        AddItem(tools, "Deleterow1", "&Delete Row", {}, false, &TMainForm::Delete_Row1Click);
     tools->addSeparator()->setObjectName("N7");
-    AddItem(tools, "Append_Column", "A&ppend Column", {}, false, &TMainForm::Append_ColumnClick);
-    AddItem(tools, "Insert_Column", "I&nsert Column", {}, false, &TMainForm::Insert_ColumnClick);
-    AddItem(tools, "DeleteColumn1", "Dele&te Column", {}, false, &TMainForm::Delete_Column1Click);
+    Append_Column = AddItem(tools, "Append_Column", "A&ppend Column", {}, false,
+                            &TMainForm::Append_ColumnClick);
+    Insert_Column = AddItem(tools, "Insert_Column", "I&nsert Column", {}, false,
+                            &TMainForm::Insert_ColumnClick);
+    DeleteColumn1 = AddItem(tools, "DeleteColumn1", "Dele&te Column", {}, false,
+                            &TMainForm::Delete_Column1Click);
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("N5");
-    AddItem(help, "Readme1", "&Read me...", QKeySequence(Qt::Key_F1), true,
-            &TMainForm::Readme1Click);
+    Readme1 = AddItem(help, "Readme1", "&Read me...", QKeySequence(Qt::Key_F1), true,
+                      &TMainForm::Readme1Click);
     help->addSeparator()->setObjectName("N2");
-    AddItem(help, "About1", "&About...", {}, true, &TMainForm::About1Click);
+    About1 = AddItem(help, "About1", "&About...", {}, true, &TMainForm::About1Click);
 }
 
 void TMainForm::CreateToolBar() {
@@ -338,48 +322,55 @@ void TMainForm::CreateToolBar() {
                             "QToolBar::separator { width: 3px; }");
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    AddButton("B_New", "New", 25, true, &TMainForm::New1Click);
-    AddButton("B_Open", "Open", 25, true, &TMainForm::Open1Click);
-    AddButton("B_Save", "Save", 25, false, &TMainForm::Save1Click);
-    AddButton("B_Install1", "Install Database for Hotsync", 30, false, &TMainForm::Install1Click);
+    B_New = AddButton("B_New", "New", 25, true, &TMainForm::New1Click);
+    B_Open = AddButton("B_Open", "Open", 25, true, &TMainForm::Open1Click);
+    B_Save = AddButton("B_Save", "Save", 25, false, &TMainForm::Save1Click);
+    B_Install1 = AddButton("B_Install1", "Install Database for Hotsync", 30, false,
+                           &TMainForm::Install1Click);
     ToolBar1->addSeparator();
-    AddButton("B_Print", "Print", 25, false, &TMainForm::Print2Click);
-    AddButton("B_Import", "Import", 25, true, &TMainForm::Import1Click);
-    AddButton("B_Export", "Export", 25, false, &TMainForm::Export1Click);
+    B_Print = AddButton("B_Print", "Print", 25, false, &TMainForm::Print2Click);
+    B_Import = AddButton("B_Import", "Import", 25, true, &TMainForm::Import1Click);
+    B_Export = AddButton("B_Export", "Export", 25, false, &TMainForm::Export1Click);
     ToolBar1->addSeparator();
-    AddButton("B_Cut1", " Cut Cell", 26, false, &TMainForm::Cut1Click);
-    AddButton("B_Copy1", "Copy Cell", 25, false, &TMainForm::Copy1Click);
-    AddButton("B_Paste1", "Paste Cell", 25, false, &TMainForm::Paste1Click);
+    B_Cut1 = AddButton("B_Cut1", " Cut Cell", 26, false, &TMainForm::Cut1Click);
+    B_Copy1 = AddButton("B_Copy1", "Copy Cell", 25, false, &TMainForm::Copy1Click);
+    B_Paste1 = AddButton("B_Paste1", "Paste Cell", 25, false, &TMainForm::Paste1Click);
     ToolBar1->addSeparator();
-    AddButton("B_Undo", "Undo", 25, false, &TMainForm::Undo1Click);
-    AddButton("B_Redo", "Redo", 25, false, &TMainForm::Redo1Click);
+    B_Undo = AddButton("B_Undo", "Undo", 25, false, &TMainForm::Undo1Click);
+    B_Redo = AddButton("B_Redo", "Redo", 25, false, &TMainForm::Redo1Click);
     ToolBar1->addSeparator();
-    AddButton("B_Edit1", "Edit Cell", 25, false, &TMainForm::Edit1Click);
-    AddButton("B_Find1", "Find", 25, false, &TMainForm::Find1Click);
+    B_Edit1 = AddButton("B_Edit1", "Edit Cell", 25, false, &TMainForm::Edit1Click);
+    B_Find1 = AddButton("B_Find1", "Find", 25, false, &TMainForm::Find1Click);
     ToolBar1->addSeparator();
-    AddButton("B_Sort_normal", "Sort normal", 25, false, &TMainForm::SortnormalClick);
-    AddButton("B_Sort_reverse", "Sort reverse", 25, false, &TMainForm::SortReverseClick);
+    B_Sort_normal =
+        AddButton("B_Sort_normal", "Sort normal", 25, false, &TMainForm::SortnormalClick);
+    B_Sort_reverse =
+        AddButton("B_Sort_reverse", "Sort reverse", 25, false, &TMainForm::SortReverseClick);
     ToolBar1->addSeparator();
-    AddButton("B_Append_Row", "Append Row", 25, false, &TMainForm::Append_rowClick);
-    AddButton("B_Insert_Row", "Insert Row", 25, false, &TMainForm::Insert_RowClick);
-    AddButton("B_Delete_row", "DeleteRow", 25, false, &TMainForm::Delete_Row1Click);
+    B_Append_Row = AddButton("B_Append_Row", "Append Row", 25, false, &TMainForm::Append_rowClick);
+    B_Insert_Row = AddButton("B_Insert_Row", "Insert Row", 25, false, &TMainForm::Insert_RowClick);
+    B_Delete_row = AddButton("B_Delete_row", "DeleteRow", 25, false, &TMainForm::Delete_Row1Click);
     ToolBar1->addSeparator();
-    AddButton("B_Append_column", "Append Column", 25, false, &TMainForm::Append_ColumnClick);
-    AddButton("B_Delete_column", "Delete Column", 25, false, &TMainForm::Delete_Column1Click);
-    AddButton("B_Insert_column", "Insert Column", 25, false, &TMainForm::Insert_ColumnClick);
+    B_Append_column =
+        AddButton("B_Append_column", "Append Column", 25, false, &TMainForm::Append_ColumnClick);
+    B_Delete_column =
+        AddButton("B_Delete_column", "Delete Column", 25, false, &TMainForm::Delete_Column1Click);
+    B_Insert_column =
+        AddButton("B_Insert_column", "Insert Column", 25, false, &TMainForm::Insert_ColumnClick);
     ToolBar1->addSeparator();
-    AddButton("B_Readme", "Read me!", 25, true, &TMainForm::Readme1Click);
+    B_Readme = AddButton("B_Readme", "Read me!", 25, true, &TMainForm::Readme1Click);
 }
 
 void TMainForm::CreatePopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    AddItem(PopupMenu1, "Cut2", "Cu&t  Cell", {}, true, &TMainForm::Cut1Click);
-    AddItem(PopupMenu1, "Copy2", "&Copy Cell", {}, true, &TMainForm::Copy1Click);
-    AddItem(PopupMenu1, "Paste2", "&Paste Cell", {}, true, &TMainForm::Paste1Click);
+    Cut2 = AddItem(PopupMenu1, "Cut2", "Cu&t  Cell", {}, true, &TMainForm::Cut1Click);
+    Copy2 = AddItem(PopupMenu1, "Copy2", "&Copy Cell", {}, true, &TMainForm::Copy1Click);
+    Paste2 = AddItem(PopupMenu1, "Paste2", "&Paste Cell", {}, true, &TMainForm::Paste1Click);
     PopupMenu1->addSeparator()->setObjectName("N9");
-    AddItem(PopupMenu1, "Edit2", "&Edit Field", {}, true, &TMainForm::Edit1Click);
-    AddItem(PopupMenu1, "Properties2", "&DB Properties", {}, true, &TMainForm::PropertiesClick);
+    Edit2 = AddItem(PopupMenu1, "Edit2", "&Edit Field", {}, true, &TMainForm::Edit1Click);
+    Properties2 =
+        AddItem(PopupMenu1, "Properties2", "&DB Properties", {}, true, &TMainForm::PropertiesClick);
     StringGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(StringGrid_->viewport()->mapToGlobal(at));
@@ -387,22 +378,25 @@ void TMainForm::CreatePopupMenu() {
 }
 
 QAction* TMainForm::Action(const char* name) const {
-    const auto found = actions_.find(name);
-    return found == actions_.end() ? nullptr : found->second;
+    return findChild<QAction*>(QString::fromLatin1(name));
 }
 
 QToolButton* TMainForm::Button(const char* name) const {
-    const auto found = buttons_.find(name);
-    return found == buttons_.end() ? nullptr : found->second;
+    return ToolBar1->findChild<QToolButton*>(QString::fromLatin1(name));
 }
 
-void TMainForm::SetEnabled(std::initializer_list<const char*> names, bool enabled) {
-    for (const char* name : names) {
-        if (QAction* action = Action(name)) {
-            action->setEnabled(enabled);
-        } else if (QToolButton* button = Button(name)) {
-            button->setEnabled(enabled);
-        }
+void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
+    for (QAction* action :
+         {Close1,        Save1,      SaveAs1,    Export1,    Print1,        Edit1,
+          Properties,    Cut1,       Copy1,      Paste1,     Find1,         Sortnormal,
+          SortReverse,   Append_row, Insert_Row, Deleterow1, Append_Column, Insert_Column,
+          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1}) {
+        action->setEnabled(enabled);
+    }
+    for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
+                                B_Find1, B_Sort_normal, B_Sort_reverse, B_Append_Row, B_Insert_Row,
+                                B_Delete_row, B_Append_column, B_Insert_column, B_Delete_column}) {
+        button->setEnabled(enabled);
     }
 }
 
@@ -421,32 +415,29 @@ void TMainForm::Run(void (TMainForm::*handler)()) {
 
 void TMainForm::EndPendingChanges() {
     StringGrid_->EndInPlaceEdit();
-    if (widthDrag_) {
-        widthDrag_->Finish();
-        widthDrag_.reset();
-    }
+    pendingEdits_.FinishWidthDrag();
 }
 
 void TMainForm::RefreshUndoItems() {
     const UndoHistory& history = ws_.History;
     const bool open = ws_.DocumentOpen;
     const struct {
-        const char* item;
-        const char* button;
+        QAction* action;
+        QToolButton* button;
         const char* verb;
         bool can;
         std::string step;
-    } items[] = {{"Undo1", "B_Undo", "Undo", open && history.CanUndo(), history.UndoName()},
-                 {"Redo1", "B_Redo", "Redo", open && history.CanRedo(), history.RedoName()}};
+    } items[] = {{Undo1, B_Undo, "Undo", open && history.CanUndo(), history.UndoName()},
+                 {Redo1, B_Redo, "Redo", open && history.CanRedo(), history.RedoName()}};
     for (const auto& item : items) {
         const QString verb = QString::fromLatin1(item.verb);
         const QString step = item.can ? " " + ToQString(item.step) : QString();
-        QAction* action = Action(item.item);
+        QAction* action = item.action;
         if (action->text() != "&" + verb + step) {
             action->setText("&" + verb + step);
         }
         action->setEnabled(item.can);
-        QToolButton* button = Button(item.button);
+        QToolButton* button = item.button;
         button->setEnabled(item.can);
         button->setToolTip(verb + step);
     }
@@ -471,7 +462,7 @@ void TMainForm::ClearNotice() {
 
 bool TMainForm::RunCommandKey(const QKeyEvent* event) {
     const QKeySequence pressed(event->keyCombination());
-    for (const auto& [name, action] : actions_) {
+    for (QAction* action : actions_) {
         if (action->shortcuts().contains(pressed)) {
             if (action->isEnabled()) {
                 action->trigger();
@@ -493,26 +484,26 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::UpdateInstallHint(bool documentOpen) {
-    if (QToolButton* button = Button("B_Install1"); button && ws_.UserData) {
-        button->setToolTip(ToQString(InstallHint(ws_.UserData->Routes(), documentOpen)));
+    if (ws_.UserData) {
+        B_Install1->setToolTip(ToQString(InstallHint(ws_.UserData->Routes(), documentOpen)));
     }
 }
 
 void TMainForm::DocumentStateChanged(bool open) {
     // The user count is asked only when a document opens.
     const bool install = open && ws_.UserData && ws_.UserData->UserCount() >= 1;
-    SetEnabled({"Install1", "B_Install1"}, install);
+    Install1->setEnabled(install);
+    B_Install1->setEnabled(install);
     UpdateInstallHint(open);
     StatusBar1->setVisible(open);
     StringGrid_->setVisible(open);
-    SetEnabled(DocumentCommands, open);
+    SetDocumentCommandsEnabled(open);
     if (open) {
         StringGrid_->SyncFromGrid();
         // Typing goes to the table at once: the cursor is on the first data cell.
         StringGrid_->setFocus();
     }
-    typing_.reset();
-    widthDrag_.reset();
+    pendingEdits_.Forget();
     ClearNotice(); // it spoke of the table before
     RefreshUndoItems();
 }
@@ -588,8 +579,8 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         // The tool pictures are drawn in the palette's text colour.
-        for (const auto& [name, button] : buttons_) {
-            button->setIcon(ToolIcon(QString::fromStdString(name), palette()));
+        for (QToolButton* button : buttons_) {
+            button->setIcon(ToolIcon(button->objectName(), palette()));
         }
     }
 }
@@ -750,9 +741,9 @@ void TMainForm::Redo1Click() {
 
 void TMainForm::EditMenuClick() {
     // The Save command's state tells whether a document is open.
-    const bool paste = Action("Save1")->isEnabled() && ws_.platform.clipboard.HasText();
-    Action("Paste1")->setEnabled(paste);
-    Button("B_Paste1")->setEnabled(paste);
+    const bool paste = Save1->isEnabled() && ws_.platform.clipboard.HasText();
+    Paste1->setEnabled(paste);
+    B_Paste1->setEnabled(paste);
 }
 
 void TMainForm::Find1Click() {

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/PendingEdits.h"
 #include "app/Workspace.h"
 #include "editing/commands/EditHistory.h"
 
 #include <QMainWindow>
 
-#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -57,6 +58,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void DocumentStateChanged(bool open) override;
     void RebuildRecentFilesMenu() override;
 
+    // The item or tool button of that object name ("Deleterow1", "B_Sort_normal"), for
+    // tests; the form itself uses its members.
     QAction* Action(const char* name) const;
     QToolButton* Button(const char* name) const;
     StringGridView* StringGrid() const { return StringGrid_; }
@@ -133,7 +136,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
                            void (TMainForm::*handler)());
     // Runs a handler and then brings the view in line with the storage.
     void Run(void (TMainForm::*handler)());
-    void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+    // The document commands open and close together with the document.
+    void SetDocumentCommandsEnabled(bool enabled);
     // Ends a pending edit in place or width drag, so that it is recorded before a command.
     void EndPendingChanges();
     // The Undo and Redo items and buttons follow the history.
@@ -162,14 +166,37 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QMenu* PopupMenu1 = nullptr;
     QMenu* EditMenu = nullptr;
     QAction* N1 = nullptr;
-    QAction* recentItems_[5] = {};
-    std::map<std::string, QAction*> actions_;
-    std::map<std::string, QToolButton*> buttons_;
+    QAction* recentItems_[5] = {}; // F1 ... F5
+    // The menu items, named as their objects are.
+    QAction *New1 = nullptr, *Open1 = nullptr, *Close1 = nullptr, *Save1 = nullptr,
+            *SaveAs1 = nullptr, *Install1 = nullptr, *Import1 = nullptr, *Export1 = nullptr,
+            *Print1 = nullptr, *Exit1 = nullptr;
+    QAction *Undo1 = nullptr, *Redo1 = nullptr, *Edit1 = nullptr, *Properties = nullptr,
+            *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *CutBlock1 = nullptr,
+            *CopyBlock1 = nullptr, *PasteBlock1 = nullptr;
+    QAction *Find1 = nullptr, *Sortnormal = nullptr, *SortReverse = nullptr, *Append_row = nullptr,
+            *Insert_Row = nullptr, *Deleterow1 = nullptr, *Append_Column = nullptr,
+            *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
+    QAction *Readme1 = nullptr, *About1 = nullptr;
+    // The grid's popup menu.
+    QAction *Cut2 = nullptr, *Copy2 = nullptr, *Paste2 = nullptr, *Edit2 = nullptr,
+            *Properties2 = nullptr;
+    // The tool buttons.
+    QToolButton *B_New = nullptr, *B_Open = nullptr, *B_Save = nullptr, *B_Install1 = nullptr,
+                *B_Print = nullptr, *B_Import = nullptr, *B_Export = nullptr;
+    QToolButton *B_Cut1 = nullptr, *B_Copy1 = nullptr, *B_Paste1 = nullptr, *B_Undo = nullptr,
+                *B_Redo = nullptr, *B_Edit1 = nullptr, *B_Find1 = nullptr;
+    QToolButton *B_Sort_normal = nullptr, *B_Sort_reverse = nullptr, *B_Append_Row = nullptr,
+                *B_Insert_Row = nullptr, *B_Delete_row = nullptr, *B_Append_column = nullptr,
+                *B_Insert_column = nullptr, *B_Delete_column = nullptr, *B_Readme = nullptr;
+    // Every item, for the command keys typed into the grid, and every tool button, for their
+    // pictures, in the order they were made.
+    std::vector<QAction*> actions_;
+    std::vector<QToolButton*> buttons_;
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<QtProgressDisplay> progress_;
     std::unique_ptr<QtPrintDialog> printDialog_;
-    std::optional<RecordedChange> typing_;    // an edit in place, from its first key on
-    std::optional<RecordedChange> widthDrag_; // a column border being dragged
+    PendingEdits pendingEdits_; // the undo steps of typing and of column-border drags
 };
 
 } // namespace tabrix

@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid's model keeps Qt's rules for item models through every command of the main window:
+// QAbstractItemModelTester watches it while a command changes the table, and every complaint
+// it has fails the case. Afterwards the model reports the grid's size and cells.
+#include "app/ui/StringGridView.h"
+#include "app/ui/TMainForm.h"
+#include "dbfile/commands/SaveDatabase.h"
+#include "support/CaseNames.h"
+#include "support/HandheldHome.h"
+#include "support/QtTestApp.h"
+#include "support/ScriptedPlatform.h"
+#include "table/commands/NewTable.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace tabrix;
+
+namespace {
+
+// What the tester says, gathered while it watches.
+std::vector<std::string>* complaints = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void GatherComplaints(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (complaints && context.category && std::string(context.category) == "qt.modeltest") {
+        complaints->push_back(text.toStdString());
+        return;
+    }
+    if (previousHandler) {
+        previousHandler(type, context, text);
+    }
+}
+
+class ModelUnderTest {
+  public:
+    ModelUnderTest() {
+        TestApplication();
+        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        handheld.SetProcessEnvironment();
+        form = std::make_unique<TMainForm>(t.ws);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        t.platform.messages.clear();
+    }
+
+    // A table of 3 fields and 6 records, cells "c:r" and field names "Fc", open in the form.
+    void OpenTable() {
+        ASSERT_TRUE(CreateNewTable(t.ws, "Model", "6", "3"));
+        OpenNewTable(t.ws);
+        TStringGrid& grid = t.ws.StringGrid;
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            grid.SetCell(c, 0, "F" + std::to_string(c));
+            for (int r = 1; r < grid.RowCount(); ++r) {
+                // Out of order, so that either sort moves records.
+                grid.SetCell(c, r, std::to_string(c) + ":" + std::to_string(r * 5 % 7));
+            }
+        }
+        grid.SetRow(3);
+        form->StringGrid()->SyncFromGrid();
+    }
+
+    void Trigger(const char* action) { form->Action(action)->trigger(); }
+
+    TempFolder config;
+    HandheldHome handheld{false};
+    TestWorkspace t;
+    std::unique_ptr<TMainForm> form;
+};
+
+struct ModelCase {
+    const char* name;
+    std::function<void(ModelUnderTest&)> prepare; // before the tester watches
+    std::function<void(ModelUnderTest&)> run;     // while it watches
+};
+
+void Nothing(ModelUnderTest&) {}
+
+const ModelCase ModelCases[] = {
+    {"append row", Nothing, [](ModelUnderTest& m) { m.Trigger("Append_row"); }},
+    {"append column", Nothing, [](ModelUnderTest& m) { m.Trigger("Append_Column"); }},
+    {"insert column", Nothing, [](ModelUnderTest& m) { m.Trigger("Insert_Column"); }},
+    {"delete column", Nothing, [](ModelUnderTest& m) { m.Trigger("DeleteColumn1"); }},
+    {"drag a row down", Nothing,
+     [](ModelUnderTest& m) { emit m.form->StringGrid()->rowDragged(1, 5); }},
+    {"drag a row up", Nothing,
+     [](ModelUnderTest& m) { emit m.form->StringGrid()->rowDragged(6, 2); }},
+    {"drag a column", Nothing,
+     [](ModelUnderTest& m) { emit m.form->StringGrid()->columnDragged(1, 3); }},
+    {"type into a cell", Nothing,
+     [](ModelUnderTest& m) {
+         StringGridView* grid = m.form->StringGrid();
+         grid->setFocus();
+         QTest::keyClick(grid, Qt::Key_X);
+         if (auto* editor = grid->findChild<QLineEdit*>()) {
+             QTest::keyClicks(editor, "yz");
+             QTest::keyClick(editor, Qt::Key_Return);
+         }
+     }},
+    {"delete a cell", Nothing,
+     [](ModelUnderTest& m) { emit m.form->StringGrid()->deleteKeyPressed(); }},
+    {"cut cell", Nothing, [](ModelUnderTest& m) { m.Trigger("Cut1"); }},
+    {"sort normal", Nothing, [](ModelUnderTest& m) { m.Trigger("Sortnormal"); }},
+    {"sort reverse", Nothing, [](ModelUnderTest& m) { m.Trigger("SortReverse"); }},
+    {"undo a column insert", [](ModelUnderTest& m) { m.Trigger("Insert_Column"); },
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"undo a sort", [](ModelUnderTest& m) { m.Trigger("Sortnormal"); },
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"undo a drag", [](ModelUnderTest& m) { emit m.form->StringGrid()->rowDragged(1, 4); },
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"open a larger file",
+     [](ModelUnderTest& m) {
+         const std::string path = m.config.File("larger.pdb");
+         m.t.ws.StringGrid.SetRowCount(40);
+         m.t.ws.StringGrid.SetColCount(6);
+         ASSERT_TRUE(SaveDatabaseCopy(m.t.ws, path));
+         m.t.ws.StringGrid.SetRowCount(7);
+         m.t.ws.StringGrid.SetColCount(4);
+         m.form->StringGrid()->SyncFromGrid();
+         m.t.platform.dialogAnswers = {{path}};
+     },
+     [](ModelUnderTest& m) { m.Trigger("Open1"); }},
+    {"close", Nothing, [](ModelUnderTest& m) { m.Trigger("Close1"); }},
+    {"close and open again",
+     [](ModelUnderTest& m) {
+         const std::string path = m.config.File("again.pdb");
+         ASSERT_TRUE(SaveDatabaseCopy(m.t.ws, path));
+         m.t.platform.dialogAnswers = {{path}};
+     },
+     [](ModelUnderTest& m) {
+         m.Trigger("Close1");
+         m.Trigger("Open1");
+     }},
+};
+
+// Inserting and removing rows: the grid changes first and the model reports the change
+// afterwards (FollowLayout), so between beginInsertRows or beginRemoveRows and their end the
+// model already shows the new rows, and the tester rightly complains. They pass once the
+// table announces its changes as they happen; until then they are kept here, disabled, and
+// run with --gtest_also_run_disabled_tests.
+const ModelCase RowCasesReportedAfterTheFact[] = {
+    {"insert row", Nothing, [](ModelUnderTest& m) { m.Trigger("Insert_Row"); }},
+    {"delete row", Nothing, [](ModelUnderTest& m) { m.Trigger("Deleterow1"); }},
+    {"undo a row delete", [](ModelUnderTest& m) { m.Trigger("Deleterow1"); },
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"redo a row delete",
+     [](ModelUnderTest& m) {
+         m.Trigger("Deleterow1");
+         m.Trigger("Undo1");
+     },
+     [](ModelUnderTest& m) { m.Trigger("Redo1"); }},
+};
+
+class StringGridModelRules : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(StringGridModelRules, HoldThroughTheCommand) {
+    ModelUnderTest m;
+    m.OpenTable();
+    GetParam().prepare(m);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::uint64_t before = m.t.ws.StringGrid.Revision();
+    std::vector<std::string> said;
+    complaints = &said;
+    previousHandler = qInstallMessageHandler(GatherComplaints);
+    {
+        QAbstractItemModelTester tester(m.form->StringGrid()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        GetParam().run(m);
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previousHandler);
+    complaints = nullptr;
+    for (const std::string& complaint : said) {
+        ADD_FAILURE() << complaint;
+    }
+    EXPECT_NE(m.t.ws.StringGrid.Revision(), before) << "the command changed nothing";
+
+    const TStringGrid& grid = m.t.ws.StringGrid;
+    const QAbstractItemModel* model = m.form->StringGrid()->model();
+    ASSERT_EQ(model->rowCount(), grid.RowCount() - 1);
+    ASSERT_EQ(model->columnCount(), grid.ColCount() - 1);
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            EXPECT_EQ(model->index(r - 1, c - 1).data().toString().toStdString(), grid.Cell(c, r))
+                << c << "," << r;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StringGridModelRules, ::testing::ValuesIn(ModelCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DISABLED_RowsReportedAfterTheFact, StringGridModelRules,
+                         ::testing::ValuesIn(RowCasesReportedAfterTheFact),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+} // namespace
