@@ -6,9 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
-# Clang warns differently from GCC, and its warnings are not yet errors here.
 "$root/scripts/setup.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ -DTABRIX_FUZZ=ON \
-    -DTABRIX_GUI=OFF -DTABRIX_TESTS=OFF -DTABRIX_WERROR=OFF
+    -DTABRIX_GUI=OFF -DTABRIX_TESTS=OFF
 for source in "$root"/fuzz/*.cpp; do
     name="$(basename "$source" .cpp)"
     corpus="$(mktemp -d)"
