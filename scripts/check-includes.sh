@@ -1,60 +1,53 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fails when a file of src/ includes a file of a higher layer. The layers, lowest first:
-#   0 platform     src/platform/ (without qt/)
-#   1 subsystems   src/{table,dbfile,editing,exchange,printing,sync}/ (the plain parts)
-#   2 backends     src/platform/qt/ and the command-line tool src/cli/
-#   2 commands     src/*/commands/
-#   3 app          src/app/ (without commands/ and ui/)
-#   4 forms        src/*/ui/
-# A backend may include the layers 0 and 1 only: the command-line tool works on the plain
-# subsystems, never on the commands, the workspace or the forms.
+# Fails when a file of src/ includes a file it may not use. What may use what is written once,
+# in the target_link_libraries lines of the CMake files of src/: a file may include the files
+# of its own library and of the libraries that library links, directly or through others.
+# cmake/LayerMap.cmake writes that map in a configure of a temporary build folder; a file of
+# src/ that belongs to no library fails too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cd "$root/src"
+"$root/scripts/packages.sh" run >/dev/null
 
-layer_of() {
-    case "$1" in
-    platform/qt/*) echo "2 backend" ;;
-    platform/*) echo "0 platform" ;;
-    cli/*) echo "2 backend" ;;
-    */ui/*) echo "4 forms" ;;
-    */commands/*) echo "2 commands" ;;
-    app/*) echo "3 app" ;;
-    table/* | dbfile/* | editing/* | exchange/* | printing/* | sync/*) echo "1 subsystems" ;;
-    *) echo "9 unknown" ;;
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+map="$work/layers.txt"
+if ! cmake -S "$root" -B "$work/build" -DTABRIX_TESTS=OFF -DTABRIX_LAYER_MAP="$map" \
+    >"$work/configure.log" 2>&1; then
+    cat "$work/configure.log" >&2
+    exit 1
+fi
+
+declare -A library_of linked
+while read -r kind name rest; do
+    case "$kind" in
+    links) linked[$name]=" $name $rest " ;;
+    file) library_of[$name]=$rest ;;
     esac
-}
+done <"$map"
 
+cd "$root/src"
 failures=0
 while IFS= read -r file; do
-    read -r own own_name <<<"$(layer_of "$file")"
-    if [ "$own" = 9 ]; then
-        echo "check-includes: $file lies in no layer" >&2
+    own="${library_of[$file]:-}"
+    if [ -z "$own" ]; then
+        echo "check-includes: $file belongs to no library of src/" >&2
         failures=$((failures + 1))
         continue
     fi
     while IFS= read -r included; do
         [ -f "$included" ] || continue # a system or Qt header
-        read -r other other_name <<<"$(layer_of "$included")"
-        allowed=1
-        if [ "$other" -gt "$own" ]; then
-            allowed=0
-        elif [ "$own_name" = backend ] && [ "$other" -ge 2 ] && [ "$other_name" != backend ]; then
-            allowed=0 # a backend stands beside the commands, not on them
-        elif [ "$own_name" = backend ] && [ "$other_name" = backend ] &&
-            [ "${file%%/*}" = platform ] && [ "${included%%/*}" = cli ]; then
-            allowed=0
-        fi
-        if [ "$allowed" = 0 ]; then
-            echo "check-includes: $file ($own_name) includes $included ($other_name)" >&2
+        other="${library_of[$included]:-}"
+        if [[ -z "$other" || "${linked[$own]}" != *" $other "* ]]; then
+            echo "check-includes: $file ($own) includes $included (${other:-no library})," \
+                "which $own does not link" >&2
             failures=$((failures + 1))
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort)
 
 if [ "$failures" -gt 0 ]; then
-    echo "check-includes: $failures include(s) point upward" >&2
+    echo "check-includes: $failures include(s) point where their library does not link" >&2
     exit 1
 fi
-echo "check-includes: every include points downward"
+echo "check-includes: every include stays within what its library links"

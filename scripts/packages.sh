@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named sets that are missing, in one line of output.
-# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, package,
-#        readme)
+# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, format,
+#        package, readme)
 set -euo pipefail
 
 packages=()
@@ -24,6 +24,8 @@ for set in "$@"; do
     # hyperfine's results, making the test text
     benchcli) packages+=(hyperfine time jq perl libpalm-perl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    # scripts/check-format.sh
+    format) packages+=(clang-format) ;;
     # scripts/check-readme.sh: the tools the README's examples pipe into, and a print system
     # for the queues they print to
     readme) packages+=(jq miller python3 cups cups-client) ;;

@@ -18,7 +18,10 @@ shift || true
 
 sets=(run)
 targets=()
-options=("$@")
+options=()
+# In CI a warning fails the build; an option given here still decides.
+[ "${CI:-}" = true ] && options+=(-DTABRIX_WERROR=ON)
+options+=("$@")
 if $programs; then
     targets=(--target tabrix-pc tabrix)
     # A new build folder leaves the tests out, so that GoogleTest is not needed; one that

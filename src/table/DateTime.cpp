@@ -43,7 +43,8 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 // Milliseconds since 1970-01-01 00:00 wall-clock, rounded to the nearest millisecond.
 std::int64_t WallClockMilliseconds(TDateTime value) {
-    return static_cast<std::int64_t>(std::llround((value - UnixEpochDay) * 86400000.0L));
+    return static_cast<std::int64_t>(
+        std::llround(static_cast<long double>(value - UnixEpochDay) * 86400000.0L));
 }
 
 } // namespace

@@ -76,8 +76,8 @@ TEST_P(UnreadableProfile, ReadsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(SettingsFile, UnreadableProfile,
                          testing::Values("none.ini", "no/folder.ini", "dir.ini"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return SpeltName(info.param);
+                         [](const testing::TestParamInfo<const char*>& paramInfo) {
+                             return SpeltName(paramInfo.param);
                          });
 
 TEST(SettingsFile, WritingKeepsEveryOtherLineAndTheLineEnds) {
@@ -122,10 +122,10 @@ TEST_P(AwkwardProfileValue, ReadsBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(SettingsFile, AwkwardProfileValue,
                          testing::Values("", " lead", "trail\t", "\"quoted\"", "'single'", "\"",
                                          "a=b;c", "[x]", "caf\xC3\xA9", std::string(1023, 'w')),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param.size() > 100
-                                        ? "longest_value_" + std::to_string(info.param.size())
-                                        : SpeltName(info.param);
+                         [](const testing::TestParamInfo<std::string>& paramInfo) {
+                             return paramInfo.param.size() > 100
+                                        ? "longest_value_" + std::to_string(paramInfo.param.size())
+                                        : SpeltName(paramInfo.param);
                          });
 
 namespace {

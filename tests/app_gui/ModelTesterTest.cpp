@@ -198,9 +198,9 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, StringGridModelRules, ::testing::ValuesIn(ModelCases),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
 INSTANTIATE_TEST_SUITE_P(DISABLED_RowsReportedAfterTheFact, StringGridModelRules,
                          ::testing::ValuesIn(RowCasesReportedAfterTheFact),
-                         [](const auto& info) { return CaseName(info.param.name); });
+                         [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
 
 } // namespace

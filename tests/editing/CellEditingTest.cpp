@@ -69,8 +69,8 @@ TEST_P(EditCellOk, ChecksNameThenWritesItThenChecksWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EditCell, EditCellOk, testing::ValuesIn(OkCases),
-                         [](const testing::TestParamInfo<OkCase>& info) {
-                             return std::string(info.param.row);
+                         [](const testing::TestParamInfo<OkCase>& paramInfo) {
+                             return std::string(paramInfo.param.row);
                          });
 
 TEST(CellClipboard, CutCopyAndPasteWorkOnTheCurrentCell) {

@@ -60,17 +60,20 @@ TEST_P(DragOrder, MovesOnlyBetweenTwoDifferentItemsInRange) {
     EXPECT_EQ(MoveChangesOrder(c.from, c.to, c.last), c.moves);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RowColumnRules, DragOrder,
-    testing::Values(DragCase{"Down", 1, 3, 3, true}, DragCase{"Up", 3, 1, 3, true},
-                    DragCase{"Neighbours", 2, 3, 3, true}, DragCase{"OntoItself", 2, 2, 3, false},
-                    DragCase{"FromTheHeader", 0, 2, 3, false},
-                    DragCase{"ToTheHeader", 2, 0, 3, false},
-                    DragCase{"FromBelowTheEnd", 4, 1, 3, false},
-                    DragCase{"ToBelowTheEnd", 1, 4, 3, false},
-                    DragCase{"FromANegativeIndex", -1, 1, 3, false},
-                    DragCase{"InAnEmptyTable", 1, 2, 0, false}),
-    [](const testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RowColumnRules, DragOrder,
+                         testing::Values(DragCase{"Down", 1, 3, 3, true},
+                                         DragCase{"Up", 3, 1, 3, true},
+                                         DragCase{"Neighbours", 2, 3, 3, true},
+                                         DragCase{"OntoItself", 2, 2, 3, false},
+                                         DragCase{"FromTheHeader", 0, 2, 3, false},
+                                         DragCase{"ToTheHeader", 2, 0, 3, false},
+                                         DragCase{"FromBelowTheEnd", 4, 1, 3, false},
+                                         DragCase{"ToBelowTheEnd", 1, 4, 3, false},
+                                         DragCase{"FromANegativeIndex", -1, 1, 3, false},
+                                         DragCase{"InAnEmptyTable", 1, 2, 0, false}),
+                         [](const testing::TestParamInfo<DragCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 // FollowMove against a list that really moves its items: after every drag among five
 // items, each position must name the place its item went to.

@@ -153,8 +153,8 @@ TEST_P(SortWithFlag, LeavesNamesNumbersCursorAndModifiedAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sort, SortWithFlag, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Modified" : "Unmodified");
+                         [](const testing::TestParamInfo<bool>& paramInfo) {
+                             return std::string(paramInfo.param ? "Modified" : "Unmodified");
                          });
 
 namespace {
@@ -216,9 +216,9 @@ TEST_P(SortNumber, ReadsInTheOneSyntax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sort, SortNumber, testing::ValuesIn(NumberCases),
-                         [](const testing::TestParamInfo<NumberCase>& info) {
-                             return SpeltName(info.param.text) +
-                                    (info.param.separator == ',' ? "_with_decimal_comma" : "");
+                         [](const testing::TestParamInfo<NumberCase>& paramInfo) {
+                             return SpeltName(paramInfo.param.text) +
+                                    (paramInfo.param.separator == ',' ? "_with_decimal_comma" : "");
                          });
 
 TEST(Sort, ShortNumbersReadExactlyAsTheFullConversion) {

@@ -53,8 +53,8 @@ TEST_P(BlockTextParse, SplitsTheTextIntoLinesAndFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockTextTest, BlockTextParse, testing::ValuesIn(ParseCases),
-                         [](const testing::TestParamInfo<ParseCase>& info) {
-                             return SpeltName(info.param.text);
+                         [](const testing::TestParamInfo<ParseCase>& paramInfo) {
+                             return SpeltName(paramInfo.param.text);
                          });
 
 TEST(BlockTextTest, CopiedCellsPasteBackWhole) {
@@ -122,8 +122,8 @@ TEST_P(BlockPaste, IsPlannedBeforeAnythingChanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockTextTest, BlockPaste, testing::ValuesIn(PasteCases),
-                         [](const testing::TestParamInfo<PasteCase>& info) {
-                             return CaseName(info.param.what);
+                         [](const testing::TestParamInfo<PasteCase>& paramInfo) {
+                             return CaseName(paramInfo.param.what);
                          });
 
 TEST(BlockTextTest, APasteFillsFromTheCursorAndAppendsRecords) {

@@ -109,8 +109,8 @@ TEST_P(UndoScript, UndoRedoNamesAndTheSavedState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UndoHistoryTest, UndoScript, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<HistoryCase>& info) {
-                             return ScriptName(info.param.script);
+                         [](const testing::TestParamInfo<HistoryCase>& paramInfo) {
+                             return ScriptName(paramInfo.param.script);
                          });
 
 struct UnmarkedCase {
@@ -134,8 +134,8 @@ TEST_P(UnmarkedStepScript, StepsThatLeaveTheFlagAloneDoSoWhenUndoneAndRedone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UndoHistoryTest, UnmarkedStepScript, testing::ValuesIn(UnmarkedCases),
-                         [](const testing::TestParamInfo<UnmarkedCase>& info) {
-                             return ScriptName(info.param.script);
+                         [](const testing::TestParamInfo<UnmarkedCase>& paramInfo) {
+                             return ScriptName(paramInfo.param.script);
                          });
 
 TEST(UndoHistoryTest, ClearStartsAFreshHistoryAtTheSavedState) {

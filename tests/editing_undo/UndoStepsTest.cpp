@@ -174,8 +174,8 @@ TEST_P(UndoStepOf, UndoAndRedoRestoreTheTableExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UndoStepsTest, UndoStepOf, testing::ValuesIn(Cases),
-                         [](const testing::TestParamInfo<StepCase>& info) {
-                             return CaseName(info.param.what);
+                         [](const testing::TestParamInfo<StepCase>& paramInfo) {
+                             return CaseName(paramInfo.param.what);
                          });
 
 TEST(UndoStepsTest, ARecorderMakesNoStepWhenNothingChanged) {
@@ -260,10 +260,10 @@ TEST_P(CellInsertion, ShiftsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PackedRowTest, CellInsertion, testing::ValuesIn(InsertCases),
-                         [](const testing::TestParamInfo<InsertCase>& info) {
-                             return "into_" + std::to_string(info.param.cells.size()) +
-                                    "_cells_at_" + std::to_string(info.param.index) + "_" +
-                                    SpeltName(info.param.text);
+                         [](const testing::TestParamInfo<InsertCase>& paramInfo) {
+                             return "into_" + std::to_string(paramInfo.param.cells.size()) +
+                                    "_cells_at_" + std::to_string(paramInfo.param.index) + "_" +
+                                    SpeltName(paramInfo.param.text);
                          });
 
 TEST(PackedRowTest, ACellInsertedWithATextOfTheRowItself) {

@@ -368,15 +368,15 @@ TEST_F(ImportTest, ReportsFilesThatCannotBeOpenedOrRead) {
 
 TEST_F(ImportTest, ReadsNoMoreThanTheFileHeldWhenItWasOpened) {
     // Another program appends to the file while it is read.
-    const std::string path = folder.File("growing.csv");
-    WriteFileBytes(path, "a,b\r\n1,2\r\n");
+    const std::string growing = folder.File("growing.csv");
+    WriteFileBytes(growing, "a,b\r\n1,2\r\n");
     FaultHookScope appender([&](WriteStep step, std::uint64_t) {
         if (step == WriteStep::Read) {
-            std::ofstream(path, std::ios::app) << "3,4\r\n";
+            std::ofstream(growing, std::ios::app) << "3,4\r\n";
         }
         return FaultAction::Proceed;
     });
-    t.platform.dialogAnswers.push_back({path, 1});
+    t.platform.dialogAnswers.push_back({growing, 1});
     ImportDelimitedText(t.ws);
     EXPECT_TRUE(t.platform.messages.empty());
     EXPECT_EQ(TableCells(t.ws), (Table{{"a", "b"}, {"1", "2"}}));

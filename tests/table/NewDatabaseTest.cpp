@@ -54,8 +54,8 @@ TEST_P(NewTableCheck, RunsInItsOrderAndStopsAtTheFirstFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewDatabase, NewTableCheck, testing::ValuesIn(CheckCases),
-                         [](const testing::TestParamInfo<CheckCase>& info) {
-                             return std::string(info.param.row);
+                         [](const testing::TestParamInfo<CheckCase>& paramInfo) {
+                             return std::string(paramInfo.param.row);
                          });
 
 TEST(NewDatabase, FileNameReplacesReservedCharactersAndTheExtension) {

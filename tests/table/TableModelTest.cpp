@@ -122,8 +122,8 @@ TEST_P(IntegerTextSyntax, FollowsTheOneSyntax) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IntegerText, IntegerTextSyntax, testing::ValuesIn(IntegerCases),
-                         [](const testing::TestParamInfo<IntegerCase>& info) {
-                             return SpeltName(info.param.text);
+                         [](const testing::TestParamInfo<IntegerCase>& paramInfo) {
+                             return SpeltName(paramInfo.param.text);
                          });
 
 TEST(StringGrid, NumberColumnAlwaysShowsRecordNumbers) {
