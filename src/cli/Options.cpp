@@ -6,18 +6,18 @@ namespace tabrix {
 namespace {
 
 const OptionSpec* FindLong(std::span<const OptionSpec> accepted, std::string_view name) {
-    for (const OptionSpec& spec : accepted) {
-        if (spec.name == name) {
-            return &spec;
+    for (const OptionSpec& declared : accepted) {
+        if (declared.name == name) {
+            return &declared;
         }
     }
     return nullptr;
 }
 
 const OptionSpec* FindLetter(std::span<const OptionSpec> accepted, char letter) {
-    for (const OptionSpec& spec : accepted) {
-        if (spec.letter != 0 && spec.letter == letter) {
-            return &spec;
+    for (const OptionSpec& declared : accepted) {
+        if (declared.letter != 0 && declared.letter == letter) {
+            return &declared;
         }
     }
     return nullptr;
@@ -57,31 +57,31 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args,
             optionsEnded = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* declared = nullptr;
         std::string_view given;
         std::optional<std::string> attached; // a value in the same argument
         if (arg[1] == '-') {
             const std::size_t equals = arg.find('=');
             given = std::string_view(arg).substr(0, equals);
-            spec = FindLong(accepted, given);
+            declared = FindLong(accepted, given);
             if (equals != std::string::npos) {
                 attached = arg.substr(equals + 1);
             }
         } else {
             given = std::string_view(arg).substr(0, 2);
-            spec = FindLetter(accepted, arg[1]);
+            declared = FindLetter(accepted, arg[1]);
             if (arg.size() > 2) {
                 attached = arg.substr(2);
             }
         }
-        if (spec == nullptr) {
+        if (declared == nullptr) {
             return fail("unknown option '" + arg + "'");
         }
-        if (!spec->takesValue) {
+        if (!declared->takesValue) {
             if (attached) {
                 return fail(std::string(given) + " takes no value");
             }
-            parsed.options.emplace_back(spec->name, std::string());
+            parsed.options.emplace_back(declared->name, std::string());
             continue;
         }
         if (!attached) {
@@ -90,7 +90,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args,
             }
             attached = args[++i];
         }
-        parsed.options.emplace_back(spec->name, std::move(*attached));
+        parsed.options.emplace_back(declared->name, std::move(*attached));
     }
     return parsed;
 }
