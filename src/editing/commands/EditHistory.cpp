@@ -257,4 +257,13 @@ void DeleteBlock(Session& ws, const CellBlock& block) {
     }
 }
 
+void FillDownCommand(Session& session, const CellBlock& block) {
+    HourglassScope hourglass(session.platform.cursor);
+    RecordedChange change(session, block.top, block.bottom, "Fill Down");
+    FillBlockDown(session.StringGrid, block);
+    if (change.Finish()) {
+        session.DB.Modified = true;
+    }
+}
+
 } // namespace tabrix

@@ -72,5 +72,7 @@ void CopyBlock(Session& ws, const CellBlock& block);
 std::size_t PasteBlockCommand(Session& ws);
 // Empties the block's cells.
 void DeleteBlock(Session& ws, const CellBlock& block);
+// Edit > Fill Down (Ctrl+D): see FillBlockDown; one undo step "Fill Down".
+void FillDownCommand(Session& session, const CellBlock& block);
 
 } // namespace tabrix
