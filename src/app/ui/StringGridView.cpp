@@ -50,9 +50,8 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
     columnHeader_->setFixedHeight(TStringGrid::DefaultRowHeight);
     columnHeader_->setStretchLastSection(false);
 
-    // Outside the cells the grid shows the selection text colour.
     QPalette viewportPalette = viewport()->palette();
-    viewportPalette.setColor(QPalette::Base, palette().color(QPalette::HighlightedText));
+    viewportPalette.setColor(QPalette::Base, OutsideCellsColour(palette()));
     viewport()->setPalette(viewportPalette);
     viewport()->setAutoFillBackground(true);
 
