@@ -20,7 +20,7 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
     setObjectName("SortByForm");
     setWindowTitle("Sort by");
     setFont(MsSansSerif(13));
-    setFixedSize(424, 150);
+    setFixedSize(452, 150);
     setModal(true);
 
     for (int level = 0; level < Levels; ++level) {
@@ -31,16 +31,16 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
         C_SortField[level] =
             Place(new QComboBox(this), ("C_SortField" + number).c_str(), 80, y, 150, 24);
         C_SortKind[level] =
-            Place(new QComboBox(this), ("C_SortKind" + number).c_str(), 236, y, 80, 24);
+            Place(new QComboBox(this), ("C_SortKind" + number).c_str(), 236, y, 84, 24);
         C_SortKind[level]->addItems({"Text", "Number", "Date"});
         C_SortOrder[level] =
-            Place(new QComboBox(this), ("C_SortOrder" + number).c_str(), 322, y, 92, 24);
+            Place(new QComboBox(this), ("C_SortOrder" + number).c_str(), 326, y, 114, 24);
         C_SortOrder[level]->addItems({"Ascending", "Descending"});
         Labels[level]->setBuddy(C_SortField[level]);
     }
-    B_OK = Place(new QPushButton("&OK", this), "B_OK", 248, 116, 80, 25);
+    B_OK = Place(new QPushButton("&OK", this), "B_OK", 274, 116, 80, 25);
     B_OK->setDefault(true);
-    B_Cancel = Place(new QPushButton("&Cancel", this), "B_Cancel", 334, 116, 80, 25);
+    B_Cancel = Place(new QPushButton("&Cancel", this), "B_Cancel", 360, 116, 80, 25);
     B_Cancel->setAutoDefault(false);
     connect(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
     connect(B_Cancel, &QPushButton::clicked, this, &QDialog::reject);
