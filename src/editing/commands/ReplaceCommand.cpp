@@ -11,15 +11,6 @@ namespace tabrix {
 
 namespace {
 
-GridCursor Cursor(const TStringGrid& grid) {
-    return GridCursor{grid.Col(), grid.Row()};
-}
-
-void MoveCursor(TStringGrid& grid, GridCursor cursor) {
-    grid.SetRow(cursor.row);
-    grid.SetCol(cursor.col);
-}
-
 bool Inside(const CellBlock& block, GridCursor cursor) {
     return cursor.col >= block.left && cursor.col <= block.right && cursor.row >= block.top &&
            cursor.row <= block.bottom;
@@ -43,12 +34,12 @@ CellBlock ReplaceRegion(const TStringGrid& grid, ReplaceScope scope, const CellB
 
 bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region) {
     TStringGrid& grid = session.StringGrid;
-    const std::optional<GridCursor> hit = NextMatch(grid, region, Cursor(grid), criteria);
+    const std::optional<GridCursor> hit = NextMatch(grid, region, CursorOf(grid), criteria);
     if (!hit) {
         session.platform.messages.Show(SearchTextNotFoundText, CaptionReplace, MB_OK);
         return false;
     }
-    MoveCursor(grid, *hit);
+    PlaceCursor(grid, *hit);
     return true;
 }
 
@@ -56,7 +47,7 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
                                   const CellBlock& region, std::size_t replacementLost) {
     TStringGrid& grid = session.StringGrid;
     ReplaceOutcome outcome;
-    const GridCursor cursor = Cursor(grid);
+    const GridCursor cursor = CursorOf(grid);
     const std::optional<CellBlock> clipped = ClipToData(grid, region);
     if (clipped && Inside(*clipped, cursor)) {
         const std::optional<ReplacedText> replaced =
