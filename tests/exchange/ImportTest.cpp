@@ -263,7 +263,7 @@ TEST_F(ImportTest, SaysInTheDetailsWhenStandardCsvReadsARefusedFile) {
 TEST_F(ImportTest, ATableReadAsStandardCsvExportsAsStandardCsvByDefault) {
     t.ws.SaveDialogInEx.FilterIndex = 3; // the last export wrote tab separated text
     Import("a,b\r\n1,2\r\n", 2);
-    EXPECT_EQ(t.ws.SaveDialogInEx.FilterIndex, 3); // a specified filter leaves it
+    EXPECT_EQ(t.ws.SaveDialogInEx.FilterIndex, 3); // the semicolon filter leaves it
     Import("a,b\r\n1,2\r\n", 5);
     EXPECT_EQ(t.ws.SaveDialogInEx.FilterIndex, 4); // "CSV UTF-8 (RFC 4180)"
 }
