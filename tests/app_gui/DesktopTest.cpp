@@ -354,4 +354,30 @@ TEST_F(DesktopTest, UnderADarkStyleSheetFieldNamesAndRecordNumbersStayReadable) 
     qApp->setStyleSheet(sheet);
 }
 
+TEST_F(DesktopTest, AThemeSwitchedWhileRunningRecoloursTheGrid) {
+    TestApplication();
+    const QPalette light = QApplication::palette();
+    {
+        auto s = SessionWithTable(false);
+        s->form->resize(562, 395);
+        s->form->OpenFileByPath(QString::fromStdString(Database()));
+        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        QApplication::setPalette(DarkPalette());
+        QApplication::processEvents();
+        StringGridView* grid = s->form->StringGrid();
+        const QPalette dark = DarkPalette();
+        const QImage cells = grid->viewport()->grab().toImage();
+        const QRect last = grid->visualRect(grid->model()->index(1, 1));
+        EXPECT_EQ(cells.pixelColor(last.right() + 10, last.center().y()),
+                  dark.color(QPalette::Base));
+        QHeaderView* header = grid->horizontalHeader();
+        const QImage names = header->grab().toImage();
+        const int x = header->sectionViewportPosition(1);
+        EXPECT_EQ(names.pixelColor(x + header->sectionSize(1) - 3, 2),
+                  dark.color(QPalette::Button));
+        EXPECT_EQ(names.pixelColor(x + header->sectionSize(1) + 10, 4), dark.color(QPalette::Base));
+    }
+    QApplication::setPalette(light);
+}
+
 } // namespace

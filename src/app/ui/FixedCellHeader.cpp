@@ -51,15 +51,20 @@ void PaintFixedCell(QPainter* painter, const QRect& rect, const QPalette& palett
 }
 
 FixedCellHeader::FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent), ws_(ws), buttonFace_(palette().color(QPalette::Button)) {
-    QPalette own = palette();
+    : QHeaderView(orientation, parent), ws_(ws) {
+    FollowPalette(palette());
+    setSectionsMovable(true);
+    setHighlightSections(false);
+    setSectionsClickable(true);
+}
+
+void FixedCellHeader::FollowPalette(const QPalette& palette) {
+    buttonFace_ = palette.color(QPalette::Button);
+    QPalette own = palette;
     const QColor outside = OutsideCellsColour(own);
     own.setColor(QPalette::Button, outside);
     own.setColor(QPalette::Window, outside);
     setPalette(own);
-    setSectionsMovable(true);
-    setHighlightSections(false);
-    setSectionsClickable(true);
 }
 
 void FixedCellHeader::paintEvent(QPaintEvent* event) {

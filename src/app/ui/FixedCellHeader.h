@@ -32,6 +32,8 @@ class FixedCellHeader : public QHeaderView {
     FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent);
     // The face of fixed cells away from the cursor: the corner takes it too.
     const QColor& ButtonFace() const { return buttonFace_; }
+    // Takes its colours from `palette` (the grid's, also when the theme changes).
+    void FollowPalette(const QPalette& palette);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

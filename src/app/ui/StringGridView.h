@@ -68,6 +68,8 @@ class StringGridView : public QTableView {
 
   private:
     bool FilterKey(QKeyEvent* event);
+    // The area outside the cells and the fixed cells take their colours from the palette.
+    void FollowPalette();
     void ApplyWidths();
     // The corner cell, drawn as the other fixed cells away from the cursor.
     void PaintCorner(QWidget* corner);
