@@ -346,10 +346,6 @@ TEST_F(DesktopTest, UnderADarkStyleSheetFieldNamesAndRecordNumbersStayReadable) 
             EXPECT_GT(StrongestContrast(image, cell, face), 150)
                 << (horizontal ? "names" : "numbers");
         }
-        if (const char* folder = std::getenv("TABRIX_SCREENSHOT_DIR")) {
-            s->form->Timer1Timer();
-            s->form->grab().save(QString(folder) + "/screenshot-stylesheet.png");
-        }
     }
     qApp->setStyleSheet(sheet);
 }
