@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tabrix {
@@ -89,6 +90,12 @@ struct TableComparison {
 };
 
 TableComparison CompareTables(const TStringGrid& oldTable, const TStringGrid& newTable);
+
+// BASE compared with MINE and with THEIRS, each as CompareTables compares it, the records of
+// BASE hashed once where both pair the same fields of it: what a three-way merge and a
+// view of both sides' changes start from.
+std::pair<TableComparison, TableComparison>
+CompareWithBase(const TStringGrid& base, const TStringGrid& mine, const TStringGrid& theirs);
 
 // The number of records of `copy` that differ from `base` (added, removed or changed).
 std::size_t CountDifferingRecords(const TStringGrid& base, const TStringGrid& copy);

@@ -235,3 +235,42 @@ TEST(AlignSequences, PairsAllButTheEditedItemsOfALongSequence) {
 }
 
 } // namespace
+
+namespace {
+
+// A table large enough to be compared on two threads, with its records' cells numbered.
+Rows LargeRows(int records) {
+    Rows rows{{"A", "B", "C"}};
+    for (int r = 1; r <= records; ++r) {
+        rows.push_back({"a" + std::to_string(r), "b" + std::to_string(r), "c" + std::to_string(r)});
+    }
+    return rows;
+}
+
+TEST(TableCompare, ComparingWithABaseComparesEachSideAsAlone) {
+    const Rows baseRows = LargeRows(5000);
+    Rows mineRows = baseRows;
+    mineRows[10][1] = "M";
+    mineRows.erase(mineRows.begin() + 4000);
+    Rows theirsRows = baseRows;
+    theirsRows[20][2] = "T";
+    theirsRows.push_back({"n", "n", "n"});
+    Rows swappedRows = theirsRows;
+    for (auto& row : swappedRows) {
+        std::swap(row[0], row[1]);
+    }
+    const TStringGrid base = TableOf(baseRows);
+    const TStringGrid mine = TableOf(mineRows);
+    // THEIRS with the fields of BASE in order, and with two of them swapped: BASE hashed once
+    // for both sides, and once for each.
+    for (const Rows* theirsVariant : {&theirsRows, &swappedRows}) {
+        const TStringGrid theirs = TableOf(*theirsVariant);
+        const auto [toMine, toTheirs] = CompareWithBase(base, mine, theirs);
+        EXPECT_EQ(Describe(toMine), Describe(CompareTables(base, mine)));
+        EXPECT_EQ(Describe(toTheirs), Describe(CompareTables(base, theirs)));
+        EXPECT_EQ(toTheirs.newRecordOf, CompareTables(base, theirs).newRecordOf);
+    }
+    EXPECT_EQ(Describe(CompareTables(base, mine)), "R10>R10 [2>2] -R4000");
+}
+
+} // namespace
