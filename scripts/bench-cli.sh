@@ -134,6 +134,8 @@ HYPERFINE_FLAGS=-i pair "diff --json small mine" "diff $small.csv $mine.csv" \
     "$tabrix diff --json $small.pdb $mine.pdb"
 HYPERFINE_FLAGS=-i pair "merge small mine theirs" "diff $small.csv $mine.csv" \
     "$tabrix merge --no-backup $small.pdb $mine.pdb $theirs.pdb $work/out.pdb"
+HYPERFINE_FLAGS=-i pair "merge to standard output (no safe write)" "diff $small.csv $mine.csv" \
+    "$tabrix merge $small.pdb $mine.pdb $theirs.pdb -"
 HYPERFINE_FLAGS=-i pair "merge vs diff3 of the text" "diff3 -m $mine.csv $small.csv $theirs.csv" \
     "$tabrix merge --no-backup $small.pdb $mine.pdb $theirs.pdb $work/out.pdb"
 

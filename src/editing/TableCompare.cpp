@@ -186,11 +186,11 @@ class RecordNumbering {
     std::vector<std::uint32_t> newIds;
 
   private:
+    // Sixteen bytes, so that the table of a 50000-record comparison stays small.
     struct Slot {
         std::uint64_t hash = 0;
-        std::uint32_t id = 0; // 0: free, else the number + 1
-        int row = 0;
-        bool inNew = false;
+        std::uint32_t id = 0;   // 0: free, else the number + 1
+        std::int32_t place = 0; // the grid row, negative for a row of the new table
     };
 
     bool SameRecord(bool inNewA, int rowA, bool inNewB, int rowB) const {
@@ -214,10 +214,11 @@ class RecordNumbering {
         for (std::size_t at = static_cast<std::size_t>(h) & mask;; at = (at + 1) & mask) {
             Slot& slot = slots_[at];
             if (slot.id == 0) {
-                slot = {h, ++count_, row, inNew};
+                slot = {h, ++count_, inNew ? -row : row};
                 return count_ - 1;
             }
-            if (slot.hash == h && SameRecord(slot.inNew, slot.row, inNew, row)) {
+            if (slot.hash == h &&
+                SameRecord(slot.place < 0, slot.place < 0 ? -slot.place : slot.place, inNew, row)) {
                 return slot.id - 1;
             }
         }
