@@ -7,7 +7,7 @@ namespace tabrix {
 
 class TUserData;
 
-// File > Install for the user `ws.DB.InstallUser` of the directory `users` (nothing
+// File > Install for the user `session.DB.InstallUser` of the directory `users` (nothing
 // happens without one), with the table saved to its own file first when
 // `backupAtHotsync` is set, and success reported in a plain box.
 //
@@ -19,6 +19,6 @@ class TUserData;
 //
 // A failed step stops it with that step's own message; what was prepared stays. The copy
 // leaves the unsaved-changes mark as it was: only the table's own file clears it.
-void InstallDatabase(Session& ws, TUserData* users, bool backupAtHotsync);
+void InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync);
 
 } // namespace tabrix
