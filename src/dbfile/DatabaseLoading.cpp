@@ -35,7 +35,6 @@ void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB
     db.FileName = ChangeFileExt(path, ".pdb");
     db.Name = contents.Name;
     db.Date = contents.Date;
-    db.Modified = false;
     if (contents.AppInfo) {
         appInfo = *contents.AppInfo;
     }

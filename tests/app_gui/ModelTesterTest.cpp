@@ -58,7 +58,7 @@ class ModelUnderTest {
     void OpenTable() {
         ASSERT_TRUE(CreateNewTable(t.ws, "Model", "6", "3"));
         OpenNewTable(t.ws);
-        TStringGrid& grid = t.ws.StringGrid;
+        TStringGrid& grid = t.ws.document.Grid();
         for (int c = 1; c < grid.ColCount(); ++c) {
             grid.SetCell(c, 0, "F" + std::to_string(c));
             for (int r = 1; r < grid.RowCount(); ++r) {
@@ -121,11 +121,11 @@ const ModelCase ModelCases[] = {
     {"open a larger file",
      [](ModelUnderTest& m) {
          const std::string path = m.config.File("larger.pdb");
-         m.t.ws.StringGrid.SetRowCount(40);
-         m.t.ws.StringGrid.SetColCount(6);
+         m.t.ws.document.Grid().SetRowCount(40);
+         m.t.ws.document.Grid().SetColCount(6);
          ASSERT_TRUE(SaveDatabaseCopy(m.t.ws, path));
-         m.t.ws.StringGrid.SetRowCount(7);
-         m.t.ws.StringGrid.SetColCount(4);
+         m.t.ws.document.Grid().SetRowCount(7);
+         m.t.ws.document.Grid().SetColCount(4);
          m.form->StringGrid()->SyncFromGrid();
          m.t.platform.dialogAnswers = {{path}};
      },
@@ -168,7 +168,7 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
     m.OpenTable();
     GetParam().prepare(m);
     ASSERT_FALSE(HasFatalFailure());
-    const std::uint64_t before = m.t.ws.StringGrid.Revision();
+    const std::uint64_t before = m.t.ws.document.Grid().Revision();
     std::vector<std::string> said;
     complaints = &said;
     previousHandler = qInstallMessageHandler(GatherComplaints);
@@ -183,9 +183,9 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
     for (const std::string& complaint : said) {
         ADD_FAILURE() << complaint;
     }
-    EXPECT_NE(m.t.ws.StringGrid.Revision(), before) << "the command changed nothing";
+    EXPECT_NE(m.t.ws.document.Grid().Revision(), before) << "the command changed nothing";
 
-    const TStringGrid& grid = m.t.ws.StringGrid;
+    const TStringGrid& grid = m.t.ws.document.Grid();
     const QAbstractItemModel* model = m.form->StringGrid()->model();
     ASSERT_EQ(model->rowCount(), grid.RowCount() - 1);
     ASSERT_EQ(model->columnCount(), grid.ColCount() - 1);

@@ -29,7 +29,7 @@ class StringGridModelTest : public ::testing::Test {
   public:
     StringGridModelTest() {
         TestApplication();
-        TStringGrid& grid = t.ws.StringGrid;
+        TStringGrid& grid = t.ws.document.Grid();
         grid.SetColCount(5);
         grid.SetRowCount(201);
         for (int c = 1; c < grid.ColCount(); ++c) {
@@ -45,7 +45,7 @@ class StringGridModelTest : public ::testing::Test {
 
     // What the view's model reports equals the grid, data cells and field names alike.
     void ExpectViewShowsGrid() {
-        const TStringGrid& grid = t.ws.StringGrid;
+        const TStringGrid& grid = t.ws.document.Grid();
         const QAbstractItemModel* model = view->model();
         ASSERT_EQ(model->rowCount(), grid.RowCount() - 1);
         ASSERT_EQ(model->columnCount(), grid.ColCount() - 1);
@@ -102,7 +102,7 @@ TEST_F(StringGridModelTest, ReportsEachChangeOfShapeWithoutAReset) {
         SCOPED_TRACE(c.name);
         QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
         QSignalSpy reported(view->model(), c.signal);
-        c.change(t.ws.StringGrid);
+        c.change(t.ws.document.Grid());
         view->SyncFromGrid();
         EXPECT_EQ(resets.count(), 0);
         EXPECT_EQ(reported.count(), 1);
@@ -111,7 +111,7 @@ TEST_F(StringGridModelTest, ReportsEachChangeOfShapeWithoutAReset) {
 }
 
 TEST_F(StringGridModelTest, MoreChangesThanTheGridKeepsResetTheView) {
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
     for (int i = 0; i < 100; ++i) {
         grid.MoveRow(1 + i % 50, 100 - i % 40);
@@ -125,7 +125,7 @@ TEST_F(StringGridModelTest, MoreChangesThanTheGridKeepsResetTheView) {
 }
 
 TEST_F(StringGridModelTest, AShapeChangeLeavesOnlyTheCursorsCellSelected) {
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     view->selectionModel()->select(
         QItemSelection(view->model()->index(2, 0), view->model()->index(5, 2)),
         QItemSelectionModel::Select);

@@ -15,8 +15,9 @@ int DataCount(int count) {
 } // namespace
 
 StringGridModel::StringGridModel(Workspace& ws, QObject* parent)
-    : QAbstractTableModel(parent), ws_(ws), rows_(DataCount(ws.StringGrid.RowCount())),
-      cols_(DataCount(ws.StringGrid.ColCount())), seenLayout_(ws.StringGrid.LayoutRevision()) {}
+    : QAbstractTableModel(parent), ws_(ws), rows_(DataCount(ws.document.Grid().RowCount())),
+      cols_(DataCount(ws.document.Grid().ColCount())),
+      seenLayout_(ws.document.Grid().LayoutRevision()) {}
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -30,7 +31,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return ToQString(ws_.StringGrid.Cell(index.column() + 1, index.row() + 1));
+    return ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1));
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -44,7 +45,7 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 void StringGridModel::WriteTypedText(const QModelIndex& index, const QString& text) {
     if (index.isValid()) {
-        ws_.StringGrid.SetCell(index.column() + 1, index.row() + 1, FromQString(text));
+        ws_.document.Grid().SetCell(index.column() + 1, index.row() + 1, FromQString(text));
     }
 }
 
@@ -60,13 +61,13 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     if (orientation == Qt::Horizontal) {
-        return ToQString(ws_.StringGrid.Cell(section + 1, 0));
+        return ToQString(ws_.document.Grid().Cell(section + 1, 0));
     }
-    return ToQString(ws_.StringGrid.Cell(0, section + 1));
+    return ToQString(ws_.document.Grid().Cell(0, section + 1));
 }
 
 void StringGridModel::FollowLayout() {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     if (grid.LayoutRevision() == seenLayout_) {
         return;
     }
@@ -172,8 +173,8 @@ bool StringGridModel::ReplayCount(Qt::Orientation orientation, int before, int a
 
 void StringGridModel::Reset() {
     beginResetModel();
-    rows_ = DataCount(ws_.StringGrid.RowCount());
-    cols_ = DataCount(ws_.StringGrid.ColCount());
+    rows_ = DataCount(ws_.document.Grid().RowCount());
+    cols_ = DataCount(ws_.document.Grid().ColCount());
     endResetModel();
 }
 

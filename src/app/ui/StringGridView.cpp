@@ -60,8 +60,8 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
             [this](int logical, int, int newSize) {
                 if (!syncing_) {
                     emit columnWidthAboutToChange();
-                    ws_.StringGrid.SetColWidth(logical + 1, newSize);
-                    seenRevision_ = ws_.StringGrid.Revision();
+                    ws_.document.Grid().SetColWidth(logical + 1, newSize);
+                    seenRevision_ = ws_.document.Grid().Revision();
                 }
             });
     columnHeader_->viewport()->installEventFilter(this);
@@ -102,7 +102,7 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
 }
 
 void StringGridView::ApplyWidths() {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     syncing_ = true;
     // The number column grows to its widest number; numbers grow with the row, so the last
     // row's is the widest.
@@ -121,7 +121,7 @@ void StringGridView::ApplyWidths() {
 }
 
 void StringGridView::SyncFromGrid() {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     const bool layoutChanged = grid.LayoutRevision() != seenLayout_;
     const bool contentChanged = grid.Revision() != seenRevision_;
     const bool repaint = grid.PaintRevision() != seenPaint_;
@@ -158,9 +158,9 @@ void StringGridView::SyncFromGrid() {
 void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (!syncing_ && current.isValid()) {
-        ws_.StringGrid.SetCol(current.column() + 1);
-        ws_.StringGrid.SetRow(current.row() + 1);
-        seenRevision_ = ws_.StringGrid.Revision();
+        ws_.document.Grid().SetCol(current.column() + 1);
+        ws_.document.Grid().SetRow(current.row() + 1);
+        seenRevision_ = ws_.document.Grid().Revision();
     }
 }
 
@@ -202,7 +202,7 @@ bool StringGridView::event(QEvent* event) {
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {
-    modifiedBeforeKey_ = ws_.DB.Modified;
+    modifiedBeforeKey_ = ws_.document.Modified();
     if (commandKey && commandKey(event)) {
         event->accept(); // the command ran (or is disabled); the key is not typed
         return;
@@ -220,7 +220,7 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 CellBlock StringGridView::SelectedBlock() const {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     CellBlock block{grid.Col(), grid.Row(), grid.Col(), grid.Row()};
     const QItemSelection selection = selectionModel()->selection();
     const QModelIndex current = currentIndex();
@@ -271,11 +271,11 @@ void StringGridView::PaintCorner(QWidget* corner) {
     painter.setFont(columnHeader_->font());
     const QPalette& palette = columnHeader_->palette();
     PaintFixedCell(&painter, corner->rect(), palette, columnHeader_->ButtonFace(),
-                   palette.color(QPalette::ButtonText), ToQString(ws_.StringGrid.Cell(0, 0)));
+                   palette.color(QPalette::ButtonText), ToQString(ws_.document.Grid().Cell(0, 0)));
 }
 
 void StringGridView::FixedCellDoubleClicked() {
-    TStringGrid& grid = ws_.StringGrid;
+    TStringGrid& grid = ws_.document.Grid();
     if (colBeforeClick_ < grid.ColCount() && rowBeforeClick_ < grid.RowCount()) {
         grid.SetCol(colBeforeClick_);
         grid.SetRow(rowBeforeClick_);
@@ -296,8 +296,8 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
             if (!fixedCellPressed_ ||
                 time - lastFixedCellPress_ >
                     static_cast<quint64>(QApplication::doubleClickInterval())) {
-                colBeforeClick_ = ws_.StringGrid.Col();
-                rowBeforeClick_ = ws_.StringGrid.Row();
+                colBeforeClick_ = ws_.document.Grid().Col();
+                rowBeforeClick_ = ws_.document.Grid().Row();
             }
             fixedCellPressed_ = true;
             lastFixedCellPress_ = time;
