@@ -32,7 +32,6 @@ TimerTick RefreshStatus(Workspace& ws) {
         ws.LastRow = grid.Row();
         ws.LastCol = grid.Col();
         tick.repaintGrid = true;
-        grid.Repaint();
     }
     return tick;
 }

@@ -45,6 +45,7 @@ void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB
 
 void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
                   AppInfoBlock& appInfo, TStringGrid& grid) {
+    const TableChangeBatch batch(grid); // a new table: told once
     LoadDatabaseOutline(file, path, db, appInfo, grid);
     FillPlacedRows(grid, file.contents, file.bytes);
 }

@@ -257,7 +257,6 @@ TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
         ASSERT_TRUE(s->t.ws.DocumentOpen);
         s->t.ws.document.Grid().SetCol(1);
         s->t.ws.document.Grid().SetRow(1);
-        s->form->StringGrid()->SyncFromGrid();
         QApplication::processEvents();
         StringGridView* grid = s->form->StringGrid();
         const QPalette dark = DarkPalette();

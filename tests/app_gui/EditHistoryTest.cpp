@@ -89,7 +89,6 @@ class EditHistoryTest : public ::testing::Test {
     // Selects the data cells [left ... right, top ... bottom] as a drag of the mouse does. The
     // cursor stays where it is when it lies inside, and goes to the top left cell otherwise.
     void SelectBlock(int left, int top, int right, int bottom) {
-        grid_()->SyncFromGrid();
         const TStringGrid& grid = t.ws.document.Grid();
         const bool inside =
             grid.Col() >= left && grid.Col() <= right && grid.Row() >= top && grid.Row() <= bottom;
@@ -608,7 +607,6 @@ TEST_F(EditHistoryTest, ADoubleClickOnAnyFixedCellOpensTheCellThatWasCurrent) {
         NewFilledTable();
         t.ws.document.Grid().SetCol(1);
         t.ws.document.Grid().SetRow(3);
-        grid_()->SyncFromGrid();
         QString shownText;
         QString shownName;
         bool shown = false;

@@ -561,14 +561,12 @@ TEST_F(MainFormTest, DraggingMovesRowsAndColumnsInTheStorage) {
     NewTable("Drag", "3", "5");
     t.ws.document.Grid().SetCell(1, 5, "fifth");
     t.ws.document.Grid().SetCell(3, 1, "third field");
-    form->StringGrid()->SyncFromGrid();
     form->StringGrid()->verticalHeader()->moveSection(4, 1); // row 5 above row 2
     EXPECT_EQ(t.ws.document.Grid().Cell(1, 2), "fifth");
     EXPECT_EQ(t.ws.document.Grid().Cell(0, 2), "0002");
     EXPECT_TRUE(t.ws.document.Modified());
     EXPECT_EQ(form->StringGrid()->verticalHeader()->visualIndex(4), 4); // no order of its own
     t.ws.document.Grid().SetColWidth(3, 90);
-    form->StringGrid()->SyncFromGrid();
     form->StringGrid()->horizontalHeader()->moveSection(2, 0); // field 3 to the front
     EXPECT_EQ(t.ws.document.Grid().Cell(1, 0), "Field 3");
     EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "third field");

@@ -67,7 +67,6 @@ class ModelUnderTest {
             }
         }
         grid.SetRow(3);
-        form->StringGrid()->SyncFromGrid();
     }
 
     void Trigger(const char* action) { form->Action(action)->trigger(); }
@@ -126,7 +125,6 @@ const ModelCase ModelCases[] = {
          ASSERT_TRUE(SaveDatabaseCopy(m.t.ws, path));
          m.t.ws.document.Grid().SetRowCount(7);
          m.t.ws.document.Grid().SetColCount(4);
-         m.form->StringGrid()->SyncFromGrid();
          m.t.platform.dialogAnswers = {{path}};
      },
      [](ModelUnderTest& m) { m.Trigger("Open1"); }},
@@ -143,12 +141,9 @@ const ModelCase ModelCases[] = {
      }},
 };
 
-// Inserting and removing rows: the grid changes first and the model reports the change
-// afterwards (FollowLayout), so between beginInsertRows or beginRemoveRows and their end the
-// model already shows the new rows, and the tester rightly complains. They pass once the
-// table announces its changes as they happen; until then they are kept here, disabled, and
-// run with --gtest_also_run_disabled_tests.
-const ModelCase RowCasesReportedAfterTheFact[] = {
+// Inserting and removing rows: the model must tell of them before the grid changes, or the
+// tester sees the new rows between the begin and the end of the insert.
+const ModelCase RowCases[] = {
     {"insert row", Nothing, [](ModelUnderTest& m) { m.Trigger("Insert_Row"); }},
     {"delete row", Nothing, [](ModelUnderTest& m) { m.Trigger("Deleterow1"); }},
     {"undo a row delete", [](ModelUnderTest& m) { m.Trigger("Deleterow1"); },
@@ -199,8 +194,7 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, StringGridModelRules, ::testing::ValuesIn(ModelCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_RowsReportedAfterTheFact, StringGridModelRules,
-                         ::testing::ValuesIn(RowCasesReportedAfterTheFact),
+INSTANTIATE_TEST_SUITE_P(Rows, StringGridModelRules, ::testing::ValuesIn(RowCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
 
 } // namespace

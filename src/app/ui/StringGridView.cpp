@@ -60,8 +60,9 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
             [this](int logical, int, int newSize) {
                 if (!syncing_) {
                     emit columnWidthAboutToChange();
+                    syncing_ = true;
                     ws_.document.Grid().SetColWidth(logical + 1, newSize);
-                    seenRevision_ = ws_.document.Grid().Revision();
+                    syncing_ = false;
                 }
             });
     columnHeader_->viewport()->installEventFilter(this);
@@ -79,7 +80,22 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
             [this](int logical, int oldVisual, int newVisual) {
                 OnSectionMoved(Qt::Vertical, logical, oldVisual, newVisual);
             });
-    SyncFromGrid();
+    connect(model_, &StringGridModel::shapeAboutToChange, this,
+            &StringGridView::ShapeAboutToChange);
+    connect(model_, &StringGridModel::shapeChanged, this, &StringGridView::ShapeChanged);
+    connect(model_, &StringGridModel::columnWidthsChanged, this, [this] {
+        if (!syncing_) {
+            ApplyWidths();
+        }
+    });
+    connect(model_, &StringGridModel::currentCellChanged, this, [this] {
+        if (!syncing_ && !model_->ChangingShape()) {
+            ShowCursor(false);
+            RepaintCells();
+        }
+    });
+    ApplyWidths();
+    ShowCursor(true);
 }
 
 void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVisual,
@@ -98,7 +114,6 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
     } else {
         emit rowDragged(oldVisual + 1, newVisual + 1);
     }
-    SyncFromGrid();
 }
 
 void StringGridView::ApplyWidths() {
@@ -120,35 +135,29 @@ void StringGridView::ApplyWidths() {
     syncing_ = false;
 }
 
-void StringGridView::SyncFromGrid() {
-    const TStringGrid& grid = ws_.document.Grid();
-    const bool layoutChanged = grid.LayoutRevision() != seenLayout_;
-    const bool contentChanged = grid.Revision() != seenRevision_;
-    const bool repaint = grid.PaintRevision() != seenPaint_;
-    if (layoutChanged) {
-        const int vertical = verticalScrollBar()->value();
-        const int horizontal = horizontalScrollBar()->value();
-        syncing_ = true;
-        model_->FollowLayout();
-        syncing_ = false;
-        ApplyWidths();
-        verticalScrollBar()->setValue(vertical);
-        horizontalScrollBar()->setValue(horizontal);
-    } else if (contentChanged) {
-        ApplyWidths();
-    }
-    if (layoutChanged || contentChanged || repaint) {
-        viewport()->update();
-        columnHeader_->viewport()->update();
-        numberColumn_->viewport()->update();
-    }
-    seenLayout_ = grid.LayoutRevision();
-    seenRevision_ = grid.Revision();
-    seenPaint_ = grid.PaintRevision();
+void StringGridView::ShapeAboutToChange() {
+    verticalScroll_ = verticalScrollBar()->value();
+    horizontalScroll_ = horizontalScrollBar()->value();
+}
 
+void StringGridView::ShapeChanged() {
+    ApplyWidths();
+    verticalScrollBar()->setValue(verticalScroll_);
+    horizontalScrollBar()->setValue(horizontalScroll_);
+    RepaintCells();
+    ShowCursor(true);
+}
+
+void StringGridView::RepaintCells() {
+    viewport()->update();
+    columnHeader_->viewport()->update();
+    numberColumn_->viewport()->update();
+}
+
+void StringGridView::ShowCursor(bool selectAlone) {
+    const TStringGrid& grid = ws_.document.Grid();
     const QModelIndex wanted = model_->index(grid.Row() - 1, grid.Col() - 1);
-    // After a change of shape only the cursor's cell stays selected, as after a fresh start.
-    if (wanted.isValid() && (layoutChanged || currentIndex() != wanted)) {
+    if (wanted.isValid() && (selectAlone || currentIndex() != wanted)) {
         syncing_ = true;
         selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect);
         syncing_ = false;
@@ -157,10 +166,13 @@ void StringGridView::SyncFromGrid() {
 
 void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (!syncing_ && current.isValid()) {
+    // While the model changes shape, Qt moves the current cell on its own: the grid keeps
+    // its cursor, and the view shows it once the change is done.
+    if (!syncing_ && !model_->ChangingShape() && current.isValid()) {
+        syncing_ = true;
         ws_.document.Grid().SetCol(current.column() + 1);
         ws_.document.Grid().SetRow(current.row() + 1);
-        seenRevision_ = ws_.document.Grid().Revision();
+        syncing_ = false;
     }
 }
 
@@ -253,7 +265,6 @@ void StringGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
         emit inPlaceEditEnded(hint != QAbstractItemDelegate::RevertModelCache);
     }
     QTableView::closeEditor(editor, hint);
-    SyncFromGrid();
 }
 
 void StringGridView::EndInPlaceEdit() {
@@ -279,7 +290,6 @@ void StringGridView::FixedCellDoubleClicked() {
     if (colBeforeClick_ < grid.ColCount() && rowBeforeClick_ < grid.RowCount()) {
         grid.SetCol(colBeforeClick_);
         grid.SetRow(rowBeforeClick_);
-        SyncFromGrid();
     }
     emit gridDoubleClicked();
 }

@@ -156,14 +156,12 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
         ClearNotice();
         EndPendingChanges();
         StringGridRowMoved(from, to);
-        StringGrid_->SyncFromGrid();
         RefreshUndoItems();
     });
     connect(StringGrid_, &StringGridView::columnDragged, this, [this](int from, int to) {
         ClearNotice();
         EndPendingChanges();
         StringGridColumnMoved(from, to);
-        StringGrid_->SyncFromGrid();
         RefreshUndoItems();
     });
 
@@ -409,7 +407,6 @@ void TMainForm::Run(void (TMainForm::*handler)()) {
     if (!noticeFresh_ && ws_.document.History().Revision() != history) {
         ClearNotice();
     }
-    StringGrid_->SyncFromGrid();
     RefreshUndoItems();
 }
 
@@ -499,7 +496,6 @@ void TMainForm::DocumentStateChanged(bool open) {
     StringGrid_->setVisible(open);
     SetDocumentCommandsEnabled(open);
     if (open) {
-        StringGrid_->SyncFromGrid();
         // Typing goes to the table at once: the cursor is on the first data cell.
         StringGrid_->setFocus();
     }
@@ -555,7 +551,6 @@ void TMainForm::RecentFileClick(int index) {
 
 void TMainForm::OpenFileByPath(const QString& path) {
     OpenDatabaseAsChosen(ws_, QFile::encodeName(path).toStdString());
-    StringGrid_->SyncFromGrid();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -825,7 +820,9 @@ void TMainForm::Timer1Timer() {
             }
         }
     }
-    StringGrid_->SyncFromGrid();
+    if (tick.repaintGrid) {
+        StringGrid_->RepaintCells();
+    }
 }
 
 } // namespace tabrix

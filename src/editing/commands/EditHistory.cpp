@@ -125,9 +125,9 @@ void UndoableSort(Session& session, int direction) {
 void UndoableRowMoved(Session& session, int fromIndex, int toIndex) {
     TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
-    const std::uint64_t layout = grid.LayoutRevision();
+    const std::uint64_t revision = grid.Revision();
     MoveRecord(session, fromIndex, toIndex);
-    if (grid.LayoutRevision() != layout) {
+    if (grid.Revision() != revision) {
         Record(session, RowMovedStep("Move Row", fromIndex, toIndex, before, CursorOf(grid)));
     }
 }
@@ -135,9 +135,9 @@ void UndoableRowMoved(Session& session, int fromIndex, int toIndex) {
 void UndoableColumnMoved(Session& session, int fromIndex, int toIndex) {
     TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
-    const std::uint64_t layout = grid.LayoutRevision();
+    const std::uint64_t revision = grid.Revision();
     MoveField(session, fromIndex, toIndex);
-    if (grid.LayoutRevision() != layout) {
+    if (grid.Revision() != revision) {
         Record(session, ColumnMovedStep("Move Column", fromIndex, toIndex, before, CursorOf(grid)));
     }
 }
