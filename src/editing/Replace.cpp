@@ -212,6 +212,7 @@ ReplacePlan PlanReplaceAll(const TStringGrid& grid, const CellBlock& region,
 }
 
 void ApplyReplacePlan(TStringGrid& grid, ReplacePlan& plan) {
+    const TableChangeBatch batch(grid); // the records it changed, told once
     for (ReplacePlan::Row& row : plan.rows) {
         grid.ExchangeRow(row.row, row.cells);
     }

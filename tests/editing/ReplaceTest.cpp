@@ -129,7 +129,7 @@ TEST_P(ReplaceNext, ScansOnFromTheCursor) {
     TestWorkspace t;
     FillTable(t.ws, {{"A", "B", "C"}, {"x", "", "x"}, {"", "x", ""}});
     const std::optional<GridCursor> hit =
-        NextMatch(t.ws.StringGrid, c.region, c.from, ReplaceCriteria{"x", "", false, false});
+        NextMatch(t.ws.document.Grid(), c.region, c.from, ReplaceCriteria{"x", "", false, false});
     EXPECT_EQ(hit, c.hit);
 }
 
@@ -150,64 +150,64 @@ class ReplaceCommands : public testing::Test {
 
 TEST_F(ReplaceCommands, ReplaceAllIsOneUndoStepAndSaysHowManyCells) {
     const Cells before = TableCells(t.ws);
-    const CellBlock all = ReplaceRegion(t.ws.StringGrid, ReplaceScope::AllFields, {});
+    const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
     const ReplaceOutcome outcome =
         ReplaceAllCommand(session(), ReplaceCriteria{"OSLO", "Bergen", false, false}, all, 0);
     EXPECT_EQ(outcome.cellsChanged, 2);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1), "Bergen");
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 2), "Bergen");
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "Rome");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 1), "Bergen");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 2), "Bergen");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "Rome");
+    EXPECT_TRUE(t.ws.document.Modified());
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{"2 cells were changed."});
     EXPECT_EQ(t.platform.messages.back().caption, CaptionReplace);
-    ASSERT_EQ(t.ws.History.UndoCount(), 1U);
-    EXPECT_EQ(t.ws.History.UndoName(), "Replace All");
+    ASSERT_EQ(t.ws.document.History().UndoCount(), 1U);
+    EXPECT_EQ(t.ws.document.History().UndoName(), "Replace All");
     UndoCommand(session());
     EXPECT_EQ(TableCells(t.ws), before);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
 }
 
 TEST_F(ReplaceCommands, ReplaceAllWithoutMatchChangesNothing) {
-    const CellBlock all = ReplaceRegion(t.ws.StringGrid, ReplaceScope::AllFields, {});
+    const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
     ReplaceAllCommand(session(), ReplaceCriteria{"Paris", "x", false, false}, all, 0);
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{NoCellMatchesText});
-    EXPECT_FALSE(t.ws.History.CanUndo());
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.History().CanUndo());
+    EXPECT_FALSE(t.ws.document.Modified());
 }
 
 TEST_F(ReplaceCommands, ReplaceAllCountsTheLostCharactersOfEachReplacement) {
-    const CellBlock all = ReplaceRegion(t.ws.StringGrid, ReplaceScope::AllFields, {});
+    const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
     const ReplaceOutcome outcome =
         ReplaceAllCommand(session(), ReplaceCriteria{"o", "?", true, false}, all, 1);
     // "Bob" and "oslo" twice, "Rome" once.
     EXPECT_EQ(outcome.lostCharacters, 5U);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 2), "?sl?");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 2), "?sl?");
 }
 
 TEST_F(ReplaceCommands, CurrentFieldLooksInTheCursorsFieldOnly) {
     FillTable(t.ws, {{"A", "B"}, {"x", "x"}});
-    t.ws.StringGrid.SetCol(2);
-    const CellBlock field = ReplaceRegion(t.ws.StringGrid, ReplaceScope::CurrentField, {});
+    t.ws.document.Grid().SetCol(2);
+    const CellBlock field = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::CurrentField, {});
     ReplaceAllCommand(session(), ReplaceCriteria{"x", "y", false, false}, field, 0);
     EXPECT_EQ(TableCells(t.ws), (Cells{{"A", "B"}, {"x", "y"}}));
 }
 
 TEST_F(ReplaceCommands, ReplaceChangesTheCurrentMatchThenMovesToTheNext) {
-    const CellBlock all = ReplaceRegion(t.ws.StringGrid, ReplaceScope::AllFields, {});
+    const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
     const ReplaceCriteria criteria{"oslo", "Bergen", false, false};
-    t.ws.StringGrid.SetCol(1);
-    t.ws.StringGrid.SetRow(1);
+    t.ws.document.Grid().SetCol(1);
+    t.ws.document.Grid().SetRow(1);
     // The cursor's cell does not match: the first press only finds.
     EXPECT_EQ(ReplaceCurrentCell(session(), criteria, all, 0).cellsChanged, 0);
-    EXPECT_EQ(CursorOf(t.ws.StringGrid), (GridCursor{2, 1}));
+    EXPECT_EQ(CursorOf(t.ws.document.Grid()), (GridCursor{2, 1}));
     EXPECT_EQ(ReplaceCurrentCell(session(), criteria, all, 0).cellsChanged, 1);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1), "Bergen");
-    EXPECT_EQ(CursorOf(t.ws.StringGrid), (GridCursor{2, 2}));
-    EXPECT_EQ(t.ws.History.UndoName(), "Replace");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 1), "Bergen");
+    EXPECT_EQ(CursorOf(t.ws.document.Grid()), (GridCursor{2, 2}));
+    EXPECT_EQ(t.ws.document.History().UndoName(), "Replace");
     EXPECT_EQ(ReplaceCurrentCell(session(), criteria, all, 0).cellsChanged, 1);
     // Nothing left: said, and the cursor stays.
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{SearchTextNotFoundText});
-    EXPECT_EQ(t.ws.History.UndoCount(), 2U);
+    EXPECT_EQ(t.ws.document.History().UndoCount(), 2U);
 }
 
 TEST(ReplaceText, CountsCellsInWords) {

@@ -127,8 +127,8 @@ class SortByFieldsCommandTest : public testing::Test {
                          {"c", "Oslo", "100"},
                          {"d", "Bergen", "9"},
                          {"e", "Oslo", "30"}});
-        t.ws.StringGrid.SetCol(3);
-        t.ws.StringGrid.SetRow(2);
+        t.ws.document.Grid().SetCol(3);
+        t.ws.document.Grid().SetRow(2);
     }
     TestWorkspace t;
 };
@@ -143,9 +143,9 @@ TEST_F(SortByFieldsCommandTest, SortsOnTwoFieldsStablyAsOneUndoStep) {
                                        {"c", "Oslo", "100"},
                                        {"a", "Oslo", "30"},
                                        {"e", "Oslo", "30"}}));
-    EXPECT_EQ(CursorOf(t.ws.StringGrid), (GridCursor{3, 2}));
-    EXPECT_FALSE(t.ws.DB.Modified); // as Sort normal
-    EXPECT_EQ(t.ws.History.UndoName(), "Sort by");
+    EXPECT_EQ(CursorOf(t.ws.document.Grid()), (GridCursor{3, 2}));
+    EXPECT_FALSE(t.ws.document.Modified()); // as Sort normal
+    EXPECT_EQ(t.ws.document.History().UndoName(), "Sort by");
     EXPECT_EQ(t.platform.hourglassChanges, 2);
     UndoCommand(t.ws);
     EXPECT_EQ(TableCells(t.ws), before);
@@ -154,7 +154,7 @@ TEST_F(SortByFieldsCommandTest, SortsOnTwoFieldsStablyAsOneUndoStep) {
 TEST_F(SortByFieldsCommandTest, AnOrderAlreadyThereRecordsNothing) {
     const SortField fields[] = {{1, false, SortKind::Text}};
     EXPECT_FALSE(SortByFieldsCommand(t.ws, fields));
-    EXPECT_FALSE(t.ws.History.CanUndo());
+    EXPECT_FALSE(t.ws.document.History().CanUndo());
 }
 
 TEST_F(SortByFieldsCommandTest, DatesFollowTheUsersFormat) {

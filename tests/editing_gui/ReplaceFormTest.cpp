@@ -36,7 +36,6 @@ class ReplaceFormTest : public testing::Test {
         t.platform.messages.clear();
         form->show();
         QApplication::setActiveWindow(form.get());
-        form->StringGrid()->SyncFromGrid();
         form->StringGrid()->setFocus();
     }
 
@@ -85,9 +84,9 @@ TEST_F(ReplaceFormTest, EnterFindsTheNextMatchAndKeepsTheDialogOpen) {
     WithDialog([&](TReplaceForm* dialog) {
         QTest::keyClicks(dialog->E_FindWhat, "oslo");
         QTest::keyClick(dialog->E_FindWhat, Qt::Key_Return);
-        EXPECT_EQ(CursorOf(t.ws.StringGrid), (GridCursor{2, 1}));
+        EXPECT_EQ(CursorOf(t.ws.document.Grid()), (GridCursor{2, 1}));
         QTest::keyClick(dialog->E_FindWhat, Qt::Key_Return);
-        EXPECT_EQ(CursorOf(t.ws.StringGrid), (GridCursor{2, 2}));
+        EXPECT_EQ(CursorOf(t.ws.document.Grid()), (GridCursor{2, 2}));
         EXPECT_TRUE(dialog->isVisible());
     });
     EXPECT_TRUE(t.platform.messages.empty());
@@ -106,7 +105,7 @@ TEST_F(ReplaceFormTest, ReplaceAllIsOneStepThatUndoes) {
     EXPECT_EQ(TableCells(t.ws),
               (Cells{{"Name", "City"}, {"Ann", "Bergen"}, {"Bob", "Bergen"}, {"Cy", "Rome"}}));
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{"2 cells were changed."});
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     EXPECT_EQ(form->Action("Undo1")->text(), "&Undo Replace All");
     QTest::keyClick(form->StringGrid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(TableCells(t.ws), before);
@@ -130,14 +129,14 @@ TEST_F(ReplaceFormTest, TheSelectedBlockIsWhereItLooksWhenOneIsSelected) {
 }
 
 TEST_F(ReplaceFormTest, CharactersOutsideWindows1252AndLongTextsBringTheNotice) {
-    t.ws.StringGrid.SetCell(1, 1, std::string(999, 'a') + "x");
+    t.ws.document.Grid().SetCell(1, 1, std::string(999, 'a') + "x");
     WithDialog([](TReplaceForm* dialog) {
         dialog->E_FindWhat->setText("x");
         dialog->E_ReplaceWith->setText(QString::fromUtf8("\xE2\x82\xAC\xE4\xB8\xAD")); // euro, CJK
         dialog->CB_MatchCase->setChecked(true);
         dialog->B_ReplaceAll->click();
     });
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), std::string(999, 'a') + "\x80");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), std::string(999, 'a') + "\x80");
     const QLabel* notice = form->findChild<QLabel*>("Panel3");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());

@@ -6,7 +6,6 @@
 
 #include <QTableView>
 
-#include <cstdint>
 #include <functional>
 
 namespace tabrix {
@@ -15,15 +14,15 @@ class FixedCellHeader;
 class StringGridModel;
 
 // The grid `StringGrid`: a view over the workspace's grid. It follows the storage (sizes,
-// widths, cursor, texts) whenever `SyncFromGrid` runs, and reports what the user does:
+// widths, cursor, texts) as its model tells of each change, and reports what the user does:
 // typed characters, double clicks, drags of rows and columns, width changes.
 class StringGridView : public QTableView {
     Q_OBJECT
   public:
     explicit StringGridView(Workspace& ws, QWidget* parent = nullptr);
 
-    // Brings the view in line with the storage; cheap when nothing changed.
-    void SyncFromGrid();
+    // Draws the cells and the fixed cells again (the cursor's highlight moved).
+    void RepaintCells();
 
     // Decides for each typed character whether it reaches the cell (AcceptCellKey).
     std::function<bool(char32_t)> keyPressFilter;
@@ -71,6 +70,11 @@ class StringGridView : public QTableView {
     // The area outside the cells and the fixed cells take their colours from the palette.
     void FollowPalette();
     void ApplyWidths();
+    // After a change of shape only the cursor's cell stays selected, as after a fresh start.
+    void ShapeAboutToChange();
+    void ShapeChanged();
+    // Puts the view's current cell on the grid's, selecting it alone when it moved.
+    void ShowCursor(bool selectAlone);
     // The corner cell, drawn as the other fixed cells away from the cursor.
     void PaintCorner(QWidget* corner);
     // A double click on a fixed cell opens the cell that was current before its first click
@@ -90,9 +94,9 @@ class StringGridView : public QTableView {
     bool syncing_ = false;
     bool editing_ = false;           // an edit in place is open and reported
     bool modifiedBeforeKey_ = false; // the flag before the key in hand counted as typed
-    std::uint64_t seenRevision_ = ~0ULL;
-    std::uint64_t seenLayout_ = ~0ULL;
-    std::uint64_t seenPaint_ = ~0ULL;
+    // The scroll position before a change of shape, kept through it.
+    int verticalScroll_ = 0;
+    int horizontalScroll_ = 0;
 };
 
 } // namespace tabrix

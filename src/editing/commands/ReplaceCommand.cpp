@@ -33,7 +33,7 @@ CellBlock ReplaceRegion(const TStringGrid& grid, ReplaceScope scope, const CellB
 }
 
 bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const std::optional<GridCursor> hit = NextMatch(grid, region, CursorOf(grid), criteria);
     if (!hit) {
         session.platform.messages.Show(SearchTextNotFoundText, CaptionReplace, MB_OK);
@@ -45,7 +45,7 @@ bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const Ce
 
 ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& criteria,
                                   const CellBlock& region, std::size_t replacementLost) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     ReplaceOutcome outcome;
     const GridCursor cursor = CursorOf(grid);
     const std::optional<CellBlock> clipped = ClipToData(grid, region);
@@ -56,7 +56,7 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
             RecordedChange change(session, {cursor.row}, "Replace");
             grid.SetCell(cursor.col, cursor.row, replaced->text);
             if (change.Finish()) {
-                session.DB.Modified = true;
+                session.document.MarkUnsaved();
                 outcome.cellsChanged = 1;
                 outcome.cellsCut = replaced->cut ? 1 : 0;
                 outcome.lostCharacters =
@@ -70,7 +70,7 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
 
 ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criteria,
                                  const CellBlock& region, std::size_t replacementLost) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     ReplaceOutcome outcome;
     {
         HourglassScope hourglass(session.platform.cursor);
@@ -84,7 +84,7 @@ ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criter
             RecordedChange change(session, std::move(rows), "Replace All");
             ApplyReplacePlan(grid, plan);
             change.Finish();
-            session.DB.Modified = true;
+            session.document.MarkUnsaved();
             outcome.cellsChanged = plan.cellsChanged;
             outcome.cellsCut = plan.cellsCut;
             outcome.lostCharacters = replacementLost * static_cast<std::size_t>(plan.occurrences);

@@ -15,7 +15,7 @@ DateOrder UserDateOrder(const Session& session) {
 }
 
 bool SortByFieldsCommand(Session& session, std::span<const SortField> fields) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor cursor = CursorOf(grid);
     HourglassScope hourglass(session.platform.cursor);
     std::vector<int> order = SortByFieldsOrder(
@@ -27,7 +27,8 @@ bool SortByFieldsCommand(Session& session, std::span<const SortField> fields) {
     }
     ApplyRowOrder(grid, order);
     // Sorting leaves the unsaved-changes flag alone, and so do its undo and redo.
-    session.History.Push(RowOrderStep("Sort by", std::move(order), cursor, CursorOf(grid)), false);
+    session.document.Record(RowOrderStep("Sort by", std::move(order), cursor, CursorOf(grid)),
+                            false);
     return true;
 }
 

@@ -85,7 +85,7 @@ TReplaceForm::Request TReplaceForm::Read() const {
     const ReplaceScope scope = RB_SelectedBlock->isChecked()  ? ReplaceScope::SelectedBlock
                                : RB_CurrentField->isChecked() ? ReplaceScope::CurrentField
                                                               : ReplaceScope::AllFields;
-    request.region = ReplaceRegion(session_.StringGrid, scope, selected_);
+    request.region = ReplaceRegion(session_.document.Grid(), scope, selected_);
     return request;
 }
 

@@ -47,7 +47,7 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
 }
 
 void TSortByForm::FormShow() {
-    const TStringGrid& grid = session_.StringGrid;
+    const TStringGrid& grid = session_.document.Grid();
     for (int level = 0; level < Levels; ++level) {
         QComboBox* box = C_SortField[level];
         box->clear();

@@ -18,26 +18,26 @@ const char* SuccessText(bool backupAtHotsync) {
 
 void InstallThroughDesktop(Session& session, TUserData& users, bool backupAtHotsync) {
     std::string installDir;
-    if (!users.PrepareInstall(session.DB.InstallUser, installDir)) {
+    if (!users.PrepareInstall(session.InstallUser, installDir)) {
         return;
     }
     // The plain Save may give the table its file name only now.
     if (backupAtHotsync && !SaveDatabase(session)) {
         return;
     }
-    if (SaveDatabaseCopy(session, InstallCopyPath(installDir, session.DB.FileName))) {
+    if (SaveDatabaseCopy(session, InstallCopyPath(installDir, session.document.FileName()))) {
         session.platform.messages.Show(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK);
     }
 }
 
 void InstallThroughJPilot(Session& session, const TUserData& users, bool backupAtHotsync) {
     const HandheldEnvironment& env = users.Directory().environment;
-    JPilotInstallPlan plan = PrepareJPilotInstall(env, session.DB.FileName);
+    JPilotInstallPlan plan = PrepareJPilotInstall(env, session.document.FileName());
     if (plan.target && backupAtHotsync) {
         if (!SaveDatabase(session)) {
             return;
         }
-        plan = PrepareJPilotInstall(env, session.DB.FileName);
+        plan = PrepareJPilotInstall(env, session.document.FileName());
     }
     if (!plan.target) {
         session.platform.messages.Show(plan.message, CaptionError, MB_ICONERROR | MB_OK);
@@ -64,7 +64,7 @@ void InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync) {
     if (!users) {
         return;
     }
-    if (users->IsJPilot(session.DB.InstallUser)) {
+    if (users->IsJPilot(session.InstallUser)) {
         InstallThroughJPilot(session, *users, backupAtHotsync);
     } else {
         InstallThroughDesktop(session, *users, backupAtHotsync);
