@@ -20,6 +20,10 @@
 namespace tabrix {
 
 void PrintMessage(std::string_view text) {
+    PrintMessage(std::cerr, text);
+}
+
+void PrintMessage(std::ostream& out, std::string_view text) {
     // A CR, or CR LF, is a line break of the message; any other control character (in a
     // name or path the message quotes) is escaped.
     std::string lines;
@@ -37,7 +41,7 @@ void PrintMessage(std::string_view text) {
         }
         start = i + 1;
     }
-    std::cerr << lines << '\n';
+    out << lines << '\n';
 }
 
 namespace {
@@ -80,25 +84,30 @@ std::string DisplayName(const std::string& path) {
 }
 
 bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part) {
+    return OpenDocument(path, doc, part, std::cerr);
+}
+
+bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
+                  std::ostream& messages) {
     ReadableFile file;
     if (path == "-") {
         if (const int error = ReadStandardInput(file); error != 0) {
-            ReportFileError(DisplayName(path), error);
-            PrintMessage(OpenErrorText);
+            ReportFileError(messages, DisplayName(path), error);
+            PrintMessage(messages, OpenErrorText);
             return false;
         }
     } else if (!OpenDatabaseFile(path, file)) {
-        if (!ReportUnreadable(path)) {
-            ReportFileProblem(path, "cannot be opened");
+        if (!ReportUnreadable(messages, path)) {
+            ReportFileProblem(messages, path, "cannot be opened");
         }
-        PrintMessage(OpenErrorText);
+        PrintMessage(messages, OpenErrorText);
         return false;
     }
     const DatabaseImage image = ReadDatabaseFile(
         file, part == DocumentPart::Outline ? DatabasePart::Outline : DatabasePart::Whole);
     if (!image.Ok()) {
-        ReportFileProblem(DisplayName(path), "cannot be opened");
-        PrintMessage(image.ProblemMessage());
+        ReportFileProblem(messages, DisplayName(path), "cannot be opened");
+        PrintMessage(messages, image.ProblemMessage());
         return false;
     }
     if (part == DocumentPart::Outline) {

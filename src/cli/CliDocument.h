@@ -7,6 +7,7 @@
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ struct CliDocument {
 // Prints a message of the shared layer (Windows-1252, a CR or CR LF for a line break) on
 // standard error in UTF-8, one line each.
 void PrintMessage(std::string_view text);
+void PrintMessage(std::ostream& out, std::string_view text);
 
 // How messages name a path: "-" is "standard input".
 std::string DisplayName(const std::string& path);
@@ -37,6 +39,11 @@ enum class DocumentPart { Whole, Outline };
 // it. The file is checked as a whole either way.
 bool OpenDocument(const std::string& path, CliDocument& doc,
                   DocumentPart part = DocumentPart::Whole);
+
+// The same, its messages written to `messages` instead of standard error: a command that
+// reads several files at once prints each file's messages in turn afterwards.
+bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
+                  std::ostream& messages);
 
 // Writes the table as a database file at exactly `path`, dated now, the previous file kept
 // as its ".pd_" backup as Save keeps it (`options` says otherwise: Install's copy, or

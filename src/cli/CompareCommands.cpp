@@ -10,10 +10,14 @@
 #include "table/DateTime.h"
 
 #include <cstdio>
+#include <future>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace tabrix {
 
@@ -44,7 +48,24 @@ std::string DateText(TDateTime date) {
     return text;
 }
 
-// Reads the tables a command compares; false (the message printed) when one cannot be.
+// Reads one of the tables on a thread of its own, its messages kept for later; read here when
+// no thread can be had.
+std::future<bool> OpenAside(const std::string& path, CliDocument& doc, std::ostream& messages) {
+    auto open = [&path, &doc, &messages] {
+        return OpenDocument(path, doc, DocumentPart::Whole, messages);
+    };
+    try {
+        return std::async(std::launch::async, open);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, open);
+    }
+}
+
+// Reads the tables a command compares; false (the message printed) when one cannot be. The
+// files are read side by side, the first here and the others on threads of their own; the
+// messages come out as if they were read one after the other: those of each file in turn,
+// up to the first that failed. Standard input is read in turn, never while an earlier file
+// could still fail (it might wait for a user who has been told nothing).
 bool OpenAll(const std::vector<std::string>& paths, std::vector<CliDocument>& docs) {
     int fromInput = 0;
     for (const std::string& path : paths) {
@@ -55,12 +76,32 @@ bool OpenAll(const std::vector<std::string>& paths, std::vector<CliDocument>& do
         return false;
     }
     docs.resize(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!OpenDocument(paths[i], docs[i])) {
-            return false;
+    if (fromInput > 0 || paths.size() < 2) {
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (!OpenDocument(paths[i], docs[i])) {
+                return false;
+            }
         }
+        return true;
     }
-    return true;
+    std::vector<std::ostringstream> messages(paths.size());
+    std::vector<std::future<bool>> opened;
+    opened.reserve(paths.size() - 1);
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        opened.push_back(OpenAside(paths[i], docs[i], messages[i]));
+    }
+    // The first file's messages come first whatever happens: printed at once. Every thread
+    // is waited for (the futures' ends) before `messages` and `docs` can go.
+    bool ok = OpenDocument(paths[0], docs[0]);
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+        if (!ok) {
+            opened[i - 1].wait(); // read in vain: an earlier file failed
+            continue;
+        }
+        ok = opened[i - 1].get();
+        std::cerr << messages[i].view();
+    }
+    return ok;
 }
 
 const char* FieldKindName(FieldDifference::Kind kind) {

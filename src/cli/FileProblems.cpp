@@ -10,17 +10,29 @@
 namespace tabrix {
 
 void ReportFileProblem(const std::string& name, const std::string& what) {
-    std::cerr << "tabrix: " << EscapeControlCharacters(name) << ": " << what << '\n';
+    ReportFileProblem(std::cerr, name, what);
+}
+
+void ReportFileProblem(std::ostream& out, const std::string& name, const std::string& what) {
+    out << "tabrix: " << EscapeControlCharacters(name) << ": " << what << '\n';
 }
 
 void ReportFileError(const std::string& name, int error) {
-    ReportFileProblem(name, std::strerror(error));
+    ReportFileError(std::cerr, name, error);
+}
+
+void ReportFileError(std::ostream& out, const std::string& name, int error) {
+    ReportFileProblem(out, name, std::strerror(error));
 }
 
 bool ReportUnreadable(const std::string& path) {
+    return ReportUnreadable(std::cerr, path);
+}
+
+bool ReportUnreadable(std::ostream& out, const std::string& path) {
     const std::string reason = UnreadableReason(path);
     if (!reason.empty()) {
-        std::cerr << "tabrix: " << EscapeControlCharacters(path) << ": " << reason << '\n';
+        ReportFileProblem(out, path, reason);
     }
     return !reason.empty();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 namespace tabrix {
@@ -9,15 +10,21 @@ namespace tabrix {
 // the system's reason ("tabrix: data.pdb: No such file or directory"). The program's own
 // message follows it, as File > Open, Save or Export shows it.
 
+// The overloads taking a stream write the line there instead of on standard error (a file
+// read on a thread of its own keeps its lines until they can be printed in turn).
+
 // Prints "tabrix: NAME: WHAT" (the name's control characters escaped).
 void ReportFileProblem(const std::string& name, const std::string& what);
+void ReportFileProblem(std::ostream& out, const std::string& name, const std::string& what);
 
 // Prints that line for `name` with the reason of the error number `error`.
 void ReportFileError(const std::string& name, int error);
+void ReportFileError(std::ostream& out, const std::string& name, int error);
 
 // After a read of `path` failed: prints that line when the system refuses the file (it is
 // missing, not readable, a folder, or no regular file). True when it printed one.
 bool ReportUnreadable(const std::string& path);
+bool ReportUnreadable(std::ostream& out, const std::string& path);
 
 // After a write of `path` failed: prints that line for what stands in the way (the path is a
 // folder, its folder is missing or not writable), else for `errorAfter`, the error number

@@ -232,4 +232,29 @@ TEST_F(CompareCommandsTest, MergeNeverWritesOverOneOfItsTables) {
     EXPECT_EQ(ReadFileBytes(folder.File("theirs.pdb")), before);
 }
 
+// The tables are read side by side; what a user reads stays as if they were read in turn:
+// the messages of the first table that cannot be read, and nothing of the others.
+TEST_F(CompareCommandsTest, MergeTellsOfTheFirstTableThatCannotBeRead) {
+    Write("base.pdb", Table(BaseRecords));
+    Write("bad.pdb", "not a database");
+    const std::string missing = Tabrix("info none.pdb").err;
+    const std::string bad = Tabrix("info bad.pdb").err;
+    ASSERT_NE(missing, "");
+    ASSERT_NE(bad, "");
+    const struct {
+        std::string files;
+        std::string err;
+    } cases[] = {{"none.pdb bad.pdb base.pdb", missing},
+                 {"bad.pdb none.pdb base.pdb", bad},
+                 {"base.pdb bad.pdb none.pdb", bad},
+                 {"base.pdb base.pdb none.pdb", missing}};
+    for (const auto& c : cases) {
+        const CommandResult run = Tabrix("merge " + c.files + " out.pdb");
+        EXPECT_EQ(run.exitCode, 2) << c.files;
+        EXPECT_EQ(run.out, "") << c.files;
+        EXPECT_EQ(run.err, c.err) << c.files;
+        EXPECT_FALSE(std::ifstream(folder.File("out.pdb")).good()) << c.files;
+    }
+}
+
 } // namespace
