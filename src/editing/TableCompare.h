@@ -39,6 +39,7 @@ struct FieldDifference {
         Removed, // only the old table has it: oldField
         Renamed, // paired by position, the names differ
         Width,   // paired, the column widths differ
+        Moved,   // paired, out of the order of the other pairs (a field dragged elsewhere)
     };
     Kind kind = Kind::Added;
     int oldField = 0; // 0 when added
@@ -66,7 +67,8 @@ struct RecordDifference {
 struct TableComparison {
     // Every pair of fields, in the new table's order.
     std::vector<FieldPair> fields;
-    // Removed fields first (old order), then added, renamed and width (new order).
+    // Removed fields first (old order), then the new table's fields in order: added, or
+    // renamed, resized and moved (a field can be all three).
     std::vector<FieldDifference> fieldDifferences;
     // In table order: each removed or added record sits where it was, a changed one where
     // both sides have it.

@@ -99,8 +99,9 @@ MergeResult MergeTables(const TStringGrid& base, const TStringGrid& mine,
                         const TStringGrid& theirs);
 
 // Chooses a side for conflict `index` and writes that side's text into `result.table` (a
-// cell, a field name, a width). Settling again changes the choice.
-void SettleConflict(MergeResult& result, std::size_t index, MergeSide side);
+// cell, a field name, a width). Settling again changes the choice. False, changing nothing,
+// when there is no such conflict.
+bool SettleConflict(MergeResult& result, std::size_t index, MergeSide side);
 // The same for every conflict not settled yet.
 void SettleAllConflicts(MergeResult& result, MergeSide side);
 
