@@ -13,6 +13,8 @@ namespace tabrix {
 
 class FixedCellHeader;
 class StringGridModel;
+class DataCellDelegate;
+struct GridMarks;
 
 // The grid `StringGrid`: a view over the workspace's grid. It follows the storage (sizes,
 // widths, cursor, texts) whenever `SyncFromGrid` runs, and reports what the user does:
@@ -24,6 +26,9 @@ class StringGridView : public QTableView {
 
     // Brings the view in line with the storage; cheap when nothing changed.
     void SyncFromGrid();
+    // The marks of a comparison, drawn under the cells' texts; nothing removes them. The
+    // marks must live until they are replaced or removed.
+    void SetMarks(const GridMarks* marks);
 
     // Decides for each typed character whether it reaches the cell (AcceptCellKey).
     std::function<bool(char32_t)> keyPressFilter;
@@ -78,6 +83,7 @@ class StringGridView : public QTableView {
 
     Workspace& ws_;
     StringGridModel* model_;
+    DataCellDelegate* delegate_ = nullptr;
     FixedCellHeader* columnHeader_;
     FixedCellHeader* numberColumn_;
     QWidget* corner_ = nullptr;
