@@ -22,10 +22,10 @@ inline constexpr const char* PilotBackupVariable = "TABRIX_PILOT_BACKUP";
 // The value of TABRIX_PILOT_BACKUP in the process environment.
 std::optional<std::string> PilotBackupFromProcess();
 
-// A folder with copies of the handheld's databases, and what the File > Open dialog calls it.
+// A folder with copies of the handheld's databases, and which it is in words.
 struct BackupFolder {
     std::string path;
-    std::string label; // UTF-8
+    std::string label; // UTF-8, such as "J-Pilot backup"
 };
 
 // The folders where a copy of the handheld's databases may lie, in this order: J-Pilot's

@@ -28,14 +28,28 @@ QColor Tinted(const QColor& background, const QColor& hue, double amount) {
                   mix(background.blue(), hue.blue()));
 }
 
+QColor MarkHue(GridMarks::Kind kind) {
+    switch (kind) {
+    case GridMarks::Kind::Added:
+        return QColor(0x2E, 0xA0, 0x43);
+    case GridMarks::Kind::Changed:
+        return QColor(0xE0, 0xA8, 0x00);
+    case GridMarks::Kind::Conflict:
+        return QColor(0xE0, 0x30, 0x30);
+    case GridMarks::Kind::None:
+        break;
+    }
+    return {};
+}
+
 QColor MarkColour(const QColor& background, GridMarks::Kind kind, bool cell) {
     switch (kind) {
     case GridMarks::Kind::Added:
-        return Tinted(background, QColor(0x2E, 0xA0, 0x43), 0.30);
+        return Tinted(background, MarkHue(kind), 0.30);
     case GridMarks::Kind::Changed:
-        return Tinted(background, QColor(0xE0, 0xA8, 0x00), cell ? 0.40 : 0.12);
+        return Tinted(background, MarkHue(kind), cell ? 0.40 : 0.12);
     case GridMarks::Kind::Conflict:
-        return Tinted(background, QColor(0xE0, 0x30, 0x30), cell ? 0.45 : 0.15);
+        return Tinted(background, MarkHue(kind), cell ? 0.45 : 0.15);
     case GridMarks::Kind::None:
         break;
     }
@@ -59,6 +73,13 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                          : MarkColour(background, marks_->Row(row), false);
     }
     painter->fillRect(option.rect, selected ? palette.color(QPalette::Highlight) : background);
+    if (marks_ && selected) {
+        // The cursor's highlight hides the tint: the mark shows as a frame inside the cell.
+        if (const GridMarks::Kind cell = marks_->Cell(col, row); cell != GridMarks::Kind::None) {
+            painter->setPen(QPen(MarkHue(cell), 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+    }
     if (marks_ && marks_->MissingAbove(row)) {
         // Records of the other table stand here: a line along the top of the row.
         painter->fillRect(QRect(option.rect.left(), option.rect.top(), option.rect.width(), 2),

@@ -124,7 +124,7 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     auto* settle = new QHBoxLayout;
     B_UseDesktop = button("B_UseDesktop", "&Desktop's", "Keep the desktop's text of this conflict");
     B_UseHandheld =
-        button("B_UseHandheld", "&Handheld's", "Take the handheld's text of this conflict");
+        button("B_UseHandheld", "Handhe&ld's", "Take the handheld's text of this conflict");
     settle->addWidget(B_UseDesktop);
     settle->addWidget(B_UseHandheld);
     layout->addLayout(settle);
@@ -385,8 +385,8 @@ void TCompareForm::ShowEntries() {
         status = count == 1 ? QStringLiteral("1 difference")
                             : QStringLiteral("%1 differences").arg(count);
         summary = count == 0 ? QStringLiteral("The tables are equal.")
-                             : QStringLiteral("%1 records only here, %2 only in the other, %3 "
-                                              "changed; %4 field differences.")
+                             : QStringLiteral("Records only here: %1, only in the other: %2, "
+                                              "changed: %3. Field differences: %4.")
                                    .arg(comparison_.AddedRecords())
                                    .arg(comparison_.RemovedRecords())
                                    .arg(comparison_.ChangedRecords())
@@ -395,7 +395,7 @@ void TCompareForm::ShowEntries() {
         const MergeResult& result = merge_->result;
         const std::size_t open = result.UnsettledConflicts();
         status = QStringLiteral("%1 of %2 conflicts open").arg(open).arg(result.conflicts.size());
-        summary = QStringLiteral("Merged %1 records changed on the handheld. ")
+        summary = QStringLiteral("Records changed on the handheld: %1. ")
                       .arg(result.recordsChangedInTheirs);
         if (!MergeStillApplies(ws_, *merge_)) {
             summary += "The merge was undone or records or fields moved since: settle what is "
