@@ -4,35 +4,35 @@
 
 namespace tabrix {
 
-bool ConfirmDiscardChanges(Session& ws) {
-    if (!ws.DB.Modified) {
+bool ConfirmDiscardChanges(Session& session) {
+    if (!session.DB.Modified) {
         return false;
     }
     // Enter keeps the changes: losing them takes the deliberate Yes.
-    return ws.platform.messages.Show(UnsavedChangesText, CaptionInformation,
-                                     MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDNO;
+    return session.platform.messages.Show(UnsavedChangesText, CaptionInformation,
+                                          MB_ICONWARNING | MB_YESNO | MB_DEFBUTTON2) == IDNO;
 }
 
-void SetDocumentOpen(Session& ws, bool open) {
+void SetDocumentOpen(Session& session, bool open) {
     if (!open) {
-        ws.DB.FileName.clear();
+        session.DB.FileName.clear();
     }
-    ws.DocumentOpen = open;
-    ws.FileNameOnly = false;
+    session.DocumentOpen = open;
+    session.FileNameOnly = false;
     // A table that opens (New, Open, Import) or closes starts a fresh history.
-    ws.History.Clear();
-    if (ws.shell) {
-        ws.shell->DocumentStateChanged(open);
+    session.History.Clear();
+    if (session.shell) {
+        session.shell->DocumentStateChanged(open);
     }
 }
 
-void CloseDocument(Session& ws) {
-    ws.DB.Name.clear();
+void CloseDocument(Session& session) {
+    session.DB.Name.clear();
     // A closed document holds no memory: its rows (and the file image they point into) and
     // its history go; the next New, Open or Import builds a table afresh.
-    ws.StringGrid.Clear();
-    SetDocumentOpen(ws, false);
-    ws.DB.Modified = false;
+    session.StringGrid.Clear();
+    SetDocumentOpen(session, false);
+    session.DB.Modified = false;
 }
 
 } // namespace tabrix

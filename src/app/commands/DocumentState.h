@@ -9,12 +9,12 @@ namespace tabrix {
 // closed state.
 
 // True when the user declined to drop unsaved changes, so the caller must stop.
-bool ConfirmDiscardChanges(Session& ws);
+bool ConfirmDiscardChanges(Session& session);
 
 // Switches the document state. Closing also empties the file name.
-void SetDocumentOpen(Session& ws, bool open);
+void SetDocumentOpen(Session& session, bool open);
 
 // Closes the current table without asking.
-void CloseDocument(Session& ws);
+void CloseDocument(Session& session);
 
 } // namespace tabrix

@@ -8,44 +8,44 @@
 
 namespace tabrix {
 
-void OpenDatabase(Session& ws, const std::string& path) {
-    if (ConfirmDiscardChanges(ws)) {
+void OpenDatabase(Session& session, const std::string& path) {
+    if (ConfirmDiscardChanges(session)) {
         return;
     }
     std::string file = path;
     if (file.empty()) {
-        FileDialogState& dialog = ws.OpenDialog;
+        FileDialogState& dialog = session.OpenDialog;
         dialog.Title = "Open Tabrix database";
         dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*";
         dialog.DefaultExt = "pdb";
         dialog.FileName.clear();
-        if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
+        if (!session.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
             return;
         }
         file = dialog.FileName;
-        AddRecentFile(ws, file); // before the file is even opened
+        AddRecentFile(session, file); // before the file is even opened
     }
-    LoadDatabaseFile(ws, file);
+    LoadDatabaseFile(session, file);
 }
 
-void OpenDatabaseAsChosen(Session& ws, const std::string& path) {
-    if (ConfirmDiscardChanges(ws)) {
+void OpenDatabaseAsChosen(Session& session, const std::string& path) {
+    if (ConfirmDiscardChanges(session)) {
         return;
     }
-    AddRecentFile(ws, path);
-    LoadDatabaseFile(ws, path);
+    AddRecentFile(session, path);
+    LoadDatabaseFile(session, path);
 }
 
-void LoadDatabaseFile(Session& ws, const std::string& file) {
+void LoadDatabaseFile(Session& session, const std::string& file) {
     ReadableFile handle;
     if (!OpenDatabaseFile(file, handle)) {
         // The message as it always reads; which file and why below it.
         const std::string reason = UnreadableReason(file);
         if (reason.empty()) {
-            ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
+            session.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR);
         } else {
-            ws.platform.messages.ShowWithDetails(OpenErrorText, CaptionError, MB_ICONERROR,
-                                                 file + ": " + reason);
+            session.platform.messages.ShowWithDetails(OpenErrorText, CaptionError, MB_ICONERROR,
+                                                      file + ": " + reason);
         }
         return;
     }
@@ -54,12 +54,12 @@ void LoadDatabaseFile(Session& ws, const std::string& file) {
     std::string problem;
     std::string reason;
     {
-        HourglassScope hourglass(ws.platform.cursor);
+        HourglassScope hourglass(session.platform.cursor);
         const DatabaseImage image = ReadDatabaseFile(handle);
         // The whole file has been checked before anything of the session changes; what is
         // left, reading the rows' cells, cannot fail.
         if (image.Ok()) {
-            LoadDatabase(image, file, ws.DB, ws.AppInfo, ws.StringGrid);
+            LoadDatabase(image, file, session.DB, session.AppInfo, session.StringGrid);
         } else {
             ioError = image.ioError;
             problem = image.ProblemMessage();
@@ -68,12 +68,12 @@ void LoadDatabaseFile(Session& ws, const std::string& file) {
         }
     }
     if (!problem.empty()) {
-        ws.platform.messages.ShowWithDetails(
+        session.platform.messages.ShowWithDetails(
             problem, ioError != 0 ? ApplicationTitle : CaptionInformation, MB_ICONERROR, reason);
         return;
     }
-    SetDocumentOpen(ws, true);
-    ws.DB.Modified = false;
+    SetDocumentOpen(session, true);
+    session.DB.Modified = false;
 }
 
 } // namespace tabrix

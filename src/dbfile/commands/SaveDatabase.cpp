@@ -10,26 +10,26 @@ namespace tabrix {
 
 namespace {
 
-void ShowSaveError(Session& ws) {
+void ShowSaveError(Session& session) {
     // The message as it always reads; which file and why below it.
     const WriteProblem& problem = LastWriteProblem();
     if (problem.error != 0 && !problem.path.empty()) {
-        ws.platform.messages.ShowWithDetails(SaveErrorText, CaptionSaveError, MB_ICONERROR,
-                                             FileProblemText(problem.path, problem.error));
+        session.platform.messages.ShowWithDetails(SaveErrorText, CaptionSaveError, MB_ICONERROR,
+                                                  FileProblemText(problem.path, problem.error));
     } else {
-        ws.platform.messages.Show(SaveErrorText, CaptionSaveError, MB_ICONERROR);
+        session.platform.messages.Show(SaveErrorText, CaptionSaveError, MB_ICONERROR);
     }
 }
 
 // The file the Save As dialog picks, with the extension made ".pdb"; empty when cancelled.
-std::string AskForTarget(Session& ws) {
-    FileDialogState& dialog = ws.SaveDialog;
+std::string AskForTarget(Session& session) {
+    FileDialogState& dialog = session.SaveDialog;
     dialog.Title = "Save Tabrix database";
     dialog.Filter = "Tabrix database (*.pdb)|*.pdb";
     dialog.DefaultExt = "pdb";
-    dialog.InitialDir = ExtractFileDir(ws.DB.FileName);
-    dialog.FileName = ChangeFileExt(ws.DB.FileName, ".pdb");
-    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
+    dialog.InitialDir = ExtractFileDir(session.DB.FileName);
+    dialog.FileName = ChangeFileExt(session.DB.FileName, ".pdb");
+    if (!session.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
         return {};
     }
     return ChangeFileExt(dialog.FileName, ".pdb");
@@ -37,7 +37,7 @@ std::string AskForTarget(Session& ws) {
 
 enum class SaveKind { DocumentFile, Copy };
 
-bool SaveTo(Session& ws, const std::string& path, SaveKind kind) {
+bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
     const bool documentFile = kind == SaveKind::DocumentFile;
     // The table goes to a temporary file beside the target first; only when all of it is on
     // the disk does it replace the target, and the previous file becomes the backup in the
@@ -47,53 +47,55 @@ bool SaveTo(Session& ws, const std::string& path, SaveKind kind) {
     SaveOptions options;
     options.keepBackup = documentFile;
     options.followLinks = documentFile;
-    const TDateTime now = ws.platform.clock.Now();
+    const TDateTime now = session.platform.clock.Now();
     WriteOutcome outcome = WriteOutcome::OpenFailed;
     {
-        HourglassScope hourglass(ws.platform.cursor);
-        outcome = SaveDatabaseFile(path, ws.StringGrid, ws.DB.Name, now, ws.AppInfo, options, [&] {
-            // The target could be opened: from here on the save counts as begun.
-            if (documentFile) {
-                ws.DB.FileName = path;
-            }
-            ws.DB.Date = now;
-            NameUnnamedFields(ws.StringGrid);
-        });
+        HourglassScope hourglass(session.platform.cursor);
+        outcome = SaveDatabaseFile(path, session.StringGrid, session.DB.Name, now, session.AppInfo,
+                                   options, [&] {
+                                       // The target could be opened: from here on the save counts
+                                       // as begun.
+                                       if (documentFile) {
+                                           session.DB.FileName = path;
+                                       }
+                                       session.DB.Date = now;
+                                       NameUnnamedFields(session.StringGrid);
+                                   });
     }
     if (outcome != WriteOutcome::Written) {
-        ShowSaveError(ws);
+        ShowSaveError(session);
         return false;
     }
     // A copy written elsewhere (Install) leaves the document's own file unsaved.
     if (documentFile) {
-        ws.DB.Modified = false;
-        ws.FileNameOnly = false;
+        session.DB.Modified = false;
+        session.FileNameOnly = false;
     }
     return true;
 }
 
 } // namespace
 
-bool SaveDatabase(Session& ws) {
-    if (ws.DB.FileName.empty()) {
-        return SaveDatabaseAs(ws);
+bool SaveDatabase(Session& session) {
+    if (session.DB.FileName.empty()) {
+        return SaveDatabaseAs(session);
     }
-    const std::string path = ChangeFileExt(ws.DB.FileName, ".pdb");
+    const std::string path = ChangeFileExt(session.DB.FileName, ".pdb");
     // A name that came without a file (New, Export) may be that of another table in the
     // current folder: that one is not replaced unasked, the user picks the target.
-    if (ws.FileNameOnly && PathTaken(path)) {
-        return SaveDatabaseAs(ws);
+    if (session.FileNameOnly && PathTaken(path)) {
+        return SaveDatabaseAs(session);
     }
-    return SaveTo(ws, path, SaveKind::DocumentFile);
+    return SaveTo(session, path, SaveKind::DocumentFile);
 }
 
-bool SaveDatabaseAs(Session& ws) {
-    const std::string path = AskForTarget(ws);
-    return !path.empty() && SaveTo(ws, path, SaveKind::DocumentFile);
+bool SaveDatabaseAs(Session& session) {
+    const std::string path = AskForTarget(session);
+    return !path.empty() && SaveTo(session, path, SaveKind::DocumentFile);
 }
 
-bool SaveDatabaseCopy(Session& ws, const std::string& path) {
-    return SaveTo(ws, path, SaveKind::Copy);
+bool SaveDatabaseCopy(Session& session, const std::string& path) {
+    return SaveTo(session, path, SaveKind::Copy);
 }
 
 } // namespace tabrix

@@ -13,26 +13,26 @@ namespace tabrix {
 // The rule for a character typed into the grid: returns false (and beeps) when the key
 // must be discarded because the cell already holds 1000 characters; otherwise marks the
 // table modified, for every key, control characters included.
-bool AcceptCellKey(Session& ws, char32_t key);
+bool AcceptCellKey(Session& session, char32_t key);
 
 // The same limit for the Edit Cell dialog's memo, whose text has `length` characters.
-bool AcceptMemoKey(Session& ws, std::size_t length, char32_t key);
+bool AcceptMemoKey(Session& session, std::size_t length, char32_t key);
 
 enum class EditCellOutcome { BadFieldName, BadWidth, Done };
 
 // The Edit Cell dialog's OK: checks the field name, writes it, checks the width, sets the
 // column width, then writes the cell text (marking the table modified only when it
 // changed). The dialog closes only on Done.
-EditCellOutcome ApplyEditCell(Session& ws, std::string_view fieldName, std::string_view widthText,
-                              std::string_view cellText);
+EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
+                              std::string_view widthText, std::string_view cellText);
 
-void CutCell(Session& ws);
-void CopyCell(Session& ws);
+void CutCell(Session& session);
+void CopyCell(Session& session);
 // Writes the clipboard's whole text into the current cell, line breaks and tabs included;
 // returns the count of characters Windows-1252 could not hold (they became "?").
-std::size_t PasteCell(Session& ws);
+std::size_t PasteCell(Session& session);
 
 // Whether Paste Cell is available: a document is open and the clipboard holds text.
-bool PasteCellAvailable(const Session& ws);
+bool PasteCellAvailable(const Session& session);
 
 } // namespace tabrix

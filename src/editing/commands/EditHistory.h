@@ -13,20 +13,20 @@ namespace tabrix {
 // undo history, and Undo and Redo themselves. The unsaved-changes flag follows the history:
 // Undo and Redo set it unless they lead back to the state last saved or opened.
 
-void UndoCommand(Session& ws);
-void RedoCommand(Session& ws);
+void UndoCommand(Session& session);
+void RedoCommand(Session& session);
 // The present table is what the file holds (after a successful save).
-void NoteSaved(Session& ws);
+void NoteSaved(Session& session);
 
-void UndoableAppendRow(Session& ws);
-void UndoableInsertRow(Session& ws);
-void UndoableDeleteRow(Session& ws);
-void UndoableAppendColumn(Session& ws);
-void UndoableInsertColumn(Session& ws);
-void UndoableDeleteColumn(Session& ws);
-void UndoableSort(Session& ws, int direction);
-void UndoableRowMoved(Session& ws, int fromIndex, int toIndex);
-void UndoableColumnMoved(Session& ws, int fromIndex, int toIndex);
+void UndoableAppendRow(Session& session);
+void UndoableInsertRow(Session& session);
+void UndoableDeleteRow(Session& session);
+void UndoableAppendColumn(Session& session);
+void UndoableInsertColumn(Session& session);
+void UndoableDeleteColumn(Session& session);
+void UndoableSort(Session& session, int direction);
+void UndoableRowMoved(Session& session, int fromIndex, int toIndex);
+void UndoableColumnMoved(Session& session, int fromIndex, int toIndex);
 
 // A change made by a dialog or a drag: remember the rows it may touch, let it run, then
 // record what it did (nothing when it changed nothing).
@@ -34,8 +34,9 @@ class RecordedChange {
   public:
     // `marksUnsaved` is false for a change that leaves the unsaved-changes flag alone, so
     // that undoing and redoing it does too (a column width).
-    RecordedChange(Session& ws, std::vector<int> rows, std::string name, bool marksUnsaved = true);
-    RecordedChange(Session& ws, int firstRow, int lastRow, std::string name);
+    RecordedChange(Session& session, std::vector<int> rows, std::string name,
+                   bool marksUnsaved = true);
+    RecordedChange(Session& session, int firstRow, int lastRow, std::string name);
     // Records the step; returns whether anything changed.
     bool Finish();
     // Puts the rows back as they were and records nothing (an edit given up with Esc); the
@@ -45,7 +46,7 @@ class RecordedChange {
     void SetModifiedBefore(bool modified) { modified_ = modified; }
 
   private:
-    Session& ws_;
+    Session& session_;
     TableChangeRecorder recorder_;
     std::string name_;
     std::vector<int> rows_;
@@ -54,23 +55,23 @@ class RecordedChange {
 };
 
 // The database name as the Properties dialog left it, compared with `oldName`.
-void RecordDatabaseName(Session& ws, const std::string& oldName);
+void RecordDatabaseName(Session& session, const std::string& oldName);
 
 // Cut Cell, Copy Cell and Paste Cell: the current cell alone, whatever is selected. Paste
 // Cell puts the clipboard's whole text into the cell, tabs and line breaks included, and
 // returns the count of characters the text lost on its way into the table.
-void UndoableCutCell(Session& ws);
-void CopyCellCommand(Session& ws);
-std::size_t UndoablePasteCell(Session& ws);
+void UndoableCutCell(Session& session);
+void CopyCellCommand(Session& session);
+std::size_t UndoablePasteCell(Session& session);
 
 // Cut, Copy and Paste of blocks. A single cell behaves as Cut Cell, Copy Cell and Paste
 // Cell; a block is copied as tab-separated lines, and a clipboard text holding tabs or
 // line breaks is pasted as a block from the cursor (except the text of a cell copied here).
-void CutBlock(Session& ws, const CellBlock& block);
-void CopyBlock(Session& ws, const CellBlock& block);
+void CutBlock(Session& session, const CellBlock& block);
+void CopyBlock(Session& session, const CellBlock& block);
 // Returns the count of characters the clipboard text lost on its way into the table.
-std::size_t PasteBlockCommand(Session& ws);
+std::size_t PasteBlockCommand(Session& session);
 // Empties the block's cells.
-void DeleteBlock(Session& ws, const CellBlock& block);
+void DeleteBlock(Session& session, const CellBlock& block);
 
 } // namespace tabrix

@@ -10,67 +10,67 @@ namespace tabrix {
 
 namespace {
 
-void Refuse(Session& ws, const char* text) {
-    ws.platform.messages.Show(text, CaptionInformation, MB_ICONERROR);
+void Refuse(Session& session, const char* text) {
+    session.platform.messages.Show(text, CaptionInformation, MB_ICONERROR);
 }
 
 // Any answer but No goes ahead.
-bool Confirmed(Session& ws, const char* text) {
-    return ws.platform.messages.Show(text, CaptionConfirm, MB_ICONQUESTION | MB_YESNO) != IDNO;
+bool Confirmed(Session& session, const char* text) {
+    return session.platform.messages.Show(text, CaptionConfirm, MB_ICONQUESTION | MB_YESNO) != IDNO;
 }
 
 } // namespace
 
-void AppendRow(Session& ws) {
-    TStringGrid& grid = ws.StringGrid;
+void AppendRow(Session& session) {
+    TStringGrid& grid = session.StringGrid;
     if (RecordsFull(grid)) {
-        Refuse(ws, TooManyRecords);
+        Refuse(session, TooManyRecords);
         return;
     }
-    HourglassScope hourglass(ws.platform.cursor);
-    ws.DB.Modified = true;
+    HourglassScope hourglass(session.platform.cursor);
+    session.DB.Modified = true;
     // A row added at the end is empty and numbered by its position.
     grid.SetRowCount(grid.RowCount() + 1);
     grid.SetRow(grid.RowCount() - 1);
     grid.SetCol(1);
 }
 
-void InsertRow(Session& ws) {
-    TStringGrid& grid = ws.StringGrid;
+void InsertRow(Session& session) {
+    TStringGrid& grid = session.StringGrid;
     if (RecordsFull(grid)) {
-        Refuse(ws, TooManyRecords);
+        Refuse(session, TooManyRecords);
         return;
     }
-    HourglassScope hourglass(ws.platform.cursor);
-    ws.DB.Modified = true;
+    HourglassScope hourglass(session.platform.cursor);
+    session.DB.Modified = true;
     // The records from the cursor down move one row lower as whole rows; the cursor stays
     // where it was and so stands on the new empty record.
     grid.InsertRow(grid.Row());
 }
 
-void DeleteRow(Session& ws) {
-    TStringGrid& grid = ws.StringGrid;
+void DeleteRow(Session& session) {
+    TStringGrid& grid = session.StringGrid;
     if (!CanDeleteRecord(grid)) {
-        Refuse(ws, LastRow);
+        Refuse(session, LastRow);
         return;
     }
-    if (!Confirmed(ws, ConfirmRow)) {
+    if (!Confirmed(session, ConfirmRow)) {
         return;
     }
-    HourglassScope hourglass(ws.platform.cursor);
-    ws.DB.Modified = true;
+    HourglassScope hourglass(session.platform.cursor);
+    session.DB.Modified = true;
     // Deleting the last record pulls the cursor up to the new last row.
     grid.DeleteRow(grid.Row());
 }
 
-void AppendColumn(Session& ws) {
-    TStringGrid& grid = ws.StringGrid;
+void AppendColumn(Session& session) {
+    TStringGrid& grid = session.StringGrid;
     if (FieldsFull(grid)) {
-        Refuse(ws, TooManyColumnsAppend);
+        Refuse(session, TooManyColumnsAppend);
         return;
     }
-    HourglassScope hourglass(ws.platform.cursor);
-    ws.DB.Modified = true;
+    HourglassScope hourglass(session.platform.cursor);
+    session.DB.Modified = true;
     // Growing keeps every existing width, the former last column's included.
     grid.SetColCount(grid.ColCount() + 1);
     grid.SetRow(1);
@@ -80,14 +80,14 @@ void AppendColumn(Session& ws) {
     grid.SetColWidth(col, NewFieldWidth);
 }
 
-void InsertColumn(Session& ws) {
-    TStringGrid& grid = ws.StringGrid;
+void InsertColumn(Session& session) {
+    TStringGrid& grid = session.StringGrid;
     if (FieldsFull(grid)) {
-        Refuse(ws, TooManyColumnsInsert);
+        Refuse(session, TooManyColumnsInsert);
         return;
     }
-    HourglassScope hourglass(ws.platform.cursor);
-    ws.DB.Modified = true;
+    HourglassScope hourglass(session.platform.cursor);
+    session.DB.Modified = true;
     // The fields from the cursor on move right with their names and widths; the cursor
     // stays where it was and so stands in the new empty field.
     const int col = grid.Col();
@@ -96,48 +96,48 @@ void InsertColumn(Session& ws) {
     grid.SetColWidth(col, NewFieldWidth);
 }
 
-void DeleteColumn(Session& ws) {
-    TStringGrid& grid = ws.StringGrid;
+void DeleteColumn(Session& session) {
+    TStringGrid& grid = session.StringGrid;
     if (!CanDeleteField(grid)) {
-        Refuse(ws, LastColumn);
+        Refuse(session, LastColumn);
         return;
     }
-    if (!Confirmed(ws, ConfirmColumn)) {
+    if (!Confirmed(session, ConfirmColumn)) {
         return;
     }
-    HourglassScope hourglass(ws.platform.cursor);
-    ws.DB.Modified = true;
+    HourglassScope hourglass(session.platform.cursor);
+    session.DB.Modified = true;
     // Deleting the last field pulls the cursor back to the new last column.
     grid.DeleteColumn(grid.Col());
 }
 
-void RenumberRows(Session& ws) {
+void RenumberRows(Session& session) {
     // The grid shows every record's number from its position, so there is nothing to
     // rewrite. The hourglass is still reset at the end, also for a caller that had set it.
-    HourglassScope hourglass(ws.platform.cursor);
+    HourglassScope hourglass(session.platform.cursor);
 }
 
-void MoveRecord(Session& ws, int fromIndex, int toIndex) {
-    TStringGrid& grid = ws.StringGrid;
+void MoveRecord(Session& session, int fromIndex, int toIndex) {
+    TStringGrid& grid = session.StringGrid;
     if (!MoveChangesOrder(fromIndex, toIndex, grid.RowCount() - 1)) {
         return;
     }
     const int row = FollowMove(grid.Row(), fromIndex, toIndex);
     grid.MoveRow(fromIndex, toIndex);
     grid.SetRow(row);
-    ws.DB.Modified = true;
-    RenumberRows(ws);
+    session.DB.Modified = true;
+    RenumberRows(session);
 }
 
-void MoveField(Session& ws, int fromIndex, int toIndex) {
-    TStringGrid& grid = ws.StringGrid;
+void MoveField(Session& session, int fromIndex, int toIndex) {
+    TStringGrid& grid = session.StringGrid;
     if (!MoveChangesOrder(fromIndex, toIndex, grid.ColCount() - 1)) {
         return;
     }
     const int col = FollowMove(grid.Col(), fromIndex, toIndex);
     grid.MoveColumn(fromIndex, toIndex);
     grid.SetCol(col);
-    ws.DB.Modified = true;
+    session.DB.Modified = true;
 }
 
 } // namespace tabrix

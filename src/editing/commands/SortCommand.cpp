@@ -6,12 +6,12 @@
 
 namespace tabrix {
 
-std::vector<int> SortRows(Session& ws, int direction) {
-    TStringGrid& grid = ws.StringGrid;
+std::vector<int> SortRows(Session& session, int direction) {
+    TStringGrid& grid = session.StringGrid;
     const int sortCol = grid.Col();
-    HourglassScope hourglass(ws.platform.cursor);
-    const char separator = ws.platform.locale.DecimalSeparator();
-    ProgressDisplay* const display = ws.platform.progress;
+    HourglassScope hourglass(session.platform.cursor);
+    const char separator = session.platform.locale.DecimalSeparator();
+    ProgressDisplay* const display = session.platform.progress;
     if (display == nullptr) {
         return SortRecords(grid, sortCol, direction, separator);
     }

@@ -13,34 +13,35 @@ const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separa
                                  "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|"
                                  "CSV UTF-8 (RFC 4180)|*.csv|";
 
-void ExportDelimitedText(Session& ws) {
-    FileDialogState& dialog = ws.SaveDialogInEx;
+void ExportDelimitedText(Session& session) {
+    FileDialogState& dialog = session.SaveDialogInEx;
     dialog.Filter = ExportFilter;
     dialog.Title = "Export database";
     dialog.DefaultExt = std::string(ExportFormatForFilter(dialog.FilterIndex).defaultExt);
-    dialog.FileName = ChangeFileExt(ws.DB.FileName, "");
-    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
+    dialog.FileName = ChangeFileExt(session.DB.FileName, "");
+    if (!session.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
         return;
     }
     const std::string path = dialog.FileName;
     const WriteOutcome outcome =
-        ExportDelimitedFile(path, ws.StringGrid, ExportOptionsForFilter(dialog.FilterIndex));
+        ExportDelimitedFile(path, session.StringGrid, ExportOptionsForFilter(dialog.FilterIndex));
     if (outcome != WriteOutcome::OpenFailed) {
-        ws.DB.FileName = ExtractFileName(path);
-        ws.FileNameOnly = true;
+        session.DB.FileName = ExtractFileName(path);
+        session.FileNameOnly = true;
     }
     if (outcome != WriteOutcome::Written) {
         // The message as it always reads; which file and why below it.
         const WriteProblem& problem = LastWriteProblem();
         if (problem.error != 0 && !problem.path.empty()) {
-            ws.platform.messages.ShowWithDetails(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK,
-                                                 FileProblemText(problem.path, problem.error));
+            session.platform.messages.ShowWithDetails(SaveErrorText, CaptionError,
+                                                      MB_ICONERROR | MB_OK,
+                                                      FileProblemText(problem.path, problem.error));
         } else {
-            ws.platform.messages.Show(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK);
+            session.platform.messages.Show(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK);
         }
         return;
     }
-    ws.DB.Modified = false;
+    session.DB.Modified = false;
 }
 
 } // namespace tabrix

@@ -10,8 +10,8 @@ namespace tabrix {
 extern const char* const ExportFilter;
 
 // File > Export: writes the open table as delimited text in the filter's format to a file
-// chosen in `ws.SaveDialogInEx` (see ExportDelimitedFile). Counts as saving the table: the
+// chosen in `session.SaveDialogInEx` (see ExportDelimitedFile). Counts as saving the table: the
 // file name becomes the export's, and Modified is cleared when every byte was written.
-void ExportDelimitedText(Session& ws);
+void ExportDelimitedText(Session& session);
 
 } // namespace tabrix

@@ -28,15 +28,15 @@ std::string ImportDefaultExt(int filterIndex) {
     }
 }
 
-ImportNotices ImportDelimitedText(Session& ws) {
-    if (ConfirmDiscardChanges(ws)) {
+ImportNotices ImportDelimitedText(Session& session) {
+    if (ConfirmDiscardChanges(session)) {
         return {};
     }
-    FileDialogState& dialog = ws.OpenDialogInEx;
+    FileDialogState& dialog = session.OpenDialogInEx;
     dialog.Filter = ImportFilter;
     dialog.Title = "Import";
     dialog.DefaultExt = ImportDefaultExt(dialog.FilterIndex);
-    if (!ws.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
+    if (!session.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
         return {};
     }
     const std::string path = dialog.FileName;
@@ -44,30 +44,30 @@ ImportNotices ImportDelimitedText(Session& ws) {
     if (!source) {
         const std::string reason = UnreadableReason(path);
         if (reason.empty()) {
-            ws.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR | MB_OK);
+            session.platform.messages.Show(OpenErrorText, CaptionError, MB_ICONERROR | MB_OK);
         } else {
-            ws.platform.messages.ShowWithDetails(OpenErrorText, CaptionError, MB_ICONERROR | MB_OK,
-                                                 path + ": " + reason);
+            session.platform.messages.ShowWithDetails(OpenErrorText, CaptionError,
+                                                      MB_ICONERROR | MB_OK, path + ": " + reason);
         }
         return {};
     }
     ImportOutcome outcome;
     {
-        HourglassScope hourglass(ws.platform.cursor);
-        outcome =
-            ReadDelimitedFile(*source, ImportOptionsForFilter(dialog.FilterIndex), ws.StringGrid);
+        HourglassScope hourglass(session.platform.cursor);
+        outcome = ReadDelimitedFile(*source, ImportOptionsForFilter(dialog.FilterIndex),
+                                    session.StringGrid);
     }
     if (outcome.kind != ImportOutcome::Loaded) {
         const unsigned icon =
             outcome.kind == ImportOutcome::FormatProblem ? MB_ICONWARNING : MB_ICONERROR;
-        ws.platform.messages.Show(outcome.message, CaptionError, icon | MB_OK);
+        session.platform.messages.Show(outcome.message, CaptionError, icon | MB_OK);
         return {};
     }
-    TDB& db = ws.DB;
+    TDB& db = session.DB;
     db.Date = outcome.date;
     db.FileName = path;
     db.Name = outcome.name;
-    SetDocumentOpen(ws, true);
+    SetDocumentOpen(session, true);
     db.Modified = false;
     return {outcome.lost.count, outcome.cut};
 }

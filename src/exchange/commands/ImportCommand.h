@@ -10,7 +10,7 @@
 namespace tabrix {
 
 // File > Import: replaces the table with a delimited text file in the filter's format
-// chosen in `ws.OpenDialogInEx` (see ReadDelimitedFile). A rejected file leaves the table,
+// chosen in `session.OpenDialogInEx` (see ReadDelimitedFile). A rejected file leaves the table,
 // its name and its Modified flag as they were.
 // Returns what the table lost on the way: characters that became "?" and fields cut to the
 // length a cell holds (none when nothing was imported), for the status line.
@@ -18,7 +18,7 @@ struct ImportNotices {
     std::size_t lostCharacters = 0;
     ImportLoss cutFields;
 };
-ImportNotices ImportDelimitedText(Session& ws);
+ImportNotices ImportDelimitedText(Session& session);
 
 // The filter list of the import dialog (comma, semicolon, tab and comma with any extension in
 // the Tabrix format, then standard CSV) and its default extension for a filter index.

@@ -12,17 +12,17 @@
 
 namespace tabrix {
 
-int PrintTable(Session& ws) {
-    Platform& platform = ws.platform;
+int PrintTable(Session& session) {
+    Platform& platform = session.platform;
     if (platform.printDialog == nullptr || platform.printer == nullptr) {
         return 0;
     }
-    if (!HasPages(ws.StringGrid)) {
+    if (!HasPages(session.StringGrid)) {
         return 0;
     }
     Printer& printer = *platform.printer;
     platform.printDialog->SetPageCount(static_cast<int>(
-        PlanPages(ws.StringGrid, PrintableWidth(printer), PrintableBottom(printer)).size()));
+        PlanPages(session.StringGrid, PrintableWidth(printer), PrintableBottom(printer)).size()));
     if (!platform.printDialog->Execute()) {
         return 0;
     }
@@ -45,7 +45,7 @@ int PrintTable(Session& ws) {
                 return display->Update(done, total);
             };
         }
-        outcome = PrintGrid(printer, ws.StringGrid, ws.DB.Name, selection, pageDone);
+        outcome = PrintGrid(printer, session.StringGrid, session.DB.Name, selection, pageDone);
     }
     if (outcome.message) {
         platform.messages.Show(*outcome.message, ApplicationTitle,

@@ -8,9 +8,9 @@ namespace tabrix {
 // File > Print: prints the table (see PrintGrid) on the printer chosen in the print dialog,
 // the pages, order and copies the dialog asks for, under the hourglass and with a progress
 // display that can stop the run. Cancelling the dialog prints nothing. Uses
-// ws.platform.printDialog and ws.platform.printer. A printer failure or a Cancel during the
-// run is reported with the pages that printed and those that did not. Returns the number
-// of pages printed.
-int PrintTable(Session& ws);
+// session.platform.printDialog and session.platform.printer. A printer failure or a Cancel during
+// the run is reported with the pages that printed and those that did not. Returns the number of
+// pages printed.
+int PrintTable(Session& session);
 
 } // namespace tabrix

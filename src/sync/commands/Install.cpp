@@ -30,66 +30,66 @@ void ShowBaseProblem(Session& session, const std::optional<std::string>& problem
     }
 }
 
-void InstallThroughDesktop(Session& ws, TUserData& users, bool backupAtHotsync) {
+void InstallThroughDesktop(Session& session, TUserData& users, bool backupAtHotsync) {
     std::string installDir;
-    if (!users.PrepareInstall(ws.DB.InstallUser, installDir)) {
+    if (!users.PrepareInstall(session.DB.InstallUser, installDir)) {
         return;
     }
     // The plain Save may give the table its file name only now.
-    if (backupAtHotsync && !SaveDatabase(ws)) {
+    if (backupAtHotsync && !SaveDatabase(session)) {
         return;
     }
-    if (SaveDatabaseCopy(ws, InstallCopyPath(installDir, ws.DB.FileName))) {
-        const std::optional<std::string> baseProblem = KeepBase(ws, users);
-        ws.platform.messages.Show(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK);
-        ShowBaseProblem(ws, baseProblem);
+    if (SaveDatabaseCopy(session, InstallCopyPath(installDir, session.DB.FileName))) {
+        const std::optional<std::string> baseProblem = KeepBase(session, users);
+        session.platform.messages.Show(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK);
+        ShowBaseProblem(session, baseProblem);
     }
 }
 
-void InstallThroughJPilot(Session& ws, const TUserData& users, bool backupAtHotsync) {
+void InstallThroughJPilot(Session& session, const TUserData& users, bool backupAtHotsync) {
     const HandheldEnvironment& env = users.Directory().environment;
-    JPilotInstallPlan plan = PrepareJPilotInstall(env, ws.DB.FileName);
+    JPilotInstallPlan plan = PrepareJPilotInstall(env, session.DB.FileName);
     if (plan.target && backupAtHotsync) {
-        if (!SaveDatabase(ws)) {
+        if (!SaveDatabase(session)) {
             return;
         }
-        plan = PrepareJPilotInstall(env, ws.DB.FileName);
+        plan = PrepareJPilotInstall(env, session.DB.FileName);
     }
     if (!plan.target) {
-        ws.platform.messages.Show(plan.message, CaptionError, MB_ICONERROR | MB_OK);
+        session.platform.messages.Show(plan.message, CaptionError, MB_ICONERROR | MB_OK);
         return;
     }
     const JPilotInstallTarget& target = *plan.target;
-    if (!SaveDatabaseCopy(ws, target.copyPath)) {
+    if (!SaveDatabaseCopy(session, target.copyPath)) {
         return;
     }
     const InstallListResult listed = AddToInstallList(target.listPath, target.copyPath);
     if (!listed.ok()) {
-        ws.platform.messages.Show(listed.message, CaptionError, MB_ICONERROR | MB_OK);
+        session.platform.messages.Show(listed.message, CaptionError, MB_ICONERROR | MB_OK);
         return;
     }
-    const std::optional<std::string> baseProblem = KeepBase(ws, users);
-    ws.platform.messages.ShowWithDetails(
+    const std::optional<std::string> baseProblem = KeepBase(session, users);
+    session.platform.messages.ShowWithDetails(
         SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
         "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n" +
             PilotXferCommand(target.copyPath));
-    ShowBaseProblem(ws, baseProblem);
+    ShowBaseProblem(session, baseProblem);
 }
 
 } // namespace
 
-HandheldAnswer InstallDatabase(Session& ws, TUserData* users, bool backupAtHotsync) {
+HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync) {
     if (!users) {
         return {HandheldAnswer::Choice::Cancel, {}, {}};
     }
-    HandheldAnswer answer = AskAboutHandheldChanges(ws, *users);
+    HandheldAnswer answer = AskAboutHandheldChanges(session, *users);
     if (answer.choice != HandheldAnswer::Choice::Install) {
         return answer;
     }
-    if (users->IsJPilot(ws.DB.InstallUser)) {
-        InstallThroughJPilot(ws, *users, backupAtHotsync);
+    if (users->IsJPilot(session.DB.InstallUser)) {
+        InstallThroughJPilot(session, *users, backupAtHotsync);
     } else {
-        InstallThroughDesktop(ws, *users, backupAtHotsync);
+        InstallThroughDesktop(session, *users, backupAtHotsync);
     }
     return answer;
 }

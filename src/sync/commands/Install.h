@@ -8,7 +8,7 @@ namespace tabrix {
 
 class TUserData;
 
-// File > Install for the user `ws.DB.InstallUser` of the directory `users` (nothing
+// File > Install for the user `session.DB.InstallUser` of the directory `users` (nothing
 // happens without one), with the table saved to its own file first when
 // `backupAtHotsync` is set, and success reported in a plain box.
 //
@@ -24,6 +24,6 @@ class TUserData;
 // Before anything is written, the handheld's changes are asked about (see
 // AskAboutHandheldChanges): the answer is returned, and only with Install does the install
 // go on. After an install the table is kept as the base of the next merge.
-HandheldAnswer InstallDatabase(Session& ws, TUserData* users, bool backupAtHotsync);
+HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync);
 
 } // namespace tabrix

@@ -13,19 +13,20 @@ namespace tabrix {
 
 namespace {
 
-void ShowError(Session& ws, const std::string& text) {
-    ws.platform.messages.Show(text, CaptionError, MB_ICONERROR);
+void ShowError(Session& session, const std::string& text) {
+    session.platform.messages.Show(text, CaptionError, MB_ICONERROR);
 }
 
 // Converts a size text and checks its range; shows the message and returns nothing on error.
-std::optional<int> CheckedSize(Session& ws, std::string_view text, int limit, const char* unit) {
+std::optional<int> CheckedSize(Session& session, std::string_view text, int limit,
+                               const char* unit) {
     const std::optional<std::int32_t> value = ParseIntegerText(text);
     if (!value) {
-        ShowError(ws, NumericalValueText);
+        ShowError(session, NumericalValueText);
         return std::nullopt;
     }
     if (*value < 1 || *value > limit) {
-        ShowError(ws, "Please use 1 - " + std::to_string(limit) + " " + unit + ".");
+        ShowError(session, "Please use 1 - " + std::to_string(limit) + " " + unit + ".");
         return std::nullopt;
     }
     return *value;
@@ -33,35 +34,35 @@ std::optional<int> CheckedSize(Session& ws, std::string_view text, int limit, co
 
 } // namespace
 
-bool CreateNewTable(Session& ws, std::string_view name, std::string_view rowsText,
+bool CreateNewTable(Session& session, std::string_view name, std::string_view rowsText,
                     std::string_view colsText) {
     if (name.size() > MaxDatabaseNameLength || name.empty()) {
-        ShowError(ws, NewNameLengthText);
+        ShowError(session, NewNameLengthText);
         return false;
     }
     // Rows are checked before columns, although the dialog shows columns first.
-    const std::optional<int> rows = CheckedSize(ws, rowsText, MaxRecords, "rows");
+    const std::optional<int> rows = CheckedSize(session, rowsText, MaxRecords, "rows");
     if (!rows) {
         return false;
     }
-    const std::optional<int> cols = CheckedSize(ws, colsText, MaxFields, "columns");
+    const std::optional<int> cols = CheckedSize(session, colsText, MaxFields, "columns");
     if (!cols) {
         return false;
     }
 
-    ws.DB.Date = ws.platform.clock.Now();
-    ws.DB.Name = std::string(name);
-    ws.DB.FileName = AnsiToUtf8(NewDatabaseFileName(name));
-    MakeEmptyTable(ws.StringGrid, *rows, *cols);
+    session.DB.Date = session.platform.clock.Now();
+    session.DB.Name = std::string(name);
+    session.DB.FileName = AnsiToUtf8(NewDatabaseFileName(name));
+    MakeEmptyTable(session.StringGrid, *rows, *cols);
     return true;
 }
 
-void OpenNewTable(Session& ws) {
-    ws.StringGrid.SetCol(1);
-    ws.StringGrid.SetRow(1);
-    SetDocumentOpen(ws, true);
-    ws.FileNameOnly = true; // named after the table, in no folder yet
-    ws.DB.Modified = false;
+void OpenNewTable(Session& session) {
+    session.StringGrid.SetCol(1);
+    session.StringGrid.SetRow(1);
+    SetDocumentOpen(session, true);
+    session.FileNameOnly = true; // named after the table, in no folder yet
+    session.DB.Modified = false;
 }
 
 } // namespace tabrix

@@ -10,10 +10,10 @@ namespace tabrix {
 // The OK checks of the New Database dialog, in their order, each with its message. On
 // success builds the empty table of that size (the dialog then closes and calls
 // `OpenNewTable`). Returns false, with nothing changed, when a check fails.
-bool CreateNewTable(Session& ws, std::string_view name, std::string_view rowsText,
+bool CreateNewTable(Session& session, std::string_view name, std::string_view rowsText,
                     std::string_view colsText);
 
 // The steps after the dialog has closed: cursor on [1, 1], document open, not modified.
-void OpenNewTable(Session& ws);
+void OpenNewTable(Session& session);
 
 } // namespace tabrix
