@@ -2,9 +2,12 @@
 #include "editing/TableCompare.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <future>
 #include <string_view>
-#include <unordered_map>
+#include <system_error>
+#include <utility>
 
 namespace tabrix {
 
@@ -81,26 +84,101 @@ std::vector<bool> PairsInOrder(const std::vector<FieldPair>& pairs, int newColCo
     return inOrder;
 }
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t value) {
-    h ^= value + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
+// A row's hash, built cell by cell: eight bytes at a time with a multiply, the length of
+// each cell mixed in so that "ab" + "c" and "a" + "bc" differ, and a final scramble so
+// that the low bits serve as a table index.
+constexpr std::uint64_t HashFactor = 0x9e3779b97f4a7c15ULL;
+
+std::uint64_t HashCell(std::uint64_t h, std::string_view text) {
+    const char* bytes = text.data();
+    std::size_t left = text.size();
+    while (left >= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, 8);
+        h = (h ^ word) * HashFactor;
+        h ^= h >> 32;
+        bytes += 8;
+        left -= 8;
+    }
+    std::uint64_t word = 0;
+    if (left > 0) {
+        std::memcpy(&word, bytes, left);
+    }
+    h = (h ^ word ^ (std::uint64_t{text.size()} << 48)) * HashFactor;
+    return h ^ (h >> 29);
 }
 
+std::uint64_t FinishHash(std::uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
+// The columns of one side of the field pairs, in the pairs' order.
+std::vector<int> SideColumns(const std::vector<FieldPair>& fields, bool inNew) {
+    std::vector<int> columns;
+    for (const FieldPair& pair : fields) {
+        columns.push_back(inNew ? pair.newField : pair.oldField);
+    }
+    return columns;
+}
+
+// The hash of each record of `table` over `columns`, index 0 for grid row 1.
+std::vector<std::uint64_t> RecordHashes(const TStringGrid& table, const std::vector<int>& columns) {
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(static_cast<std::size_t>(std::max(table.RowCount() - 1, 0)));
+    for (int r = 1; r < table.RowCount(); ++r) {
+        const PackedRow& row = table.RowCells(r);
+        std::uint64_t h = 0x51ed270b27d4a3f1ULL;
+        for (const int column : columns) {
+            h = HashCell(h, row.Cell(column));
+        }
+        hashes.push_back(FinishHash(h));
+    }
+    return hashes;
+}
+
+// Runs `work` on a thread of its own when one is to be had and `worthIt`; the future is
+// empty otherwise, and the caller does the work itself.
+template <class Work> auto MaybeOnAThread(bool worthIt, Work&& work) {
+    std::future<decltype(work())> done;
+    if (worthIt) {
+        try {
+            done = std::async(std::launch::async, std::forward<Work>(work));
+        } catch (const std::system_error&) {
+            // no thread to be had
+        }
+    }
+    return done;
+}
+
+// Tables smaller than this are compared on one thread: a thread costs more than it saves.
+constexpr int RowsWorthAThread = 4096;
+
 // Gives every record of both tables a number, equal exactly for records equal in every
-// paired field: a hash of the paired cells, checked against the first record of that hash.
+// paired field: records of the same hash are compared cell by cell, in an open-addressed
+// table of the hashes.
 class RecordNumbering {
   public:
-    RecordNumbering(const TStringGrid& oldTable, const TStringGrid& newTable,
+    RecordNumbering(const TStringGrid& oldTable, const std::vector<std::uint64_t>& oldHashes,
+                    const TStringGrid& newTable, const std::vector<std::uint64_t>& newHashes,
                     const std::vector<FieldPair>& fields)
-        : oldTable_(oldTable), newTable_(newTable), fields_(fields) {
-        const std::size_t total = static_cast<std::size_t>(std::max(oldTable.RowCount() - 1, 0)) +
-                                  static_cast<std::size_t>(std::max(newTable.RowCount() - 1, 0));
-        firstOfHash_.reserve(total);
-        for (int r = 1; r < oldTable.RowCount(); ++r) {
-            oldIds.push_back(Number(false, r));
+        : oldTable_(oldTable), newTable_(newTable), oldColumns_(SideColumns(fields, false)),
+          newColumns_(SideColumns(fields, true)) {
+        std::size_t capacity = 16;
+        while (capacity < 2 * (oldHashes.size() + newHashes.size())) {
+            capacity *= 2;
         }
-        for (int r = 1; r < newTable.RowCount(); ++r) {
-            newIds.push_back(Number(true, r));
+        slots_.resize(capacity);
+        oldIds.reserve(oldHashes.size());
+        newIds.reserve(newHashes.size());
+        for (std::size_t i = 0; i < oldHashes.size(); ++i) {
+            oldIds.push_back(Number(false, static_cast<int>(i) + 1, oldHashes[i]));
+        }
+        for (std::size_t i = 0; i < newHashes.size(); ++i) {
+            newIds.push_back(Number(true, static_cast<int>(i) + 1, newHashes[i]));
         }
     }
 
@@ -108,52 +186,50 @@ class RecordNumbering {
     std::vector<std::uint32_t> newIds;
 
   private:
-    struct Representative {
-        bool inNew = false;
-        int row = 0;
-        std::uint32_t id = 0;
+    // Sixteen bytes, so that the table of a 50000-record comparison stays small.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t id = 0;   // 0: free, else the number + 1
+        std::int32_t place = 0; // the grid row, negative for a row of the new table
     };
 
-    std::string_view Cell(bool inNew, std::size_t field, int row) const {
-        return inNew ? newTable_.Cell(fields_[field].newField, row)
-                     : oldTable_.Cell(fields_[field].oldField, row);
-    }
-
     bool SameRecord(bool inNewA, int rowA, bool inNewB, int rowB) const {
-        for (std::size_t f = 0; f < fields_.size(); ++f) {
-            if (Cell(inNewA, f, rowA) != Cell(inNewB, f, rowB)) {
+        const PackedRow& a = (inNewA ? newTable_ : oldTable_).RowCells(rowA);
+        const PackedRow& b = (inNewB ? newTable_ : oldTable_).RowCells(rowB);
+        if (a.SharesBlockWith(b)) {
+            return true;
+        }
+        const std::vector<int>& columnsA = inNewA ? newColumns_ : oldColumns_;
+        const std::vector<int>& columnsB = inNewB ? newColumns_ : oldColumns_;
+        for (std::size_t f = 0; f < columnsA.size(); ++f) {
+            if (a.Cell(columnsA[f]) != b.Cell(columnsB[f])) {
                 return false;
             }
         }
         return true;
     }
 
-    std::uint32_t Number(bool inNew, int row) {
-        std::uint64_t h = 0x51ed270b27d4a3f1ULL;
-        for (std::size_t f = 0; f < fields_.size(); ++f) {
-            const std::string_view text = Cell(inNew, f, row);
-            h = Mix(h, std::hash<std::string_view>{}(text));
-            h = Mix(h, text.size());
-        }
-        // A different record of the same hash (all but never) takes the next free hash.
-        for (;;) {
-            const auto [it, added] =
-                firstOfHash_.try_emplace(h, Representative{inNew, row, nextId_});
-            if (added) {
-                return nextId_++;
+    std::uint32_t Number(bool inNew, int row, std::uint64_t h) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = static_cast<std::size_t>(h) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots_[at];
+            if (slot.id == 0) {
+                slot = {h, ++count_, inNew ? -row : row};
+                return count_ - 1;
             }
-            if (SameRecord(it->second.inNew, it->second.row, inNew, row)) {
-                return it->second.id;
+            if (slot.hash == h &&
+                SameRecord(slot.place < 0, slot.place < 0 ? -slot.place : slot.place, inNew, row)) {
+                return slot.id - 1;
             }
-            ++h;
         }
     }
 
     const TStringGrid& oldTable_;
     const TStringGrid& newTable_;
-    const std::vector<FieldPair>& fields_;
-    std::unordered_map<std::uint64_t, Representative> firstOfHash_;
-    std::uint32_t nextId_ = 0;
+    const std::vector<int> oldColumns_;
+    const std::vector<int> newColumns_;
+    std::vector<Slot> slots_;
+    std::uint32_t count_ = 0;
 };
 
 // The longest common subsequence of a[aLo, aHi) and b[bLo, bHi) by Myers' greedy search,
@@ -451,9 +527,17 @@ std::vector<IndexPair> AlignSequences(const std::vector<std::uint32_t>& a,
     return pairs;
 }
 
-TableComparison CompareTables(const TStringGrid& oldTable, const TStringGrid& newTable) {
+namespace {
+
+// The comparison of two tables whose fields are paired (`fields`) and whose records are
+// hashed over them.
+TableComparison CompareHashed(const TStringGrid& oldTable,
+                              const std::vector<std::uint64_t>& oldHashes,
+                              const TStringGrid& newTable,
+                              const std::vector<std::uint64_t>& newHashes,
+                              std::vector<FieldPair> fieldPairs) {
     TableComparison comparison;
-    comparison.fields = PairFields(oldTable, newTable);
+    comparison.fields = std::move(fieldPairs);
     const std::vector<FieldPair>& fields = comparison.fields;
 
     // Field differences: removed ones in the old order, then the new table's fields.
@@ -493,7 +577,7 @@ TableComparison CompareTables(const TStringGrid& oldTable, const TStringGrid& ne
     comparison.newRecordOf.assign(static_cast<std::size_t>(oldRows), 0);
     comparison.oldRecordOf.assign(static_cast<std::size_t>(newRows), 0);
 
-    const RecordNumbering numbering(oldTable, newTable, fields);
+    const RecordNumbering numbering(oldTable, oldHashes, newTable, newHashes, fields);
     std::vector<IndexPair> equal = AlignSequences(numbering.oldIds, numbering.newIds);
     // Grid rows; a closing pair past both ends ends the last stretch.
     for (IndexPair& pair : equal) {
@@ -538,6 +622,60 @@ TableComparison CompareTables(const TStringGrid& oldTable, const TStringGrid& ne
         newFrom = anchor.b + 1;
     }
     return comparison;
+}
+
+} // namespace
+
+TableComparison CompareTables(const TStringGrid& oldTable, const TStringGrid& newTable) {
+    std::vector<FieldPair> fields = PairFields(oldTable, newTable);
+    // Hashing is most of the work: the old table's records are hashed on a second thread.
+    auto oldDone = MaybeOnAThread(
+        oldTable.RowCount() >= RowsWorthAThread && newTable.RowCount() >= RowsWorthAThread,
+        [&] { return RecordHashes(oldTable, SideColumns(fields, false)); });
+    const std::vector<std::uint64_t> newHashes = RecordHashes(newTable, SideColumns(fields, true));
+    const std::vector<std::uint64_t> oldHashes =
+        oldDone.valid() ? oldDone.get() : RecordHashes(oldTable, SideColumns(fields, false));
+    return CompareHashed(oldTable, oldHashes, newTable, newHashes, std::move(fields));
+}
+
+std::pair<TableComparison, TableComparison>
+CompareWithBase(const TStringGrid& base, const TStringGrid& mine, const TStringGrid& theirs) {
+    std::vector<FieldPair> mineFields = PairFields(base, mine);
+    std::vector<FieldPair> theirsFields = PairFields(base, theirs);
+    const std::vector<int> baseColumns = SideColumns(mineFields, false);
+    const bool sameBaseColumns = baseColumns == SideColumns(theirsFields, false);
+    const bool worthIt = base.RowCount() >= RowsWorthAThread;
+
+    // THEIRS (and BASE again when THEIRS pairs other fields of it) on a second thread.
+    struct TheirsHashes {
+        std::vector<std::uint64_t> theirs;
+        std::vector<std::uint64_t> base;
+    };
+    auto hashTheirs = [&] {
+        TheirsHashes hashes{RecordHashes(theirs, SideColumns(theirsFields, true)), {}};
+        if (!sameBaseColumns) {
+            hashes.base = RecordHashes(base, SideColumns(theirsFields, false));
+        }
+        return hashes;
+    };
+    auto theirsHashed = MaybeOnAThread(worthIt, hashTheirs);
+    const std::vector<std::uint64_t> baseHashes = RecordHashes(base, baseColumns);
+    const std::vector<std::uint64_t> mineHashes = RecordHashes(mine, SideColumns(mineFields, true));
+    const TheirsHashes theirsHashes = theirsHashed.valid() ? theirsHashed.get() : hashTheirs();
+    const std::vector<std::uint64_t>& baseForTheirs =
+        sameBaseColumns ? baseHashes : theirsHashes.base;
+
+    auto theirsDone = MaybeOnAThread(worthIt, [&] {
+        return CompareHashed(base, baseForTheirs, theirs, theirsHashes.theirs,
+                             std::move(theirsFields));
+    });
+    TableComparison toMine =
+        CompareHashed(base, baseHashes, mine, mineHashes, std::move(mineFields));
+    TableComparison toTheirs = theirsDone.valid()
+                                   ? theirsDone.get()
+                                   : CompareHashed(base, baseForTheirs, theirs, theirsHashes.theirs,
+                                                   std::move(theirsFields));
+    return {std::move(toMine), std::move(toTheirs)};
 }
 
 std::size_t CountDifferingRecords(const TStringGrid& base, const TStringGrid& copy) {

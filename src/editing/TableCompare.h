@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tabrix {
@@ -20,7 +21,7 @@ namespace tabrix {
 // Fields are paired by name first (the first unpaired field of the same name, left to
 // right), then the fields left on both sides pair up in their order (a field renamed in
 // place). Records are paired by content: records equal in every paired field pair up in
-// order, the longest such run over the whole table (as `diff` pairs lines). Between two
+// order, as `diff` pairs equal lines (see AlignSequences). Between two
 // such pairs, a record of one side and a record of the other pair up as changed when at
 // least half of the paired fields, and at least one, hold the same text in both (so that a
 // record with one cell edited stays one record); the others count as removed and added.
@@ -90,13 +91,23 @@ struct TableComparison {
 
 TableComparison CompareTables(const TStringGrid& oldTable, const TStringGrid& newTable);
 
+// BASE compared with MINE and with THEIRS, each as CompareTables compares it, the records of
+// BASE hashed once where both pair the same fields of it: what a three-way merge and a
+// view of both sides' changes start from.
+std::pair<TableComparison, TableComparison>
+CompareWithBase(const TStringGrid& base, const TStringGrid& mine, const TStringGrid& theirs);
+
 // The number of records of `copy` that differ from `base` (added, removed or changed).
 std::size_t CountDifferingRecords(const TStringGrid& base, const TStringGrid& copy);
 
-// The pairing of two sequences of row identities (equal numbers stand for equal rows):
-// the longest common subsequence, found the way `diff` does (unique rows first as anchors,
-// then the stretches between them). Returns the pairs (index into `a`, index into `b`),
-// both increasing. Used by CompareTables; public for its tests.
+// The pairing of two sequences of row identities (equal numbers stand for equal rows): a
+// common subsequence found as `diff` finds one. Rows that occur once on each side serve as
+// anchors (the most of them that keep their order on both sides), the stretches between
+// anchors are paired the same way, and a stretch without such rows gets the longest common
+// subsequence by Myers' search (or stays unpaired when that would need more than a
+// thousand insertions and deletions). Equal rows at both ends always pair. Returns the
+// pairs (index into `a`, index into `b`), both increasing. Used by CompareTables; public
+// for its tests.
 struct IndexPair {
     int a = 0;
     int b = 0;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace tabrix {
 
@@ -167,6 +168,18 @@ std::vector<MergeOrigin> MergeOrder(const SideMap& mine, const SideMap& theirs,
     return order;
 }
 
+// For each row of the base, whether the comparison pairs it with a changed record (rather
+// than an equal one or none).
+std::vector<bool> ChangedBaseRecords(const TableComparison& comparison) {
+    std::vector<bool> changed(comparison.newRecordOf.size(), false);
+    for (const RecordDifference& record : comparison.records) {
+        if (record.kind == RecordDifference::Kind::Changed) {
+            changed[static_cast<std::size_t>(record.oldRecord)] = true;
+        }
+    }
+    return changed;
+}
+
 // Whether `side` changed field `sideField` (base field `baseField`): renamed, resized, a cell
 // of a record both have differs, or a record it added holds text there.
 bool FieldChanged(const TStringGrid& base, int baseField, const TStringGrid& side, int sideField,
@@ -210,8 +223,8 @@ std::string WidthText(int width) {
 class Merger {
   public:
     Merger(const TStringGrid& base, const TStringGrid& mine, const TStringGrid& theirs)
-        : base_(base), mine_(mine), theirs_(theirs), toMine_(CompareTables(base, mine)),
-          toTheirs_(CompareTables(base, theirs)) {}
+        : base_(base), mine_(mine), theirs_(theirs), compared_(CompareWithBase(base, mine, theirs)),
+          toMine_(compared_.first), toTheirs_(compared_.second) {}
 
     MergeResult Run() {
         result_.recordsChangedInMine = toMine_.DifferingRecords();
@@ -378,6 +391,14 @@ class Merger {
         for (std::size_t f = 0; f < fields_.size() && mineLayout; ++f) {
             mineLayout = fields_[f].origin.mine == static_cast<int>(f) + 1;
         }
+        // A record equal on both sides to the base's, in fields all three have, is MINE's row
+        // without a look at its cells: most records of a merge.
+        bool sharedFields = mineLayout;
+        for (const Field& field : fields_) {
+            sharedFields = sharedFields && field.origin.base != 0 && field.origin.theirs != 0;
+        }
+        const std::vector<bool> changedInMine = ChangedBaseRecords(toMine_);
+        const std::vector<bool> changedInTheirs = ChangedBaseRecords(toTheirs_);
 
         std::vector<PackedRow> rows;
         rows.reserve(order.size());
@@ -385,6 +406,13 @@ class Merger {
         std::vector<std::string_view> texts(fields_.size() + 1);
         for (const MergeOrigin& o : order) {
             const int row = static_cast<int>(rows.size()) + 1;
+            if (sharedFields && o.base != 0 && o.mine != 0 && o.theirs != 0 &&
+                !changedInMine[static_cast<std::size_t>(o.base)] &&
+                !changedInTheirs[static_cast<std::size_t>(o.base)]) {
+                rows.push_back(mine_.RowCells(o.mine));
+                result_.records.push_back(o);
+                continue;
+            }
             bool allMine = o.mine != 0;
             if (o.base != 0 && (o.mine == 0 || o.theirs == 0)) {
                 if (o.mine == 0 && o.theirs == 0) {
@@ -482,8 +510,9 @@ class Merger {
     const TStringGrid& base_;
     const TStringGrid& mine_;
     const TStringGrid& theirs_;
-    const TableComparison toMine_;
-    const TableComparison toTheirs_;
+    const std::pair<TableComparison, TableComparison> compared_;
+    const TableComparison& toMine_;
+    const TableComparison& toTheirs_;
     std::vector<Field> fields_;
     MergeResult result_;
 };

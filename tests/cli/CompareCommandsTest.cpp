@@ -30,6 +30,10 @@ std::string Table(const Records& records, const std::string& name = "Test",
     return PdbBuilder::Table(labels, {}, records).Name(name).ModificationSeconds(seconds).Build();
 }
 
+std::string WithAppInfo(const Records& records) {
+    return PdbBuilder::Table({"A", "B", "C"}, {}, records).AppInfo(std::string(426, 'q')).Build();
+}
+
 class CompareCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -95,6 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "a.pdb b.pdb", 0, ""},
         DiffCase{"dates differ with all", Table(BaseRecords), Table(BaseRecords, "Test", 946681300),
                  "--all a.pdb b.pdb", 1, "date\t2000-01-01T00:00:00\t2000-01-01T00:01:40\n"},
+        DiffCase{"application info differs only", Table(BaseRecords), WithAppInfo(BaseRecords),
+                 "a.pdb b.pdb", 0, ""},
+        DiffCase{"application info differs with all", Table(BaseRecords), WithAppInfo(BaseRecords),
+                 "a.pdb b.pdb --all", 1, "app-info\tdiffers\n"},
         DiffCase{"names differ", Table(BaseRecords), Table(BaseRecords, "Other"), "a.pdb b.pdb", 1,
                  "name\tTest\tOther\n"},
         DiffCase{"cell changed", Table(BaseRecords), Table({{"a1", "b1", "c1"}, {"a2", "X", "c2"}}),

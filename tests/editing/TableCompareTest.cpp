@@ -235,3 +235,129 @@ TEST(AlignSequences, PairsAllButTheEditedItemsOfALongSequence) {
 }
 
 } // namespace
+
+namespace {
+
+// A table large enough to be compared on two threads, with its records' cells numbered.
+Rows LargeRows(int records) {
+    Rows rows{{"A", "B", "C"}};
+    for (int r = 1; r <= records; ++r) {
+        rows.push_back({"a" + std::to_string(r), "b" + std::to_string(r), "c" + std::to_string(r)});
+    }
+    return rows;
+}
+
+TEST(TableCompare, ComparingWithABaseComparesEachSideAsAlone) {
+    const Rows baseRows = LargeRows(5000);
+    Rows mineRows = baseRows;
+    mineRows[10][1] = "M";
+    mineRows.erase(mineRows.begin() + 4000);
+    Rows theirsRows = baseRows;
+    theirsRows[20][2] = "T";
+    theirsRows.push_back({"n", "n", "n"});
+    Rows swappedRows = theirsRows;
+    for (auto& row : swappedRows) {
+        std::swap(row[0], row[1]);
+    }
+    const TStringGrid base = TableOf(baseRows);
+    const TStringGrid mine = TableOf(mineRows);
+    // THEIRS with the fields of BASE in order, and with two of them swapped: BASE hashed once
+    // for both sides, and once for each.
+    for (const Rows* theirsVariant : {&theirsRows, &swappedRows}) {
+        const TStringGrid theirs = TableOf(*theirsVariant);
+        const auto [toMine, toTheirs] = CompareWithBase(base, mine, theirs);
+        EXPECT_EQ(Describe(toMine), Describe(CompareTables(base, mine)));
+        EXPECT_EQ(Describe(toTheirs), Describe(CompareTables(base, theirs)));
+        EXPECT_EQ(toTheirs.newRecordOf, CompareTables(base, theirs).newRecordOf);
+    }
+    EXPECT_EQ(Describe(CompareTables(base, mine)), "R10>R10 [2>2] -R4000");
+}
+
+} // namespace
+
+namespace {
+
+// Random tables with repeated records, compared: every record of each side is accounted for
+// once (paired, or removed or added), the pairs keep their order, equal pairs are equal and
+// a changed one lists exactly the cells that differ.
+class CompareAccounts : public testing::TestWithParam<unsigned> {};
+
+TEST_P(CompareAccounts, ForEveryRecordOnce) {
+    std::mt19937 random(GetParam());
+    auto table = [&](int records) {
+        Rows rows{{"A", "B", "C"}};
+        for (int r = 0; r < records; ++r) {
+            rows.push_back({std::to_string(random() % 3), std::to_string(random() % 3),
+                            std::to_string(random() % 4)});
+        }
+        return TableOf(rows);
+    };
+    const TStringGrid oldTable = table(static_cast<int>(random() % 30));
+    const TStringGrid newTable = table(static_cast<int>(random() % 30));
+    const TableComparison comparison = CompareTables(oldTable, newTable);
+
+    std::vector<int> oldSeen(static_cast<std::size_t>(oldTable.RowCount()), 0);
+    std::vector<int> newSeen(static_cast<std::size_t>(newTable.RowCount()), 0);
+    int lastOld = 0;
+    int lastNew = 0;
+    for (int o = 1; o < oldTable.RowCount(); ++o) {
+        const int n = comparison.newRecordOf[static_cast<std::size_t>(o)];
+        if (n == 0) {
+            continue;
+        }
+        ++oldSeen[static_cast<std::size_t>(o)];
+        ++newSeen[static_cast<std::size_t>(n)];
+        EXPECT_EQ(comparison.oldRecordOf[static_cast<std::size_t>(n)], o);
+        EXPECT_GT(o, lastOld);
+        EXPECT_GT(n, lastNew);
+        lastOld = o;
+        lastNew = n;
+    }
+    for (const RecordDifference& record : comparison.records) {
+        if (record.kind == RecordDifference::Kind::Removed) {
+            ++oldSeen[static_cast<std::size_t>(record.oldRecord)];
+        } else if (record.kind == RecordDifference::Kind::Added) {
+            ++newSeen[static_cast<std::size_t>(record.newRecord)];
+        } else {
+            EXPECT_EQ(comparison.newRecordOf[static_cast<std::size_t>(record.oldRecord)],
+                      record.newRecord);
+            std::vector<int> differing;
+            for (int c = 1; c <= 3; ++c) {
+                if (oldTable.Cell(c, record.oldRecord) != newTable.Cell(c, record.newRecord)) {
+                    differing.push_back(c);
+                }
+            }
+            std::vector<int> listed;
+            for (const CellDifference& cell : record.cells) {
+                listed.push_back(cell.newField);
+            }
+            EXPECT_EQ(listed, differing);
+            EXPECT_FALSE(listed.empty());
+        }
+    }
+    for (std::size_t o = 1; o < oldSeen.size(); ++o) {
+        EXPECT_EQ(oldSeen[o], 1) << "old record " << o;
+    }
+    for (std::size_t n = 1; n < newSeen.size(); ++n) {
+        EXPECT_EQ(newSeen[n], 1) << "new record " << n;
+    }
+    // Pairs that are no changed record hold equal records.
+    for (int o = 1; o < oldTable.RowCount(); ++o) {
+        const int n = comparison.newRecordOf[static_cast<std::size_t>(o)];
+        const bool changed =
+            std::any_of(comparison.records.begin(), comparison.records.end(),
+                        [o](const RecordDifference& record) { return record.oldRecord == o; });
+        if (n != 0 && !changed) {
+            for (int c = 1; c <= 3; ++c) {
+                EXPECT_EQ(oldTable.Cell(c, o), newTable.Cell(c, n));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TableCompare, CompareAccounts, testing::Range(1u, 51u),
+                         [](const testing::TestParamInfo<unsigned>& paramInfo) {
+                             return "Seed" + std::to_string(paramInfo.param);
+                         });
+
+} // namespace
