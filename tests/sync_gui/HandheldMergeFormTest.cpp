@@ -164,3 +164,29 @@ TEST_F(HandheldMergeForm, CompareWithMarksTheDifferencesAndF7GoesThroughThem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HandheldMergeForm, MergeHandheldsCopyMergesWithoutInstalling) {
+    ASSERT_TRUE(form->Action("MergeHandheld1")->isEnabled());
+    form->Action("MergeHandheld1")->trigger();
+    EXPECT_TRUE(t.platform.messages.empty());
+    ASSERT_TRUE(form->CompareForm()->Merging());
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "45"}}));
+    EXPECT_FALSE(fs::exists(home.InstallList()));
+
+    // Without a copy of the table's name there is nothing to merge, and it says where it
+    // looked.
+    form->Action("CloseCompare1")->trigger();
+    fs::remove(CopyPath());
+    form->Action("MergeHandheld1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_NE(t.platform.messages[0].text.find("No copy of \"parts\" from the handheld was found "
+                                               "in:\r" +
+                                               home.JPilotFolder() + "/backup"),
+              std::string::npos)
+        << t.platform.messages[0].text;
+    EXPECT_FALSE(form->CompareForm()->isVisible());
+}
+
+} // namespace

@@ -36,6 +36,7 @@
 #include "printing/commands/PrintCommand.h"
 #include "sync/InstallRoutes.h"
 #include "sync/commands/CompareWith.h"
+#include "sync/commands/HandheldQuestion.h"
 #include "sync/commands/Install.h"
 #include "sync/commands/TUserData.h"
 #include "sync/ui/TCompareForm.h"
@@ -235,6 +236,8 @@ void TMainForm::CreateMenus() {
     Install1 = AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
                        &TMainForm::Install1Click);
     Compare1 = AddItem(file, "Compare1", "Compare &with...", {}, false, &TMainForm::Compare1Click);
+    MergeHandheld1 = AddItem(file, "MergeHandheld1", "Merge &Handheld's Copy", {}, false,
+                             &TMainForm::MergeHandheld1Click);
     NextDifference1 = AddItem(file, "NextDifference1", "Next &Difference", QKeySequence(Qt::Key_F7),
                               false, &TMainForm::NextDifference1Click);
     PreviousDifference1 =
@@ -404,7 +407,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
          {Close1,        Save1,      SaveAs1,    Export1,     Print1,        Edit1,
           Properties,    Cut1,       Copy1,      Paste1,      Find1,         Sortnormal,
           SortReverse,   Append_row, Insert_Row, Deleterow1,  Append_Column, Insert_Column,
-          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1, Compare1}) {
+          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1, Compare1,      MergeHandheld1}) {
         action->setEnabled(enabled);
     }
     for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
@@ -669,6 +672,15 @@ void TMainForm::Compare1Click() {
         CompareForm_->ShowComparison(std::move(*other));
     }
     RefreshCompareItems();
+}
+
+void TMainForm::MergeHandheld1Click() {
+    if (!ws_.UserData) {
+        return;
+    }
+    if (const std::optional<HandheldAnswer> copy = FindHandheldCopyToMerge(ws_, *ws_.UserData)) {
+        MergeHandheldChanges(*copy);
+    }
 }
 
 void TMainForm::NextDifference1Click() {

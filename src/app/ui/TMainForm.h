@@ -83,6 +83,7 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void SaveAs1Click();
     void Install1Click();
     void Compare1Click();
+    void MergeHandheld1Click();
     void NextDifference1Click();
     void PreviousDifference1Click();
     void CloseCompare1Click();
@@ -191,8 +192,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
             *Insert_Row = nullptr, *Deleterow1 = nullptr, *Append_Column = nullptr,
             *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
     QAction *Readme1 = nullptr, *About1 = nullptr;
-    QAction *Compare1 = nullptr, *NextDifference1 = nullptr, *PreviousDifference1 = nullptr,
-            *CloseCompare1 = nullptr;
+    QAction *Compare1 = nullptr, *MergeHandheld1 = nullptr, *NextDifference1 = nullptr,
+            *PreviousDifference1 = nullptr, *CloseCompare1 = nullptr;
     TCompareForm* CompareForm_ = nullptr;
     FileDialogState compareDialog_; // the Compare with dialog keeps its folder and file
     // The grid's popup menu.

@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync/commands/HandheldQuestion.h"
 
+#include "dbfile/HandheldCopy.h"
+#include "platform/Ansi.h"
 #include "platform/Texts.h"
 #include "sync/HandheldBackups.h"
 #include "sync/HandheldChanges.h"
 #include "sync/commands/TUserData.h"
 
+#include <unistd.h>
+
 namespace tabrix {
+
+namespace {
+
+std::vector<std::string> BackupFolderPaths(const TUserData& users) {
+    std::vector<std::string> folders;
+    for (const BackupFolder& folder :
+         HandheldBackupFolders(users.Directory(), PilotBackupFromProcess())) {
+        folders.push_back(folder.path);
+    }
+    return folders;
+}
+
+} // namespace
 
 HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users) {
     const HandheldDirectory& directory = users.Directory();
-    std::vector<std::string> folders;
-    for (const BackupFolder& folder : HandheldBackupFolders(directory, PilotBackupFromProcess())) {
-        folders.push_back(folder.path);
-    }
+    const std::vector<std::string> folders = BackupFolderPaths(users);
     HandheldCheck check;
     {
         HourglassScope hourglass(session.platform.cursor);
@@ -42,6 +56,31 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
         answer.basePath = check.changes->basePath;
     } else if (reply != IDNO) {
         answer.choice = HandheldAnswer::Choice::Cancel;
+    }
+    return answer;
+}
+
+std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TUserData& users) {
+    const std::vector<std::string> folders = BackupFolderPaths(users);
+    const std::optional<HandheldCopy> copy =
+        FindNewestDatabaseNamed(folders, session.DB.Name, {session.DB.FileName});
+    if (!copy) {
+        std::string looked;
+        for (const std::string& folder : folders) {
+            looked += "\r" + Utf8ToAnsi(folder);
+        }
+        session.platform.messages.Show("No copy of \"" + session.DB.Name +
+                                           "\" from the handheld was found in:" + looked,
+                                       ApplicationTitle, MB_OK);
+        return std::nullopt;
+    }
+    HandheldAnswer answer{HandheldAnswer::Choice::MergeFirst, copy->path, {}};
+    if (const std::optional<std::string> baseFolder =
+            InstalledBaseFolder(users.Directory().environment)) {
+        const std::string base = InstalledBasePath(*baseFolder, session.DB.Name);
+        if (::access(base.c_str(), F_OK) == 0) {
+            answer.basePath = base;
+        }
     }
     return answer;
 }

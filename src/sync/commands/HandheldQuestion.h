@@ -3,6 +3,7 @@
 
 #include "app/commands/Session.h"
 
+#include <optional>
 #include <string>
 
 namespace tabrix {
@@ -27,5 +28,10 @@ struct HandheldAnswer {
 // changes first, install anyway or cancel, naming how many records changed. A copy that
 // cannot be read is said, with the question whether to install anyway.
 HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users);
+
+// File > Merge Handheld's Copy: the newest copy of the table in the sync tools' backup
+// folders and the base of the last install (empty when there is none), as "Merge first"
+// takes them; nothing, with a message naming the folders looked in, when there is no copy.
+std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TUserData& users);
 
 } // namespace tabrix
