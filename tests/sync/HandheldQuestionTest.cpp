@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/DatabaseEncoder.h"
 #include "editing/commands/EditHistory.h"
+#include "sync/HandheldChanges.h"
 #include "sync/commands/HandheldMerge.h"
 #include "sync/commands/Install.h"
 #include "sync/commands/TUserData.h"
@@ -220,6 +221,43 @@ TEST(HandheldMerge, ASettlementAfterAnotherEditIsAStepOfItsOwn) {
     EXPECT_FALSE(MergeStillApplies(f.t.ws, *merge));
     EXPECT_FALSE(SettleMergeConflict(f.t.ws, *merge, 0, MergeSide::Theirs));
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));
+}
+
+} // namespace
+
+namespace {
+
+// Twelve fields in the base; each side adds five of its own: 22 fields would pass the limit.
+TEST(HandheldMerge, RefusesWhatWouldPassTheTablesLimits) {
+    RoundTripFixture f;
+    auto table = [](int extra, const std::string& prefix) {
+        std::vector<std::string> labels;
+        std::vector<std::string> cells;
+        for (int i = 1; i <= 12 + extra; ++i) {
+            labels.push_back(i <= 12 ? "F" + std::to_string(i) : prefix + std::to_string(i));
+            cells.push_back("x");
+        }
+        return PdbBuilder::Table(labels, {}, {cells}).Name("parts").Build();
+    };
+    fs::create_directories(fs::path(f.BasePath()).parent_path());
+    fs::create_directories(fs::path(f.CopyPath()).parent_path());
+    WriteFileBytes(f.BasePath(), table(0, "B"));
+    WriteFileBytes(f.CopyPath(), table(5, "Handheld "));
+    const std::string mine = f.home.folder.File("tables/mine.pdb");
+    WriteFileBytes(mine, table(5, "Desktop "));
+    std::string problem;
+    std::optional<TableFromFile> mineTable = ReadTableFile(mine, problem);
+    ASSERT_TRUE(mineTable) << problem;
+    f.t.ws.StringGrid = mineTable->grid;
+    f.t.ws.History.Clear();
+    const Rows before = TableCells(f.t.ws);
+
+    EXPECT_FALSE(MergeHandheldCopy(f.t.ws, f.CopyPath(), f.BasePath()));
+    ASSERT_EQ(f.t.platform.messages.size(), 1u);
+    EXPECT_NE(f.t.platform.messages[0].text.find("pass the limit of 20 fields"), std::string::npos)
+        << f.t.platform.messages[0].text;
+    EXPECT_EQ(TableCells(f.t.ws), before);
+    EXPECT_EQ(f.t.ws.History.UndoCount(), 0u);
 }
 
 } // namespace

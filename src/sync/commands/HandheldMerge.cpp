@@ -52,6 +52,25 @@ void CopySettledText(TStringGrid& grid, const MergeResult& result, const MergeCo
     }
 }
 
+// The table the merge shows keeps everything a conflict may still remove; the records or
+// fields that both sides added past the table's limits would break them while it shows, so
+// such a merge is not made here. Nothing is cut silently: the user decides which side's
+// additions go.
+std::optional<std::string> LimitRefusal(const MergeResult& result) {
+    for (const MergeConflict& conflict : result.conflicts) {
+        const bool records = conflict.kind == MergeConflict::Kind::TooManyRecords;
+        if (records || conflict.kind == MergeConflict::Kind::TooManyFields) {
+            const std::string what = records ? "records" : "fields";
+            return "The " + what + " added on the desktop and on the handheld together pass the " +
+                   "limit of " + conflict.baseText + " " + what + " (keeping the desktop's " +
+                   "additions leaves " + conflict.mineText + ", the handheld's " +
+                   conflict.theirsText + ").\rNothing is merged. Remove " + what +
+                   " on one side first, or merge with tabrix merge --prefer mine|theirs.";
+        }
+    }
+    return std::nullopt;
+}
+
 MergeSide Chosen(const MergeConflict& conflict) {
     return conflict.settled.value_or(MergeSide::Mine);
 }
@@ -79,6 +98,13 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
     {
         HourglassScope hourglass(session.platform.cursor);
         merge.result = MergeTables(base->grid, grid, theirs->grid);
+    }
+    if (const std::optional<std::string> refusal = LimitRefusal(merge.result)) {
+        session.platform.messages.Show(*refusal, CaptionInformation, MB_ICONERROR | MB_OK);
+        return std::nullopt;
+    }
+    {
+        HourglassScope hourglass(session.platform.cursor);
         TableContents kept = KeepTable(grid);
         PutTable(grid, KeepTable(merge.result.table));
         session.History.Push(

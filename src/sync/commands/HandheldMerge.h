@@ -27,7 +27,9 @@ struct HandheldMerge {
 // Reads the handheld's copy at `copyPath` and the base at `basePath`, merges the copy's
 // changes since the base into the table and records that as one undo step. The table then
 // holds the desktop's text for each conflict and keeps every record and field a conflict
-// may still remove. Nothing, with the reader's message shown, when a file cannot be read.
+// may still remove. Nothing, with the reader's message shown, when a file cannot be read;
+// nothing, with a message and the table unchanged, when the records or fields both sides
+// added pass the table's limits (a limit the merged table must never break while it shows).
 std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::string& copyPath,
                                                const std::string& basePath);
 
