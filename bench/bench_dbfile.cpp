@@ -43,10 +43,11 @@ struct BenchTable {
 };
 
 void Fill(Workspace& ws, int records, std::size_t cellBytes) {
-    FillBenchTable(ws.StringGrid, records, MaxFields, [cellBytes](std::string& text, int c, int r) {
-        text.assign(cellBytes, static_cast<char>('a' + (r + c) % 26));
-    });
-    ws.DB.Name = "Bench";
+    FillBenchTable(ws.document.Grid(), records, MaxFields,
+                   [cellBytes](std::string& text, int c, int r) {
+                       text.assign(cellBytes, static_cast<char>('a' + (r + c) % 26));
+                   });
+    ws.document.SetName("Bench");
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -137,7 +138,7 @@ void Open(benchmark::State& state, int records, std::size_t cellBytes) {
     for (auto _ : state) {
         OpenDatabase(ws, table.path);
     }
-    if (quiet.messages != 0 || ws.StringGrid.RowCount() != records + 1) {
+    if (quiet.messages != 0 || ws.document.Grid().RowCount() != records + 1) {
         state.SkipWithError("the file did not open");
     }
     SetBytesPerIteration(state, table.size);

@@ -62,7 +62,7 @@ const TStringGrid& FullTable() {
 struct Bench {
     QuietPlatform quiet;
     Workspace ws{quiet.platform};
-    Bench() { ws.StringGrid = FullTable(); }
+    Bench() { ws.document.Grid() = FullTable(); }
 };
 
 // Baseline: every data cell's text copied once.
@@ -83,12 +83,12 @@ BENCHMARK(BM_EditCopyEveryCell)->Unit(benchmark::kMicrosecond);
 
 void BM_EditInsertRowAtTop(benchmark::State& state) {
     Bench b;
-    b.ws.StringGrid.DeleteRow(Records); // room for one more
+    b.ws.document.Grid().DeleteRow(Records); // room for one more
     for (auto _ : state) {
-        b.ws.StringGrid.SetRow(1);
+        b.ws.document.Grid().SetRow(1);
         InsertRow(b.ws);
         state.PauseTiming();
-        b.ws.StringGrid.DeleteRow(1);
+        b.ws.document.Grid().DeleteRow(1);
         state.ResumeTiming();
     }
 }
@@ -97,10 +97,10 @@ BENCHMARK(BM_EditInsertRowAtTop)->Unit(benchmark::kMicrosecond);
 void BM_EditDeleteRowAtTop(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
-        b.ws.StringGrid.SetRow(1);
+        b.ws.document.Grid().SetRow(1);
         DeleteRow(b.ws);
         state.PauseTiming();
-        b.ws.StringGrid.InsertRow(1);
+        b.ws.document.Grid().InsertRow(1);
         state.ResumeTiming();
     }
 }
@@ -108,11 +108,11 @@ BENCHMARK(BM_EditDeleteRowAtTop)->Unit(benchmark::kMicrosecond);
 
 void BM_EditAppendColumn(benchmark::State& state) {
     Bench b;
-    b.ws.StringGrid.SetColCount(Fields); // 19 fields: room for one more
+    b.ws.document.Grid().SetColCount(Fields); // 19 fields: room for one more
     for (auto _ : state) {
         AppendColumn(b.ws);
         state.PauseTiming();
-        b.ws.StringGrid.SetColCount(Fields);
+        b.ws.document.Grid().SetColCount(Fields);
         state.ResumeTiming();
     }
 }
@@ -131,8 +131,8 @@ void BM_EditSortRows(benchmark::State& state) {
     const int col = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        b.ws.StringGrid = FullTable();
-        b.ws.StringGrid.SetCol(col);
+        b.ws.document.Grid() = FullTable();
+        b.ws.document.Grid().SetCol(col);
         state.ResumeTiming();
         SortRows(b.ws, 1);
     }
@@ -200,7 +200,7 @@ void BM_EditFindNotFound(benchmark::State& state) {
     const FindCriteria criteria{"no such text", -1, false};
     for (auto _ : state) {
         b.ws.Find.FindInProgress = false;
-        benchmark::DoNotOptimize(FindNext(b.ws.StringGrid, b.ws.Find, criteria));
+        benchmark::DoNotOptimize(FindNext(b.ws.document.Grid(), b.ws.Find, criteria));
     }
 }
 BENCHMARK(BM_EditFindNotFound)->Unit(benchmark::kMillisecond);

@@ -93,7 +93,7 @@ void BM_ImportDelimitedText(benchmark::State& state) {
     for (auto _ : state) {
         ImportDelimitedText(ws);
     }
-    if (platform.messages != 0 || ws.StringGrid.RowCount() != 50001) {
+    if (platform.messages != 0 || ws.document.Grid().RowCount() != 50001) {
         state.SkipWithError("the import failed");
     }
     SetBytesPerIteration(state, data.bytes.size());
@@ -123,8 +123,8 @@ void BM_ImportPeakMemory(benchmark::State& state) {
             break;
         }
         double table = 0;
-        for (int r = 0; r < ws.StringGrid.RowCount(); ++r) {
-            table += double(ws.StringGrid.RowCells(r).ByteSize() + sizeof(PackedRow));
+        for (int r = 0; r < ws.document.Grid().RowCount(); ++r) {
+            table += double(ws.document.Grid().RowCells(r).ByteSize() + sizeof(PackedRow));
         }
         const double file = double(data.bytes.size());
         const double extra = double(peak - before) * 1024.0;

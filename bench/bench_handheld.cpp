@@ -83,8 +83,8 @@ void BM_MergeHandheldCopy(benchmark::State& state) {
     Workspace session(platform.platform);
     for (auto _ : state) {
         state.PauseTiming();
-        session.StringGrid = files.mine;
-        session.History.Clear();
+        session.document.Grid() = files.mine;
+        session.document.StartAfresh();
         state.ResumeTiming();
         std::optional<HandheldMerge> merge =
             MergeHandheldCopy(session, files.copyPath, files.basePath);

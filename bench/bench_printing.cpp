@@ -84,14 +84,14 @@ void FillLargestTable(TStringGrid& grid) {
 void BM_MeasureEveryCell(benchmark::State& state) {
     QuietPlatform quiet;
     Workspace ws(quiet.platform);
-    FillLargestTable(ws.StringGrid);
+    FillLargestTable(ws.document.Grid());
     FixedMetricPrinter printer;
     for (auto _ : state) {
         std::int64_t total = 0;
         for (int r = 0; r <= MaxRecords; ++r) {
             for (int c = 0; c <= MaxFields; ++c) {
-                total += printer.TextWidth(ws.StringGrid.Cell(c, r));
-                printer.TextOut(0, 0, ws.StringGrid.Cell(c, r));
+                total += printer.TextWidth(ws.document.Grid().Cell(c, r));
+                printer.TextOut(0, 0, ws.document.Grid().Cell(c, r));
             }
         }
         benchmark::DoNotOptimize(total);
@@ -102,7 +102,7 @@ BENCHMARK(BM_MeasureEveryCell)->Unit(benchmark::kMillisecond);
 void BM_PrintLargestTable(benchmark::State& state) {
     QuietPlatform quiet;
     Workspace ws(quiet.platform);
-    FillLargestTable(ws.StringGrid);
+    FillLargestTable(ws.document.Grid());
     FixedMetricPrinter printer;
     AlwaysConfirm dialog;
     quiet.platform.printer = &printer;

@@ -46,8 +46,9 @@ struct Bench {
     QuietPlatform quiet;
     Workspace ws{quiet.platform};
     UndoHistory history;
-    UndoTarget target{ws.StringGrid, ws.DB.Name};
-    Bench() { ws.StringGrid = UndoTable(); }
+    std::string databaseName;
+    UndoTarget target{ws.document.Grid(), databaseName};
+    Bench() { ws.document.Grid() = UndoTable(); }
 };
 
 // The sort as the Tools menu runs it, on column `col` (it returns the order that undoes it).
@@ -56,8 +57,8 @@ void BM_UndoSortOperation(benchmark::State& state) {
     const int col = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        b.ws.StringGrid = UndoTable();
-        b.ws.StringGrid.SetCol(col);
+        b.ws.document.Grid() = UndoTable();
+        b.ws.document.Grid().SetCol(col);
         state.ResumeTiming();
         SortRows(b.ws, 1);
     }
@@ -67,7 +68,7 @@ BENCHMARK(BM_UndoSortOperation)->ArgName("col")->Arg(1)->Arg(2)->Unit(benchmark:
 void BM_UndoSort(benchmark::State& state) {
     Bench b;
     const int col = static_cast<int>(state.range(0));
-    TStringGrid& grid = b.ws.StringGrid;
+    TStringGrid& grid = b.ws.document.Grid();
     std::vector<int> order = SortedRowOrder(grid, col, 1, '.');
     ApplyRowOrder(grid, order);
     b.history.Push(RowOrderStep("Sort normal", std::move(order), {col, 1}, {col, 1}));
@@ -85,8 +86,8 @@ void BM_UndoDeleteColumnOperation(benchmark::State& state) {
     Bench b;
     for (auto _ : state) {
         state.PauseTiming();
-        b.ws.StringGrid = UndoTable();
-        b.ws.StringGrid.SetCol(1);
+        b.ws.document.Grid() = UndoTable();
+        b.ws.document.Grid().SetCol(1);
         state.ResumeTiming();
         DeleteColumn(b.ws);
     }
@@ -95,7 +96,7 @@ BENCHMARK(BM_UndoDeleteColumnOperation)->Unit(benchmark::kMillisecond);
 
 void BM_UndoDeleteColumn(benchmark::State& state) {
     Bench b;
-    TStringGrid& grid = b.ws.StringGrid;
+    TStringGrid& grid = b.ws.document.Grid();
     grid.SetCol(1);
     ColumnCells cells = KeepColumn(grid, 1);
     grid.DeleteColumn(1);
@@ -124,7 +125,7 @@ std::string BlockOf1000Lines() {
 void BM_UndoBlockPaste1000x20(benchmark::State& state) {
     Bench b;
     const std::string text = BlockOf1000Lines();
-    TStringGrid& grid = b.ws.StringGrid;
+    TStringGrid& grid = b.ws.document.Grid();
     for (auto _ : state) {
         state.PauseTiming();
         b.history.Clear();
@@ -145,7 +146,7 @@ BENCHMARK(BM_UndoBlockPaste1000x20)->Unit(benchmark::kMicrosecond);
 void BM_UndoUndoBlockPaste1000x20(benchmark::State& state) {
     Bench b;
     const BlockLines lines = ParseBlockText(BlockOf1000Lines());
-    TStringGrid& grid = b.ws.StringGrid;
+    TStringGrid& grid = b.ws.document.Grid();
     const BlockPastePlan plan = PlanBlockPaste(grid, lines, 1, 20000);
     TableChangeRecorder recorder(grid, 20000, plan.lastRow);
     PasteBlock(grid, lines, 1, 20000, plan);

@@ -10,29 +10,28 @@ constexpr int MaxCurrentColumnWidth = 160;
 }
 
 TimerTick RefreshStatus(Workspace& ws) {
-    TStringGrid& grid = ws.StringGrid;
-    TDB& db = ws.DB;
+    TStringGrid& grid = ws.document.Grid();
+    const Document& document = ws.document;
     TimerTick tick;
     if (grid.ColWidth(grid.Col()) > MaxCurrentColumnWidth) {
         grid.SetColWidth(grid.Col(), MaxCurrentColumnWidth);
     }
-    if (db.Name.empty()) {
+    if (document.Name().empty()) {
         tick.title = "Tabrix-PC ";
         return tick;
     }
-    tick.title = "Tabrix-PC  - " + db.Name;
+    tick.title = "Tabrix-PC  - " + document.Name();
     tick.showsDocument = true;
-    tick.datePanel = ws.platform.locale.FormatShortDate(db.Date);
+    tick.datePanel = ws.platform.locale.FormatShortDate(document.Date());
     // The file name is a path (UTF-8); the panels hold Windows-1252 like every other text.
-    tick.filePanel = Utf8ToAnsi(db.FileName) + " " + (db.Modified ? " +" : "");
+    tick.filePanel = Utf8ToAnsi(document.FileName()) + " " + (document.Modified() ? " +" : "");
     tick.positionPanel = "Row " + std::to_string(grid.Row()) + " of " +
                          std::to_string(grid.RowCount() - 1) + "   Col " +
                          std::to_string(grid.Col()) + " of " + std::to_string(grid.ColCount() - 1);
-    if (grid.Row() != db.LastRow || grid.Col() != db.LastCol) {
-        db.LastRow = grid.Row();
-        db.LastCol = grid.Col();
+    if (grid.Row() != ws.LastRow || grid.Col() != ws.LastCol) {
+        ws.LastRow = grid.Row();
+        ws.LastCol = grid.Col();
         tick.repaintGrid = true;
-        grid.Repaint();
     }
     return tick;
 }

@@ -16,6 +16,9 @@ struct Workspace : Session {
     ~Workspace();
 
     std::unique_ptr<TUserData> UserData;
+    // The current cell the status line showed at its last tick.
+    int LastRow = 0;
+    int LastCol = 0;
 };
 
 } // namespace tabrix

@@ -35,7 +35,6 @@ void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB
     db.FileName = ChangeFileExt(path, ".pdb");
     db.Name = contents.Name;
     db.Date = contents.Date;
-    db.Modified = false;
     if (contents.AppInfo) {
         appInfo = *contents.AppInfo;
     }
@@ -46,6 +45,7 @@ void LoadDatabaseOutline(const DatabaseImage& file, const std::string& path, TDB
 
 void LoadDatabase(const DatabaseImage& file, const std::string& path, TDB& db,
                   AppInfoBlock& appInfo, TStringGrid& grid) {
+    const TableChangeBatch batch(grid); // a new table: told once
     LoadDatabaseOutline(file, path, db, appInfo, grid);
     FillPlacedRows(grid, file.contents, file.bytes);
 }

@@ -203,6 +203,7 @@ void PasteBlock(TStringGrid& grid, const BlockLines& lines, int col, int row,
     if (plan.refused) {
         return;
     }
+    const TableChangeBatch batch(grid); // the block, told once
     if (plan.lastRow >= grid.RowCount()) {
         grid.SetRowCount(plan.lastRow + 1);
     }
@@ -216,6 +217,7 @@ void PasteBlock(TStringGrid& grid, const BlockLines& lines, int col, int row,
 
 void ClearBlock(TStringGrid& grid, const CellBlock& block) {
     const std::vector<std::string_view> empty(static_cast<std::size_t>(block.Width()));
+    const TableChangeBatch batch(grid); // the block, told once
     for (int r = block.top; r <= block.bottom; ++r) {
         WriteRowCells(grid, r, block.left, empty, empty.size());
     }

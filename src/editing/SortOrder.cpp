@@ -37,6 +37,7 @@ std::optional<std::vector<int>> SortedRowOrder(const TStringGrid& grid, int col,
 }
 
 void ApplyRowOrder(TStringGrid& grid, const std::vector<int>& order) {
+    const TableChangeBatch batch(grid); // the rows it moved, told once
     // Follows each cycle of the permutation: every swap puts one record in its place.
     const int count = std::min(static_cast<int>(order.size()), grid.RowCount());
     std::vector<bool> placed(count, false);

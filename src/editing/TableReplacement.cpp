@@ -19,6 +19,8 @@ TableContents KeepTable(const TStringGrid& grid) {
 }
 
 void PutTable(TStringGrid& grid, const TableContents& contents) {
+    // Told to the view once, as a change of the whole table when its shape changed much.
+    TableChangeBatch batch(grid);
     grid.SetColCount(contents.colCount);
     grid.SetRowCount(static_cast<int>(contents.rows.size()));
     for (std::size_t r = 0; r < contents.rows.size(); ++r) {
@@ -27,7 +29,6 @@ void PutTable(TStringGrid& grid, const TableContents& contents) {
     for (std::size_t c = 0; c < contents.widths.size(); ++c) {
         grid.SetColWidth(static_cast<int>(c), contents.widths[c]);
     }
-    grid.Repaint();
 }
 
 namespace {

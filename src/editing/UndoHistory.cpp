@@ -79,7 +79,11 @@ void UndoHistory::Undo(UndoTarget& target) {
         return;
     }
     --position_;
-    steps_[position_].step->Undo(target);
+    {
+        // A step over many rows is told to the view once.
+        const TableChangeBatch batch(target.grid);
+        steps_[position_].step->Undo(target);
+    }
     Recount(steps_[position_]);
     ++revision_;
 }
@@ -88,7 +92,10 @@ void UndoHistory::Redo(UndoTarget& target) {
     if (!CanRedo()) {
         return;
     }
-    steps_[position_].step->Redo(target);
+    {
+        const TableChangeBatch batch(target.grid);
+        steps_[position_].step->Redo(target);
+    }
     Recount(steps_[position_]);
     ++position_;
     ++revision_;

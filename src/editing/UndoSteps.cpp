@@ -303,6 +303,7 @@ std::unique_ptr<UndoStep> TableChangeRecorder::Finish(const TStringGrid& grid, s
 }
 
 void TableChangeRecorder::Revert(TStringGrid& grid) {
+    const TableChangeBatch batch(grid); // the rows it puts back, told once
     if (grid.RowCount() > rowCount_) {
         grid.SetRowCount(rowCount_);
     }

@@ -115,6 +115,7 @@ CutFields LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& 
     const auto rowCount = static_cast<int>(std::clamp<std::int64_t>(check.rows, 2, MaxRecords + 1));
     const auto colCount =
         static_cast<int>(std::clamp<std::int64_t>(check.expected + 2, 2, MaxFields + 1));
+    const TableChangeBatch batch(grid); // a new table: told once
     // Dropping the old rows first spares reshaping each of them to the new column count.
     grid.SetRowCount(0);
     grid.SetColCount(colCount);

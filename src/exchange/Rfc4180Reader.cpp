@@ -71,6 +71,7 @@ class Rfc4180Parser {
             return check;
         }
 
+        const TableChangeBatch batch(table); // a new table: told once
         table.SetRowCount(0);
         table.SetColCount(static_cast<int>(check.fields) + 1);
         table.SetRowCount(static_cast<int>(rows.size()));

@@ -30,6 +30,7 @@ std::string NewDatabaseFileName(std::string_view name) {
 }
 
 void MakeEmptyTable(TStringGrid& grid, int rows, int cols) {
+    const TableChangeBatch batch(grid); // a new table: told once
     grid.SetColCount(cols + 1);
     grid.SetRowCount(rows + 1);
     grid.SetColWidth(0, NumberColumnWidth);

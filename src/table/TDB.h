@@ -23,15 +23,12 @@ inline constexpr int MaxDatabaseNameLength = 31;
 inline constexpr int NumberColumnWidth = 34;
 inline constexpr int NewFieldWidth = 60;
 
-// The document's state beside the grid. One instance lives for the whole run.
+// What a database file says of itself beside its table: its name and date, and the file it
+// was read from or is saved to.
 struct TDB {
     std::string Name;
     std::string FileName;
     TDateTime Date = 0;
-    bool Modified = false;
-    std::int32_t LastRow = 0;
-    std::int32_t LastCol = 0;
-    std::int32_t InstallUser = 0;
 };
 
 } // namespace tabrix

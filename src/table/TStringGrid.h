@@ -2,35 +2,15 @@
 #pragma once
 
 #include "table/PackedRow.h"
+#include "table/TableObserver.h"
 
 #include <cstdint>
-#include <deque>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tabrix {
-
-// One change of the grid's shape, as a view replays it to follow the grid without rebuilding.
-struct GridLayoutChange {
-    enum class Kind {
-        InsertRow,
-        DeleteRow,
-        MoveRow,
-        InsertColumn,
-        DeleteColumn,
-        MoveColumn,
-        RowCount,
-        ColCount
-    };
-    Kind kind = Kind::RowCount;
-    // Insert and Delete: the row or column; Move: from, to; RowCount and ColCount: the
-    // count before and after.
-    int first = 0;
-    int second = 0;
-};
 
 // The table's storage: a grid of byte-string cells with one fixed row (the field names)
 // and one fixed column (the record numbers).
@@ -39,12 +19,24 @@ struct GridLayoutChange {
 // moves one pointer whatever the row holds. The number column is not stored: cell [0, r]
 // of every record row always reads as the record number of r ("0001", "0002", ...), which
 // is what every operation that adds, removes or moves rows leaves behind.
+//
+// The grid tells its observer (the view's model) of each change as it happens: a change of
+// shape before and after it, texts, widths and the cursor after. A change of shape that
+// takes the fixed row or column along is told as a change of the whole table. Operations
+// that change many rows at once run inside a TableChangeBatch, which tells them once.
 class TStringGrid {
   public:
     static constexpr int DefaultColWidth = 64;
     static constexpr int DefaultRowHeight = 20;
 
     TStringGrid();
+    // A copy takes the cells, widths and cursor; the observer stays with its grid, and an
+    // assigned grid tells its observer that the whole table changed.
+    TStringGrid(const TStringGrid& other);
+    TStringGrid(TStringGrid&& other) noexcept;
+    TStringGrid& operator=(const TStringGrid& other);
+    TStringGrid& operator=(TStringGrid&& other) noexcept;
+    ~TStringGrid() = default;
 
     int ColCount() const { return colCount_; }
     int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -86,23 +78,31 @@ class TStringGrid {
     void DeleteColumn(int col);
     void MoveColumn(int from, int to); // as a drag does: name, cells and width
 
-    // Asks the view to redraw everything. Views also watch `Revision()`.
-    void Repaint() { ++paintRevision_; }
     // Changes whenever the grid's contents, shape, widths or cursor change.
     std::uint64_t Revision() const { return revision_; }
-    std::uint64_t PaintRevision() const { return paintRevision_; }
-    // Changes whenever the number of rows or columns changes, or rows or columns move.
-    std::uint64_t LayoutRevision() const { return layoutRevision_; }
-    // The changes that took the layout from `revision` to LayoutRevision(), oldest first;
-    // nothing when they are no longer all kept (only the last few are).
-    std::optional<std::vector<GridLayoutChange>> LayoutChangesSince(std::uint64_t revision) const;
+
+    // The one observer told of every change (nullptr: nobody). It must stay alive while set.
+    void SetObserver(TableObserver* observer) { observer_ = observer; }
+    TableObserver* Observer() const { return observer_; }
 
   private:
-    static constexpr std::size_t KeptLayoutChanges = 64;
+    friend class TableChangeBatch;
+
+    enum class Shape { InsertRows, RemoveRows, MoveRow, InsertColumns, RemoveColumns, MoveColumn };
+    // Tells the observer what is about to change; the matching ShapeChanged tells that it
+    // has.
+    void ShapeAboutToChange(Shape shape, int first, int last);
+    void ShapeChanged(Shape shape);
+    void CellsChanged(TableRange range);
+    void WidthsChanged();
+    void CursorChanged(int colBefore, int rowBefore);
+    void WholeTableAboutToChange();
+    void WholeTableChanged();
+    void BeginBatch();
+    void EndBatch();
 
     void ClampCursor();
     void Touch() { ++revision_; }
-    void TouchLayout(GridLayoutChange change);
 
     std::vector<PackedRow> rows_;
     std::vector<int> colWidths_;
@@ -110,9 +110,37 @@ class TStringGrid {
     int col_ = 1;
     int row_ = 1;
     std::uint64_t revision_ = 0;
-    std::uint64_t paintRevision_ = 0;
-    std::uint64_t layoutRevision_ = 0;
-    std::deque<GridLayoutChange> recentLayoutChanges_; // the last ones, the newest at the back
+
+    TableObserver* observer_ = nullptr;
+    // How the change of shape under way was told.
+    enum class Told { Nothing, Shape, WholeTable };
+    Told told_ = Told::Nothing;
+    // What a batch holds back until it ends.
+    struct Batch {
+        int depth = 0;
+        int shapesTold = 0;      // changes of shape told one by one so far
+        bool wholeTable = false; // told as a change of the whole table
+        bool cells = false;
+        TableRange range;
+        bool widths = false;
+        bool cursor = false;
+    };
+    Batch batch_;
+};
+
+// Holds back what the grid tells its observer while it lives, so that an operation over many
+// rows (a sort, a load, the undo of a large step) is told once: the texts it changed as one
+// range, and its changes of shape one by one while they are few, as a change of the whole
+// table once they are many.
+class TableChangeBatch {
+  public:
+    explicit TableChangeBatch(TStringGrid& grid) : grid_(grid) { grid_.BeginBatch(); }
+    ~TableChangeBatch() { grid_.EndBatch(); }
+    TableChangeBatch(const TableChangeBatch&) = delete;
+    TableChangeBatch& operator=(const TableChangeBatch&) = delete;
+
+  private:
+    TStringGrid& grid_;
 };
 
 // Record number r as the number column shows it: at least four digits ("0001", "10000").

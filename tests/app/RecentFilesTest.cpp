@@ -75,14 +75,15 @@ TEST(RecentFiles, ReopeningAnEntryKeepsTheOrder) {
     TempFolder folder;
     FillTable(t.ws, {{"Name"}, {"Ann"}});
     const std::string third = folder.File("third.pdb");
-    WriteFileBytes(third, EncodeDatabase(t.ws.StringGrid, "Third", 36526, t.ws.AppInfo));
+    WriteFileBytes(third,
+                   EncodeDatabase(t.ws.document.Grid(), "Third", 36526, t.ws.document.AppInfo()));
     const Files list{folder.File("one.pdb"), folder.File("two.pdb"), third, folder.File("gone.pdb"),
                      ""};
     t.ws.RecentFiles.Files = list;
 
     OpenDatabase(t.ws, list[2]); // F3
     EXPECT_TRUE(t.ws.DocumentOpen);
-    EXPECT_EQ(t.ws.DB.Name, "Third");
+    EXPECT_EQ(t.ws.document.Name(), "Third");
     OpenDatabase(t.ws, list[3]); // F4: the file no longer exists
     EXPECT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.ws.RecentFiles.Files, list);

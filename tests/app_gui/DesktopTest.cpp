@@ -55,7 +55,7 @@ struct Outcome {
 
 Outcome OutcomeOf(const Session& s) {
     return {s.t.platform.MessageTexts(), s.t.ws.RecentFiles.Files, s.t.ws.DocumentOpen,
-            s.t.ws.DB.Name, TableCells(s.t.ws)};
+            s.t.ws.document.Name(), TableCells(s.t.ws)};
 }
 
 class DesktopTest : public ::testing::Test {
@@ -72,9 +72,13 @@ class DesktopTest : public ::testing::Test {
     std::unique_ptr<Session> SessionWithTable(bool modified) {
         auto s = std::make_unique<Session>(config);
         FillTable(s->t.ws, {{"Old"}, {"kept"}});
-        s->t.ws.DB.Name = "Old";
+        s->t.ws.document.SetName("Old");
         s->t.ws.DocumentOpen = true;
-        s->t.ws.DB.Modified = modified;
+        if (modified) {
+            s->t.ws.document.MarkUnsaved();
+        } else {
+            s->t.ws.document.MarkSaved();
+        }
         s->t.ws.RecentFiles.Files[0] = "/earlier.pdb";
         return s;
     }
@@ -116,8 +120,8 @@ TEST_F(DesktopTest, AFileByPathOpensExactlyAsFileOpenWithThatPath) {
     // The first case, spelled out.
     auto s = SessionWithTable(false);
     s->form->OpenFileByPath(QString::fromStdString(Database()));
-    EXPECT_EQ(s->t.ws.DB.Name, "Parts");
-    EXPECT_EQ(s->t.ws.StringGrid.Cell(1, 2), "Nut");
+    EXPECT_EQ(s->t.ws.document.Name(), "Parts");
+    EXPECT_EQ(s->t.ws.document.Grid().Cell(1, 2), "Nut");
     EXPECT_EQ(s->t.ws.RecentFiles.Files[0], Database());
     EXPECT_TRUE(s->form->Action("F1")->isVisible());
     EXPECT_EQ(s->form->StringGrid()->model()->rowCount(), 2);
@@ -135,7 +139,7 @@ TEST_F(DesktopTest, ADroppedFileOpensAfterTheUnsavedChangesQuestion) {
     QApplication::sendEvent(s->form.get(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     s->t.platform.answers = {IDYES};
-    EXPECT_TRUE(QTest::qWaitFor([&] { return s->t.ws.DB.Name == "Parts"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->t.ws.document.Name() == "Parts"; }, 5000));
     ASSERT_EQ(s->t.platform.messages.size(), 1u);
     EXPECT_EQ(s->t.platform.messages[0].caption, "Information");
     EXPECT_EQ(s->t.ws.RecentFiles.Files[0], Database());
@@ -251,9 +255,8 @@ TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
         s->form->resize(562, 395);
         s->form->OpenFileByPath(QString::fromStdString(Database()));
         ASSERT_TRUE(s->t.ws.DocumentOpen);
-        s->t.ws.StringGrid.SetCol(1);
-        s->t.ws.StringGrid.SetRow(1);
-        s->form->StringGrid()->SyncFromGrid();
+        s->t.ws.document.Grid().SetCol(1);
+        s->t.ws.document.Grid().SetRow(1);
         QApplication::processEvents();
         StringGridView* grid = s->form->StringGrid();
         const QPalette dark = DarkPalette();

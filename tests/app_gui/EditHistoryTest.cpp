@@ -61,7 +61,7 @@ class EditHistoryTest : public ::testing::Test {
             dialog->B_NewDatabase->click();
         });
         form->Action("New1")->trigger();
-        TStringGrid& grid = t.ws.StringGrid;
+        TStringGrid& grid = t.ws.document.Grid();
         for (int r = 1; r <= std::min(grid.RowCount() - 1, 4); ++r) {
             for (int c = 1; c <= 3; ++c) {
                 // Column 2 is out of order, so that both sorts change the table.
@@ -80,7 +80,7 @@ class EditHistoryTest : public ::testing::Test {
     void Save() {
         t.platform.dialogAnswers = {{config.File("sales.pdb")}};
         form->Action("SaveAs1")->trigger();
-        ASSERT_FALSE(t.ws.DB.Modified);
+        ASSERT_FALSE(t.ws.document.Modified());
     }
 
   public:
@@ -89,8 +89,7 @@ class EditHistoryTest : public ::testing::Test {
     // Selects the data cells [left ... right, top ... bottom] as a drag of the mouse does. The
     // cursor stays where it is when it lies inside, and goes to the top left cell otherwise.
     void SelectBlock(int left, int top, int right, int bottom) {
-        grid_()->SyncFromGrid();
-        const TStringGrid& grid = t.ws.StringGrid;
+        const TStringGrid& grid = t.ws.document.Grid();
         const bool inside =
             grid.Col() >= left && grid.Col() <= right && grid.Row() >= top && grid.Row() <= bottom;
         QAbstractItemModel* model = grid_()->model();
@@ -124,7 +123,7 @@ class EditHistoryTest : public ::testing::Test {
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
-    TableSnapshot Snap() const { return Snapshot(t.ws.StringGrid, t.ws.DB.Name); }
+    TableSnapshot Snap() const { return Snapshot(t.ws.document.Grid(), t.ws.document.Name()); }
     bool Enabled(const char* name) const { return form->Action(name)->isEnabled(); }
     QString Text(const char* name) const { return form->Action(name)->text(); }
 
@@ -229,24 +228,24 @@ TEST_F(EditHistoryTest, EveryChangeIsUndoneAndRedoneExactly) {
         // A sort and a column width leave the flag alone; every other change sets it.
         const bool marks =
             !std::string(c.step).starts_with("Sort") && std::string(c.step) != "Column Width";
-        EXPECT_EQ(t.ws.DB.Modified, marks) << c.step;
+        EXPECT_EQ(t.ws.document.Modified(), marks) << c.step;
         EXPECT_EQ(Text("Undo1"), QString("&Undo ") + c.step);
         EXPECT_TRUE(form->Button("B_Undo")->isEnabled()) << c.step;
         EXPECT_FALSE(Enabled("Redo1")) << c.step;
         for (int round = 0; round < 2; ++round) {
             Key(Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(Snap(), before) << c.step << ", undo " << round;
-            EXPECT_FALSE(t.ws.DB.Modified) << c.step; // back at the saved state
+            EXPECT_FALSE(t.ws.document.Modified()) << c.step; // back at the saved state
             EXPECT_EQ(Text("Redo1"), QString("&Redo ") + c.step);
             EXPECT_FALSE(Enabled("Undo1")) << c.step;
             Key(round == 0 ? Qt::Key_Y : Qt::Key_Z,
                 round == 0 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
             EXPECT_EQ(Snap(), after) << c.step << ", redo " << round;
-            EXPECT_EQ(t.ws.DB.Modified, marks) << c.step << ", redo " << round;
+            EXPECT_EQ(t.ws.document.Modified(), marks) << c.step << ", redo " << round;
         }
         // The view shows the table it holds.
-        EXPECT_EQ(grid_()->model()->rowCount(), t.ws.StringGrid.RowCount() - 1) << c.step;
-        EXPECT_EQ(grid_()->model()->columnCount(), t.ws.StringGrid.ColCount() - 1) << c.step;
+        EXPECT_EQ(grid_()->model()->rowCount(), t.ws.document.Grid().RowCount() - 1) << c.step;
+        EXPECT_EQ(grid_()->model()->columnCount(), t.ws.document.Grid().ColCount() - 1) << c.step;
     }
 }
 
@@ -260,18 +259,18 @@ TEST_F(EditHistoryTest, ModifiedFollowsTheHistoryThroughSaveUndoAndRedo) {
     form->Action("Undo1")->trigger();
     EXPECT_EQ(t.platform.hourglassChanges, hourglassChanges + 2); // on and off again
     EXPECT_FALSE(t.platform.hourglass);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     form->Action("Undo1")->trigger();
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     form->Action("Redo1")->trigger();
     form->Action("Redo1")->trigger();
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_FALSE(Enabled("Redo1"));
     // Undone past the save and changed otherwise: the saved state cannot come back.
     form->Action("Undo1")->trigger();
     form->Action("Insert_Row")->trigger();
     form->Action("Undo1")->trigger();
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     // Open, New and Import start afresh.
     form->Action("Close1")->trigger();
     t.platform.dialogAnswers = {{config.File("sales.pdb")}};
@@ -280,7 +279,7 @@ TEST_F(EditHistoryTest, ModifiedFollowsTheHistoryThroughSaveUndoAndRedo) {
     EXPECT_FALSE(Enabled("Undo1"));
     EXPECT_FALSE(Enabled("Redo1"));
     EXPECT_FALSE(form->Button("B_Undo")->isEnabled());
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 7);
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 7);
 }
 
 TEST_F(EditHistoryTest, ABlockIsCopiedAndPastedAsTabSeparatedLines) {
@@ -288,7 +287,7 @@ TEST_F(EditHistoryTest, ABlockIsCopiedAndPastedAsTabSeparatedLines) {
     SelectBlock(1, 2, 3, 3);
     Key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(t.platform.clipboardText, "a2\tb1\tc2\na3\tb4\tc3");
-    EXPECT_FALSE(t.ws.DB.Modified); // the command key is not typed
+    EXPECT_FALSE(t.ws.document.Modified()); // the command key is not typed
     SelectBlock(2, 4, 2, 4);
     Key(Qt::Key_V, Qt::ControlModifier);
     // The block fills from the cursor; the third field of each line has no room: refused.
@@ -297,58 +296,58 @@ TEST_F(EditHistoryTest, ABlockIsCopiedAndPastedAsTabSeparatedLines) {
               "The text has 3 fields, but from the current field on the table has only 2: 1 "
               "field would be lost. Nothing was pasted.");
     EXPECT_EQ(t.platform.messages[0].caption, "Information");
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_FALSE(Enabled("Undo1"));
     // Ragged lines with tabs at their ends, and records appended at the end.
     t.platform.clipboardText = "x\t\ny\tz\t\n\t\nw\r\n";
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 8);
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 8);
     const std::vector<std::vector<std::string>> expected = {
         {"a4", "x", ""}, {"", "y", "z"}, {"", "", ""}, {"", "w", ""}};
     for (int r = 4; r <= 7; ++r) {
         for (int c = 1; c <= 3; ++c) {
-            EXPECT_EQ(t.ws.StringGrid.Cell(c, r), expected[r - 4][c - 1]) << c << "," << r;
+            EXPECT_EQ(t.ws.document.Grid().Cell(c, r), expected[r - 4][c - 1]) << c << "," << r;
         }
     }
     EXPECT_EQ(Text("Undo1"), "&Undo Paste");
     // A single cell holding a line break, copied and pasted, stays one cell.
-    t.ws.StringGrid.SetCell(1, 1, "two\r\nlines");
+    t.ws.document.Grid().SetCell(1, 1, "two\r\nlines");
     SelectBlock(1, 1, 1, 1);
     form->Action("CopyBlock1")->trigger();
     SelectBlock(3, 1, 3, 1);
     form->Action("PasteBlock1")->trigger();
-    EXPECT_EQ(t.ws.StringGrid.Cell(3, 1), "two\r\nlines");
-    EXPECT_EQ(t.ws.StringGrid.Cell(3, 2), "c2");
+    EXPECT_EQ(t.ws.document.Grid().Cell(3, 1), "two\r\nlines");
+    EXPECT_EQ(t.ws.document.Grid().Cell(3, 2), "c2");
 }
 
 TEST_F(EditHistoryTest, PastingPastTheLastRecordIsRefused) {
     NewFilledTable("50000");
-    t.ws.StringGrid.SetRow(49999);
+    t.ws.document.Grid().SetRow(49999);
     t.platform.clipboardText = "1\n2\n3";
     form->Action("PasteBlock1")->trigger();
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text,
               "The text has 3 lines, but from the current record on only 2 records fit (at most "
               "50000): 1 line would be lost. Nothing was pasted.");
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 49999), "");
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 49999), "");
+    EXPECT_FALSE(t.ws.document.Modified());
 }
 
 TEST_F(EditHistoryTest, EscEndsAnEditInPlaceWithTheOldTextAndNoStep) {
     NewFilledTable();
     Type("new");
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "new");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "new");
     QTest::keyClick(Editor(), Qt::Key_Escape);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "b4");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "b4");
     EXPECT_EQ(grid_()->model()->index(2, 1).data().toString(), "b4");
     EXPECT_FALSE(Enabled("Undo1"));
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     // A kept edit is one step from its first key to leaving the cell.
     Type("abc");
     QTest::keyClick(Editor(), Qt::Key_Tab);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "abc");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "abc");
     form->Action("Undo1")->trigger();
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "b4");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "b4");
     EXPECT_FALSE(Enabled("Undo1"));
 }
 
@@ -360,7 +359,7 @@ TEST_F(EditHistoryTest, ACommandRunWhileTypingRecordsTheTypingFirst) {
     form->Action("Undo1")->trigger();
     EXPECT_EQ(Text("Undo1"), "&Undo Typing");
     form->Action("Undo1")->trigger();
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 3), "b4");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "b4");
 }
 
 TEST_F(EditHistoryTest, KeysThatAreCommandsAreNotTyped) {
@@ -369,13 +368,13 @@ TEST_F(EditHistoryTest, KeysThatAreCommandsAreNotTyped) {
     Key(Qt::Key_Z, Qt::ControlModifier);
     Key(Qt::Key_Y, Qt::ControlModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(t.platform.clipboardText, "b4");
     // Ctrl+Shift+S is Save as, Ctrl+P Print, Ctrl+Q Exit.
     EXPECT_TRUE(form->Action("SaveAs1")->shortcuts().contains(QKeySequence("Ctrl+Shift+S")));
     EXPECT_TRUE(form->Action("Print1")->shortcuts().contains(QKeySequence("Ctrl+P")));
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
     t.platform.answers = {IDNO};
     Key(Qt::Key_Q, Qt::ControlModifier); // through the unsaved-changes question
     ASSERT_EQ(t.platform.messages.size(), 1u);
@@ -417,7 +416,7 @@ TEST_F(EditHistoryTest, CharactersWindows1252CannotHoldAreReportedBesideTheStatu
     QApplication::sendEvent(Editor(), &arrow);
     EXPECT_EQ(panel(3)->text(), "1 character could not be stored and became ?");
     EXPECT_EQ(t.platform.beeps, 2);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 4), "a?");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 4), "a?");
     Key(Qt::Key_Return);
     QCoreApplication::processEvents();
     form->Action("Append_row")->trigger(); // a command that changes the table
@@ -457,23 +456,23 @@ TEST_F(EditHistoryTest, PasteCellPutsTheWholeClipboardTextIntoTheCurrentCell) {
             NewFilledTable();
             t.platform.messages.clear(); // the unsaved-changes question of the last round
             const TableSnapshot before = Snap();
-            t.ws.StringGrid.SetCol(1);
-            t.ws.StringGrid.SetRow(c.row);
+            t.ws.document.Grid().SetCol(1);
+            t.ws.document.Grid().SetRow(c.row);
             SelectBlock(1, 1, 3, 4); // a block selected changes nothing
             t.platform.clipboardText = c.text;
             way.run(*this);
-            EXPECT_EQ(t.ws.StringGrid.Cell(1, c.row), c.text) << way.name << " " << c.row;
-            EXPECT_EQ(t.ws.StringGrid.RowCount(), 5) << way.name;
+            EXPECT_EQ(t.ws.document.Grid().Cell(1, c.row), c.text) << way.name << " " << c.row;
+            EXPECT_EQ(t.ws.document.Grid().RowCount(), 5) << way.name;
             for (int r = 1; r <= 4; ++r) {
                 for (int col = 1; col <= 3; ++col) {
                     if (r != c.row || col != 1) {
-                        EXPECT_EQ(t.ws.StringGrid.Cell(col, r), before.cells[r][col])
+                        EXPECT_EQ(t.ws.document.Grid().Cell(col, r), before.cells[r][col])
                             << way.name << " [" << col << "," << r << "]";
                     }
                 }
             }
             EXPECT_TRUE(t.platform.messages.empty()) << way.name;
-            EXPECT_TRUE(t.ws.DB.Modified) << way.name;
+            EXPECT_TRUE(t.ws.document.Modified()) << way.name;
             EXPECT_EQ(Text("Undo1"), "&Undo Paste Cell") << way.name;
         }
     }
@@ -485,7 +484,7 @@ TEST_F(EditHistoryTest, CutAndCopyCellTakeTheCurrentCellAloneWhateverIsSelected)
         SelectBlock(1, 2, 3, 4); // the cursor [2, 3] inside
         way.run(*this);
         EXPECT_EQ(t.platform.clipboardText, "b4") << way.name;
-        EXPECT_FALSE(t.ws.DB.Modified) << way.name;
+        EXPECT_FALSE(t.ws.document.Modified()) << way.name;
     }
     for (const CellCommandWay& way : WaysTo(Qt::Key_F8, "Cut1", "Cut2", "B_Cut1")) {
         NewFilledTable();
@@ -505,13 +504,13 @@ TEST_F(EditHistoryTest, CutAndCopyCellTakeTheCurrentCellAloneWhateverIsSelected)
                       QPoint(names->sectionViewportPosition(0) + 5, names->height() / 2));
     const CellBlock column = grid_()->SelectedBlock();
     EXPECT_EQ(column.Height(), 4) << "the click selects the column";
-    const int col = t.ws.StringGrid.Col();
-    const int row = t.ws.StringGrid.Row();
-    const std::string cut(t.ws.StringGrid.Cell(col, row));
+    const int col = t.ws.document.Grid().Col();
+    const int row = t.ws.document.Grid().Row();
+    const std::string cut(t.ws.document.Grid().Cell(col, row));
     Key(Qt::Key_F8);
     EXPECT_EQ(t.platform.clipboardText, cut);
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_EQ(t.ws.StringGrid.Cell(col, r).empty(), r == row) << r;
+        EXPECT_EQ(t.ws.document.Grid().Cell(col, r).empty(), r == row) << r;
     }
 }
 
@@ -540,9 +539,9 @@ TEST_F(EditHistoryTest, BlocksHaveItemsAndKeysOfTheirOwn) {
     SelectBlock(2, 2, 3, 3);
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(t.platform.clipboardText, "b1\tc2\nb4\tc3");
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 2), "");
-    EXPECT_EQ(t.ws.StringGrid.Cell(3, 3), "");
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 2), "a2");
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 2), "");
+    EXPECT_EQ(t.ws.document.Grid().Cell(3, 3), "");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 2), "a2");
     EXPECT_EQ(Text("Undo1"), "&Undo Cut");
     // A click on a record number selects the record: Ctrl+X cuts all of it.
     QHeaderView* numbers = grid_()->verticalHeader();
@@ -551,7 +550,7 @@ TEST_F(EditHistoryTest, BlocksHaveItemsAndKeysOfTheirOwn) {
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(t.platform.clipboardText, "a4\tb2\tc4");
     for (int c = 1; c <= 3; ++c) {
-        EXPECT_EQ(t.ws.StringGrid.Cell(c, 4), "") << c;
+        EXPECT_EQ(t.ws.document.Grid().Cell(c, 4), "") << c;
     }
 }
 
@@ -606,9 +605,8 @@ TEST_F(EditHistoryTest, ADoubleClickOnAnyFixedCellOpensTheCellThatWasCurrent) {
     };
     for (const auto& place : places) {
         NewFilledTable();
-        t.ws.StringGrid.SetCol(1);
-        t.ws.StringGrid.SetRow(3);
-        grid_()->SyncFromGrid();
+        t.ws.document.Grid().SetCol(1);
+        t.ws.document.Grid().SetRow(3);
         QString shownText;
         QString shownName;
         bool shown = false;
@@ -622,9 +620,9 @@ TEST_F(EditHistoryTest, ADoubleClickOnAnyFixedCellOpensTheCellThatWasCurrent) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }, 2000)) << place.where;
         EXPECT_EQ(shownText, "a3") << place.where;
         EXPECT_EQ(shownName, "Field 1") << place.where;
-        EXPECT_EQ(t.ws.StringGrid.Col(), 1) << place.where;
-        EXPECT_EQ(t.ws.StringGrid.Row(), 3) << place.where;
-        EXPECT_FALSE(t.ws.DB.Modified) << place.where;
+        EXPECT_EQ(t.ws.document.Grid().Col(), 1) << place.where;
+        EXPECT_EQ(t.ws.document.Grid().Row(), 3) << place.where;
+        EXPECT_FALSE(t.ws.document.Modified()) << place.where;
     }
 }
 
@@ -658,8 +656,8 @@ TEST_F(EditHistoryTest, TabAndShiftTabCountAsTypedKeysAndMarkTheTableChanged) {
         const TableSnapshot before = Snap();
         c.press(*this);
         QCoreApplication::processEvents();
-        EXPECT_TRUE(t.ws.DB.Modified) << c.keys;
-        EXPECT_EQ(t.ws.StringGrid.Col(), c.col) << c.keys;
+        EXPECT_TRUE(t.ws.document.Modified()) << c.keys;
+        EXPECT_EQ(t.ws.document.Grid().Col(), c.col) << c.keys;
         EXPECT_EQ(Snap().cells, before.cells) << c.keys;
         EXPECT_FALSE(Enabled("Undo1")) << c.keys << ": nothing to undo";
     }
@@ -670,7 +668,7 @@ TEST_F(EditHistoryTest, AnImportThatCutsLongFieldsSaysSoOnTheStatusLine) {
     WriteFileBytes(text, "\"A\",\"B\"\r\n\"1\",\"" + std::string(1500, 'x') + "\"\r\n");
     t.platform.dialogAnswers = {{text, 1}};
     form->Action("Import1")->trigger();
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1).size(), 1000u);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 1).size(), 1000u);
     EXPECT_EQ(form->statusBar()->currentMessage(),
               "1 field was longer than 1000 characters and was cut to 1000 (the first in "
               "record 1, field 2)");

@@ -143,10 +143,10 @@ TEST_F(MainFormTest, WithJPilotsFolderAloneItStartsSilentlyAndInstallListsTheCop
     TestWorkspace other;
     TMainForm jpilotStart(other.ws);
     EXPECT_TRUE(other.platform.messages.empty());
-    EXPECT_TRUE(other.ws.UserData->IsJPilot(other.ws.DB.InstallUser));
+    EXPECT_TRUE(other.ws.UserData->IsJPilot(other.ws.InstallUser));
 
     t.ws.UserData = std::make_unique<TUserData>(t.platform);
-    t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+    t.ws.InstallUser = t.ws.UserData->LastUserIndex();
     CloseDocument(t.ws);
     NewTable("Parts", "2", "2");
     EXPECT_TRUE(Enabled("Install1"));
@@ -216,11 +216,11 @@ TEST_F(MainFormTest, NewOpensTheDocumentWithAnEmptyTable) {
     EXPECT_FALSE(Enabled("Install1"));
     EXPECT_FALSE(Enabled("B_Install1"));
     EXPECT_TRUE(form->StringGrid()->isVisible());
-    EXPECT_EQ(t.ws.StringGrid.ColCount(), 4);
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 5);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "Field 2");
-    EXPECT_EQ(t.ws.DB.FileName, "Sales.pdb");
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().ColCount(), 4);
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 5);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 0), "Field 2");
+    EXPECT_EQ(t.ws.document.FileName(), "Sales.pdb");
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_EQ(form->StringGrid()->model()->rowCount(), 4);
     EXPECT_EQ(form->StringGrid()->model()->columnCount(), 3);
     form->Timer1Timer();
@@ -231,28 +231,28 @@ TEST_F(MainFormTest, TypingIntoACellSetsItAndModified) {
     NewTable();
     form->StringGrid()->setFocus();
     QTest::keyClick(form->StringGrid(), Qt::Key_A); // starts editing in place
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     auto* editor = form->StringGrid()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "bc");
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "abc"); // the cell follows the editor
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "abc"); // the cell follows the editor
     QTest::keyClick(editor, Qt::Key_Tab);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "abc");
-    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "abc");
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
 }
 
 TEST_F(MainFormTest, TypingStopsAtAThousandCharactersWithABeep) {
     NewTable();
-    t.ws.StringGrid.SetCell(1, 1, std::string(1000, 'x'));
-    t.ws.DB.Modified = false;
+    t.ws.document.Grid().SetCell(1, 1, std::string(1000, 'x'));
+    t.ws.document.MarkSaved();
     form->StringGrid()->setFocus();
     QTest::keyClick(form->StringGrid(), Qt::Key_A);
     EXPECT_EQ(t.platform.beeps, 1);
-    EXPECT_FALSE(t.ws.DB.Modified); // the discarded key changes nothing
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), std::string(1000, 'x'));
+    EXPECT_FALSE(t.ws.document.Modified()); // the discarded key changes nothing
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), std::string(1000, 'x'));
     QTest::keyClick(form->StringGrid(), Qt::Key_Backspace); // still works, and counts
-    EXPECT_TRUE(t.ws.DB.Modified);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1).size(), 1000u);
+    EXPECT_TRUE(t.ws.document.Modified());
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1).size(), 1000u);
 }
 
 struct GuardCase {
@@ -265,7 +265,7 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
     const GuardCase cases[] = {{"Close1", IDNO, true}, {"Close1", IDYES, false}};
     for (const GuardCase& c : cases) {
         NewTable();
-        t.ws.DB.Modified = true;
+        t.ws.document.MarkUnsaved();
         t.platform.messages.clear();
         t.platform.answers = {c.answer};
         form->Action(c.command)->trigger();
@@ -278,15 +278,15 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
                   "You have not saved the changes to this file and you will lose the changes "
                   "if you close this file.\rAre sure that you want to close this file?");
         EXPECT_EQ(t.ws.DocumentOpen, c.documentStaysOpen) << c.command << c.answer;
-        EXPECT_EQ(t.ws.DB.Modified, c.documentStaysOpen);
-        EXPECT_EQ(t.ws.DB.Name.empty(), !c.documentStaysOpen);
+        EXPECT_EQ(t.ws.document.Modified(), c.documentStaysOpen);
+        EXPECT_EQ(t.ws.document.Name().empty(), !c.documentStaysOpen);
     }
 }
 
 TEST_F(MainFormTest, SaveOfANewTableAsksBeforeReplacingAFileOfItsName) {
     WriteFileBytes(config.File("u.pdb"), "the table made earlier");
     NewTable("u", "2", "2");
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
     const std::string cwd = std::filesystem::current_path();
     std::filesystem::current_path(config.path());
     form->Action("Save1")->trigger(); // the dialog is cancelled
@@ -294,26 +294,26 @@ TEST_F(MainFormTest, SaveOfANewTableAsksBeforeReplacingAFileOfItsName) {
     ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
     EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, "u.pdb");
     EXPECT_EQ(ReadFileBytes(config.File("u.pdb")), "the table made earlier");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST_F(MainFormTest, NewAsksFirstAndCancelKeepsTheOldTable) {
     NewTable("Old", "2", "2");
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
     t.platform.answers = {IDNO};
     form->Action("New1")->trigger(); // No: the dialog never opens
-    EXPECT_EQ(t.ws.DB.Name, "Old");
+    EXPECT_EQ(t.ws.document.Name(), "Old");
     t.platform.answers = {IDYES};
     WhenModalOpens([](QWidget* modal) { qobject_cast<TDateiForm*>(modal)->B_Cancel->click(); });
     form->Action("New1")->trigger();
-    EXPECT_EQ(t.ws.DB.Name, "Old");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Name(), "Old");
+    EXPECT_TRUE(t.ws.document.Modified());
     EXPECT_EQ(t.platform.messages.size(), 2u);
 }
 
 TEST_F(MainFormTest, ClosingTheWindowHonoursTheGuard) {
     NewTable();
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
     t.platform.answers = {IDNO};
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
@@ -365,8 +365,8 @@ TEST_F(MainFormTest, StatusLineShowsPositionDateAndFile) {
     EXPECT_EQ(panel(0), "Row 1 of 4   Col 1 of 3");
     EXPECT_EQ(panel(1), "2000-01-01");
     EXPECT_EQ(panel(2), "Sales.pdb ");
-    t.ws.DB.Modified = true;
-    t.ws.StringGrid.SetRow(3);
+    t.ws.document.MarkUnsaved();
+    t.ws.document.Grid().SetRow(3);
     form->Timer1Timer();
     EXPECT_EQ(panel(2), "Sales.pdb  +");
     EXPECT_EQ(panel(0), "Row 3 of 4   Col 1 of 3");
@@ -386,10 +386,10 @@ TEST_F(MainFormTest, EditCellDialogWritesNameWidthAndText) {
         dialog->B_Edit_ok->click();
     });
     form->Action("Edit1")->trigger();
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), "Item");
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 46);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "two\r\nlines");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 0), "Item");
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(1), 46);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "two\r\nlines");
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST_F(MainFormTest, EditCellWidthComesBackAndWideColumnsAreCappedByTheView) {
@@ -407,12 +407,12 @@ TEST_F(MainFormTest, EditCellWidthComesBackAndWideColumnsAreCappedByTheView) {
     editWidth("40", &shown);
     editWidth("150", &shown);
     EXPECT_EQ(shown, "40");
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 172);
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(1), 172);
     form->Timer1Timer();
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 160);
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(1), 160);
     editWidth("150", &shown);
     EXPECT_EQ(shown, "139");
-    EXPECT_TRUE(t.ws.DB.Modified); // a new width is a change
+    EXPECT_TRUE(t.ws.document.Modified()); // a new width is a change
 }
 
 TEST_F(MainFormTest, EditCellMarksARenameOrNewWidthAsAChangeButNotAnUntouchedField) {
@@ -424,7 +424,7 @@ TEST_F(MainFormTest, EditCellMarksARenameOrNewWidthAsAChangeButNotAnUntouchedFie
     };
     const Case cases[] = {{"Field 1", "52", false}, {"Item", "52", true}, {"Item", "40", true}};
     for (const Case& c : cases) {
-        t.ws.DB.Modified = false;
+        t.ws.document.MarkSaved();
         WhenModalOpens([&](QWidget* modal) {
             auto* dialog = qobject_cast<TBankForm*>(modal);
             dialog->E_FieldName->setText(c.name);
@@ -432,7 +432,8 @@ TEST_F(MainFormTest, EditCellMarksARenameOrNewWidthAsAChangeButNotAnUntouchedFie
             dialog->B_Edit_ok->click();
         });
         form->Action("Edit1")->trigger();
-        EXPECT_EQ(t.ws.DB.Modified, c.modified) << c.name.toStdString() << c.width.toStdString();
+        EXPECT_EQ(t.ws.document.Modified(), c.modified)
+            << c.name.toStdString() << c.width.toStdString();
     }
 }
 
@@ -448,7 +449,7 @@ TEST_F(MainFormTest, EscInEditCellDoesWhatItsCloseBoxDoes) {
     };
     for (const auto& closer : closers) {
         NewTable();
-        t.ws.StringGrid.SetCell(1, 1, "old");
+        t.ws.document.Grid().SetCell(1, 1, "old");
         t.platform.messages.clear();
         bool stillOpen = false;
         WhenModalOpens([&](QWidget* modal) {
@@ -466,9 +467,9 @@ TEST_F(MainFormTest, EscInEditCellDoesWhatItsCloseBoxDoes) {
         EXPECT_FALSE(bankForm->isVisible()) << closer.how;
         ASSERT_EQ(t.platform.messages.size(), 1u) << closer.how;
         EXPECT_EQ(t.platform.messages[0].text, "The column width must be between 1 and 160.");
-        EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), "Renamed") << closer.how;
-        EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "old") << closer.how;
-        EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 60) << closer.how;
+        EXPECT_EQ(t.ws.document.Grid().Cell(1, 0), "Renamed") << closer.how;
+        EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "old") << closer.how;
+        EXPECT_EQ(t.ws.document.Grid().ColWidth(1), 60) << closer.how;
     }
 }
 
@@ -486,18 +487,18 @@ TEST_F(MainFormTest, CtrlEnterBreaksTheMemoLineAndEnterPressesOk) {
     });
     form->Action("Edit1")->trigger();
     EXPECT_FALSE(bankForm->isVisible());
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "one\r\n\r\ntwo");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "one\r\n\r\ntwo");
 }
 
 TEST_F(MainFormTest, AltLettersAreMenuKeysButOtherCtrlLettersCountAsTyping) {
     NewTable();
     form->StringGrid()->setFocus();
     QTest::keyClick(form->StringGrid(), Qt::Key_Z, Qt::AltModifier);
-    EXPECT_FALSE(t.ws.DB.Modified);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
+    EXPECT_FALSE(t.ws.document.Modified());
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "");
     // Ctrl+E is no command (Ctrl+Q is: Exit).
     QTest::keyClick(form->StringGrid(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST_F(MainFormTest, NewOpenRecentFileAndImportPutTheFocusOnTheFirstCell) {
@@ -527,10 +528,10 @@ TEST_F(MainFormTest, NewOpenRecentFileAndImportPutTheFocusOnTheFirstCell) {
     };
     const char* names[] = {"Open", "recent file", "Import"};
     for (int i = 0; i < 3; ++i) {
-        t.ws.StringGrid.SetCol(2);
-        t.ws.StringGrid.SetRow(3);
+        t.ws.document.Grid().SetCol(2);
+        t.ws.document.Grid().SetRow(3);
         form->Timer1Timer();
-        t.ws.DB.Modified = false;
+        t.ws.document.MarkSaved();
         form->Action("Close1")->trigger();
         ASSERT_FALSE(t.ws.DocumentOpen);
         opens[i]();
@@ -540,7 +541,7 @@ TEST_F(MainFormTest, NewOpenRecentFileAndImportPutTheFocusOnTheFirstCell) {
     // Typed letters reach the cell, not the menus.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_E); // starts editing in place
     QTest::keyClicks(QApplication::focusWidget(), "dit");
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "edit");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "edit");
 }
 
 TEST_F(MainFormTest, LongDatesAndFiveDigitRecordNumbersAreShownWhole) {
@@ -551,55 +552,53 @@ TEST_F(MainFormTest, LongDatesAndFiveDigitRecordNumbersAreShownWhole) {
     EXPECT_EQ(date->text(), "2000. 01. 01. (Saturday, first of January)");
     EXPECT_GE(date->width(), date->sizeHint().width());
     QHeaderView* numbers = form->StringGrid()->verticalHeader();
-    EXPECT_EQ(t.ws.StringGrid.Cell(0, 10000), "10000");
+    EXPECT_EQ(t.ws.document.Grid().Cell(0, 10000), "10000");
     EXPECT_GE(numbers->width(), numbers->fontMetrics().horizontalAdvance("10000") + 4);
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(0), NumberColumnWidth); // the storage keeps its width
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(0), NumberColumnWidth); // the storage keeps its width
 }
 
 TEST_F(MainFormTest, DraggingMovesRowsAndColumnsInTheStorage) {
     NewTable("Drag", "3", "5");
-    t.ws.StringGrid.SetCell(1, 5, "fifth");
-    t.ws.StringGrid.SetCell(3, 1, "third field");
-    form->StringGrid()->SyncFromGrid();
+    t.ws.document.Grid().SetCell(1, 5, "fifth");
+    t.ws.document.Grid().SetCell(3, 1, "third field");
     form->StringGrid()->verticalHeader()->moveSection(4, 1); // row 5 above row 2
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 2), "fifth");
-    EXPECT_EQ(t.ws.StringGrid.Cell(0, 2), "0002");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 2), "fifth");
+    EXPECT_EQ(t.ws.document.Grid().Cell(0, 2), "0002");
+    EXPECT_TRUE(t.ws.document.Modified());
     EXPECT_EQ(form->StringGrid()->verticalHeader()->visualIndex(4), 4); // no order of its own
-    t.ws.StringGrid.SetColWidth(3, 90);
-    form->StringGrid()->SyncFromGrid();
+    t.ws.document.Grid().SetColWidth(3, 90);
     form->StringGrid()->horizontalHeader()->moveSection(2, 0); // field 3 to the front
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), "Field 3");
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "third field");
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), 90);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 0), "Field 3");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "third field");
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(1), 90);
     EXPECT_EQ(form->StringGrid()->horizontalHeader()->sectionSize(0), 90);
 }
 
 TEST_F(MainFormTest, DraggingAColumnBorderChangesOnlyItsWidth) {
     NewTable();
     form->StringGrid()->horizontalHeader()->resizeSection(1, 120);
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 120);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(2), 120);
+    EXPECT_FALSE(t.ws.document.Modified());
 }
 
 TEST_F(MainFormTest, ANewTableSavedClosedAndOpenedAgainIsTheSameTable) {
     NewTable("Round trip", "3", "4");
-    t.ws.StringGrid.SetCell(1, 1, "caf\xE9");
-    t.ws.StringGrid.SetCell(3, 4, "last");
-    t.ws.StringGrid.SetColWidth(2, 46);
+    t.ws.document.Grid().SetCell(1, 1, "caf\xE9");
+    t.ws.document.Grid().SetCell(3, 4, "last");
+    t.ws.document.Grid().SetColWidth(2, 46);
     const auto table = TableCells(t.ws);
     const std::string path = config.File("round.pdb");
     t.platform.dialogAnswers = {{path}};
     form->Action("SaveAs1")->trigger();
-    EXPECT_EQ(t.ws.DB.FileName, path);
+    EXPECT_EQ(t.ws.document.FileName(), path);
     form->Action("Close1")->trigger();
     EXPECT_FALSE(t.ws.DocumentOpen);
     t.platform.dialogAnswers = {{path}};
     form->Action("Open1")->trigger();
     EXPECT_TRUE(t.ws.DocumentOpen);
     EXPECT_EQ(TableCells(t.ws), table);
-    EXPECT_EQ(t.ws.DB.Name, "Round trip");
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 46);
+    EXPECT_EQ(t.ws.document.Name(), "Round trip");
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(2), 46);
     EXPECT_EQ(t.ws.RecentFiles.Files[0], path);
     EXPECT_TRUE(form->Action("F1")->isVisible());
     EXPECT_EQ(form->StringGrid()->model()->rowCount(), 4);
@@ -608,7 +607,7 @@ TEST_F(MainFormTest, ANewTableSavedClosedAndOpenedAgainIsTheSameTable) {
 
 TEST_F(MainFormTest, CloseGivesUpTheRowsAndTheHistoryOfTheDocument) {
     NewTable("Kept", "3", "40");
-    t.ws.StringGrid.SetCell(2, 30, "text");
+    t.ws.document.Grid().SetCell(2, 30, "text");
     const std::string path = config.File("kept.pdb");
     t.platform.dialogAnswers = {{path}};
     form->Action("SaveAs1")->trigger();
@@ -619,27 +618,27 @@ TEST_F(MainFormTest, CloseGivesUpTheRowsAndTheHistoryOfTheDocument) {
     form->Action("Deleterow1")->trigger();
     form->Action("Deleterow1")->trigger();
     form->Action("Undo1")->trigger(); // a step to undo and one to redo
-    ASSERT_EQ(t.ws.History.UndoCount(), 1u);
-    ASSERT_EQ(t.ws.History.RedoCount(), 1u);
+    ASSERT_EQ(t.ws.document.History().UndoCount(), 1u);
+    ASSERT_EQ(t.ws.document.History().RedoCount(), 1u);
 
     form->Action("Close1")->trigger();
     EXPECT_FALSE(t.ws.DocumentOpen);
-    EXPECT_EQ(t.ws.History.UndoCount(), 0u);
-    EXPECT_EQ(t.ws.History.RedoCount(), 0u);
-    EXPECT_EQ(t.ws.History.ByteSize(), 0u);
+    EXPECT_EQ(t.ws.document.History().UndoCount(), 0u);
+    EXPECT_EQ(t.ws.document.History().RedoCount(), 0u);
+    EXPECT_EQ(t.ws.document.History().ByteSize(), 0u);
     const TStringGrid fresh;
-    ASSERT_EQ(t.ws.StringGrid.RowCount(), fresh.RowCount());
-    ASSERT_EQ(t.ws.StringGrid.ColCount(), fresh.ColCount());
-    for (int r = 0; r < t.ws.StringGrid.RowCount(); ++r) {
-        EXPECT_TRUE(t.ws.StringGrid.RowCells(r).Empty()) << "row " << r;
+    ASSERT_EQ(t.ws.document.Grid().RowCount(), fresh.RowCount());
+    ASSERT_EQ(t.ws.document.Grid().ColCount(), fresh.ColCount());
+    for (int r = 0; r < t.ws.document.Grid().RowCount(); ++r) {
+        EXPECT_TRUE(t.ws.document.Grid().RowCells(r).Empty()) << "row " << r;
     }
     EXPECT_EQ(form->StringGrid()->model()->rowCount(), fresh.RowCount() - 1);
 
     t.platform.messages.clear(); // the unsaved-changes question, answered Yes
     t.platform.dialogAnswers = {{path}};
     form->Action("Open1")->trigger(); // and the file opens as before
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 41);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 30), "text");
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 41);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 30), "text");
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
@@ -647,7 +646,7 @@ TEST_F(MainFormTest, InstallIsOfferedWithAHandheldUserAndWritesTheCopy) {
     HandheldDesktop desktop(UsersDatBuilder().Add(472, "Anna", "UserA").Bytes(), "Anna");
     std::filesystem::create_directories(desktop.DesktopPath() + "/UserA");
     t.ws.UserData = std::make_unique<TUserData>(t.platform, desktop.RegistryFile());
-    t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+    t.ws.InstallUser = t.ws.UserData->LastUserIndex();
     NewTable("Parts", "2", "2");
     EXPECT_TRUE(Enabled("Install1"));
     EXPECT_TRUE(Enabled("B_Install1"));
@@ -687,7 +686,7 @@ TEST_F(MainFormTest, ALongSortShowsProgressAndCancelChangesNothing) {
     // Keys that take the partition scheme to its worst case: every middle pivot is the
     // largest key of its part.
     const int n = 3000;
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     grid.SetRowCount(n + 1);
     std::vector<int> at(n + 1), value(n + 1);
     for (int i = 1; i <= n; ++i) {
@@ -703,7 +702,7 @@ TEST_F(MainFormTest, ALongSortShowsProgressAndCancelChangesNothing) {
         grid.SetCell(2, r, "#" + std::to_string(r));
     }
     grid.SetCol(1);
-    t.ws.DB.Modified = false;
+    t.ws.document.MarkSaved();
     auto column = [&](int c) {
         std::vector<std::string> cells;
         for (int r = 1; r <= n; ++r) {
@@ -730,7 +729,7 @@ TEST_F(MainFormTest, ALongSortShowsProgressAndCancelChangesNothing) {
     EXPECT_EQ(progress.Dialog(), nullptr);
     EXPECT_EQ(column(1), keys);
     EXPECT_EQ(column(2), tags);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_FALSE(t.platform.hourglass);
 
     // Left to run, the same sort puts the keys in ascending order.

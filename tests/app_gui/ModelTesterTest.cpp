@@ -58,7 +58,7 @@ class ModelUnderTest {
     void OpenTable() {
         ASSERT_TRUE(CreateNewTable(t.ws, "Model", "6", "3"));
         OpenNewTable(t.ws);
-        TStringGrid& grid = t.ws.StringGrid;
+        TStringGrid& grid = t.ws.document.Grid();
         for (int c = 1; c < grid.ColCount(); ++c) {
             grid.SetCell(c, 0, "F" + std::to_string(c));
             for (int r = 1; r < grid.RowCount(); ++r) {
@@ -67,7 +67,6 @@ class ModelUnderTest {
             }
         }
         grid.SetRow(3);
-        form->StringGrid()->SyncFromGrid();
     }
 
     void Trigger(const char* action) { form->Action(action)->trigger(); }
@@ -121,15 +120,35 @@ const ModelCase ModelCases[] = {
     {"open a larger file",
      [](ModelUnderTest& m) {
          const std::string path = m.config.File("larger.pdb");
-         m.t.ws.StringGrid.SetRowCount(40);
-         m.t.ws.StringGrid.SetColCount(6);
+         m.t.ws.document.Grid().SetRowCount(40);
+         m.t.ws.document.Grid().SetColCount(6);
          ASSERT_TRUE(SaveDatabaseCopy(m.t.ws, path));
-         m.t.ws.StringGrid.SetRowCount(7);
-         m.t.ws.StringGrid.SetColCount(4);
-         m.form->StringGrid()->SyncFromGrid();
+         m.t.ws.document.Grid().SetRowCount(7);
+         m.t.ws.document.Grid().SetColCount(4);
          m.t.platform.dialogAnswers = {{path}};
      },
      [](ModelUnderTest& m) { m.Trigger("Open1"); }},
+    {"paste a block that adds records",
+     [](ModelUnderTest& m) {
+         m.t.ws.document.Grid().SetRow(5);
+         m.t.platform.clipboardText = "p\tq\nr\ns\tt\nu\nv";
+     },
+     [](ModelUnderTest& m) { m.Trigger("PasteBlock1"); }},
+    {"undo a block paste that added records",
+     [](ModelUnderTest& m) {
+         m.t.ws.document.Grid().SetRow(5);
+         m.t.platform.clipboardText = "p\tq\nr\ns\tt\nu\nv";
+         m.Trigger("PasteBlock1");
+     },
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"delete a block",
+     [](ModelUnderTest& m) {
+         StringGridView* grid = m.form->StringGrid();
+         grid->selectionModel()->select(
+             QItemSelection(grid->model()->index(0, 0), grid->model()->index(4, 1)),
+             QItemSelectionModel::Select);
+     },
+     [](ModelUnderTest& m) { emit m.form->StringGrid()->deleteKeyPressed(); }},
     {"close", Nothing, [](ModelUnderTest& m) { m.Trigger("Close1"); }},
     {"close and open again",
      [](ModelUnderTest& m) {
@@ -143,12 +162,9 @@ const ModelCase ModelCases[] = {
      }},
 };
 
-// Inserting and removing rows: the grid changes first and the model reports the change
-// afterwards (FollowLayout), so between beginInsertRows or beginRemoveRows and their end the
-// model already shows the new rows, and the tester rightly complains. They pass once the
-// table announces its changes as they happen; until then they are kept here, disabled, and
-// run with --gtest_also_run_disabled_tests.
-const ModelCase RowCasesReportedAfterTheFact[] = {
+// Inserting and removing rows: the model must tell of them before the grid changes, or the
+// tester sees the new rows between the begin and the end of the insert.
+const ModelCase RowCases[] = {
     {"insert row", Nothing, [](ModelUnderTest& m) { m.Trigger("Insert_Row"); }},
     {"delete row", Nothing, [](ModelUnderTest& m) { m.Trigger("Deleterow1"); }},
     {"undo a row delete", [](ModelUnderTest& m) { m.Trigger("Deleterow1"); },
@@ -168,7 +184,7 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
     m.OpenTable();
     GetParam().prepare(m);
     ASSERT_FALSE(HasFatalFailure());
-    const std::uint64_t before = m.t.ws.StringGrid.Revision();
+    const std::uint64_t before = m.t.ws.document.Grid().Revision();
     std::vector<std::string> said;
     complaints = &said;
     previousHandler = qInstallMessageHandler(GatherComplaints);
@@ -183,9 +199,9 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
     for (const std::string& complaint : said) {
         ADD_FAILURE() << complaint;
     }
-    EXPECT_NE(m.t.ws.StringGrid.Revision(), before) << "the command changed nothing";
+    EXPECT_NE(m.t.ws.document.Grid().Revision(), before) << "the command changed nothing";
 
-    const TStringGrid& grid = m.t.ws.StringGrid;
+    const TStringGrid& grid = m.t.ws.document.Grid();
     const QAbstractItemModel* model = m.form->StringGrid()->model();
     ASSERT_EQ(model->rowCount(), grid.RowCount() - 1);
     ASSERT_EQ(model->columnCount(), grid.ColCount() - 1);
@@ -199,8 +215,7 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, StringGridModelRules, ::testing::ValuesIn(ModelCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
-INSTANTIATE_TEST_SUITE_P(DISABLED_RowsReportedAfterTheFact, StringGridModelRules,
-                         ::testing::ValuesIn(RowCasesReportedAfterTheFact),
+INSTANTIATE_TEST_SUITE_P(Rows, StringGridModelRules, ::testing::ValuesIn(RowCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
 
 } // namespace

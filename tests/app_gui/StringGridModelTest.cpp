@@ -14,8 +14,8 @@
 
 using namespace tabrix;
 
-// The grid view follows changes of the grid's shape row by row and column by column, and
-// shows exactly what the grid holds afterwards.
+// The grid view follows changes of the grid's shape row by row and column by column as the
+// grid tells them, a batch of many at once, and shows exactly what the grid holds afterwards.
 
 namespace {
 
@@ -29,7 +29,7 @@ class StringGridModelTest : public ::testing::Test {
   public:
     StringGridModelTest() {
         TestApplication();
-        TStringGrid& grid = t.ws.StringGrid;
+        TStringGrid& grid = t.ws.document.Grid();
         grid.SetColCount(5);
         grid.SetRowCount(201);
         for (int c = 1; c < grid.ColCount(); ++c) {
@@ -45,7 +45,7 @@ class StringGridModelTest : public ::testing::Test {
 
     // What the view's model reports equals the grid, data cells and field names alike.
     void ExpectViewShowsGrid() {
-        const TStringGrid& grid = t.ws.StringGrid;
+        const TStringGrid& grid = t.ws.document.Grid();
         const QAbstractItemModel* model = view->model();
         ASSERT_EQ(model->rowCount(), grid.RowCount() - 1);
         ASSERT_EQ(model->columnCount(), grid.ColCount() - 1);
@@ -102,36 +102,69 @@ TEST_F(StringGridModelTest, ReportsEachChangeOfShapeWithoutAReset) {
         SCOPED_TRACE(c.name);
         QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
         QSignalSpy reported(view->model(), c.signal);
-        c.change(t.ws.StringGrid);
-        view->SyncFromGrid();
+        c.change(t.ws.document.Grid());
         EXPECT_EQ(resets.count(), 0);
         EXPECT_EQ(reported.count(), 1);
         ExpectViewShowsGrid();
     }
 }
 
-TEST_F(StringGridModelTest, MoreChangesThanTheGridKeepsResetTheView) {
-    TStringGrid& grid = t.ws.StringGrid;
+TEST_F(StringGridModelTest, ABatchOfManyChangesOfShapeResetsTheViewOnce) {
+    TStringGrid& grid = t.ws.document.Grid();
     QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
-    for (int i = 0; i < 100; ++i) {
-        grid.MoveRow(1 + i % 50, 100 - i % 40);
-        grid.InsertRow(3);
+    {
+        const TableChangeBatch batch(grid);
+        for (int i = 0; i < 100; ++i) {
+            grid.MoveRow(1 + i % 50, 100 - i % 40);
+            grid.InsertRow(3);
+        }
+        grid.SetCol(2);
+        grid.SetRow(17);
     }
-    grid.SetCol(2);
-    grid.SetRow(17);
-    view->SyncFromGrid();
     EXPECT_EQ(resets.count(), 1);
     ExpectViewShowsGrid();
 }
 
+TEST_F(StringGridModelTest, ABatchOfFewChangesOfShapeReportsEach) {
+    TStringGrid& grid = t.ws.document.Grid();
+    QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(view->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+    {
+        const TableChangeBatch batch(grid);
+        grid.SetCell(2, 7, "before");
+        grid.InsertRow(3);
+        grid.SetCell(1, 3, "new");
+        grid.SetCell(2, 9, "after");
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(changed.count(), 2); // the text before the insert, and those after it together
+    ExpectViewShowsGrid();
+}
+
+TEST_F(StringGridModelTest, ABatchReportsTheTextsItChangedOnce) {
+    TStringGrid& grid = t.ws.document.Grid();
+    QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(view->model(), &QAbstractItemModel::dataChanged);
+    {
+        const TableChangeBatch batch(grid); // as a sort swaps its rows
+        for (int r = 1; r <= 100; ++r) {
+            grid.SwapRows(r, 201 - r);
+        }
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changed.count(), 1);
+    ExpectViewShowsGrid();
+}
+
 TEST_F(StringGridModelTest, AShapeChangeLeavesOnlyTheCursorsCellSelected) {
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     view->selectionModel()->select(
         QItemSelection(view->model()->index(2, 0), view->model()->index(5, 2)),
         QItemSelectionModel::Select);
     grid.SetRow(3);
     grid.InsertRow(4);
-    view->SyncFromGrid();
     const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front(), view->currentIndex());

@@ -79,8 +79,8 @@ TEST_F(DbFileCommandsTest, CopyWritesTheTableAgain) {
     OpenDatabase(reopened.ws, folder.File("out.pdb"));
     EXPECT_EQ(TableCells(reopened.ws),
               (std::vector<std::vector<std::string>>{{"A", "B"}, {"1", "2"}, {"3", ""}}));
-    EXPECT_EQ(reopened.ws.StringGrid.ColWidth(1), 34);
-    EXPECT_EQ(reopened.ws.AppInfo[0], 'q');
+    EXPECT_EQ(reopened.ws.document.Grid().ColWidth(1), 34);
+    EXPECT_EQ(reopened.ws.document.AppInfo()[0], 'q');
 }
 
 TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {

@@ -30,8 +30,8 @@ void SetEntryOffset(std::string& file, std::size_t entry, std::uint32_t offset) 
 
 std::vector<int> Widths(const Workspace& ws) {
     std::vector<int> widths;
-    for (int c = 0; c < ws.StringGrid.ColCount(); ++c) {
-        widths.push_back(ws.StringGrid.ColWidth(c));
+    for (int c = 0; c < ws.document.Grid().ColCount(); ++c) {
+        widths.push_back(ws.document.Grid().ColWidth(c));
     }
     return widths;
 }
@@ -52,13 +52,13 @@ struct WorkspaceState {
 WorkspaceState Capture(const Workspace& ws) {
     return {TableCells(ws),
             Widths(ws),
-            ws.DB.Name,
-            ws.DB.FileName,
-            ws.DB.Date,
-            ws.DB.Modified,
-            ws.StringGrid.ColCount() - 1,
-            ws.StringGrid.RowCount() - 1,
-            ws.AppInfo,
+            ws.document.Name(),
+            ws.document.FileName(),
+            ws.document.Date(),
+            ws.document.Modified(),
+            ws.document.Grid().ColCount() - 1,
+            ws.document.Grid().RowCount() - 1,
+            ws.document.AppInfo(),
             ws.DocumentOpen};
 }
 
@@ -79,9 +79,9 @@ class OpenDatabaseTest : public ::testing::Test {
 };
 
 TEST_F(OpenDatabaseTest, ReadsTheTableAndSwitchesToTheOpenDocument) {
-    t.ws.StringGrid.SetColCount(9); // a bigger table shown before
-    t.ws.StringGrid.SetRowCount(30);
-    t.ws.StringGrid.SetCell(5, 20, "old");
+    t.ws.document.Grid().SetColCount(9); // a bigger table shown before
+    t.ws.document.Grid().SetRowCount(30);
+    t.ws.document.Grid().SetCell(5, 20, "old");
     Open(Builder::Table({"Name", "Phone"}, {"60", "30"},
                         {{"Ann", "123"}, {"B\xE9la", ""}, {"", "line\r\nbreak"}})
              .Name("Contacts")
@@ -92,16 +92,16 @@ TEST_F(OpenDatabaseTest, ReadsTheTableAndSwitchesToTheOpenDocument) {
     EXPECT_EQ(TableCells(t.ws),
               (Table{{"Name", "Phone"}, {"Ann", "123"}, {"B\xE9la", ""}, {"", "line\r\nbreak"}}));
     EXPECT_EQ(Widths(t.ws), (std::vector<int>{34, 69, 34}));
-    EXPECT_EQ(t.ws.StringGrid.Cell(0, 3), "0003");
-    EXPECT_EQ(t.ws.DB.Name, "Contacts");
-    EXPECT_EQ(t.ws.DB.FileName, folder.File("c.pdb")); // a backup opens as its .pdb
-    EXPECT_EQ(t.ws.StringGrid.ColCount() - 1, 2);
-    EXPECT_EQ(t.ws.StringGrid.RowCount() - 1, 3);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(0, 3), "0003");
+    EXPECT_EQ(t.ws.document.Name(), "Contacts");
+    EXPECT_EQ(t.ws.document.FileName(), folder.File("c.pdb")); // a backup opens as its .pdb
+    EXPECT_EQ(t.ws.document.Grid().ColCount() - 1, 2);
+    EXPECT_EQ(t.ws.document.Grid().RowCount() - 1, 3);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_TRUE(t.ws.DocumentOpen);
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
-    EXPECT_EQ(t.ws.StringGrid.Col(), 1);
-    EXPECT_EQ(t.ws.StringGrid.Row(), 1);
+    EXPECT_EQ(t.ws.document.Grid().Col(), 1);
+    EXPECT_EQ(t.ws.document.Grid().Row(), 1);
     EXPECT_FALSE(t.platform.hourglass);
     EXPECT_EQ(t.platform.hourglassChanges, 2);
     EXPECT_TRUE(t.platform.dialogsShown.empty());
@@ -116,7 +116,7 @@ TEST_F(OpenDatabaseTest, HeaderDateIsSecondsFromOneInTheMorningOfNineteenSeventy
     };
     for (const auto& [seconds, expected] : cases) {
         Open(Builder::Table({"A"}, {}, {{"x"}}).ModificationSeconds(seconds).Build());
-        const DateTimeParts p = DecodeDateTime(t.ws.DB.Date);
+        const DateTimeParts p = DecodeDateTime(t.ws.document.Date());
         EXPECT_EQ((std::array{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond}),
                   (std::array{expected.Year, expected.Month, expected.Day, expected.Hour,
                               expected.Minute, expected.Second, 0}))
@@ -187,8 +187,8 @@ TEST_F(OpenDatabaseTest, ARowIsReadFromAtMostFiftyThousandBytes) {
     const std::string longText(60000, 'L');
     Open(Builder::Table({"A", "B"}, {}, {{longText, "b"}}).Build());
     ASSERT_TRUE(Messages().empty());
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), longText.substr(0, 49999));
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1), "");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), longText.substr(0, 49999));
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 1), "");
 }
 
 TEST_F(OpenDatabaseTest, FieldLengthTextsGiveColumnWidths) {
@@ -210,8 +210,8 @@ TEST_F(OpenDatabaseTest, FieldLengthTextsGiveColumnWidths) {
     for (const auto& [text, width] : cases) {
         Open(Builder::Table({"A", "B"}, {text}, {{"x"}}).Build());
         ASSERT_TRUE(Messages().empty()) << text;
-        EXPECT_EQ(t.ws.StringGrid.ColWidth(1), width) << '"' << text << '"';
-        EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 69) << "no length stored: " << text;
+        EXPECT_EQ(t.ws.document.Grid().ColWidth(1), width) << '"' << text << '"';
+        EXPECT_EQ(t.ws.document.Grid().ColWidth(2), 69) << "no length stored: " << text;
     }
     // Twenty-one entries are read; the last has no field.
     std::vector<std::string> lengths(21, "10");
@@ -221,7 +221,7 @@ TEST_F(OpenDatabaseTest, FieldLengthTextsGiveColumnWidths) {
 
 TEST_F(OpenDatabaseTest, WalkStopsAtTheRecordCountAndAtAnOffsetPastTheEnd) {
     Open(Builder::Table({"A"}, {}, {{"1"}, {"2"}, {"3"}}).RecordCount(3).Build());
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 3);
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 3);
 
     Open(Builder()
              .Record(Builder::Labels, PdbRecord({"A"}))
@@ -229,7 +229,7 @@ TEST_F(OpenDatabaseTest, WalkStopsAtTheRecordCountAndAtAnOffsetPastTheEnd) {
              .Entry(0xFFFFFFFF, Builder::Row)
              .Record(Builder::Row, PdbRecord({"2"}))
              .Build());
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 2);
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 2);
 
     // An entry at exactly the end of the file ends the walk too: row 3 is never read.
     std::string atEnd = Builder::Table({"A"}, {}, {{"1"}, {"2"}, {"3"}}).Build();
@@ -267,9 +267,9 @@ TEST_F(OpenDatabaseTest, HoldsUpToFiftyThousandRecords) {
     }
     Open(builder.Build());
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), MaxRecords + 1);
-    EXPECT_EQ(t.ws.StringGrid.Cell(0, 10000), "10000");
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, MaxRecords), "x");
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), MaxRecords + 1);
+    EXPECT_EQ(t.ws.document.Grid().Cell(0, 10000), "10000");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, MaxRecords), "x");
 
     builder.EntryFor(1, Builder::FilteredRow);
     Open(builder.Build());
@@ -279,11 +279,11 @@ TEST_F(OpenDatabaseTest, HoldsUpToFiftyThousandRecords) {
 TEST_F(OpenDatabaseTest, ApplicationInfoBlockComesFromTheFile) {
     std::string block(426, 'b');
     Open(Builder::Table({"A"}, {}, {{"x"}}).AppInfo(block).Build());
-    EXPECT_EQ(std::string(t.ws.AppInfo.begin(), t.ws.AppInfo.end()), block);
+    EXPECT_EQ(std::string(t.ws.document.AppInfo().begin(), t.ws.document.AppInfo().end()), block);
 
     // Offset 0 means the file has none: the block stays.
     Open(Builder::Table({"A"}, {}, {{"x"}}).AppInfo("").Build());
-    EXPECT_EQ(std::string(t.ws.AppInfo.begin(), t.ws.AppInfo.end()), block);
+    EXPECT_EQ(std::string(t.ws.document.AppInfo().begin(), t.ws.document.AppInfo().end()), block);
 
     // A record header in the reserved part clears bytes 278 on; one before 278 does not.
     struct Case {
@@ -298,7 +298,9 @@ TEST_F(OpenDatabaseTest, ApplicationInfoBlockComesFromTheFile) {
         if (c.cleared) {
             std::fill(expected.begin() + 278, expected.end(), '\0');
         }
-        EXPECT_EQ(std::string(t.ws.AppInfo.begin(), t.ws.AppInfo.end()), expected) << c.at;
+        EXPECT_EQ(std::string(t.ws.document.AppInfo().begin(), t.ws.document.AppInfo().end()),
+                  expected)
+            << c.at;
     }
 
     // A block cut short by the end of the file: the missing bytes read as zero.
@@ -306,7 +308,7 @@ TEST_F(OpenDatabaseTest, ApplicationInfoBlockComesFromTheFile) {
     shortBlock[55] = static_cast<char>(shortBlock.size() - 4);
     shortBlock[54] = static_cast<char>((shortBlock.size() - 4) >> 8);
     Open(shortBlock);
-    EXPECT_EQ(std::string(t.ws.AppInfo.begin(), t.ws.AppInfo.begin() + 5),
+    EXPECT_EQ(std::string(t.ws.document.AppInfo().begin(), t.ws.document.AppInfo().begin() + 5),
               std::string("tail\0", 5));
 }
 
@@ -451,7 +453,7 @@ TEST_F(OpenDatabaseTest, TheMessageKeepsItsTextAndNamesTheFileAndWhyBelow) {
 
 TEST_F(OpenDatabaseTest, CancelOrDeclineChangesNothing) {
     FillTable(t.ws, {{"A"}, {"edited"}});
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
     const WorkspaceState before = Capture(t.ws);
 
     t.platform.answers.push_back(IDNO); // keep the unsaved changes

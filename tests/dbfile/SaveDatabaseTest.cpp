@@ -70,8 +70,8 @@ class SaveDatabaseTest : public ::testing::Test {
 TEST_F(SaveDatabaseTest, WritesTheLayoutByteForByte) {
     // One field "Item" of length 60, one row holding "x", saved at 2000-01-01 00:00:00.
     FillTable(t.ws, {{"Item"}, {"x"}});
-    t.ws.StringGrid.SetColWidth(1, 69);
-    t.ws.DB.Name = "Items";
+    t.ws.document.Grid().SetColWidth(1, 69);
+    t.ws.document.SetName("Items");
     const std::string path = folder.File("items.pdb");
     ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
 
@@ -106,9 +106,9 @@ TEST_F(SaveDatabaseTest, FieldLengthsRecordAlwaysHoldsTwentyEntries) {
             names.push_back("F" + std::to_string(c));
         }
         FillTable(t.ws, {names, std::vector<std::string>(fields, "v")});
-        t.ws.StringGrid.SetColWidth(1, 11); // no length gives 11 pixels: the next one up
+        t.ws.document.Grid().SetColWidth(1, 11); // no length gives 11 pixels: the next one up
         const std::string bytes =
-            EncodeDatabase(t.ws.StringGrid, "n", t.platform.now, t.ws.AppInfo);
+            EncodeDatabase(t.ws.document.Grid(), "n", t.platform.now, t.ws.document.AppInfo());
         const DatabaseImage image = ReadDatabaseBytes(bytes);
         ASSERT_TRUE(image.Ok());
         const DatabaseContents& contents = image.contents;
@@ -123,12 +123,12 @@ TEST_F(SaveDatabaseTest, CutsLongTextsAndNamesEmptyFields) {
     // A NUL cannot be stored: a text ends there, and a name that ends at once is numbered.
     FillTable(t.ws, {{"A", std::string("\0B", 2), ""},
                      {std::string(1500, 'c'), std::string("nul\0cut", 7), ""}});
-    t.ws.DB.Name = std::string(40, 'n');
+    t.ws.document.SetName(std::string(40, 'n'));
     const std::string path = folder.File("cut.pdb");
     ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
-    EXPECT_EQ(t.ws.StringGrid.Cell(3, 0), "Field 3"); // filled in the grid itself
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1).size(), 1500u);
-    EXPECT_EQ(t.ws.DB.Name.size(), 40u);
+    EXPECT_EQ(t.ws.document.Grid().Cell(3, 0), "Field 3"); // filled in the grid itself
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1).size(), 1500u);
+    EXPECT_EQ(t.ws.document.Name().size(), 40u);
 
     const std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(bytes.substr(0, 32), std::string(31, 'n') + '\0');
@@ -145,9 +145,9 @@ TEST_F(SaveDatabaseTest, SavedTablesOpenAsTheSameTable) {
                      {"B\xE9la", "\x81\x8D", std::string(1000, 'z')}});
     const int widths[] = {60, 10, 184};
     for (int c = 1; c <= 3; ++c) {
-        t.ws.StringGrid.SetColWidth(c, widths[c - 1]);
+        t.ws.document.Grid().SetColWidth(c, widths[c - 1]);
     }
-    t.ws.DB.Name = "Round trip";
+    t.ws.document.SetName("Round trip");
     t.platform.now = At(2024, 2, 29, 23, 59, 58, 999);
     const Table table = TableCells(t.ws);
     const std::string path = folder.File("round.pdb");
@@ -157,29 +157,29 @@ TEST_F(SaveDatabaseTest, SavedTablesOpenAsTheSameTable) {
     OpenDatabase(reopened.ws, path);
     EXPECT_TRUE(reopened.platform.messages.empty());
     EXPECT_EQ(TableCells(reopened.ws), table);
-    EXPECT_EQ(reopened.ws.DB.Name, "Round trip");
+    EXPECT_EQ(reopened.ws.document.Name(), "Round trip");
     for (int c = 1; c <= 3; ++c) {
         EXPECT_EQ(
-            reopened.ws.StringGrid.ColWidth(c),
+            reopened.ws.document.Grid().ColWidth(c),
             std::max<std::int64_t>(10, FieldLengthToPixels(PixelsToFieldLength(widths[c - 1]))));
     }
-    const DateTimeParts p = DecodeDateTime(reopened.ws.DB.Date);
+    const DateTimeParts p = DecodeDateTime(reopened.ws.document.Date());
     EXPECT_EQ((std::array{p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond}),
               (std::array{2024, 2, 29, 23, 59, 58, 0})); // to the second
-    EXPECT_EQ(reopened.ws.AppInfo, BuiltInAppInfoBlock());
+    EXPECT_EQ(reopened.ws.document.AppInfo(), BuiltInAppInfoBlock());
 }
 
 TEST_F(SaveDatabaseTest, NewTableSavedAndOpenedIsTheSameTable) {
     ASSERT_TRUE(CreateNewTable(t.ws, "Fresh", "3", "2"));
     OpenNewTable(t.ws);
-    t.ws.StringGrid.SetCell(2, 3, "cell");
+    t.ws.document.Grid().SetCell(2, 3, "cell");
     const std::string path = folder.File("fresh.pdb");
     ASSERT_TRUE(SaveDatabaseCopy(t.ws, path));
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, path);
     EXPECT_EQ(TableCells(reopened.ws), TableCells(t.ws));
-    EXPECT_EQ(reopened.ws.StringGrid.ColWidth(1), 60);
-    EXPECT_EQ(reopened.ws.DB.Name, "Fresh");
+    EXPECT_EQ(reopened.ws.document.Grid().ColWidth(1), 60);
+    EXPECT_EQ(reopened.ws.document.Name(), "Fresh");
 }
 
 TEST_F(SaveDatabaseTest, OpenedFilesAreSavedWithTheirBlockAndOnlyWhatTheReaderTook) {
@@ -196,38 +196,38 @@ TEST_F(SaveDatabaseTest, OpenedFilesAreSavedWithTheirBlockAndOnlyWhatTheReaderTo
     const std::string copy = folder.File("copy.pdb");
     ASSERT_TRUE(SaveDatabaseCopy(t.ws, copy));
     FillTable(t.ws, {{"A"}, {"1"}, {"2"}});
-    t.ws.StringGrid.SetColWidth(1, FieldLengthToPixels(60));
-    EXPECT_EQ(ReadFileBytes(copy),
-              EncodeDatabase(t.ws.StringGrid, "Test", t.platform.now, t.ws.AppInfo));
+    t.ws.document.Grid().SetColWidth(1, FieldLengthToPixels(60));
+    EXPECT_EQ(ReadFileBytes(copy), EncodeDatabase(t.ws.document.Grid(), "Test", t.platform.now,
+                                                  t.ws.document.AppInfo()));
     EXPECT_EQ(ReadFileBytes(copy).substr(128, 426), std::string(426, 'a'));
 }
 
 TEST_F(SaveDatabaseTest, SaveKeepsThePreviousFileAsBackup) {
     FillTable(t.ws, {{"A"}, {"first"}});
-    t.ws.DB.FileName = folder.File("data.csv"); // as an import leaves it
+    t.ws.document.SetFileName(folder.File("data.csv")); // as an import leaves it
     WriteFileBytes(folder.File("data.pdb"), "previous");
     WriteFileBytes(folder.File("data.pd_"), "older");
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
 
     ASSERT_TRUE(SaveDatabase(t.ws));
     EXPECT_TRUE(t.platform.dialogsShown.empty());
-    EXPECT_EQ(t.ws.DB.FileName, folder.File("data.pdb"));
+    EXPECT_EQ(t.ws.document.FileName(), folder.File("data.pdb"));
     EXPECT_EQ(ReadFileBytes(folder.File("data.pd_")), "previous");
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     const std::string first = ReadFileBytes(folder.File("data.pdb"));
 
-    t.ws.StringGrid.SetCell(1, 1, "second");
+    t.ws.document.Grid().SetCell(1, 1, "second");
     ASSERT_TRUE(SaveDatabase(t.ws)); // a second save keeps the first as backup
     EXPECT_EQ(ReadFileBytes(folder.File("data.pd_")), first);
     TestWorkspace reopened;
     OpenDatabase(reopened.ws, folder.File("data.pdb"));
-    EXPECT_EQ(reopened.ws.StringGrid.Cell(1, 1), "second");
+    EXPECT_EQ(reopened.ws.document.Grid().Cell(1, 1), "second");
 }
 
 TEST_F(SaveDatabaseTest, SaveAsAsksAndAlwaysWritesPdb) {
     FillTable(t.ws, {{"A"}, {"v"}});
-    t.ws.DB.FileName = folder.File("old.csv");
-    t.ws.DB.Modified = true;
+    t.ws.document.SetFileName(folder.File("old.csv"));
+    t.ws.document.MarkUnsaved();
     WriteFileBytes(folder.File("report.pdb"), "previous");
     t.platform.dialogAnswers.push_back({folder.File("report.txt")});
 
@@ -241,38 +241,38 @@ TEST_F(SaveDatabaseTest, SaveAsAsksAndAlwaysWritesPdb) {
     EXPECT_EQ(shown.InitialDir, folder.path());
     EXPECT_EQ(shown.FileName, folder.File("old.pdb"));
     EXPECT_EQ(shown.Options, unsigned{ofOverwritePrompt | ofHideReadOnly | ofPathMustExist});
-    EXPECT_EQ(t.ws.DB.FileName, folder.File("report.pdb"));
+    EXPECT_EQ(t.ws.document.FileName(), folder.File("report.pdb"));
     EXPECT_EQ(ReadFileBytes(folder.File("report.pd_")), "previous");
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_FALSE(std::ifstream(folder.File("report.txt")).good());
 }
 
 TEST_F(SaveDatabaseTest, SaveWithoutAFileNameAsksAndCancelChangesNothing) {
     FillTable(t.ws, {{""}, {"v"}});
-    t.ws.DB.Modified = true;
-    const TDateTime date = t.ws.DB.Date;
+    t.ws.document.MarkUnsaved();
+    const TDateTime date = t.ws.document.Date();
     EXPECT_FALSE(SaveDatabase(t.ws));
     EXPECT_FALSE(SaveDatabaseAs(t.ws));
     ASSERT_EQ(t.platform.dialogsShown.size(), 2u);
     EXPECT_EQ(t.platform.dialogsShown[0].state.FileName, ".pdb");
-    EXPECT_EQ(t.ws.DB.FileName, "");
-    EXPECT_EQ(t.ws.DB.Date, date);
-    EXPECT_TRUE(t.ws.DB.Modified);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), ""); // not filled in: nothing was written
+    EXPECT_EQ(t.ws.document.FileName(), "");
+    EXPECT_EQ(t.ws.document.Date(), date);
+    EXPECT_TRUE(t.ws.document.Modified());
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 0), ""); // not filled in: nothing was written
     EXPECT_TRUE(t.platform.messages.empty());
 }
 
 TEST_F(SaveDatabaseTest, ExplicitPathWritesACopyOnly) {
     FillTable(t.ws, {{"A"}, {"v"}});
-    t.ws.DB.FileName = folder.File("own.pdb");
-    t.ws.DB.Modified = true;
+    t.ws.document.SetFileName(folder.File("own.pdb"));
+    t.ws.document.MarkUnsaved();
     WriteFileBytes(folder.File("copy.pdb"), "previous");
     t.platform.now = At(2010, 5, 6, 7, 8, 9);
 
     ASSERT_TRUE(SaveDatabaseCopy(t.ws, folder.File("copy.pdb")));
-    EXPECT_EQ(t.ws.DB.FileName, folder.File("own.pdb"));
-    EXPECT_TRUE(t.ws.DB.Modified); // the document's own file still lacks the edits
-    EXPECT_EQ(t.ws.DB.Date, t.platform.now);
+    EXPECT_EQ(t.ws.document.FileName(), folder.File("own.pdb"));
+    EXPECT_TRUE(t.ws.document.Modified()); // the document's own file still lacks the edits
+    EXPECT_EQ(t.ws.document.Date(), t.platform.now);
     EXPECT_FALSE(std::ifstream(folder.File("copy.pd_")).good());
     EXPECT_FALSE(std::ifstream(folder.File("own.pd_")).good());
     EXPECT_TRUE(t.platform.dialogsShown.empty());
@@ -300,8 +300,8 @@ class FileSizeLimit {
 
 TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndLosesNothing) {
     FillTable(t.ws, {{"A", ""}, {std::string(1000, 'x'), ""}});
-    t.ws.DB.FileName = folder.File("full.pdb");
-    t.ws.DB.Modified = true;
+    t.ws.document.SetFileName(folder.File("full.pdb"));
+    t.ws.document.MarkUnsaved();
     WriteFileBytes(folder.File("full.pdb"), "previous");
     WriteFileBytes(folder.File("full.pd_"), "older");
     // Two failing saves in a row: the second must not take the first one's remains for
@@ -316,14 +316,14 @@ TEST_F(SaveDatabaseTest, AFailedWriteReportsSaveErrorAndLosesNothing) {
     EXPECT_EQ(ReadFileBytes(folder.File("full.pdb")), "previous");
     EXPECT_EQ(ReadFileBytes(folder.File("full.pd_")), "older");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
-    EXPECT_TRUE(t.ws.DB.Modified);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "Field 2");
+    EXPECT_TRUE(t.ws.document.Modified());
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 0), "Field 2");
     EXPECT_FALSE(t.platform.hourglass);
 }
 
 TEST_F(SaveDatabaseTest, ABackupThatCannotBeMadeStopsTheSave) {
     FillTable(t.ws, {{"A"}, {"v"}});
-    t.ws.DB.FileName = folder.File("db.pdb");
+    t.ws.document.SetFileName(folder.File("db.pdb"));
     WriteFileBytes(folder.File("db.pdb"), "previous");
     ASSERT_EQ(::mkdir(folder.File("db.pd_").c_str(), 0755), 0); // a folder of the backup's name
     EXPECT_FALSE(SaveDatabase(t.ws));
@@ -349,7 +349,7 @@ TEST_F(SaveDatabaseTest, TheFirstSaveOfANewTableNeverReplacesAnotherFile) {
     WriteFileBytes("u.pdb", "the table made earlier");
     ASSERT_TRUE(CreateNewTable(t.ws, "u", "2", "1"));
     OpenNewTable(t.ws);
-    t.ws.DB.Modified = true;
+    t.ws.document.MarkUnsaved();
     // The name is taken: Save asks, with that name; cancelled, nothing is written.
     EXPECT_FALSE(SaveDatabase(t.ws));
     ASSERT_EQ(t.platform.dialogsShown.size(), 1u);
@@ -359,7 +359,7 @@ TEST_F(SaveDatabaseTest, TheFirstSaveOfANewTableNeverReplacesAnotherFile) {
     // Another name picked: written there, and later Saves go there without asking.
     t.platform.dialogAnswers.push_back({folder.File("u2.pdb")});
     ASSERT_TRUE(SaveDatabase(t.ws));
-    t.ws.StringGrid.SetCell(1, 1, "edited");
+    t.ws.document.Grid().SetCell(1, 1, "edited");
     ASSERT_TRUE(SaveDatabase(t.ws));
     EXPECT_EQ(t.platform.dialogsShown.size(), 2u);
     EXPECT_TRUE(fs::exists(folder.File("u2.pd_")));
@@ -370,7 +370,7 @@ TEST_F(SaveDatabaseTest, TheFirstSaveOfANewTableNeverReplacesAnotherFile) {
     OpenNewTable(t.ws);
     ASSERT_TRUE(SaveDatabase(t.ws));
     const std::string first = ReadFileBytes("v.pdb");
-    t.ws.StringGrid.SetCell(1, 1, "edited");
+    t.ws.document.Grid().SetCell(1, 1, "edited");
     ASSERT_TRUE(SaveDatabase(t.ws));
     EXPECT_EQ(t.platform.dialogsShown.size(), 2u);
     EXPECT_EQ(ReadFileBytes("v.pd_"), first);
@@ -381,7 +381,7 @@ TEST_F(SaveDatabaseTest, LinksAreWrittenThroughAndSpecialFilesDirectly) {
     TempFolder elsewhere;
     WriteFileBytes(elsewhere.File("real.pdb"), "previous");
     fs::create_symlink(elsewhere.File("real.pdb"), folder.File("link.pdb"));
-    t.ws.DB.FileName = folder.File("link.pdb");
+    t.ws.document.SetFileName(folder.File("link.pdb"));
     ASSERT_TRUE(SaveDatabase(t.ws));
     EXPECT_TRUE(fs::is_symlink(folder.File("link.pdb")));
     EXPECT_EQ(ReadFileBytes(elsewhere.File("real.pd_")), "previous");
@@ -391,7 +391,7 @@ TEST_F(SaveDatabaseTest, LinksAreWrittenThroughAndSpecialFilesDirectly) {
     // A named pipe with no reader: no hang, the save error, and the pipe stays.
     const std::string fifo = folder.File("pipe.pdb");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    t.ws.DB.FileName = fifo;
+    t.ws.document.SetFileName(fifo);
     EXPECT_FALSE(SaveDatabase(t.ws));
     EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
     EXPECT_TRUE(fs::is_fifo(fifo));
@@ -409,13 +409,14 @@ TEST_F(SaveDatabaseTest, LinksAreWrittenThroughAndSpecialFilesDirectly) {
         }
     });
     const WriteOutcome written =
-        SaveDatabaseFile("/dev/fd/" + std::to_string(ends[1]), t.ws.StringGrid, t.ws.DB.Name,
-                         t.ws.DB.Date, t.ws.AppInfo);
+        SaveDatabaseFile("/dev/fd/" + std::to_string(ends[1]), t.ws.document.Grid(),
+                         t.ws.document.Name(), t.ws.document.Date(), t.ws.document.AppInfo());
     ::close(ends[1]);
     reader.join();
     ::close(ends[0]);
     EXPECT_EQ(written, WriteOutcome::Written);
-    EXPECT_EQ(piped, EncodeDatabase(t.ws.StringGrid, t.ws.DB.Name, t.ws.DB.Date, t.ws.AppInfo));
+    EXPECT_EQ(piped, EncodeDatabase(t.ws.document.Grid(), t.ws.document.Name(),
+                                    t.ws.document.Date(), t.ws.document.AppInfo()));
 }
 
 TEST_F(SaveDatabaseTest, DevicesAndFoldersThatRefuseWritingGiveSaveError) {
@@ -428,9 +429,9 @@ TEST_F(SaveDatabaseTest, DevicesAndFoldersThatRefuseWritingGiveSaveError) {
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_FALSE(SaveDatabaseCopy(t.ws, folder.File("missing/x.pdb")));
-    t.ws.DB.FileName = folder.File("missing/y.pdb");
+    t.ws.document.SetFileName(folder.File("missing/y.pdb"));
     EXPECT_FALSE(SaveDatabase(t.ws));
-    EXPECT_EQ(t.ws.DB.FileName, folder.File("missing/y.pdb"));
+    EXPECT_EQ(t.ws.document.FileName(), folder.File("missing/y.pdb"));
     EXPECT_EQ(Messages(), std::vector<std::string>(3, SaveErrorText));
 }
 
@@ -443,7 +444,7 @@ TEST_F(SaveDatabaseTest, AReadOnlyFolderGivesSaveErrorAndKeepsTheFile) {
         GTEST_SKIP() << "cannot make a read-only folder here";
     }
     FillTable(t.ws, {{"A"}, {"v"}});
-    t.ws.DB.FileName = locked + "/db.pdb";
+    t.ws.document.SetFileName(locked + "/db.pdb");
     EXPECT_FALSE(SaveDatabase(t.ws));
     EXPECT_EQ(Messages(), std::vector<std::string>{SaveErrorText});
     EXPECT_EQ(ReadFileBytes(locked + "/db.pdb"), "previous");

@@ -52,12 +52,16 @@ TEST_P(EditCellOk, ChecksNameThenWritesItThenChecksWidth) {
     const OkCase& c = GetParam();
     TestWorkspace t;
     FillTable(t.ws, {{"F"}, {"old"}});
-    t.ws.DB.Modified = c.modifiedBefore;
+    if (c.modifiedBefore) {
+        t.ws.document.MarkUnsaved();
+    } else {
+        t.ws.document.MarkSaved();
+    }
     EXPECT_EQ(ApplyEditCell(t.ws, c.name, c.width, c.text), c.outcome);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 0), c.headerAfter);
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(1), c.widthAfter);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), c.cellAfter);
-    EXPECT_EQ(t.ws.DB.Modified, c.modifiedAfter);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 0), c.headerAfter);
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(1), c.widthAfter);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), c.cellAfter);
+    EXPECT_EQ(t.ws.document.Modified(), c.modifiedAfter);
     if (c.outcome == EditCellOutcome::BadFieldName) {
         EXPECT_EQ(t.platform.messages.at(0).text,
                   "Please use 1 - 20 characters for the field name.");
@@ -76,18 +80,18 @@ INSTANTIATE_TEST_SUITE_P(EditCell, EditCellOk, testing::ValuesIn(OkCases),
 TEST(CellClipboard, CutCopyAndPasteWorkOnTheCurrentCell) {
     TestWorkspace t;
     FillTable(t.ws, {{"F", "G"}, {"one", "two"}});
-    t.ws.StringGrid.SetCol(2);
+    t.ws.document.Grid().SetCol(2);
     CopyCell(t.ws);
     EXPECT_EQ(t.platform.clipboardText, "two");
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     CutCell(t.ws);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 1), "");
-    EXPECT_TRUE(t.ws.DB.Modified);
-    t.ws.DB.Modified = false;
-    t.ws.StringGrid.SetCol(1);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 1), "");
+    EXPECT_TRUE(t.ws.document.Modified());
+    t.ws.document.MarkSaved();
+    t.ws.document.Grid().SetCol(1);
     PasteCell(t.ws);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "two");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "two");
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST(CellClipboard, PasteKeepsLongTextsAndLineBreaksButNoNul) {
@@ -96,14 +100,14 @@ TEST(CellClipboard, PasteKeepsLongTextsAndLineBreaksButNoNul) {
     const std::string longText = std::string(1500, 'a') + "\r\nb";
     t.platform.clipboardText = longText;
     PasteCell(t.ws);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), longText);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), longText);
     t.platform.clipboardText = std::string("a\0b", 3);
     PasteCell(t.ws);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "ab");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "ab");
     t.platform.clipboardText.reset(); // an image: no text at all
     PasteCell(t.ws);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 1), "");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "");
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST(CellTyping, AThousandCharactersStopPrintableKeysOnly) {
@@ -111,11 +115,11 @@ TEST(CellTyping, AThousandCharactersStopPrintableKeysOnly) {
     FillTable(t.ws, {{"F"}, {std::string(1000, 'x')}});
     EXPECT_FALSE(AcceptCellKey(t.ws, U'a'));
     EXPECT_EQ(t.platform.beeps, 1);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     for (char32_t control : {U'\b', U'\r', U'\t', char32_t(27)}) {
         EXPECT_TRUE(AcceptCellKey(t.ws, control));
     }
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     EXPECT_EQ(t.platform.beeps, 1);
     EXPECT_TRUE(AcceptMemoKey(t.ws, 999, U'a'));
     EXPECT_FALSE(AcceptMemoKey(t.ws, 1000, U'\xE9'));

@@ -16,10 +16,10 @@ using Table = std::vector<std::vector<std::string>>;
 void FillSmall(Workspace& ws) {
     FillTable(ws, {{"A", "B", "C"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}, {"a3", "b3", "c3"}});
     for (int c = 1; c <= 3; ++c) {
-        ws.StringGrid.SetColWidth(c, 20 + 10 * c);
+        ws.document.Grid().SetColWidth(c, 20 + 10 * c);
     }
-    ws.StringGrid.SetCol(2);
-    ws.StringGrid.SetRow(2);
+    ws.document.Grid().SetCol(2);
+    ws.document.Grid().SetRow(2);
 }
 
 std::vector<int> Widths(const TStringGrid& grid) {
@@ -71,7 +71,7 @@ class RowColumnDeletion : public testing::TestWithParam<DeletionCase> {};
 TEST_P(RowColumnRefusal, AtTheLimitsChangesNothing) {
     const RefusalCase& c = GetParam();
     TestWorkspace t;
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     grid.SetColCount(c.fields + 1);
     grid.SetRowCount(c.records + 1);
     grid.SetCell(1, 1, "kept");
@@ -84,7 +84,7 @@ TEST_P(RowColumnRefusal, AtTheLimitsChangesNothing) {
     EXPECT_EQ(grid.Revision(), revision);
     EXPECT_EQ(grid.ColCount(), c.fields + 1);
     EXPECT_EQ(grid.RowCount(), c.records + 1);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_EQ(t.platform.hourglassChanges, 0);
 }
 
@@ -113,7 +113,7 @@ TEST_P(RowColumnDeletion, AsksFirstAndNoKeepsEverything) {
     EXPECT_EQ(t.platform.messages[0].caption, "Confirm");
     EXPECT_EQ(t.platform.messages[0].flags, unsigned{MB_ICONQUESTION | MB_YESNO});
     EXPECT_EQ(TableCells(t.ws), before);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_EQ(t.platform.hourglassChanges, 0);
 }
 
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RowColumnOps, AppendRowReachesTheLastRecordNumberAndMovesTheCursorThere) {
     TestWorkspace t;
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     grid.SetColCount(4);
     grid.SetRowCount(50000); // 49999 records
     grid.SetCol(3);
@@ -138,7 +138,7 @@ TEST(RowColumnOps, AppendRowReachesTheLastRecordNumberAndMovesTheCursorThere) {
     for (int c = 1; c < 4; ++c) {
         EXPECT_EQ(grid.Cell(c, 50000), "");
     }
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
     EXPECT_TRUE(t.platform.messages.empty());
 }
@@ -146,13 +146,13 @@ TEST(RowColumnOps, AppendRowReachesTheLastRecordNumberAndMovesTheCursorThere) {
 TEST(RowColumnOps, InsertRowOpensAnEmptyRecordUnderTheCursor) {
     TestWorkspace t;
     FillTable(t.ws, {{"A", "B"}, {"x", "y"}});
-    t.ws.StringGrid.SetCol(2);
+    t.ws.document.Grid().SetCol(2);
     InsertRow(t.ws);
     EXPECT_EQ(TableCells(t.ws), (Table{{"A", "B"}, {"", ""}, {"x", "y"}}));
-    EXPECT_EQ(Numbers(t.ws.StringGrid), (std::vector<std::string>{"0001", "0002"}));
-    EXPECT_EQ(t.ws.StringGrid.Row(), 1);
-    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(Numbers(t.ws.document.Grid()), (std::vector<std::string>{"0001", "0002"}));
+    EXPECT_EQ(t.ws.document.Grid().Row(), 1);
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
 
     TestWorkspace middle;
@@ -163,7 +163,7 @@ TEST(RowColumnOps, InsertRowOpensAnEmptyRecordUnderTheCursor) {
                                             {"", "", ""},
                                             {"a2", "b2", "c2"},
                                             {"a3", "b3", "c3"}}));
-    EXPECT_EQ(Numbers(middle.ws.StringGrid),
+    EXPECT_EQ(Numbers(middle.ws.document.Grid()),
               (std::vector<std::string>{"0001", "0002", "0003", "0004"}));
 }
 
@@ -184,13 +184,13 @@ TEST_P(DeleteRowAt, RemovesOnlyTheCurrentRecord) {
     const DeleteRowCase& c = GetParam();
     TestWorkspace t;
     FillSmall(t.ws);
-    t.ws.StringGrid.SetRow(c.row);
+    t.ws.document.Grid().SetRow(c.row);
     DeleteRow(t.ws);
     EXPECT_EQ(TableCells(t.ws), c.expected);
-    EXPECT_EQ(Numbers(t.ws.StringGrid), (std::vector<std::string>{"0001", "0002"}));
-    EXPECT_EQ(t.ws.StringGrid.Row(), c.rowAfter);
-    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(Numbers(t.ws.document.Grid()), (std::vector<std::string>{"0001", "0002"}));
+    EXPECT_EQ(t.ws.document.Grid().Row(), c.rowAfter);
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
 }
 
@@ -211,10 +211,10 @@ TEST(RowColumnOps, AppendColumnAddsANamedSixtyPixelFieldAndGoesToItsFirstRecord)
                                        {"a1", "b1", "c1", ""},
                                        {"a2", "b2", "c2", ""},
                                        {"a3", "b3", "c3", ""}}));
-    EXPECT_EQ(Widths(t.ws.StringGrid), (std::vector<int>{34, 30, 40, 50, 60}));
-    EXPECT_EQ(t.ws.StringGrid.Col(), 4);
-    EXPECT_EQ(t.ws.StringGrid.Row(), 1);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(Widths(t.ws.document.Grid()), (std::vector<int>{34, 30, 40, 50, 60}));
+    EXPECT_EQ(t.ws.document.Grid().Col(), 4);
+    EXPECT_EQ(t.ws.document.Grid().Row(), 1);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
 }
 
@@ -226,10 +226,10 @@ TEST(RowColumnOps, InsertColumnShiftsNamesCellsAndWidthsRight) {
                                        {"a1", "", "b1", "c1"},
                                        {"a2", "", "b2", "c2"},
                                        {"a3", "", "b3", "c3"}}));
-    EXPECT_EQ(Widths(t.ws.StringGrid), (std::vector<int>{34, 30, 60, 40, 50}));
-    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
-    EXPECT_EQ(t.ws.StringGrid.Row(), 2);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(Widths(t.ws.document.Grid()), (std::vector<int>{34, 30, 60, 40, 50}));
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
 }
 
@@ -251,13 +251,13 @@ TEST_P(DeleteColumnAt, TakesNameCellsAndWidthAlong) {
     const DeleteColumnCase& c = GetParam();
     TestWorkspace t;
     FillSmall(t.ws);
-    t.ws.StringGrid.SetCol(c.col);
+    t.ws.document.Grid().SetCol(c.col);
     DeleteColumn(t.ws);
     EXPECT_EQ(TableCells(t.ws), c.expected);
-    EXPECT_EQ(Widths(t.ws.StringGrid), c.widths);
-    EXPECT_EQ(t.ws.StringGrid.Col(), c.colAfter);
-    EXPECT_EQ(t.ws.StringGrid.Row(), 2);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(Widths(t.ws.document.Grid()), c.widths);
+    EXPECT_EQ(t.ws.document.Grid().Col(), c.colAfter);
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
 }
 
@@ -286,8 +286,8 @@ TEST(RowColumnOps, RenumberRowsResetsTheHourglassEvenWhenTheCallerSetIt) {
     t.platform.SetHourglass(true);
     RenumberRows(t.ws);
     EXPECT_FALSE(t.platform.hourglass);
-    EXPECT_EQ(Numbers(t.ws.StringGrid), (std::vector<std::string>{"0001", "0002", "0003"}));
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(Numbers(t.ws.document.Grid()), (std::vector<std::string>{"0001", "0002", "0003"}));
+    EXPECT_FALSE(t.ws.document.Modified());
 }
 
 namespace {
@@ -308,7 +308,7 @@ TEST_P(RowDrag, MovesTheRecordAndTheCursorFollowsItsRecord) {
     FillTable(
         t.ws,
         {{"F", "G"}, {"r1", "1"}, {"r2", "2"}, {"r3", "3"}, {"r4", "4"}, {"r5", "5"}, {"r6", "6"}});
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     grid.SetRow(c.cursor);
     grid.SetCol(2);
     const std::string cursorRecord(grid.Cell(1, c.cursor));
@@ -321,7 +321,7 @@ TEST_P(RowDrag, MovesTheRecordAndTheCursorFollowsItsRecord) {
     EXPECT_EQ(Numbers(grid),
               (std::vector<std::string>{"0001", "0002", "0003", "0004", "0005", "0006"}));
     EXPECT_EQ(grid.Cell(1, 0), "F");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
     ExpectHourglassShownAndReset(t.platform);
 }
 
@@ -349,15 +349,15 @@ TEST(RowColumnOps, DraggingAColumnMovesNameCellsAndWidthAndKeepsTheNumbers) {
     MoveField(t.ws, 3, 1);
     EXPECT_EQ(TableCells(t.ws),
               (Table{{"C", "A", "B"}, {"c1", "a1", "b1"}, {"c2", "a2", "b2"}, {"c3", "a3", "b3"}}));
-    EXPECT_EQ(Widths(t.ws.StringGrid), (std::vector<int>{34, 50, 30, 40}));
-    EXPECT_EQ(t.ws.StringGrid.Col(), 3); // still on field B
-    EXPECT_EQ(t.ws.StringGrid.Row(), 2);
-    EXPECT_EQ(Numbers(t.ws.StringGrid), (std::vector<std::string>{"0001", "0002", "0003"}));
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(Widths(t.ws.document.Grid()), (std::vector<int>{34, 50, 30, 40}));
+    EXPECT_EQ(t.ws.document.Grid().Col(), 3); // still on field B
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2);
+    EXPECT_EQ(Numbers(t.ws.document.Grid()), (std::vector<std::string>{"0001", "0002", "0003"}));
+    EXPECT_TRUE(t.ws.document.Modified());
 
     MoveField(t.ws, 3, 2);
-    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
-    EXPECT_EQ(t.ws.StringGrid.Cell(2, 0), "B");
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 0), "B");
 }
 
 namespace {
@@ -379,7 +379,7 @@ TEST_P(IdleMove, OutsideTheTableOrOntoItselfChangesNothing) {
     MoveRecord(t.ws, c.from, c.to);
     MoveField(t.ws, c.from, c.to);
     EXPECT_EQ(TableCells(t.ws), before);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(RowColumnOps, IdleMove,

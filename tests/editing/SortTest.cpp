@@ -28,12 +28,12 @@ Keys SortedKeys(const Keys& keys, int direction, char separator = '.') {
         rows.push_back({keys[i], "#" + keys[i]});
     }
     FillTable(t.ws, rows);
-    t.ws.StringGrid.SetCol(1);
+    t.ws.document.Grid().SetCol(1);
     SortRows(t.ws, direction);
     Keys sorted;
-    for (int r = 1; r < t.ws.StringGrid.RowCount(); ++r) {
-        sorted.emplace_back(t.ws.StringGrid.Cell(1, r));
-        EXPECT_EQ(t.ws.StringGrid.Cell(2, r), "#" + sorted.back()) << "records keep together";
+    for (int r = 1; r < t.ws.document.Grid().RowCount(); ++r) {
+        sorted.emplace_back(t.ws.document.Grid().Cell(1, r));
+        EXPECT_EQ(t.ws.document.Grid().Cell(2, r), "#" + sorted.back()) << "records keep together";
     }
     return sorted;
 }
@@ -134,10 +134,14 @@ TEST_P(SortWithFlag, LeavesNamesNumbersCursorAndModifiedAlone) {
     const bool modified = GetParam();
     TestWorkspace t;
     FillTable(t.ws, {{"N", "M"}, {"3", "c"}, {"1", "a"}, {"2", "b"}});
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     grid.SetCol(1);
     grid.SetRow(3);
-    t.ws.DB.Modified = modified;
+    if (modified) {
+        t.ws.document.MarkUnsaved();
+    } else {
+        t.ws.document.MarkSaved();
+    }
     SortRows(t.ws, 1);
     EXPECT_EQ(TableCells(t.ws), (std::vector<std::vector<std::string>>{
                                     {"N", "M"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}));
@@ -146,7 +150,7 @@ TEST_P(SortWithFlag, LeavesNamesNumbersCursorAndModifiedAlone) {
     }
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.Row(), 3);
-    EXPECT_EQ(t.ws.DB.Modified, modified);
+    EXPECT_EQ(t.ws.document.Modified(), modified);
     EXPECT_FALSE(t.platform.hourglass);
     EXPECT_EQ(t.platform.hourglassChanges, 2);
     EXPECT_TRUE(t.platform.messages.empty());
@@ -306,7 +310,7 @@ TEST(Sort, AdversarialOrderOfFiftyThousandRecordsFinishes) {
     // which the recursive form answers with 50000 nested calls.
     const int n = 50000;
     TestWorkspace t;
-    TStringGrid& grid = t.ws.StringGrid;
+    TStringGrid& grid = t.ws.document.Grid();
     FillAdversarialTable(grid, n);
     grid.SetCol(1);
     SortRows(t.ws, 1);

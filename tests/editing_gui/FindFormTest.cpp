@@ -64,7 +64,7 @@ struct FindFixture {
         if (scripted.messages.size() > messages) {
             return {0, 0};
         }
-        return {ws.StringGrid.Col(), ws.StringGrid.Row()};
+        return {ws.document.Grid().Col(), ws.document.Grid().Row()};
     }
 };
 
@@ -140,7 +140,7 @@ TEST(FindForm, ShowingRebuildsTheFieldListFromThePresentColumns) {
 
     AppendColumn(f.ws);
     MoveField(f.ws, 3, 1);
-    f.ws.StringGrid.SetCell(2, 0, "Na\xEFve");
+    f.ws.document.Grid().SetCell(2, 0, "Na\xEFve");
     f.form.show();
     EXPECT_EQ(items(),
               (QStringList{"All Fields", "Field 3", QString::fromUtf8("Na\u00efve"), "Town"}));
@@ -161,12 +161,12 @@ TEST(FindForm, FindsHitsRowByRowAndStartsAgainAfterNotFound) {
     EXPECT_EQ(f.probe.visibleAtMessage, std::vector<bool>{false}) << "closed before the message";
     EXPECT_FALSE(f.form.isVisible());
     EXPECT_FALSE(f.ws.Find.FindInProgress);
-    EXPECT_EQ(f.ws.StringGrid.Col(), 1); // still on the last hit
-    EXPECT_EQ(f.ws.StringGrid.Row(), 3);
+    EXPECT_EQ(f.ws.document.Grid().Col(), 1); // still on the last hit
+    EXPECT_EQ(f.ws.document.Grid().Row(), 3);
 
     f.form.show();
     EXPECT_EQ(f.Press("key"), std::make_pair(2, 1));
-    EXPECT_FALSE(f.ws.DB.Modified);
+    EXPECT_FALSE(f.ws.document.Modified());
 }
 
 TEST(FindForm, MatchesAsciiLettersInEitherCaseOnly) {
@@ -266,8 +266,8 @@ TEST(FindForm, PositionsFromALargerTableAreHarmless) {
     };
     const Case cases[] = {
         // The last hit was on [3, 3]; then the table lost rows or columns.
-        {"rows", [](Workspace& ws) { ws.StringGrid.SetRowCount(3); }, NotFound},
-        {"columns", [](Workspace& ws) { ws.StringGrid.SetColCount(3); }, std::make_pair(1, 4)},
+        {"rows", [](Workspace& ws) { ws.document.Grid().SetRowCount(3); }, NotFound},
+        {"columns", [](Workspace& ws) { ws.document.Grid().SetColCount(3); }, std::make_pair(1, 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,9 +25,9 @@ class ExportTest : public ::testing::Test {
   protected:
     void OpenTable(const Table& cells) {
         FillTable(t.ws, cells);
-        t.ws.DB.FileName = "/data/table.pdb";
+        t.ws.document.SetFileName("/data/table.pdb");
         SetDocumentOpen(t.ws, true);
-        t.ws.DB.Modified = true;
+        t.ws.document.MarkUnsaved();
     }
 
     void Export(const std::string& target, int filter) {
@@ -71,8 +71,8 @@ TEST_F(ExportTest, WritesOneLinePerRowInTheFilterFormat) {
         Export(folder.File("out.txt"), c.filter);
         EXPECT_EQ(ReadFileBytes(folder.File("out.txt")), c.bytes) << c.name;
         EXPECT_TRUE(t.platform.messages.empty()) << c.name;
-        EXPECT_FALSE(t.ws.DB.Modified) << c.name;
-        EXPECT_EQ(t.ws.DB.FileName, "out.txt") << c.name;
+        EXPECT_FALSE(t.ws.document.Modified()) << c.name;
+        EXPECT_EQ(t.ws.document.FileName(), "out.txt") << c.name;
         EXPECT_EQ(TableCells(t.ws), c.cells) << c.name;
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ExportTest, SetsUpTheDialogFromTheFileNameAndThePreviousFilter) {
     const FileDialogState& second = t.platform.dialogsShown[1].state;
     EXPECT_EQ(second.DefaultExt, "TXT");
     EXPECT_EQ(second.FileName, "first"); // the bare name the first export left
-    EXPECT_EQ(t.ws.DB.FileName, "second.csv");
+    EXPECT_EQ(t.ws.document.FileName(), "second.csv");
 }
 
 TEST_F(ExportTest, KeepsAReplacedFileUnderTheFilterBackupName) {
@@ -137,8 +137,8 @@ TEST_F(ExportTest, ReportsAFailedWriteAndKeepsModified) {
     EXPECT_EQ(t.platform.messages[0].caption, "Error");
     EXPECT_EQ(t.platform.messages[0].flags, MB_ICONERROR | MB_OK);
     EXPECT_EQ(t.platform.messages[0].details, "/dev/full: No space left on device");
-    EXPECT_TRUE(t.ws.DB.Modified);
-    EXPECT_EQ(t.ws.DB.FileName, "full");
+    EXPECT_TRUE(t.ws.document.Modified());
+    EXPECT_EQ(t.ws.document.FileName(), "full");
     struct stat status {};
     ASSERT_EQ(stat("/dev/full", &status), 0); // a device is never moved to a backup name
     EXPECT_TRUE(S_ISCHR(status.st_mode));
@@ -158,7 +158,7 @@ TEST_F(ExportTest, AFailedExportLeavesTheFileAndItsBackupAsTheyWere) {
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>(4, SaveError));
     EXPECT_EQ(ReadFileBytes(folder.File("t.CSV")), "previous");
     EXPECT_EQ(ReadFileBytes(folder.File("t.CS_")), "older");
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST_F(ExportTest, LinksAreWrittenThroughAndPipesDirectly) {
@@ -182,7 +182,7 @@ TEST_F(ExportTest, LinksAreWrittenThroughAndPipesDirectly) {
     EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 6);
     EXPECT_EQ(std::string(buffer), "A\r\nx\r\n");
     ::close(ends[0]);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_FALSE(t.ws.document.Modified());
 
     // A named pipe nobody reads: the save error at once, and the pipe stays.
     const std::string fifo = folder.File("pipe.CSV");
@@ -199,13 +199,13 @@ TEST_F(ExportTest, ReportsAFileThatCannotBeCreatedAndChangesNothing) {
     Export(folder.File("missing/out.CSV"), 1);
     ASSERT_EQ(t.platform.messages.size(), 1u);
     EXPECT_EQ(t.platform.messages[0].text, SaveError);
-    EXPECT_TRUE(t.ws.DB.Modified);
-    EXPECT_EQ(t.ws.DB.FileName, "/data/table.pdb");
+    EXPECT_TRUE(t.ws.document.Modified());
+    EXPECT_EQ(t.ws.document.FileName(), "/data/table.pdb");
 
     t.platform.messages.clear();
     ExportDelimitedText(t.ws); // cancelled
     EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 TEST_F(ExportTest, ReadsBackThroughTheImportIntoTheSameTable) {
@@ -235,7 +235,7 @@ TEST_F(ExportTest, Rfc4180ReadsBackThroughItsImportFilterIntoTheSameTable) {
     ImportDelimitedText(t.ws);
     EXPECT_EQ(TableCells(t.ws), cells);
     EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_EQ(t.ws.DB.Name, "round");
+    EXPECT_EQ(t.ws.document.Name(), "round");
 
     // A refused file: the record is named and the table stays.
     WriteFileBytes(folder.File("bad.csv"), "a,b\n\"open\n");

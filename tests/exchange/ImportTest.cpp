@@ -77,19 +77,19 @@ class ImportTest : public ::testing::Test {
     // An open, modified table that a rejected import must leave alone.
     void OpenModifiedTable() {
         FillTable(t.ws, {{"F", "G"}, {"keep", "me"}, {"and", "this"}});
-        t.ws.DB.Name = "Old";
-        t.ws.DB.FileName = "/old.pdb";
-        t.ws.DB.Date = 40000;
+        t.ws.document.SetName("Old");
+        t.ws.document.SetFileName("/old.pdb");
+        t.ws.document.SetDate(40000);
         SetDocumentOpen(t.ws, true);
-        t.ws.DB.Modified = true;
+        t.ws.document.MarkUnsaved();
     }
 
     void ExpectOldTableKept() {
         EXPECT_EQ(TableCells(t.ws), (Table{{"F", "G"}, {"keep", "me"}, {"and", "this"}}));
-        EXPECT_EQ(t.ws.DB.Name, "Old");
-        EXPECT_EQ(t.ws.DB.FileName, "/old.pdb");
-        EXPECT_EQ(t.ws.DB.Date, 40000);
-        EXPECT_TRUE(t.ws.DB.Modified);
+        EXPECT_EQ(t.ws.document.Name(), "Old");
+        EXPECT_EQ(t.ws.document.FileName(), "/old.pdb");
+        EXPECT_EQ(t.ws.document.Date(), 40000);
+        EXPECT_TRUE(t.ws.document.Modified());
         EXPECT_TRUE(t.ws.DocumentOpen);
         EXPECT_FALSE(t.platform.hourglass);
     }
@@ -250,10 +250,10 @@ TEST_F(ImportTest, AcceptsFiftyThousandRecordsAndRejectsOneMore) {
     }
     Import(file);
     ASSERT_TRUE(t.platform.messages.empty());
-    EXPECT_EQ(t.ws.StringGrid.RowCount(), 50001);
-    EXPECT_EQ(t.ws.StringGrid.ColCount(), 2);
-    EXPECT_EQ(t.ws.StringGrid.Cell(1, 50000), "r50000");
-    EXPECT_EQ(t.ws.StringGrid.Cell(0, 50000), "50000");
+    EXPECT_EQ(t.ws.document.Grid().RowCount(), 50001);
+    EXPECT_EQ(t.ws.document.Grid().ColCount(), 2);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 50000), "r50000");
+    EXPECT_EQ(t.ws.document.Grid().Cell(0, 50000), "50000");
 
     OpenModifiedTable();
     Import(file + "r50001");
@@ -266,11 +266,11 @@ TEST_F(ImportTest, AcceptsFiftyThousandRecordsAndRejectsOneMore) {
 
 TEST_F(ImportTest, FinishesTheDocumentFromTheFile) {
     FillTable(t.ws, {{"a", "b", "c", "d"}, {"1", "2", "3", "4"}, {"5", "6", "7", "8"}});
-    t.ws.StringGrid.SetCol(3);
-    t.ws.StringGrid.SetRow(2);
-    t.ws.StringGrid.SetColWidth(1, 99);
-    t.ws.DB.Modified = true; // the user agrees to drop the changes
-    t.ws.DB.InstallUser = 3;
+    t.ws.document.Grid().SetCol(3);
+    t.ws.document.Grid().SetRow(2);
+    t.ws.document.Grid().SetColWidth(1, 99);
+    t.ws.document.MarkUnsaved(); // the user agrees to drop the changes
+    t.ws.InstallUser = 3;
 
     const std::string name = "caf\xC3\xA9 list.v2.csv";
     WriteFileBytes(folder.File(name), "x,y\r\n1,2\r\n3,4\r\n");
@@ -283,19 +283,19 @@ TEST_F(ImportTest, FinishesTheDocumentFromTheFile) {
     ASSERT_EQ(t.platform.messages.size(), 1u); // the unsaved-changes question only
     const Workspace& ws = t.ws;
     EXPECT_EQ(TableCells(ws), (Table{{"x", "y"}, {"1", "2"}, {"3", "4"}}));
-    EXPECT_EQ(ws.DB.Date, LocalDateTimeFromTimeT(modified));
-    EXPECT_EQ(ws.DB.FileName, folder.File(name));
-    EXPECT_EQ(ws.DB.Name, "caf\xE9 list.v2");
-    EXPECT_FALSE(ws.DB.Modified);
-    EXPECT_EQ(ws.DB.InstallUser, 3);
+    EXPECT_EQ(ws.document.Date(), LocalDateTimeFromTimeT(modified));
+    EXPECT_EQ(ws.document.FileName(), folder.File(name));
+    EXPECT_EQ(ws.document.Name(), "caf\xE9 list.v2");
+    EXPECT_FALSE(ws.document.Modified());
+    EXPECT_EQ(ws.InstallUser, 3);
     EXPECT_TRUE(ws.DocumentOpen);
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
-    EXPECT_EQ(ws.StringGrid.ColWidth(0), 34);
-    EXPECT_EQ(ws.StringGrid.ColWidth(1), 60);
-    EXPECT_EQ(ws.StringGrid.ColWidth(2), 60);
-    EXPECT_EQ(ws.StringGrid.Cell(0, 2), "0002");
-    EXPECT_EQ(ws.StringGrid.Col(), 1);
-    EXPECT_EQ(ws.StringGrid.Row(), 1);
+    EXPECT_EQ(ws.document.Grid().ColWidth(0), 34);
+    EXPECT_EQ(ws.document.Grid().ColWidth(1), 60);
+    EXPECT_EQ(ws.document.Grid().ColWidth(2), 60);
+    EXPECT_EQ(ws.document.Grid().Cell(0, 2), "0002");
+    EXPECT_EQ(ws.document.Grid().Col(), 1);
+    EXPECT_EQ(ws.document.Grid().Row(), 1);
     EXPECT_FALSE(t.platform.hourglass);
     EXPECT_EQ(t.platform.hourglassChanges, 2);
     EXPECT_EQ(ws.RecentFiles.Files[0], "");

@@ -29,10 +29,10 @@ struct PrintFixture {
         t.platform.platform.printer = &printer;
         t.platform.platform.printDialog = &dialog;
         dialog.answers = {true};
-        t.ws.DB.Name = "Addresses";
+        t.ws.document.SetName("Addresses");
     }
     Workspace& ws() { return t.ws; }
-    TStringGrid& grid() { return t.ws.StringGrid; }
+    TStringGrid& grid() { return t.ws.document.Grid(); }
 
     // `fields` fields named F1, F2 ... and `records` records whose cells read "r.c".
     void Table(int fields, int records) {
@@ -120,7 +120,7 @@ TEST(PrintTable, CutsTheTableIntoRowAndColumnBandsOneJobPerPage) {
     f.Table(20, 100);
     f.printer.widthMm = 200;
     f.printer.heightMm = 287;
-    f.ws().DB.Modified = true;
+    f.ws().document.MarkUnsaved();
     PrintTable(f.ws());
 
     ASSERT_EQ(f.printer.jobs.size(), 4u);
@@ -165,7 +165,7 @@ TEST(PrintTable, CutsTheTableIntoRowAndColumnBandsOneJobPerPage) {
     // Hourglass on and off once; the table and its flag untouched.
     EXPECT_EQ(f.t.platform.hourglassChanges, 2);
     EXPECT_FALSE(f.t.platform.hourglass);
-    EXPECT_TRUE(f.ws().DB.Modified);
+    EXPECT_TRUE(f.ws().document.Modified());
     EXPECT_EQ(f.grid().Cell(20, 100), "100.20");
     EXPECT_TRUE(f.t.platform.messages.empty());
 }
@@ -174,7 +174,7 @@ TEST(PrintTable, SmallTablePrintsOnePageEndingInTheClosingLine) {
     PrintFixture f;
     FillTable(f.ws(), {{"Name", "Town"}, {"Ann", "Rome"}, {"Bob", ""}, {"Cy", "Oslo"}});
     // Name and page label overlap and are still printed whole.
-    f.ws().DB.Name = std::string(200, 'N');
+    f.ws().document.SetName(std::string(200, 'N'));
     PrintTable(f.ws());
 
     ASSERT_EQ(f.printer.jobs.size(), 1u);

@@ -88,8 +88,8 @@ TEST(PrintQueue, TheMenuCommandSendsAJobPerPageInOrder) {
     dialog.answers = {true, true};
     t.platform.platform.printer = &printer;
     t.platform.platform.printDialog = &dialog;
-    t.ws.StringGrid = Table(20, 100);
-    t.ws.DB.Name = "Queued";
+    t.ws.document.Grid() = Table(20, 100);
+    t.ws.document.SetName("Queued");
 
     EXPECT_EQ(PrintTable(t.ws), 4);
     EXPECT_TRUE(t.platform.messages.empty());

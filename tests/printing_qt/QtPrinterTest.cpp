@@ -118,7 +118,7 @@ TEST(QtPrinter, SmallTablePrintsToOnePdfFile) {
     }
     QtPrintFixture f;
     FillTable(f.t.ws, {{"Name", "Town"}, {"Ann", "Rome"}, {"Bob", "Z\xFCrich"}, {"Cy", "office"}});
-    f.t.ws.DB.Name = "Addresses";
+    f.t.ws.document.SetName("Addresses");
     PrintTable(f.t.ws);
 
     EXPECT_TRUE(f.t.platform.messages.empty());
@@ -179,7 +179,7 @@ TEST(QtPrinter, EveryJobGoesToAFileOfItsOwnOnA4) {
         }
     }
     FillTable(f.t.ws, rows);
-    f.t.ws.DB.Name = "Wide";
+    f.t.ws.document.SetName("Wide");
     PrintTable(f.t.ws);
 
     const std::vector<std::string> labels = {"Page 1.1", "Page 1.2", "Page 2.1", "Page 2.2"};
@@ -333,7 +333,8 @@ TEST(QtPrinter, AFieldNameThatFitsItsColumnPrintsWhole) {
     FillTable(f.t.ws, {{"Alpha", "Beta", "Gamma"}, {"1", "2", "3"}});
     const int lengths[] = {52, 0, 52};
     for (int c = 1; c <= 3; ++c) {
-        f.t.ws.StringGrid.SetColWidth(c, static_cast<int>(FieldLengthToPixels(lengths[c - 1])));
+        f.t.ws.document.Grid().SetColWidth(c,
+                                           static_cast<int>(FieldLengthToPixels(lengths[c - 1])));
     }
     PrintTable(f.t.ws);
     EXPECT_TRUE(f.t.platform.messages.empty());
@@ -374,10 +375,10 @@ TEST(QtPrinter, PageFilesOfAManyPagedRunSortInPrintOrder) {
     QtPrintFixture f;
     f.printer.SetOutputFile(f.folder.File("t.pdf"));
     // 52 records a page on A4: 11 row bands of one column band.
-    f.t.ws.StringGrid = TStringGrid();
-    f.t.ws.StringGrid.SetColCount(2);
-    f.t.ws.StringGrid.SetRowCount(11 * 52 - 60);
-    f.t.ws.StringGrid.SetColWidth(1, 60);
+    f.t.ws.document.Grid() = TStringGrid();
+    f.t.ws.document.Grid().SetColCount(2);
+    f.t.ws.document.Grid().SetRowCount(11 * 52 - 60);
+    f.t.ws.document.Grid().SetColWidth(1, 60);
     EXPECT_EQ(PrintTable(f.t.ws), 11);
     std::vector<std::string> files = f.printer.FilesWritten();
     ASSERT_EQ(files.size(), 11u);

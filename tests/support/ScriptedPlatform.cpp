@@ -77,7 +77,7 @@ std::string ScriptedPlatform::FormatShortDate(TDateTime date) const {
 }
 
 void FillTable(Workspace& ws, const std::vector<std::vector<std::string>>& rows) {
-    TStringGrid& grid = ws.StringGrid;
+    TStringGrid& grid = ws.document.Grid();
     std::size_t fields = 0;
     for (const auto& row : rows) {
         fields = std::max(fields, row.size());
@@ -97,7 +97,7 @@ void FillTable(Workspace& ws, const std::vector<std::vector<std::string>>& rows)
 }
 
 std::vector<std::vector<std::string>> TableCells(const Workspace& ws) {
-    const TStringGrid& grid = ws.StringGrid;
+    const TStringGrid& grid = ws.document.Grid();
     std::vector<std::vector<std::string>> cells(grid.RowCount());
     for (int r = 0; r < grid.RowCount(); ++r) {
         for (int c = 1; c < grid.ColCount(); ++c) {

@@ -33,9 +33,9 @@ struct RoundTripFixture {
         t.ws.UserData =
             std::make_unique<TUserData>(t.platform, home.folder.File("no-registry.reg"), home.env);
         Fill({{"bolt", "12"}, {"nut", "40"}});
-        t.ws.DB.Name = "parts";
-        t.ws.DB.FileName = home.folder.File("tables/parts.pdb");
-        t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+        t.ws.document.SetName("parts");
+        t.ws.document.SetFileName(home.folder.File("tables/parts.pdb"));
+        t.ws.InstallUser = t.ws.UserData->LastUserIndex();
         t.ws.DocumentOpen = true;
     }
     void Fill(const Rows& records) {
@@ -159,8 +159,8 @@ TEST(InstallQuestion, AnUnreadableCopyIsSaidAndNoStops) {
 TEST(InstallQuestion, TheOpenTablesOwnFileInABackupFolderIsNotTheHandheldsCopy) {
     RoundTripFixture f;
     fs::create_directories(f.home.JPilotFolder() + "/backup");
-    f.t.ws.DB.FileName = f.home.JPilotFolder() + "/backup/parts.pdb";
-    WriteFileBytes(f.t.ws.DB.FileName, RoundTripFixture::Database(HandheldEdit));
+    f.t.ws.document.SetFileName(f.home.JPilotFolder() + "/backup/parts.pdb");
+    WriteFileBytes(f.t.ws.document.FileName(), RoundTripFixture::Database(HandheldEdit));
     EXPECT_EQ(InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false).choice, Choice::Install);
     EXPECT_TRUE(f.Installed());
 }
@@ -172,7 +172,7 @@ struct MergeFixture : RoundTripFixture {
         WriteBase(Table);
         WriteCopy({{"bolt", "15"}, {"nut", "50"}});
         Fill({{"bolt", "12"}, {"nut", "45"}});
-        t.ws.History.Clear();
+        t.ws.document.StartAfresh();
     }
 };
 
@@ -185,32 +185,32 @@ TEST(HandheldMerge, IsOneUndoStepWithItsConflictsSettled) {
     const MergeConflict& conflict = merge->result.conflicts[0];
     EXPECT_EQ(conflict.mineText, "45");
     EXPECT_EQ(conflict.theirsText, "50");
-    EXPECT_TRUE(f.t.ws.DB.Modified);
-    EXPECT_EQ(f.t.ws.History.UndoCount(), 1u);
+    EXPECT_TRUE(f.t.ws.document.Modified());
+    EXPECT_EQ(f.t.ws.document.History().UndoCount(), 1u);
 
     ASSERT_TRUE(SettleMergeConflict(f.t.ws, *merge, 0, MergeSide::Theirs));
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "50"}}));
     ASSERT_TRUE(FinishHandheldMerge(f.t.ws, *merge));
-    EXPECT_EQ(f.t.ws.History.UndoCount(), 1u); // settled within the merge's step
+    EXPECT_EQ(f.t.ws.document.History().UndoCount(), 1u); // settled within the merge's step
 
     UndoCommand(f.t.ws);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));
     RedoCommand(f.t.ws);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "50"}}));
     // Nothing was saved: the table's own file was never written.
-    EXPECT_FALSE(fs::exists(f.t.ws.DB.FileName));
+    EXPECT_FALSE(fs::exists(f.t.ws.document.FileName()));
 }
 
 TEST(HandheldMerge, ASettlementAfterAnotherEditIsAStepOfItsOwn) {
     MergeFixture f;
     std::optional<HandheldMerge> merge = MergeHandheldCopy(f.t.ws, f.CopyPath(), f.BasePath());
     ASSERT_TRUE(merge);
-    f.t.ws.StringGrid.SetCol(1);
-    f.t.ws.StringGrid.SetRow(1);
+    f.t.ws.document.Grid().SetCol(1);
+    f.t.ws.document.Grid().SetRow(1);
     UndoableCutCell(f.t.ws);
-    const std::size_t steps = f.t.ws.History.UndoCount();
+    const std::size_t steps = f.t.ws.document.History().UndoCount();
     ASSERT_TRUE(SettleAllMergeConflicts(f.t.ws, *merge, MergeSide::Theirs));
-    EXPECT_EQ(f.t.ws.History.UndoCount(), steps + 1);
+    EXPECT_EQ(f.t.ws.document.History().UndoCount(), steps + 1);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"", "15"}, {"nut", "50"}}));
     UndoCommand(f.t.ws);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"", "15"}, {"nut", "45"}}));
@@ -248,8 +248,8 @@ TEST(HandheldMerge, RefusesWhatWouldPassTheTablesLimits) {
     std::string problem;
     std::optional<TableFromFile> mineTable = ReadTableFile(mine, problem);
     ASSERT_TRUE(mineTable) << problem;
-    f.t.ws.StringGrid = mineTable->grid;
-    f.t.ws.History.Clear();
+    f.t.ws.document.Grid() = mineTable->grid;
+    f.t.ws.document.StartAfresh();
     const Rows before = TableCells(f.t.ws);
 
     EXPECT_FALSE(MergeHandheldCopy(f.t.ws, f.CopyPath(), f.BasePath()));
@@ -257,7 +257,7 @@ TEST(HandheldMerge, RefusesWhatWouldPassTheTablesLimits) {
     EXPECT_NE(f.t.platform.messages[0].text.find("pass the limit of 20 fields"), std::string::npos)
         << f.t.platform.messages[0].text;
     EXPECT_EQ(TableCells(f.t.ws), before);
-    EXPECT_EQ(f.t.ws.History.UndoCount(), 0u);
+    EXPECT_EQ(f.t.ws.document.History().UndoCount(), 0u);
 }
 
 } // namespace

@@ -36,10 +36,10 @@ struct InstallFixture {
         fs::current_path(data);
         t.ws.UserData = std::make_unique<TUserData>(t.platform, desktop.RegistryFile());
         FillTable(t.ws, {{"Part", "Qty"}, {"bolt", "12"}, {"nut", "40"}});
-        t.ws.DB.Name = "parts";
-        t.ws.DB.FileName = data + "/parts.pdb";
-        t.ws.DB.Modified = true;
-        t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+        t.ws.document.SetName("parts");
+        t.ws.document.SetFileName(data + "/parts.pdb");
+        t.ws.document.MarkUnsaved();
+        t.ws.InstallUser = t.ws.UserData->LastUserIndex();
         t.ws.DocumentOpen = true;
     }
     ~InstallFixture() { fs::current_path(previousFolder); }
@@ -57,7 +57,8 @@ struct InstallFixture {
     }
     // What a save of the table at the current date writes.
     std::string TableBytes() const {
-        return EncodeDatabase(t.ws.StringGrid, t.ws.DB.Name, t.ws.DB.Date, t.ws.AppInfo);
+        return EncodeDatabase(t.ws.document.Grid(), t.ws.document.Name(), t.ws.document.Date(),
+                              t.ws.document.AppInfo());
     }
     std::vector<std::string> Captions() const {
         std::vector<std::string> captions;
@@ -107,7 +108,7 @@ TEST(Install, WritesTheCopyIntoTheUsersInstallFolderAndSetsTheFlag) {
     for (const Case& c : cases) {
         InstallFixture f;
         const std::string fileName = (c.fileName[0] == '/' ? f.data : "") + c.fileName;
-        f.t.ws.DB.FileName = fileName;
+        f.t.ws.document.SetFileName(fileName);
         InstallDatabase(f.t.ws, f.t.ws.UserData.get(), c.backup);
 
         const std::string installFolder = f.UserFolder("UserA") + "/Install";
@@ -125,15 +126,15 @@ TEST(Install, WritesTheCopyIntoTheUsersInstallFolderAndSetsTheFlag) {
 
         const std::vector<fs::path> dataFiles{fs::directory_iterator(f.data), {}};
         if (c.ownFile.empty()) {
-            EXPECT_TRUE(dataFiles.empty()) << c.what;  // nothing beside the table's file
-            EXPECT_TRUE(f.t.ws.DB.Modified) << c.what; // its edits are still unsaved
+            EXPECT_TRUE(dataFiles.empty()) << c.what;          // nothing beside the table's file
+            EXPECT_TRUE(f.t.ws.document.Modified()) << c.what; // its edits are still unsaved
         } else {
             EXPECT_EQ(ReadFileBytes(f.data + "/" + c.ownFile), f.TableBytes()) << c.what;
-            EXPECT_FALSE(f.t.ws.DB.Modified) << c.what;
+            EXPECT_FALSE(f.t.ws.document.Modified()) << c.what;
         }
         const std::string expectedName =
             (c.fileNameAfter[0] == '/' ? f.data : "") + c.fileNameAfter;
-        EXPECT_EQ(f.t.ws.DB.FileName, expectedName) << c.what;
+        EXPECT_EQ(f.t.ws.document.FileName(), expectedName) << c.what;
     }
 }
 
@@ -152,11 +153,11 @@ TEST(Install, FailedCopyShowsNoSuccessAndLeavesFolderAndFlag) {
         if (!c.blockingDirectory.empty()) {
             fs::create_directories(f.desktop.DesktopPath() + "/" + c.blockingDirectory);
         }
-        f.t.ws.DB.InstallUser = c.user;
+        f.t.ws.InstallUser = c.user;
         InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
         EXPECT_EQ(f.Captions(), std::vector<std::string>{"Save Error"}) << c.what;
         EXPECT_EQ(f.Flag(c.user == 0 ? "Install472" : "Install513"), 1u) << c.what;
-        EXPECT_TRUE(f.t.ws.DB.Modified) << c.what;
+        EXPECT_TRUE(f.t.ws.document.Modified()) << c.what;
     }
     InstallFixture f;
     fs::create_directories(f.UserFolder("UserA") + "/Install/parts.pdb");
@@ -180,7 +181,7 @@ TEST(Install, RefusesUnusableUsersWithoutTouchingTheDesktop) {
     };
     for (const Case& c : cases) {
         InstallFixture f(UsersDatBuilder().Add(472, "Ann", c.folder).Bytes());
-        f.t.ws.DB.InstallUser = c.installUser;
+        f.t.ws.InstallUser = c.installUser;
         const std::vector<std::string> tree = f.DesktopTree();
         const std::string registry = ReadFileBytes(f.desktop.RegistryFile());
         InstallDatabase(f.t.ws, f.t.ws.UserData.get(), true);
@@ -221,7 +222,7 @@ TEST(Install, MissingKeysAtInstallTimeStopBeforeSaving) {
         EXPECT_EQ(ReadFileBytes(f.desktop.RegistryFile()), c.registry) << c.what;
         EXPECT_FALSE(fs::exists(f.data + "/parts.pdb")) << c.what;
         EXPECT_FALSE(fs::exists(f.UserFolder("UserA") + "/Install/parts.pdb")) << c.what;
-        EXPECT_TRUE(f.t.ws.DB.Modified) << c.what;
+        EXPECT_TRUE(f.t.ws.document.Modified()) << c.what;
     }
 }
 
@@ -239,7 +240,7 @@ TEST(Install, WritesNothingOutsideTheDesktopFolder) {
         TempFolder elsewhere;
         fs::create_directory_symlink(elsewhere.path(),
                                      f.UserFolder(c.link.substr(0, 5)) + c.link.substr(5));
-        f.t.ws.DB.InstallUser = c.link == "UserB" ? 1 : 0;
+        f.t.ws.InstallUser = c.link == "UserB" ? 1 : 0;
         const std::string registry = ReadFileBytes(f.desktop.RegistryFile());
         InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
         ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.what;
@@ -269,7 +270,7 @@ TEST(Install, WritesNothingOutsideTheDesktopFolder) {
     InstallFixture f;
     fs::create_directory(f.UserFolder("Shared"));
     fs::create_directory_symlink(f.UserFolder("Shared"), f.UserFolder("UserB"));
-    f.t.ws.DB.InstallUser = 1;
+    f.t.ws.InstallUser = 1;
     InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
     EXPECT_EQ(f.t.platform.MessageTexts(),
               std::vector<std::string>{"The Database is ready for Hotsync."});

@@ -35,17 +35,18 @@ struct JPilotInstallFixture {
         t.ws.UserData =
             std::make_unique<TUserData>(t.platform, home.folder.File("no-registry.reg"), home.env);
         FillTable(t.ws, {{"Part", "Qty"}, {"bolt", "12"}, {"nut", "40"}});
-        t.ws.DB.Name = "parts";
-        t.ws.DB.FileName = data + "/parts.pdb";
-        t.ws.DB.Modified = true;
-        t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+        t.ws.document.SetName("parts");
+        t.ws.document.SetFileName(data + "/parts.pdb");
+        t.ws.document.MarkUnsaved();
+        t.ws.InstallUser = t.ws.UserData->LastUserIndex();
         t.ws.DocumentOpen = true;
     }
     ~JPilotInstallFixture() { fs::current_path(previousFolder); }
 
     std::string CopyPath() const { return home.CopyFolder() + "/parts.pdb"; }
     std::string TableBytes() const {
-        return EncodeDatabase(t.ws.StringGrid, t.ws.DB.Name, t.ws.DB.Date, t.ws.AppInfo);
+        return EncodeDatabase(t.ws.document.Grid(), t.ws.document.Name(), t.ws.document.Date(),
+                              t.ws.document.AppInfo());
     }
     std::vector<std::string> DataFiles() const {
         std::vector<std::string> names;
@@ -144,7 +145,7 @@ TEST(JPilotInstall, WritesTheCopyAndOneLineAndSaysSo) {
         EXPECT_NE(message.details.find(PilotXferCommand(f.CopyPath())), std::string::npos)
             << message.details;
         // As with the desktop software: only the table's own file clears the mark.
-        EXPECT_EQ(f.t.ws.DB.Modified, !c.ownFileSaved) << c.what;
+        EXPECT_EQ(f.t.ws.document.Modified(), !c.ownFileSaved) << c.what;
         EXPECT_EQ(fs::exists(f.data + "/parts.pdb"), c.ownFileSaved) << c.what;
         EXPECT_TRUE(f.t.platform.dialogsShown.empty()) << c.what;
     }
@@ -154,7 +155,7 @@ TEST(JPilotInstall, ASecondInstallRewritesTheCopyButAddsNoLine) {
     JPilotInstallFixture f;
     WriteFileBytes(f.home.InstallList(), "/a.prc\n/b.pdb"); // J-Pilot's own lines stay as they are
     InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
-    f.t.ws.StringGrid.SetCell(1, 1, "screw");
+    f.t.ws.document.Grid().SetCell(1, 1, "screw");
     InstallDatabase(f.t.ws, f.t.ws.UserData.get(), false);
     EXPECT_EQ(ReadFileBytes(f.home.InstallList()), "/a.prc\n/b.pdb\n" + f.CopyPath() + "\n");
     EXPECT_EQ(ReadFileBytes(f.CopyPath()), f.TableBytes());
@@ -165,7 +166,7 @@ TEST(JPilotInstall, APathWithALineBreakIsRefusedAndNothingIsWritten) {
     for (const bool backup : {false, true}) {
         JPilotInstallFixture f;
         WriteFileBytes(f.home.InstallList(), "/a.prc\n");
-        f.t.ws.DB.FileName = f.data + "/pa\nrts.pdb";
+        f.t.ws.document.SetFileName(f.data + "/pa\nrts.pdb");
         InstallDatabase(f.t.ws, f.t.ws.UserData.get(), backup);
         ASSERT_EQ(f.t.platform.messages.size(), 1u) << backup;
         EXPECT_EQ(f.t.platform.messages[0].caption, "Error");
@@ -174,7 +175,7 @@ TEST(JPilotInstall, APathWithALineBreakIsRefusedAndNothingIsWritten) {
         EXPECT_EQ(ReadFileBytes(f.home.InstallList()), "/a.prc\n") << backup;
         EXPECT_FALSE(fs::exists(f.home.CopyFolder())) << backup;
         EXPECT_TRUE(f.DataFiles().empty()) << backup; // not even the table's own file
-        EXPECT_TRUE(f.t.ws.DB.Modified) << backup;
+        EXPECT_TRUE(f.t.ws.document.Modified()) << backup;
     }
 }
 
@@ -203,6 +204,6 @@ TEST(JPilotInstall, AFailedStepShowsNoSuccess) {
         if (c.copyBlocked) {
             EXPECT_FALSE(fs::exists(f.home.InstallList())) << c.what;
         }
-        EXPECT_TRUE(f.t.ws.DB.Modified) << c.what;
+        EXPECT_TRUE(f.t.ws.document.Modified()) << c.what;
     }
 }

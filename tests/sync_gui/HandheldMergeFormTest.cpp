@@ -55,7 +55,7 @@ class HandheldMergeForm : public ::testing::Test {
     }
     void SetUp() override {
         ASSERT_TRUE(t.ws.DocumentOpen);
-        ASSERT_EQ(t.ws.DB.InstallUser, t.ws.UserData->JPilotIndex());
+        ASSERT_EQ(t.ws.InstallUser, t.ws.UserData->JPilotIndex());
     }
     ~HandheldMergeForm() override { form.reset(); }
 
@@ -103,15 +103,15 @@ TEST_F(HandheldMergeForm, MergeFirstShowsTheConflictAndSettlesItAsOneUndoStep) {
     EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "45"}}));
     EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::Conflict);
     // The conflict is the current entry, and the grid's cursor stands on it.
-    EXPECT_EQ(t.ws.StringGrid.Row(), 2);
-    EXPECT_EQ(t.ws.StringGrid.Col(), 2);
-    EXPECT_TRUE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2);
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
+    EXPECT_TRUE(t.ws.document.Modified());
 
     view->B_UseHandheld->click();
     EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "50"}}));
     EXPECT_EQ(StatusCount(), "0 of 1 conflicts open");
     EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::Changed);
-    EXPECT_EQ(t.ws.History.UndoCount(), 1u);
+    EXPECT_EQ(t.ws.document.History().UndoCount(), 1u);
 
     form->Action("CloseCompare1")->trigger();
     EXPECT_FALSE(view->isVisible());
@@ -138,7 +138,7 @@ TEST_F(HandheldMergeForm, CompareWithMarksTheDifferencesAndF7GoesThroughThem) {
     EXPECT_EQ(StatusCount(), "2 differences");
     EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::Changed);
     EXPECT_TRUE(view->Marks().MissingAbove(3));
-    EXPECT_EQ(t.ws.StringGrid.Row(), 2); // the first difference
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2); // the first difference
 
     EXPECT_TRUE(form->Action("NextDifference1")->isEnabled());
     EXPECT_EQ(form->Action("NextDifference1")->shortcut(), QKeySequence(Qt::Key_F7));
@@ -150,7 +150,7 @@ TEST_F(HandheldMergeForm, CompareWithMarksTheDifferencesAndF7GoesThroughThem) {
     EXPECT_EQ(view->L_Differences->currentIndex().row(), 0);
 
     // The table stays editable, and the comparison follows once the edits pause.
-    t.ws.StringGrid.SetCell(2, 2, "40");
+    t.ws.document.Grid().SetCell(2, 2, "40");
     view->FollowTable();
     std::this_thread::sleep_for(std::chrono::milliseconds(450));
     view->FollowTable();

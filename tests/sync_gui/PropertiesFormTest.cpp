@@ -35,8 +35,8 @@ struct PropertiesFixture {
             t.ws.UserData = std::make_unique<TUserData>(t.platform, desktop.folder.File("none"));
             t.platform.messages.clear(); // the start-up notice
         }
-        t.ws.DB.Name = "Parts";
-        t.ws.DB.InstallUser = t.ws.UserData->LastUserIndex();
+        t.ws.document.SetName("Parts");
+        t.ws.InstallUser = t.ws.UserData->LastUserIndex();
     }
     ~PropertiesFixture() { form.hide(); }
 
@@ -114,7 +114,7 @@ TEST(PropertiesForm, HasItsControlsInTabOrderAndNoDefaultButton) {
 
 TEST(PropertiesForm, ShowingFillsNameAndUsersWithTheLastHotSyncUserPicked) {
     PropertiesFixture f;
-    f.t.ws.DB.InstallUser = 2;
+    f.t.ws.InstallUser = 2;
     f.form.show();
     EXPECT_EQ(f.form.E_Name->text(), "Parts");
     EXPECT_TRUE(f.form.CB_User->isEnabled());
@@ -144,7 +144,7 @@ TEST(PropertiesForm, ListsJPilotAfterTheDesktopUsersAndOffersItWhenItIsAlone) {
         TestWorkspace t;
         t.ws.UserData = std::make_unique<TUserData>(
             t.platform, c.desktop ? desktop.RegistryFile() : desktop.folder.File("none"), home.env);
-        t.ws.DB.Name = "Parts";
+        t.ws.document.SetName("Parts");
         TPropertiesForm form(t.ws);
         form.show();
         QStringList items;
@@ -156,7 +156,7 @@ TEST(PropertiesForm, ListsJPilotAfterTheDesktopUsersAndOffersItWhenItIsAlone) {
         EXPECT_EQ(form.CB_User->currentIndex(), c.picked) << c.what;
         form.CB_User->setCurrentIndex(static_cast<int>(c.items.size()) - 1);
         form.B_OK->click();
-        EXPECT_TRUE(t.ws.UserData->IsJPilot(t.ws.DB.InstallUser)) << c.what;
+        EXPECT_TRUE(t.ws.UserData->IsJPilot(t.ws.InstallUser)) << c.what;
         form.hide();
     }
 }
@@ -167,7 +167,7 @@ TEST(PropertiesForm, WithoutUsersTheBoxStaysDisabledAndOkPicksNone) {
     EXPECT_FALSE(f.form.CB_User->isEnabled());
     EXPECT_EQ(f.form.CB_User->count(), 0);
     EXPECT_EQ(f.form.CB_User->currentText(), "Not available");
-    EXPECT_EQ(f.t.ws.DB.InstallUser, -1);
+    EXPECT_EQ(f.t.ws.InstallUser, -1);
     EXPECT_EQ(f.form.result(), QDialog::Accepted);
 }
 
@@ -188,16 +188,16 @@ TEST(PropertiesForm, OkAcceptsOneTo31CharactersAndAlwaysMarksTheTableModified) {
         f.Ok(c.typed);
         if (c.accepted) {
             EXPECT_TRUE(f.t.platform.messages.empty()) << c.typed;
-            EXPECT_EQ(f.t.ws.DB.Name, c.typed);
-            EXPECT_TRUE(f.t.ws.DB.Modified) << c.typed;
+            EXPECT_EQ(f.t.ws.document.Name(), c.typed);
+            EXPECT_TRUE(f.t.ws.document.Modified()) << c.typed;
             EXPECT_FALSE(f.form.isVisible()) << c.typed;
         } else {
             ASSERT_EQ(f.t.platform.messages.size(), 1u) << c.typed;
             EXPECT_EQ(f.t.platform.messages[0].text, NameWarning);
             EXPECT_EQ(f.t.platform.messages[0].caption, "Warning");
             EXPECT_EQ(f.t.platform.messages[0].flags, MB_ICONWARNING | MB_OK);
-            EXPECT_EQ(f.t.ws.DB.Name, "Parts");
-            EXPECT_FALSE(f.t.ws.DB.Modified);
+            EXPECT_EQ(f.t.ws.document.Name(), "Parts");
+            EXPECT_FALSE(f.t.ws.document.Modified());
             EXPECT_TRUE(f.form.isVisible()) << c.typed; // the dialog stays open
             EXPECT_EQ(f.form.E_Name->text(), ToQString(c.typed));
         }
@@ -209,17 +209,17 @@ TEST(PropertiesForm, OkTakesThePickedUserAndNextShowingPicksTheLastHotSyncUserAg
     f.form.show();
     f.form.CB_User->setCurrentIndex(2);
     f.form.B_OK->click();
-    EXPECT_EQ(f.t.ws.DB.InstallUser, 2);
+    EXPECT_EQ(f.t.ws.InstallUser, 2);
 
     f.form.show();
     EXPECT_EQ(f.form.CB_User->currentIndex(), 1);
     f.form.B_OK->click();
-    EXPECT_EQ(f.t.ws.DB.InstallUser, 1);
+    EXPECT_EQ(f.t.ws.InstallUser, 1);
 
     f.form.show();
     f.form.CB_User->setEditText("Somebody else"); // typed over: no item is picked
     f.form.B_OK->click();
-    EXPECT_EQ(f.t.ws.DB.InstallUser, -1);
+    EXPECT_EQ(f.t.ws.InstallUser, -1);
 }
 
 TEST(PropertiesForm, CancelChangesNothingButKeepsTheCheckBox) {
@@ -230,16 +230,16 @@ TEST(PropertiesForm, CancelChangesNothingButKeepsTheCheckBox) {
     f.form.CB_BackSyn->setChecked(false);
     f.form.B_Cancel->click();
     EXPECT_FALSE(f.form.isVisible());
-    EXPECT_EQ(f.t.ws.DB.Name, "Parts");
-    EXPECT_EQ(f.t.ws.DB.InstallUser, 1);
-    EXPECT_FALSE(f.t.ws.DB.Modified);
+    EXPECT_EQ(f.t.ws.document.Name(), "Parts");
+    EXPECT_EQ(f.t.ws.InstallUser, 1);
+    EXPECT_FALSE(f.t.ws.document.Modified());
 
     f.form.show();
     EXPECT_EQ(f.form.E_Name->text(), "Parts");
     EXPECT_FALSE(f.form.BackupAtHotsync());
     f.form.close(); // the title bar's close box is a Cancel too
     EXPECT_EQ(f.form.result(), QDialog::Rejected);
-    EXPECT_FALSE(f.t.ws.DB.Modified);
+    EXPECT_FALSE(f.t.ws.document.Modified());
 }
 
 TEST(PropertiesForm, EnterPressesOnlyAFocusedButtonAndEscDoesNothing) {
@@ -256,7 +256,7 @@ TEST(PropertiesForm, EnterPressesOnlyAFocusedButtonAndEscDoesNothing) {
     f.Key(f.form.B_OK, Qt::Key_Return);
     EXPECT_FALSE(f.form.isVisible());
     EXPECT_EQ(f.form.result(), QDialog::Accepted);
-    EXPECT_TRUE(f.t.ws.DB.Modified);
+    EXPECT_TRUE(f.t.ws.document.Modified());
 
     f.form.show(); // the focus comes back where it was
     EXPECT_EQ(f.form.focusWidget(), f.form.B_OK);

@@ -47,7 +47,7 @@ TEST_P(NewTableCheck, RunsInItsOrderAndStopsAtTheFirstFailure) {
         EXPECT_EQ(t.platform.messages[0].text, c.message);
         EXPECT_EQ(t.platform.messages[0].caption, "Error");
         EXPECT_EQ(t.platform.messages[0].flags, unsigned(MB_ICONERROR));
-        EXPECT_TRUE(t.ws.DB.Name.empty());
+        EXPECT_TRUE(t.ws.document.Name().empty());
     } else {
         EXPECT_TRUE(t.platform.messages.empty());
     }
@@ -69,25 +69,25 @@ TEST(NewDatabase, FileNameReplacesReservedCharactersAndTheExtension) {
 TEST(NewDatabase, BuildsExactlyTheNewTableOverALargerOne) {
     TestWorkspace t;
     FillTable(t.ws, {{"a", "b", "c"}, {"1", "2", "3"}, {"4", "5", "6"}});
-    t.ws.StringGrid.SetColCount(21);
-    t.ws.StringGrid.SetRowCount(501);
-    t.ws.StringGrid.SetCell(20, 500, "old");
-    t.ws.StringGrid.SetColWidth(2, 99);
-    t.ws.DB.Modified = true;
+    t.ws.document.Grid().SetColCount(21);
+    t.ws.document.Grid().SetRowCount(501);
+    t.ws.document.Grid().SetCell(20, 500, "old");
+    t.ws.document.Grid().SetColWidth(2, 99);
+    t.ws.document.MarkUnsaved();
     ASSERT_TRUE(CreateNewTable(t.ws, "Sales: 2/3", "3", "2"));
     OpenNewTable(t.ws);
     const std::vector<std::vector<std::string>> expected = {
         {"Field 1", "Field 2"}, {"", ""}, {"", ""}, {"", ""}};
     EXPECT_EQ(TableCells(t.ws), expected);
-    EXPECT_EQ(t.ws.StringGrid.Cell(0, 3), "0003");
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(0), 34);
-    EXPECT_EQ(t.ws.StringGrid.ColWidth(2), 60);
-    EXPECT_EQ(t.ws.StringGrid.Col(), 1);
-    EXPECT_EQ(t.ws.StringGrid.Row(), 1);
-    EXPECT_EQ(t.ws.DB.Name, "Sales: 2/3");
-    EXPECT_EQ(t.ws.DB.FileName, "Sales_ 2_3.pdb");
-    EXPECT_EQ(t.ws.DB.Date, t.platform.now);
-    EXPECT_FALSE(t.ws.DB.Modified);
+    EXPECT_EQ(t.ws.document.Grid().Cell(0, 3), "0003");
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(0), 34);
+    EXPECT_EQ(t.ws.document.Grid().ColWidth(2), 60);
+    EXPECT_EQ(t.ws.document.Grid().Col(), 1);
+    EXPECT_EQ(t.ws.document.Grid().Row(), 1);
+    EXPECT_EQ(t.ws.document.Name(), "Sales: 2/3");
+    EXPECT_EQ(t.ws.document.FileName(), "Sales_ 2_3.pdb");
+    EXPECT_EQ(t.ws.document.Date(), t.platform.now);
+    EXPECT_FALSE(t.ws.document.Modified());
     EXPECT_TRUE(t.ws.DocumentOpen);
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
 }

@@ -5,7 +5,7 @@
 namespace tabrix {
 
 bool ConfirmDiscardChanges(Session& session) {
-    if (!session.DB.Modified) {
+    if (!session.document.Modified()) {
         return false;
     }
     // Enter keeps the changes: losing them takes the deliberate Yes.
@@ -15,24 +15,20 @@ bool ConfirmDiscardChanges(Session& session) {
 
 void SetDocumentOpen(Session& session, bool open) {
     if (!open) {
-        session.DB.FileName.clear();
+        session.document.SetFileName({});
     }
     session.DocumentOpen = open;
     session.FileNameOnly = false;
     // A table that opens (New, Open, Import) or closes starts a fresh history.
-    session.History.Clear();
+    session.document.StartAfresh();
     if (session.shell) {
         session.shell->DocumentStateChanged(open);
     }
 }
 
 void CloseDocument(Session& session) {
-    session.DB.Name.clear();
-    // A closed document holds no memory: its rows (and the file image they point into) and
-    // its history go; the next New, Open or Import builds a table afresh.
-    session.StringGrid.Clear();
+    session.document.Close();
     SetDocumentOpen(session, false);
-    session.DB.Modified = false;
 }
 
 } // namespace tabrix

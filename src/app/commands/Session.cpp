@@ -3,7 +3,7 @@
 
 namespace tabrix {
 
-Session::Session(Platform& services) : platform(services), AppInfo(BuiltInAppInfoBlock()) {
+Session::Session(Platform& services) : platform(services) {
     OpenDialog.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
     SaveDialog.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
     OpenDialogInEx.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/commands/Document.h"
 #include "app/commands/RecentFileList.h"
-#include "dbfile/AppInfoBlock.h"
 #include "editing/FindState.h"
-#include "editing/UndoHistory.h"
 #include "platform/Platform.h"
-#include "table/TDB.h"
-#include "table/TStringGrid.h"
 
 #include <optional>
 #include <string>
@@ -24,11 +21,11 @@ class DocumentShell {
     virtual void RebuildRecentFilesMenu() {}
 };
 
-// What the commands work on: the open document (the table, its TDB record and the
-// application-info block), what is kept from one command to the next (the recent files, the
-// find position, the file dialog components), and the platform services they show dialogs
-// and messages through. The application's Workspace is one; a test builds one over a
-// scripted platform.
+// What the commands work on: the open document (its table, name, file, application-info
+// block and undo history), what is kept from one command to the next (the recent files, the
+// find position, the install user, the file dialog components), and the platform services
+// they show dialogs and messages through. The application's Workspace is one; a test builds one
+// over a scripted platform.
 struct Session {
     explicit Session(Platform& services);
     Session(const Session&) = delete;
@@ -37,13 +34,12 @@ struct Session {
     Platform& platform;
     DocumentShell* shell = nullptr;
 
-    TStringGrid StringGrid;
-    TDB DB;
-    AppInfoBlock AppInfo;
+    Document document;
     TInis RecentFiles;
     FindState Find;
-    // The document's undo and redo steps; New, Open, Import and Close start it afresh.
-    UndoHistory History;
+    // The handheld user File > Install copies the table for (an index into the user
+    // directory), as the Properties dialog chose it.
+    int InstallUser = 0;
     // The text of the last single cell copied or cut: pasted back, it fills one cell again
     // even when it holds tabs or line breaks.
     std::optional<std::string> CopiedCell;

@@ -88,7 +88,7 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     DrawCellText(painter, option.rect,
-                 ToQString(ws_.StringGrid.Cell(index.column() + 1, index.row() + 1)));
+                 ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1)));
     painter->restore();
 }
 
@@ -121,7 +121,7 @@ bool DataCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 
 void DataCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setText(ToQString(ws_.StringGrid.Cell(index.column() + 1, index.row() + 1)));
+        line->setText(ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1)));
     }
 }
 

@@ -55,7 +55,7 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     if (!rect.isValid()) {
         return;
     }
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     const bool horizontal = orientation() == Qt::Horizontal;
     const bool current =
         horizontal ? logicalIndex + 1 == grid.Col() : logicalIndex + 1 == grid.Row();

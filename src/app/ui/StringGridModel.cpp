@@ -12,11 +12,26 @@ int DataCount(int count) {
     return std::max(count - 1, 0);
 }
 
+// Qt names the place before which a moved row or column goes, counted before the move; the
+// grid names the place it has after it. Both in data indexes.
+int MoveDestination(int from, int to) {
+    return to > from ? to + 1 : to;
+}
+
 } // namespace
 
 StringGridModel::StringGridModel(Workspace& ws, QObject* parent)
-    : QAbstractTableModel(parent), ws_(ws), rows_(DataCount(ws.StringGrid.RowCount())),
-      cols_(DataCount(ws.StringGrid.ColCount())), seenLayout_(ws.StringGrid.LayoutRevision()) {}
+    : QAbstractTableModel(parent), ws_(ws), rows_(DataCount(ws.document.Grid().RowCount())),
+      cols_(DataCount(ws.document.Grid().ColCount())) {
+    ws_.document.Grid().SetObserver(this);
+}
+
+StringGridModel::~StringGridModel() {
+    TStringGrid& grid = ws_.document.Grid();
+    if (grid.Observer() == this) {
+        grid.SetObserver(nullptr);
+    }
+}
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
@@ -30,7 +45,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return ToQString(ws_.StringGrid.Cell(index.column() + 1, index.row() + 1));
+    return ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1));
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -44,7 +59,9 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 void StringGridModel::WriteTypedText(const QModelIndex& index, const QString& text) {
     if (index.isValid()) {
-        ws_.StringGrid.SetCell(index.column() + 1, index.row() + 1, FromQString(text));
+        writingTypedText_ = true;
+        ws_.document.Grid().SetCell(index.column() + 1, index.row() + 1, FromQString(text));
+        writingTypedText_ = false;
     }
 }
 
@@ -59,122 +76,139 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole) {
         return {};
     }
+    const TStringGrid& grid = ws_.document.Grid();
     if (orientation == Qt::Horizontal) {
-        return ToQString(ws_.StringGrid.Cell(section + 1, 0));
+        return ToQString(grid.Cell(section + 1, 0));
     }
-    return ToQString(ws_.StringGrid.Cell(0, section + 1));
+    return ToQString(grid.Cell(0, section + 1));
 }
 
-void StringGridModel::FollowLayout() {
-    const TStringGrid& grid = ws_.StringGrid;
-    if (grid.LayoutRevision() == seenLayout_) {
+void StringGridModel::BeginShapeChange() {
+    emit shapeAboutToChange();
+    changingShape_ = true;
+}
+
+void StringGridModel::EndShapeChange() {
+    changingShape_ = false;
+    emit shapeChanged();
+}
+
+// The grid tells of rows and columns other than the fixed ones here (a change that takes
+// those along comes as a reset): grid index i is data index i - 1.
+
+void StringGridModel::RowsAboutToBeInserted(int first, int last) {
+    BeginShapeChange();
+    pendingCount_ = last - first + 1;
+    beginInsertRows({}, first - 1, last - 1);
+}
+
+void StringGridModel::RowsInserted() {
+    rows_ += pendingCount_;
+    endInsertRows();
+    EndShapeChange();
+}
+
+void StringGridModel::RowsAboutToBeRemoved(int first, int last) {
+    BeginShapeChange();
+    pendingCount_ = last - first + 1;
+    beginRemoveRows({}, first - 1, last - 1);
+}
+
+void StringGridModel::RowsRemoved() {
+    rows_ -= pendingCount_;
+    endRemoveRows();
+    EndShapeChange();
+}
+
+void StringGridModel::RowAboutToBeMoved(int from, int to) {
+    BeginShapeChange();
+    moving_ = beginMoveRows({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
+}
+
+void StringGridModel::RowMoved() {
+    if (moving_) {
+        endMoveRows();
+    }
+    moving_ = false;
+    EndShapeChange();
+}
+
+void StringGridModel::ColumnsAboutToBeInserted(int first, int last) {
+    BeginShapeChange();
+    pendingCount_ = last - first + 1;
+    beginInsertColumns({}, first - 1, last - 1);
+}
+
+void StringGridModel::ColumnsInserted() {
+    cols_ += pendingCount_;
+    endInsertColumns();
+    EndShapeChange();
+}
+
+void StringGridModel::ColumnsAboutToBeRemoved(int first, int last) {
+    BeginShapeChange();
+    pendingCount_ = last - first + 1;
+    beginRemoveColumns({}, first - 1, last - 1);
+}
+
+void StringGridModel::ColumnsRemoved() {
+    cols_ -= pendingCount_;
+    endRemoveColumns();
+    EndShapeChange();
+}
+
+void StringGridModel::ColumnAboutToBeMoved(int from, int to) {
+    BeginShapeChange();
+    moving_ = beginMoveColumns({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
+}
+
+void StringGridModel::ColumnMoved() {
+    if (moving_) {
+        endMoveColumns();
+    }
+    moving_ = false;
+    EndShapeChange();
+}
+
+void StringGridModel::TableAboutToBeReset() {
+    BeginShapeChange();
+    beginResetModel();
+}
+
+void StringGridModel::TableReset() {
+    const TStringGrid& grid = ws_.document.Grid();
+    rows_ = DataCount(grid.RowCount());
+    cols_ = DataCount(grid.ColCount());
+    endResetModel();
+    EndShapeChange();
+}
+
+void StringGridModel::CellsChanged(const TableRange& range) {
+    // Typed text is in the open editor already.
+    if (writingTypedText_) {
         return;
     }
-    const std::optional<std::vector<GridLayoutChange>> changes =
-        grid.LayoutChangesSince(seenLayout_);
-    bool followed = changes.has_value();
-    if (followed) {
-        for (const GridLayoutChange& change : *changes) {
-            if (!Replay(change)) {
-                followed = false;
-                break;
-            }
-        }
+    const int firstCol = std::max(range.firstCol, 1) - 1;
+    const int lastCol = std::min(range.lastCol, cols_) - 1;
+    if (firstCol > lastCol) {
+        return;
     }
-    if (!followed || rows_ != DataCount(grid.RowCount()) || cols_ != DataCount(grid.ColCount())) {
-        Reset();
+    if (range.firstRow == 0) {
+        emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
     }
-    seenLayout_ = grid.LayoutRevision();
+    const int firstRow = std::max(range.firstRow, 1) - 1;
+    const int lastRow = std::min(range.lastRow, rows_) - 1;
+    if (firstRow <= lastRow) {
+        emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
+    }
 }
 
-bool StringGridModel::Replay(const GridLayoutChange& change) {
-    using Kind = GridLayoutChange::Kind;
-    // Grid row and column 0 are the fixed ones; a change of those is no data row or column.
-    const int at = change.first - 1;
-    const int to = change.second - 1;
-    switch (change.kind) {
-    case Kind::RowCount:
-        return ReplayCount(Qt::Vertical, change.first, change.second);
-    case Kind::ColCount:
-        return ReplayCount(Qt::Horizontal, change.first, change.second);
-    case Kind::InsertRow:
-        if (at < 0 || at > rows_) {
-            return false;
-        }
-        beginInsertRows({}, at, at);
-        ++rows_;
-        endInsertRows();
-        return true;
-    case Kind::DeleteRow:
-        if (at < 0 || at >= rows_) {
-            return false;
-        }
-        beginRemoveRows({}, at, at);
-        --rows_;
-        endRemoveRows();
-        return true;
-    case Kind::InsertColumn:
-        if (at < 0 || at > cols_) {
-            return false;
-        }
-        beginInsertColumns({}, at, at);
-        ++cols_;
-        endInsertColumns();
-        return true;
-    case Kind::DeleteColumn:
-        if (at < 0 || at >= cols_) {
-            return false;
-        }
-        beginRemoveColumns({}, at, at);
-        --cols_;
-        endRemoveColumns();
-        return true;
-    case Kind::MoveRow:
-    case Kind::MoveColumn: {
-        const bool rows = change.kind == Kind::MoveRow;
-        const int count = rows ? rows_ : cols_;
-        if (at < 0 || to < 0 || at >= count || to >= count) {
-            return false;
-        }
-        // Qt names the place before which the moved one goes, counted before the move.
-        const int before = to > at ? to + 1 : to;
-        const bool moving =
-            rows ? beginMoveRows({}, at, at, {}, before) : beginMoveColumns({}, at, at, {}, before);
-        if (moving) {
-            rows ? endMoveRows() : endMoveColumns();
-        }
-        return true;
-    }
-    }
-    return false;
+void StringGridModel::ColumnWidthsChanged() {
+    emit columnWidthsChanged();
 }
 
-bool StringGridModel::ReplayCount(Qt::Orientation orientation, int before, int after) {
-    const bool rows = orientation == Qt::Vertical;
-    int& reported = rows ? rows_ : cols_;
-    if (reported != DataCount(before)) {
-        return false;
-    }
-    const int wanted = DataCount(after);
-    if (wanted > reported) {
-        rows ? beginInsertRows({}, reported, wanted - 1)
-             : beginInsertColumns({}, reported, wanted - 1);
-        reported = wanted;
-        rows ? endInsertRows() : endInsertColumns();
-    } else if (wanted < reported) {
-        rows ? beginRemoveRows({}, wanted, reported - 1)
-             : beginRemoveColumns({}, wanted, reported - 1);
-        reported = wanted;
-        rows ? endRemoveRows() : endRemoveColumns();
-    }
-    return true;
-}
-
-void StringGridModel::Reset() {
-    beginResetModel();
-    rows_ = DataCount(ws_.StringGrid.RowCount());
-    cols_ = DataCount(ws_.StringGrid.ColCount());
-    endResetModel();
+void StringGridModel::CurrentCellChanged() {
+    emit currentCellChanged();
 }
 
 } // namespace tabrix

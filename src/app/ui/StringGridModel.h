@@ -2,23 +2,23 @@
 #pragma once
 
 #include "app/Workspace.h"
+#include "table/TableObserver.h"
 
 #include <QAbstractTableModel>
-
-#include <cstdint>
 
 namespace tabrix {
 
 // The table model over the grid storage: data cells only; the header row and the number
 // column are the view's header sections. No item object exists per cell.
 //
-// The grid changes first and tells nobody; the model follows it when asked (FollowLayout),
-// reporting each inserted, removed or moved row and column as it happened, so a view
-// adjusts one row instead of rebuilding all of them.
-class StringGridModel : public QAbstractTableModel {
+// The model is the grid's observer: the grid tells it of each change as it happens, and it
+// tells the views with Qt's begin and end calls (a change of shape before the grid changes,
+// texts after), so a view adjusts one row instead of rebuilding all of them.
+class StringGridModel : public QAbstractTableModel, private TableObserver {
     Q_OBJECT
   public:
     explicit StringGridModel(Workspace& ws, QObject* parent = nullptr);
+    ~StringGridModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,21 +33,50 @@ class StringGridModel : public QAbstractTableModel {
     // the edit ends.
     void WriteTypedText(const QModelIndex& index, const QString& text);
 
-    // Brings the rows and columns the model reports in line with the grid: replays the
-    // grid's layout changes since the last call, or resets when they are no longer known.
-    void FollowLayout();
+    // True between the begin and the end of a change of shape: what the view shows is about
+    // to change, and its current cell is no choice of the user's.
+    bool ChangingShape() const { return changingShape_; }
+
+  signals:
+    // Around every change of shape (rows or columns inserted, removed or moved, a reset):
+    // before Qt's begin call, and after its end call, when the views have followed it.
+    void shapeAboutToChange();
+    void shapeChanged();
+    void columnWidthsChanged();
+    void currentCellChanged();
 
   private:
-    // Replays one change; false when it does not fit what the model reported so far.
-    bool Replay(const GridLayoutChange& change);
-    bool ReplayCount(Qt::Orientation orientation, int before, int after);
-    void Reset();
+    void RowsAboutToBeInserted(int first, int last) override;
+    void RowsInserted() override;
+    void RowsAboutToBeRemoved(int first, int last) override;
+    void RowsRemoved() override;
+    void RowAboutToBeMoved(int from, int to) override;
+    void RowMoved() override;
+    void ColumnsAboutToBeInserted(int first, int last) override;
+    void ColumnsInserted() override;
+    void ColumnsAboutToBeRemoved(int first, int last) override;
+    void ColumnsRemoved() override;
+    void ColumnAboutToBeMoved(int from, int to) override;
+    void ColumnMoved() override;
+    void TableAboutToBeReset() override;
+    void TableReset() override;
+    void CellsChanged(const TableRange& range) override;
+    void ColumnWidthsChanged() override;
+    void CurrentCellChanged() override;
+
+    void BeginShapeChange();
+    void EndShapeChange();
 
     Workspace& ws_;
-    // What the model has reported: data rows and columns, and the grid's layout then.
+    // What the model has reported: data rows and columns.
     int rows_ = 0;
     int cols_ = 0;
-    std::uint64_t seenLayout_ = 0;
+    // The change under way: how many rows or columns it adds or removes, and whether Qt
+    // accepted a move.
+    int pendingCount_ = 0;
+    bool moving_ = false;
+    bool changingShape_ = false;
+    bool writingTypedText_ = false;
 };
 
 } // namespace tabrix

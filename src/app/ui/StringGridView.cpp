@@ -61,8 +61,9 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
             [this](int logical, int, int newSize) {
                 if (!syncing_) {
                     emit columnWidthAboutToChange();
-                    ws_.StringGrid.SetColWidth(logical + 1, newSize);
-                    seenRevision_ = ws_.StringGrid.Revision();
+                    syncing_ = true;
+                    ws_.document.Grid().SetColWidth(logical + 1, newSize);
+                    syncing_ = false;
                 }
             });
     columnHeader_->viewport()->installEventFilter(this);
@@ -80,7 +81,22 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
             [this](int logical, int oldVisual, int newVisual) {
                 OnSectionMoved(Qt::Vertical, logical, oldVisual, newVisual);
             });
-    SyncFromGrid();
+    connect(model_, &StringGridModel::shapeAboutToChange, this,
+            &StringGridView::ShapeAboutToChange);
+    connect(model_, &StringGridModel::shapeChanged, this, &StringGridView::ShapeChanged);
+    connect(model_, &StringGridModel::columnWidthsChanged, this, [this] {
+        if (!syncing_) {
+            ApplyWidths();
+        }
+    });
+    connect(model_, &StringGridModel::currentCellChanged, this, [this] {
+        if (!syncing_ && !model_->ChangingShape()) {
+            ShowCursor(false);
+            RepaintCells();
+        }
+    });
+    ApplyWidths();
+    ShowCursor(true);
 }
 
 void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVisual,
@@ -99,11 +115,10 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
     } else {
         emit rowDragged(oldVisual + 1, newVisual + 1);
     }
-    SyncFromGrid();
 }
 
 void StringGridView::ApplyWidths() {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     syncing_ = true;
     // The number column grows to its widest number; numbers grow with the row, so the last
     // row's is the widest.
@@ -121,40 +136,34 @@ void StringGridView::ApplyWidths() {
     syncing_ = false;
 }
 
+void StringGridView::ShapeAboutToChange() {
+    verticalScroll_ = verticalScrollBar()->value();
+    horizontalScroll_ = horizontalScrollBar()->value();
+}
+
+void StringGridView::ShapeChanged() {
+    ApplyWidths();
+    verticalScrollBar()->setValue(verticalScroll_);
+    horizontalScrollBar()->setValue(horizontalScroll_);
+    RepaintCells();
+    ShowCursor(true);
+}
+
 void StringGridView::SetMarks(const GridMarks* marks) {
     delegate_->SetMarks(marks);
     viewport()->update();
 }
 
-void StringGridView::SyncFromGrid() {
-    const TStringGrid& grid = ws_.StringGrid;
-    const bool layoutChanged = grid.LayoutRevision() != seenLayout_;
-    const bool contentChanged = grid.Revision() != seenRevision_;
-    const bool repaint = grid.PaintRevision() != seenPaint_;
-    if (layoutChanged) {
-        const int vertical = verticalScrollBar()->value();
-        const int horizontal = horizontalScrollBar()->value();
-        syncing_ = true;
-        model_->FollowLayout();
-        syncing_ = false;
-        ApplyWidths();
-        verticalScrollBar()->setValue(vertical);
-        horizontalScrollBar()->setValue(horizontal);
-    } else if (contentChanged) {
-        ApplyWidths();
-    }
-    if (layoutChanged || contentChanged || repaint) {
-        viewport()->update();
-        columnHeader_->viewport()->update();
-        numberColumn_->viewport()->update();
-    }
-    seenLayout_ = grid.LayoutRevision();
-    seenRevision_ = grid.Revision();
-    seenPaint_ = grid.PaintRevision();
+void StringGridView::RepaintCells() {
+    viewport()->update();
+    columnHeader_->viewport()->update();
+    numberColumn_->viewport()->update();
+}
 
+void StringGridView::ShowCursor(bool selectAlone) {
+    const TStringGrid& grid = ws_.document.Grid();
     const QModelIndex wanted = model_->index(grid.Row() - 1, grid.Col() - 1);
-    // After a change of shape only the cursor's cell stays selected, as after a fresh start.
-    if (wanted.isValid() && (layoutChanged || currentIndex() != wanted)) {
+    if (wanted.isValid() && (selectAlone || currentIndex() != wanted)) {
         syncing_ = true;
         selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect);
         syncing_ = false;
@@ -163,10 +172,13 @@ void StringGridView::SyncFromGrid() {
 
 void StringGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (!syncing_ && current.isValid()) {
-        ws_.StringGrid.SetCol(current.column() + 1);
-        ws_.StringGrid.SetRow(current.row() + 1);
-        seenRevision_ = ws_.StringGrid.Revision();
+    // While the model changes shape, Qt moves the current cell on its own: the grid keeps
+    // its cursor, and the view shows it once the change is done.
+    if (!syncing_ && !model_->ChangingShape() && current.isValid()) {
+        syncing_ = true;
+        ws_.document.Grid().SetCol(current.column() + 1);
+        ws_.document.Grid().SetRow(current.row() + 1);
+        syncing_ = false;
     }
 }
 
@@ -208,7 +220,7 @@ bool StringGridView::event(QEvent* event) {
 }
 
 void StringGridView::keyPressEvent(QKeyEvent* event) {
-    modifiedBeforeKey_ = ws_.DB.Modified;
+    modifiedBeforeKey_ = ws_.document.Modified();
     if (commandKey && commandKey(event)) {
         event->accept(); // the command ran (or is disabled); the key is not typed
         return;
@@ -226,7 +238,7 @@ void StringGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 CellBlock StringGridView::SelectedBlock() const {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     CellBlock block{grid.Col(), grid.Row(), grid.Col(), grid.Row()};
     const QItemSelection selection = selectionModel()->selection();
     const QModelIndex current = currentIndex();
@@ -259,7 +271,6 @@ void StringGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
         emit inPlaceEditEnded(hint != QAbstractItemDelegate::RevertModelCache);
     }
     QTableView::closeEditor(editor, hint);
-    SyncFromGrid();
 }
 
 void StringGridView::EndInPlaceEdit() {
@@ -277,15 +288,14 @@ void StringGridView::PaintCorner(QWidget* corner) {
     painter.setFont(columnHeader_->font());
     const QPalette& palette = columnHeader_->palette();
     PaintFixedCell(&painter, corner->rect(), palette, columnHeader_->ButtonFace(),
-                   palette.color(QPalette::ButtonText), ToQString(ws_.StringGrid.Cell(0, 0)));
+                   palette.color(QPalette::ButtonText), ToQString(ws_.document.Grid().Cell(0, 0)));
 }
 
 void StringGridView::FixedCellDoubleClicked() {
-    TStringGrid& grid = ws_.StringGrid;
+    TStringGrid& grid = ws_.document.Grid();
     if (colBeforeClick_ < grid.ColCount() && rowBeforeClick_ < grid.RowCount()) {
         grid.SetCol(colBeforeClick_);
         grid.SetRow(rowBeforeClick_);
-        SyncFromGrid();
     }
     emit gridDoubleClicked();
 }
@@ -302,8 +312,8 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
             if (!fixedCellPressed_ ||
                 time - lastFixedCellPress_ >
                     static_cast<quint64>(QApplication::doubleClickInterval())) {
-                colBeforeClick_ = ws_.StringGrid.Col();
-                rowBeforeClick_ = ws_.StringGrid.Row();
+                colBeforeClick_ = ws_.document.Grid().Col();
+                rowBeforeClick_ = ws_.document.Grid().Row();
             }
             fixedCellPressed_ = true;
             lastFixedCellPress_ = time;

@@ -6,7 +6,6 @@
 
 #include <QTableView>
 
-#include <cstdint>
 #include <functional>
 
 namespace tabrix {
@@ -17,15 +16,15 @@ class DataCellDelegate;
 struct GridMarks;
 
 // The grid `StringGrid`: a view over the workspace's grid. It follows the storage (sizes,
-// widths, cursor, texts) whenever `SyncFromGrid` runs, and reports what the user does:
+// widths, cursor, texts) as its model tells of each change, and reports what the user does:
 // typed characters, double clicks, drags of rows and columns, width changes.
 class StringGridView : public QTableView {
     Q_OBJECT
   public:
     explicit StringGridView(Workspace& ws, QWidget* parent = nullptr);
 
-    // Brings the view in line with the storage; cheap when nothing changed.
-    void SyncFromGrid();
+    // Draws the cells and the fixed cells again (the cursor's highlight moved).
+    void RepaintCells();
     // The marks of a comparison, drawn under the cells' texts; nothing removes them. The
     // marks must live until they are replaced or removed.
     void SetMarks(const GridMarks* marks);
@@ -74,6 +73,11 @@ class StringGridView : public QTableView {
   private:
     bool FilterKey(QKeyEvent* event);
     void ApplyWidths();
+    // After a change of shape only the cursor's cell stays selected, as after a fresh start.
+    void ShapeAboutToChange();
+    void ShapeChanged();
+    // Puts the view's current cell on the grid's, selecting it alone when it moved.
+    void ShowCursor(bool selectAlone);
     // The corner cell, drawn as the other fixed cells away from the cursor.
     void PaintCorner(QWidget* corner);
     // A double click on a fixed cell opens the cell that was current before its first click
@@ -94,9 +98,9 @@ class StringGridView : public QTableView {
     bool syncing_ = false;
     bool editing_ = false;           // an edit in place is open and reported
     bool modifiedBeforeKey_ = false; // the flag before the key in hand counted as typed
-    std::uint64_t seenRevision_ = ~0ULL;
-    std::uint64_t seenLayout_ = ~0ULL;
-    std::uint64_t seenPaint_ = ~0ULL;
+    // The scroll position before a change of shape, kept through it.
+    int verticalScroll_ = 0;
+    int horizontalScroll_ = 0;
 };
 
 } // namespace tabrix

@@ -163,14 +163,12 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
         ClearNotice();
         EndPendingChanges();
         StringGridRowMoved(from, to);
-        StringGrid_->SyncFromGrid();
         RefreshUndoItems();
     });
     connect(StringGrid_, &StringGridView::columnDragged, this, [this](int from, int to) {
         ClearNotice();
         EndPendingChanges();
         StringGridColumnMoved(from, to);
-        StringGrid_->SyncFromGrid();
         RefreshUndoItems();
     });
 
@@ -419,14 +417,13 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
 
 void TMainForm::Run(void (TMainForm::*handler)()) {
     EndPendingChanges();
-    const std::uint64_t history = ws_.History.Revision();
+    const std::uint64_t history = ws_.document.History().Revision();
     noticeFresh_ = false;
     (this->*handler)();
     // A command that changed the table is the next edit, unless it brought a notice itself.
-    if (!noticeFresh_ && ws_.History.Revision() != history) {
+    if (!noticeFresh_ && ws_.document.History().Revision() != history) {
         ClearNotice();
     }
-    StringGrid_->SyncFromGrid();
     RefreshUndoItems();
 }
 
@@ -436,7 +433,7 @@ void TMainForm::EndPendingChanges() {
 }
 
 void TMainForm::RefreshUndoItems() {
-    const UndoHistory& history = ws_.History;
+    const UndoHistory& history = ws_.document.History();
     const bool open = ws_.DocumentOpen;
     const struct {
         QAction* action;
@@ -495,7 +492,7 @@ void TMainForm::FormCreate() {
     LoadRecentFiles(ws_.RecentFiles, SettingsFilePath());
     RebuildRecentFilesMenu();
     ws_.UserData = std::make_unique<TUserData>(ws_.platform.messages);
-    ws_.DB.InstallUser = ws_.UserData->LastUserIndex();
+    ws_.InstallUser = ws_.UserData->LastUserIndex();
     ShowMissingDesktopNotice(ws_, SettingsFilePath());
     UpdateInstallHint(false);
 }
@@ -516,7 +513,6 @@ void TMainForm::DocumentStateChanged(bool open) {
     StringGrid_->setVisible(open);
     SetDocumentCommandsEnabled(open);
     if (open) {
-        StringGrid_->SyncFromGrid();
         // Typing goes to the table at once: the cursor is on the first data cell.
         StringGrid_->setFocus();
     }
@@ -577,7 +573,6 @@ void TMainForm::RecentFileClick(int index) {
 
 void TMainForm::OpenFileByPath(const QString& path) {
     OpenDatabaseAsChosen(ws_, QFile::encodeName(path).toStdString());
-    StringGrid_->SyncFromGrid();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -639,14 +634,10 @@ void TMainForm::Close1Click() {
 }
 
 void TMainForm::Save1Click() {
-    if (SaveDatabase(ws_)) {
-        NoteSaved(ws_);
-    }
+    SaveDatabase(ws_);
 }
 void TMainForm::SaveAs1Click() {
-    if (SaveDatabaseAs(ws_)) {
-        NoteSaved(ws_);
-    }
+    SaveDatabaseAs(ws_);
 }
 void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
@@ -655,10 +646,6 @@ void TMainForm::Install1Click() {
     const HandheldAnswer answer = InstallDatabase(ws_, ws_.UserData.get(), backup);
     if (answer.choice == HandheldAnswer::Choice::MergeFirst) {
         MergeHandheldChanges(answer);
-        return;
-    }
-    if (!ws_.DB.Modified) {
-        NoteSaved(ws_); // its save cleared the flag
     }
 }
 
@@ -719,9 +706,6 @@ void TMainForm::Import1Click() {
 }
 void TMainForm::Export1Click() {
     ExportDelimitedText(ws_);
-    if (!ws_.DB.Modified) {
-        NoteSaved(ws_); // a successful export clears the flag too
-    }
 }
 void TMainForm::Print1Click() {
     // A print system that takes calls but does not answer would hold the window for
@@ -764,7 +748,7 @@ void TMainForm::Exit1Click() {
 void TMainForm::Edit1Click() {
     if (forms_.BankForm) {
         // Text, field name and width are one step, also a name left by a refused width.
-        RecordedChange change(ws_, {0, ws_.StringGrid.Row()}, "Edit Cell");
+        RecordedChange change(ws_, {0, ws_.document.Grid().Row()}, "Edit Cell");
         forms_.BankForm->exec();
         change.Finish();
     }
@@ -772,7 +756,7 @@ void TMainForm::Edit1Click() {
 
 void TMainForm::PropertiesClick() {
     if (forms_.PropertiesForm) {
-        const std::string name = ws_.DB.Name;
+        const std::string name = ws_.document.Name();
         forms_.PropertiesForm->exec();
         RecordDatabaseName(ws_, name);
     }
@@ -868,7 +852,7 @@ void TMainForm::About1Click() {
 }
 
 void TMainForm::StringGridDblClick() {
-    if (ws_.StringGrid.Col() > 0 && ws_.StringGrid.Row() > 0) {
+    if (ws_.document.Grid().Col() > 0 && ws_.document.Grid().Row() > 0) {
         Edit1Click();
     }
 }
@@ -905,7 +889,9 @@ void TMainForm::Timer1Timer() {
             }
         }
     }
-    StringGrid_->SyncFromGrid();
+    if (tick.repaintGrid) {
+        StringGrid_->RepaintCells();
+    }
 }
 
 } // namespace tabrix

@@ -51,6 +51,9 @@ void LoadDatabaseFile(Session& session, const std::string& file) {
     }
 
     int ioError = 0;
+    TDB header;
+    // A file without a block of its own keeps the one the program holds.
+    AppInfoBlock appInfo = session.document.AppInfo();
     std::string problem;
     std::string reason;
     {
@@ -59,7 +62,7 @@ void LoadDatabaseFile(Session& session, const std::string& file) {
         // The whole file has been checked before anything of the session changes; what is
         // left, reading the rows' cells, cannot fail.
         if (image.Ok()) {
-            LoadDatabase(image, file, session.DB, session.AppInfo, session.StringGrid);
+            LoadDatabase(image, file, header, appInfo, session.document.Grid());
         } else {
             ioError = image.ioError;
             problem = image.ProblemMessage();
@@ -72,8 +75,8 @@ void LoadDatabaseFile(Session& session, const std::string& file) {
             problem, ioError != 0 ? ApplicationTitle : CaptionInformation, MB_ICONERROR, reason);
         return;
     }
+    session.document.Loaded(std::move(header), appInfo);
     SetDocumentOpen(session, true);
-    session.DB.Modified = false;
 }
 
 } // namespace tabrix

@@ -27,8 +27,8 @@ std::string AskForTarget(Session& session) {
     dialog.Title = "Save Tabrix database";
     dialog.Filter = "Tabrix database (*.pdb)|*.pdb";
     dialog.DefaultExt = "pdb";
-    dialog.InitialDir = ExtractFileDir(session.DB.FileName);
-    dialog.FileName = ChangeFileExt(session.DB.FileName, ".pdb");
+    dialog.InitialDir = ExtractFileDir(session.document.FileName());
+    dialog.FileName = ChangeFileExt(session.document.FileName(), ".pdb");
     if (!session.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
         return {};
     }
@@ -51,15 +51,15 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
     WriteOutcome outcome = WriteOutcome::OpenFailed;
     {
         HourglassScope hourglass(session.platform.cursor);
-        outcome = SaveDatabaseFile(path, session.StringGrid, session.DB.Name, now, session.AppInfo,
-                                   options, [&] {
+        outcome = SaveDatabaseFile(path, session.document.Grid(), session.document.Name(), now,
+                                   session.document.AppInfo(), options, [&] {
                                        // The target could be opened: from here on the save counts
                                        // as begun.
                                        if (documentFile) {
-                                           session.DB.FileName = path;
+                                           session.document.SetFileName(path);
                                        }
-                                       session.DB.Date = now;
-                                       NameUnnamedFields(session.StringGrid);
+                                       session.document.SetDate(now);
+                                       NameUnnamedFields(session.document.Grid());
                                    });
     }
     if (outcome != WriteOutcome::Written) {
@@ -68,7 +68,7 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
     }
     // A copy written elsewhere (Install) leaves the document's own file unsaved.
     if (documentFile) {
-        session.DB.Modified = false;
+        session.document.MarkSaved();
         session.FileNameOnly = false;
     }
     return true;
@@ -77,10 +77,10 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
 } // namespace
 
 bool SaveDatabase(Session& session) {
-    if (session.DB.FileName.empty()) {
+    if (session.document.FileName().empty()) {
         return SaveDatabaseAs(session);
     }
-    const std::string path = ChangeFileExt(session.DB.FileName, ".pdb");
+    const std::string path = ChangeFileExt(session.document.FileName(), ".pdb");
     // A name that came without a file (New, Export) may be that of another table in the
     // current folder: that one is not replaced unasked, the user picks the target.
     if (session.FileNameOnly && PathTaken(path)) {

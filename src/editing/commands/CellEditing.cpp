@@ -12,7 +12,8 @@ namespace tabrix {
 namespace {
 
 std::string_view CurrentCell(const Session& session) {
-    return session.StringGrid.Cell(session.StringGrid.Col(), session.StringGrid.Row());
+    return session.document.Grid().Cell(session.document.Grid().Col(),
+                                        session.document.Grid().Row());
 }
 
 // Only characters from the blank on count against the limit: Backspace, Enter and Esc
@@ -31,7 +32,7 @@ bool AcceptCellKey(Session& session, char32_t key) {
     if (DiscardAtLimit(session, CurrentCell(session).size(), key)) {
         return false;
     }
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     return true;
 }
 
@@ -41,7 +42,7 @@ bool AcceptMemoKey(Session& session, std::size_t length, char32_t key) {
 
 EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
                               std::string_view widthText, std::string_view cellText) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const int col = grid.Col();
     const int row = grid.Row();
     if (fieldName.empty() || fieldName.size() > MaxFieldNameLength) {
@@ -51,7 +52,7 @@ EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
     // The name is written before the width is checked, and stays when the width is refused.
     // A new name or width is a change to save, like a new text.
     if (grid.Cell(col, 0) != fieldName) {
-        session.DB.Modified = true;
+        session.document.MarkUnsaved();
     }
     grid.SetCell(col, 0, fieldName);
     const int width = ParseIntegerText(widthText).value_or(0);
@@ -61,11 +62,11 @@ EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
     }
     // The width counts as changed when it differs from the one the dialog showed.
     if (PixelsToFieldLength(grid.ColWidth(col)) != width) {
-        session.DB.Modified = true;
+        session.document.MarkUnsaved();
     }
     grid.SetColWidth(col, static_cast<int>(FieldLengthToPixels(width)));
     if (grid.Cell(col, row) != cellText) {
-        session.DB.Modified = true;
+        session.document.MarkUnsaved();
     }
     grid.SetCell(col, row, cellText);
     return EditCellOutcome::Done;
@@ -73,8 +74,9 @@ EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
 
 void CutCell(Session& session) {
     session.platform.clipboard.SetText(CurrentCell(session));
-    session.StringGrid.SetCell(session.StringGrid.Col(), session.StringGrid.Row(), "");
-    session.DB.Modified = true;
+    session.document.Grid().SetCell(session.document.Grid().Col(), session.document.Grid().Row(),
+                                    "");
+    session.document.MarkUnsaved();
 }
 
 void CopyCell(Session& session) {
@@ -88,8 +90,9 @@ std::size_t PasteCell(Session& session) {
     }
     // The file format ends a text at a NUL byte, so a cell never holds one.
     std::erase(text.text, '\0');
-    session.StringGrid.SetCell(session.StringGrid.Col(), session.StringGrid.Row(), text.text);
-    session.DB.Modified = true;
+    session.document.Grid().SetCell(session.document.Grid().Col(), session.document.Grid().Row(),
+                                    text.text);
+    session.document.MarkUnsaved();
     return text.lost;
 }
 

@@ -15,43 +15,29 @@ namespace tabrix {
 namespace {
 
 void Record(Session& session, std::unique_ptr<UndoStep> step, bool marksUnsaved = true) {
-    session.History.Push(std::move(step), marksUnsaved);
-}
-
-// Undo and Redo lead to a state of the table; it is unsaved unless it is the saved one, or
-// differs from it only by steps that never mark a table as changed (a sort).
-void FollowHistory(Session& session) {
-    session.DB.Modified = !session.History.UnmarkedSinceSaved();
+    session.document.Record(std::move(step), marksUnsaved);
 }
 
 } // namespace
 
 void UndoCommand(Session& session) {
-    if (!session.History.CanUndo()) {
+    if (!session.document.History().CanUndo()) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    UndoTarget target{session.StringGrid, session.DB.Name};
-    session.History.Undo(target);
-    FollowHistory(session);
+    session.document.Undo();
 }
 
 void RedoCommand(Session& session) {
-    if (!session.History.CanRedo()) {
+    if (!session.document.History().CanRedo()) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    UndoTarget target{session.StringGrid, session.DB.Name};
-    session.History.Redo(target);
-    FollowHistory(session);
-}
-
-void NoteSaved(Session& session) {
-    session.History.MarkSaved();
+    session.document.Redo();
 }
 
 void UndoableAppendRow(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
     const int row = grid.RowCount();
     AppendRow(session);
@@ -61,7 +47,7 @@ void UndoableAppendRow(Session& session) {
 }
 
 void UndoableInsertRow(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
     const int count = grid.RowCount();
     InsertRow(session);
@@ -71,7 +57,7 @@ void UndoableInsertRow(Session& session) {
 }
 
 void UndoableDeleteRow(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
     const int count = grid.RowCount();
     PackedRow cells = grid.RowCells(before.row); // one record: cheap to keep in any case
@@ -83,7 +69,7 @@ void UndoableDeleteRow(Session& session) {
 }
 
 void UndoableAppendColumn(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
     const int col = grid.ColCount();
     AppendColumn(session);
@@ -94,7 +80,7 @@ void UndoableAppendColumn(Session& session) {
 }
 
 void UndoableInsertColumn(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
     const int count = grid.ColCount();
     InsertColumn(session);
@@ -106,7 +92,7 @@ void UndoableInsertColumn(Session& session) {
 }
 
 void UndoableDeleteColumn(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
     const int count = grid.ColCount();
     if (count <= 2) {
@@ -122,7 +108,7 @@ void UndoableDeleteColumn(Session& session) {
 }
 
 void UndoableSort(Session& session, int direction) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor cursor = CursorOf(grid);
     std::vector<int> order = SortRows(session, direction);
     const bool moved =
@@ -137,36 +123,36 @@ void UndoableSort(Session& session, int direction) {
 }
 
 void UndoableRowMoved(Session& session, int fromIndex, int toIndex) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
-    const std::uint64_t layout = grid.LayoutRevision();
+    const std::uint64_t revision = grid.Revision();
     MoveRecord(session, fromIndex, toIndex);
-    if (grid.LayoutRevision() != layout) {
+    if (grid.Revision() != revision) {
         Record(session, RowMovedStep("Move Row", fromIndex, toIndex, before, CursorOf(grid)));
     }
 }
 
 void UndoableColumnMoved(Session& session, int fromIndex, int toIndex) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const GridCursor before = CursorOf(grid);
-    const std::uint64_t layout = grid.LayoutRevision();
+    const std::uint64_t revision = grid.Revision();
     MoveField(session, fromIndex, toIndex);
-    if (grid.LayoutRevision() != layout) {
+    if (grid.Revision() != revision) {
         Record(session, ColumnMovedStep("Move Column", fromIndex, toIndex, before, CursorOf(grid)));
     }
 }
 
 RecordedChange::RecordedChange(Session& session, std::vector<int> rows, std::string name,
                                bool marksUnsaved)
-    : session_(session), recorder_(session.StringGrid, rows), name_(std::move(name)),
-      rows_(std::move(rows)), modified_(session.DB.Modified), marksUnsaved_(marksUnsaved) {}
+    : session_(session), recorder_(session.document.Grid(), rows), name_(std::move(name)),
+      rows_(std::move(rows)), modified_(session.document.Modified()), marksUnsaved_(marksUnsaved) {}
 
 RecordedChange::RecordedChange(Session& session, int firstRow, int lastRow, std::string name)
-    : session_(session), recorder_(session.StringGrid, firstRow, lastRow), name_(std::move(name)),
-      modified_(session.DB.Modified) {}
+    : session_(session), recorder_(session.document.Grid(), firstRow, lastRow),
+      name_(std::move(name)), modified_(session.document.Modified()) {}
 
 bool RecordedChange::Finish() {
-    std::unique_ptr<UndoStep> step = recorder_.Finish(session_.StringGrid, name_);
+    std::unique_ptr<UndoStep> step = recorder_.Finish(session_.document.Grid(), name_);
     if (!step) {
         return false;
     }
@@ -175,19 +161,19 @@ bool RecordedChange::Finish() {
 }
 
 void RecordedChange::Abandon() {
-    recorder_.Revert(session_.StringGrid);
-    session_.DB.Modified = modified_;
+    recorder_.Revert(session_.document.Grid());
+    session_.document.RestoreModified(modified_);
 }
 
 void RecordDatabaseName(Session& session, const std::string& oldName) {
-    if (session.DB.Name != oldName) {
-        Record(session, DatabaseNameStep("DB Properties", oldName, session.DB.Name,
-                                         CursorOf(session.StringGrid)));
+    if (session.document.Name() != oldName) {
+        Record(session, DatabaseNameStep("DB Properties", oldName, session.document.Name(),
+                                         CursorOf(session.document.Grid())));
     }
 }
 
 void UndoableCutCell(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     RecordedChange change(session, {grid.Row()}, "Cut Cell");
     session.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
     CutCell(session);
@@ -195,20 +181,20 @@ void UndoableCutCell(Session& session) {
 }
 
 void CopyCellCommand(Session& session) {
-    session.CopiedCell =
-        std::string(session.StringGrid.Cell(session.StringGrid.Col(), session.StringGrid.Row()));
+    session.CopiedCell = std::string(
+        session.document.Grid().Cell(session.document.Grid().Col(), session.document.Grid().Row()));
     CopyCell(session);
 }
 
 std::size_t UndoablePasteCell(Session& session) {
-    RecordedChange change(session, {session.StringGrid.Row()}, "Paste Cell");
+    RecordedChange change(session, {session.document.Grid().Row()}, "Paste Cell");
     const std::size_t lost = PasteCell(session);
     change.Finish();
     return lost;
 }
 
 void CutBlock(Session& session, const CellBlock& block) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (block.SingleCell()) {
         UndoableCutCell(session);
         return;
@@ -216,7 +202,7 @@ void CutBlock(Session& session, const CellBlock& block) {
     RecordedChange change(session, block.top, block.bottom, "Cut");
     CopyBlock(session, block);
     ClearBlock(grid, block);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     change.Finish();
 }
 
@@ -226,11 +212,11 @@ void CopyBlock(Session& session, const CellBlock& block) {
         return;
     }
     session.CopiedCell.reset();
-    session.platform.clipboard.SetText(BlockToText(session.StringGrid, block));
+    session.platform.clipboard.SetText(BlockToText(session.document.Grid(), block));
 }
 
 std::size_t PasteBlockCommand(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const AnsiConversion text = session.platform.clipboard.CountedText();
     const bool ownCell = session.CopiedCell && *session.CopiedCell == text.text;
     if (!session.platform.clipboard.HasText() || ownCell || !IsBlockText(text.text)) {
@@ -247,16 +233,16 @@ std::size_t PasteBlockCommand(Session& session) {
     HourglassScope hourglass(session.platform.cursor);
     RecordedChange change(session, row, plan.lastRow, "Paste");
     PasteBlock(grid, lines, col, row, plan);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     change.Finish();
     return text.lost;
 }
 
 void DeleteBlock(Session& session, const CellBlock& block) {
     RecordedChange change(session, block.top, block.bottom, "Delete");
-    ClearBlock(session.StringGrid, block);
+    ClearBlock(session.document.Grid(), block);
     if (change.Finish()) {
-        session.DB.Modified = true;
+        session.document.MarkUnsaved();
     }
 }
 

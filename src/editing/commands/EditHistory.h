@@ -15,8 +15,6 @@ namespace tabrix {
 
 void UndoCommand(Session& session);
 void RedoCommand(Session& session);
-// The present table is what the file holds (after a successful save).
-void NoteSaved(Session& session);
 
 void UndoableAppendRow(Session& session);
 void UndoableInsertRow(Session& session);

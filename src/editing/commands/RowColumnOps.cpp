@@ -22,13 +22,13 @@ bool Confirmed(Session& session, const char* text) {
 } // namespace
 
 void AppendRow(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (RecordsFull(grid)) {
         Refuse(session, TooManyRecords);
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     // A row added at the end is empty and numbered by its position.
     grid.SetRowCount(grid.RowCount() + 1);
     grid.SetRow(grid.RowCount() - 1);
@@ -36,20 +36,20 @@ void AppendRow(Session& session) {
 }
 
 void InsertRow(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (RecordsFull(grid)) {
         Refuse(session, TooManyRecords);
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     // The records from the cursor down move one row lower as whole rows; the cursor stays
     // where it was and so stands on the new empty record.
     grid.InsertRow(grid.Row());
 }
 
 void DeleteRow(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (!CanDeleteRecord(grid)) {
         Refuse(session, LastRow);
         return;
@@ -58,19 +58,19 @@ void DeleteRow(Session& session) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     // Deleting the last record pulls the cursor up to the new last row.
     grid.DeleteRow(grid.Row());
 }
 
 void AppendColumn(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (FieldsFull(grid)) {
         Refuse(session, TooManyColumnsAppend);
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     // Growing keeps every existing width, the former last column's included.
     grid.SetColCount(grid.ColCount() + 1);
     grid.SetRow(1);
@@ -81,13 +81,13 @@ void AppendColumn(Session& session) {
 }
 
 void InsertColumn(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (FieldsFull(grid)) {
         Refuse(session, TooManyColumnsInsert);
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     // The fields from the cursor on move right with their names and widths; the cursor
     // stays where it was and so stands in the new empty field.
     const int col = grid.Col();
@@ -97,7 +97,7 @@ void InsertColumn(Session& session) {
 }
 
 void DeleteColumn(Session& session) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (!CanDeleteField(grid)) {
         Refuse(session, LastColumn);
         return;
@@ -106,7 +106,7 @@ void DeleteColumn(Session& session) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     // Deleting the last field pulls the cursor back to the new last column.
     grid.DeleteColumn(grid.Col());
 }
@@ -118,26 +118,26 @@ void RenumberRows(Session& session) {
 }
 
 void MoveRecord(Session& session, int fromIndex, int toIndex) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (!MoveChangesOrder(fromIndex, toIndex, grid.RowCount() - 1)) {
         return;
     }
     const int row = FollowMove(grid.Row(), fromIndex, toIndex);
     grid.MoveRow(fromIndex, toIndex);
     grid.SetRow(row);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
     RenumberRows(session);
 }
 
 void MoveField(Session& session, int fromIndex, int toIndex) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     if (!MoveChangesOrder(fromIndex, toIndex, grid.ColCount() - 1)) {
         return;
     }
     const int col = FollowMove(grid.Col(), fromIndex, toIndex);
     grid.MoveColumn(fromIndex, toIndex);
     grid.SetCol(col);
-    session.DB.Modified = true;
+    session.document.MarkUnsaved();
 }
 
 } // namespace tabrix

@@ -7,7 +7,7 @@
 namespace tabrix {
 
 std::vector<int> SortRows(Session& session, int direction) {
-    TStringGrid& grid = session.StringGrid;
+    TStringGrid& grid = session.document.Grid();
     const int sortCol = grid.Col();
     HourglassScope hourglass(session.platform.cursor);
     const char separator = session.platform.locale.DecimalSeparator();

@@ -77,8 +77,8 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
 
 void TBankForm::FormCreate() {
     // Part of the start-up state of the document: no name, nothing changed.
-    ws_.DB.Name.clear();
-    ws_.DB.Modified = false;
+    ws_.document.SetName({});
+    ws_.document.MarkSaved();
 }
 
 void TBankForm::showEvent(QShowEvent* event) {
@@ -87,7 +87,7 @@ void TBankForm::showEvent(QShowEvent* event) {
 }
 
 void TBankForm::FormShow() {
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     shownText_ = std::string(grid.Cell(grid.Col(), grid.Row()));
     QString text = ToQString(shownText_);
     text.replace("\r\n", "\n");

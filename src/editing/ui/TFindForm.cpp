@@ -58,7 +58,7 @@ void TFindForm::FormShow() {
     C_FindFields->clear();
     C_FindFields->setEditText("All Fields");
     C_FindFields->addItem("All Fields");
-    const TStringGrid& grid = ws_.StringGrid;
+    const TStringGrid& grid = ws_.document.Grid();
     for (int c = 1; c < grid.ColCount(); ++c) {
         C_FindFields->addItem(ToQString(grid.Cell(c, 0)));
     }
@@ -72,7 +72,7 @@ int TFindForm::FieldItemIndex() const {
 void TFindForm::B_FindNextClick() {
     const std::string text = FromQString(E_Find->text());
     const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
-    if (FindNext(ws_.StringGrid, ws_.Find, criteria) == FindResult::NotFound) {
+    if (FindNext(ws_.document.Grid(), ws_.Find, criteria) == FindResult::NotFound) {
         reject();
         ws_.platform.messages.Show(SearchTextNotFoundText, CaptionFindError, MB_OK);
     }

@@ -18,15 +18,15 @@ void ExportDelimitedText(Session& session) {
     dialog.Filter = ExportFilter;
     dialog.Title = "Export database";
     dialog.DefaultExt = std::string(ExportFormatForFilter(dialog.FilterIndex).defaultExt);
-    dialog.FileName = ChangeFileExt(session.DB.FileName, "");
+    dialog.FileName = ChangeFileExt(session.document.FileName(), "");
     if (!session.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
         return;
     }
     const std::string path = dialog.FileName;
-    const WriteOutcome outcome =
-        ExportDelimitedFile(path, session.StringGrid, ExportOptionsForFilter(dialog.FilterIndex));
+    const WriteOutcome outcome = ExportDelimitedFile(path, session.document.Grid(),
+                                                     ExportOptionsForFilter(dialog.FilterIndex));
     if (outcome != WriteOutcome::OpenFailed) {
-        session.DB.FileName = ExtractFileName(path);
+        session.document.SetFileName(ExtractFileName(path));
         session.FileNameOnly = true;
     }
     if (outcome != WriteOutcome::Written) {
@@ -41,7 +41,7 @@ void ExportDelimitedText(Session& session) {
         }
         return;
     }
-    session.DB.Modified = false;
+    session.document.MarkSaved();
 }
 
 } // namespace tabrix

@@ -55,7 +55,7 @@ ImportNotices ImportDelimitedText(Session& session) {
     {
         HourglassScope hourglass(session.platform.cursor);
         outcome = ReadDelimitedFile(*source, ImportOptionsForFilter(dialog.FilterIndex),
-                                    session.StringGrid);
+                                    session.document.Grid());
     }
     if (outcome.kind != ImportOutcome::Loaded) {
         const unsigned icon =
@@ -63,12 +63,8 @@ ImportNotices ImportDelimitedText(Session& session) {
         session.platform.messages.Show(outcome.message, CaptionError, icon | MB_OK);
         return {};
     }
-    TDB& db = session.DB;
-    db.Date = outcome.date;
-    db.FileName = path;
-    db.Name = outcome.name;
+    session.document.Loaded({.Name = outcome.name, .FileName = path, .Date = outcome.date});
     SetDocumentOpen(session, true);
-    db.Modified = false;
     return {outcome.lost.count, outcome.cut};
 }
 

@@ -17,12 +17,13 @@ int PrintTable(Session& session) {
     if (platform.printDialog == nullptr || platform.printer == nullptr) {
         return 0;
     }
-    if (!HasPages(session.StringGrid)) {
+    if (!HasPages(session.document.Grid())) {
         return 0;
     }
     Printer& printer = *platform.printer;
     platform.printDialog->SetPageCount(static_cast<int>(
-        PlanPages(session.StringGrid, PrintableWidth(printer), PrintableBottom(printer)).size()));
+        PlanPages(session.document.Grid(), PrintableWidth(printer), PrintableBottom(printer))
+            .size()));
     if (!platform.printDialog->Execute()) {
         return 0;
     }
@@ -45,7 +46,8 @@ int PrintTable(Session& session) {
                 return display->Update(done, total);
             };
         }
-        outcome = PrintGrid(printer, session.StringGrid, session.DB.Name, selection, pageDone);
+        outcome = PrintGrid(printer, session.document.Grid(), session.document.Name(), selection,
+                            pageDone);
     }
     if (outcome.message) {
         platform.messages.Show(*outcome.message, ApplicationTitle,

@@ -27,7 +27,7 @@ std::optional<ComparedTable> AskForComparedTable(Session& session, FileDialogSta
     dialog.DefaultExt = "pdb";
     dialog.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
     if (dialog.FileName.empty()) {
-        dialog.InitialDir = ExtractFileDir(session.DB.FileName);
+        dialog.InitialDir = ExtractFileDir(session.document.FileName());
     }
     if (!session.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
         return std::nullopt;

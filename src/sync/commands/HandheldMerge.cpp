@@ -19,19 +19,21 @@ constexpr const char* MergeStepName = "Merge Handheld's Copy";
 // since, else a step of its own.
 void ChangeMergedTable(Session& session, HandheldMerge& merge, const char* name,
                        const std::function<void()>& change) {
-    TStringGrid& grid = session.StringGrid;
-    if (session.History.Revision() == merge.historyRevision) {
+    Document& document = session.document;
+    TStringGrid& grid = document.Grid();
+    if (document.History().Revision() == merge.historyRevision) {
+        TableChangeBatch batch(grid);
         change();
     } else {
         const GridCursor before = CursorOf(grid);
         TableContents kept = KeepTable(grid);
-        change();
-        session.History.Push(TableReplacedStep(name, std::move(kept), before, CursorOf(grid)));
-        merge.undoCount = session.History.UndoCount();
+        {
+            TableChangeBatch batch(grid);
+            change();
+        }
+        document.Record(TableReplacedStep(name, std::move(kept), before, CursorOf(grid)));
     }
-    merge.historyRevision = session.History.Revision();
-    merge.layoutRevision = grid.LayoutRevision();
-    session.DB.Modified = true;
+    merge.historyRevision = document.History().Revision();
 }
 
 // Writes what conflict `index` now holds in the merge's table into the document's table.
@@ -93,7 +95,8 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
     HandheldMerge merge;
     merge.copyPath = copyPath;
     merge.basePath = basePath;
-    TStringGrid& grid = session.StringGrid;
+    Document& document = session.document;
+    TStringGrid& grid = document.Grid();
     const GridCursor before = CursorOf(grid);
     {
         HourglassScope hourglass(session.platform.cursor);
@@ -107,29 +110,43 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
         HourglassScope hourglass(session.platform.cursor);
         TableContents kept = KeepTable(grid);
         PutTable(grid, KeepTable(merge.result.table));
-        session.History.Push(
-            TableReplacedStep(MergeStepName, std::move(kept), before, CursorOf(grid)));
+        document.Record(TableReplacedStep(MergeStepName, std::move(kept), before, CursorOf(grid)));
     }
-    merge.historyRevision = session.History.Revision();
-    merge.undoCount = session.History.UndoCount();
-    merge.layoutRevision = grid.LayoutRevision();
-    session.DB.Modified = true;
+    merge.historyRevision = document.History().Revision();
+    merge.undoCount = document.History().UndoCount();
     return merge;
 }
 
 bool MergeStillApplies(const Session& session, const HandheldMerge& merge) {
-    return session.History.UndoCount() >= merge.undoCount &&
-           session.StringGrid.LayoutRevision() == merge.layoutRevision;
+    const TStringGrid& grid = session.document.Grid();
+    return session.document.History().UndoCount() >= merge.undoCount &&
+           grid.RowCount() == merge.result.table.RowCount() &&
+           grid.ColCount() == merge.result.table.ColCount();
+}
+
+bool RowStillMerged(const Session& session, const HandheldMerge& merge, int row) {
+    const TStringGrid& grid = session.document.Grid();
+    const TStringGrid& merged = merge.result.table;
+    if (row < 0 || row >= grid.RowCount() || row >= merged.RowCount()) {
+        return false;
+    }
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        if (grid.Cell(c, row) != merged.Cell(c, row)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SettleMergeConflict(Session& session, HandheldMerge& merge, std::size_t index,
                          MergeSide side) {
-    if (index >= merge.result.conflicts.size() || !MergeStillApplies(session, merge)) {
+    if (index >= merge.result.conflicts.size() || !MergeStillApplies(session, merge) ||
+        !RowStillMerged(session, merge, merge.result.conflicts[index].mergedRecord)) {
         return false;
     }
     ChangeMergedTable(session, merge, "Settle Conflict", [&] {
         SettleConflict(merge.result, index, side);
-        CopySettledText(session.StringGrid, merge.result, merge.result.conflicts[index]);
+        CopySettledText(session.document.Grid(), merge.result, merge.result.conflicts[index]);
     });
     return true;
 }
@@ -140,9 +157,11 @@ bool SettleAllMergeConflicts(Session& session, HandheldMerge& merge, MergeSide s
     }
     ChangeMergedTable(session, merge, "Settle Conflicts", [&] {
         for (std::size_t i = 0; i < merge.result.conflicts.size(); ++i) {
-            if (!merge.result.conflicts[i].settled) {
+            const MergeConflict& conflict = merge.result.conflicts[i];
+            // A record edited since the merge keeps what was typed into it.
+            if (!conflict.settled && RowStillMerged(session, merge, conflict.mergedRecord)) {
                 SettleConflict(merge.result, i, side);
-                CopySettledText(session.StringGrid, merge.result, merge.result.conflicts[i]);
+                CopySettledText(session.document.Grid(), merge.result, conflict);
             }
         }
     });
@@ -159,7 +178,8 @@ bool FinishHandheldMerge(Session& session, HandheldMerge& merge) {
         if (!conflict.removedBy || Chosen(conflict) != *conflict.removedBy) {
             continue;
         }
-        if (conflict.kind == MergeConflict::Kind::RecordRemoved && conflict.mergedRecord > 0) {
+        if (conflict.kind == MergeConflict::Kind::RecordRemoved && conflict.mergedRecord > 0 &&
+            RowStillMerged(session, merge, conflict.mergedRecord)) {
             rows.push_back(conflict.mergedRecord);
         } else if (conflict.kind == MergeConflict::Kind::FieldRemoved && conflict.mergedField > 0) {
             cols.push_back(conflict.mergedField);
@@ -173,7 +193,7 @@ bool FinishHandheldMerge(Session& session, HandheldMerge& merge) {
     std::sort(cols.begin(), cols.end(), std::greater<>());
     cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
     ChangeMergedTable(session, merge, "Finish Merge", [&] {
-        TStringGrid& grid = session.StringGrid;
+        TStringGrid& grid = session.document.Grid();
         for (const int row : rows) {
             grid.DeleteRow(row);
         }

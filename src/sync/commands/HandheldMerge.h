@@ -21,7 +21,6 @@ struct HandheldMerge {
     std::string basePath;
     std::uint64_t historyRevision = 0; // the history as the merge last left it
     std::size_t undoCount = 0;         // the merge's step is done while this many are
-    std::uint64_t layoutRevision = 0;  // the table's layout as the merge left it
 };
 
 // Reads the handheld's copy at `copyPath` and the base at `basePath`, merges the copy's
@@ -33,14 +32,18 @@ struct HandheldMerge {
 std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::string& copyPath,
                                                const std::string& basePath);
 
-// Whether the table still is the merge's: its step done, no record or field moved since.
+// Whether the table still is the merge's: its step done, as many records and fields as the
+// merge left. A conflict is settled only while its record also still holds what the merge
+// put there (no record moved into its place, none of its cells typed over).
 bool MergeStillApplies(const Session& session, const HandheldMerge& merge);
 
 // Chooses `side` for conflict `index` and writes that side's text into the table (a cell, a
 // field name, a width; a record or field one side removed goes or stays when the merge is
-// finished). False, and nothing changed, when the merge no longer applies.
+// finished). False, and nothing changed, when the merge no longer applies to the table or to
+// the conflict's record.
 bool SettleMergeConflict(Session& session, HandheldMerge& merge, std::size_t index, MergeSide side);
-// The same for every conflict not settled yet.
+// The same for every conflict not settled yet whose record still holds what the merge put
+// there.
 bool SettleAllMergeConflicts(Session& session, HandheldMerge& merge, MergeSide side);
 
 // Removes the records and fields that the chosen side of a conflict removed (an unsettled

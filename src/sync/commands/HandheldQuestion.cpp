@@ -31,14 +31,14 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
     HandheldCheck check;
     {
         HourglassScope hourglass(session.platform.cursor);
-        check =
-            CheckHandheldCopy(folders, session.DB.Name, session.StringGrid,
-                              InstalledBaseFolder(directory.environment), {session.DB.FileName});
+        check = CheckHandheldCopy(folders, session.document.Name(), session.document.Grid(),
+                                  InstalledBaseFolder(directory.environment),
+                                  {session.document.FileName()});
     }
     HandheldAnswer answer;
     if (!check.problem.empty()) {
         const int reply = session.platform.messages.Show(
-            UnreadableCopyQuestion(session.DB.Name, check), CaptionConfirm,
+            UnreadableCopyQuestion(session.document.Name(), check), CaptionConfirm,
             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
         answer.choice =
             reply == IDYES ? HandheldAnswer::Choice::Install : HandheldAnswer::Choice::Cancel;
@@ -48,8 +48,8 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
         return answer;
     }
     const int reply = session.platform.messages.Ask(
-        HandheldChangesQuestion(session.DB.Name, *check.changes), CaptionConfirm, MB_ICONWARNING,
-        MergeFirstButton, InstallAnywayButton);
+        HandheldChangesQuestion(session.document.Name(), *check.changes), CaptionConfirm,
+        MB_ICONWARNING, MergeFirstButton, InstallAnywayButton);
     if (reply == IDYES) {
         answer.choice = HandheldAnswer::Choice::MergeFirst;
         answer.copyPath = check.changes->copyPath;
@@ -63,13 +63,13 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
 std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TUserData& users) {
     const std::vector<std::string> folders = BackupFolderPaths(users);
     const std::optional<HandheldCopy> copy =
-        FindNewestDatabaseNamed(folders, session.DB.Name, {session.DB.FileName});
+        FindNewestDatabaseNamed(folders, session.document.Name(), {session.document.FileName()});
     if (!copy) {
         std::string looked;
         for (const std::string& folder : folders) {
             looked += "\r" + Utf8ToAnsi(folder);
         }
-        session.platform.messages.Show("No copy of \"" + session.DB.Name +
+        session.platform.messages.Show("No copy of \"" + session.document.Name() +
                                            "\" from the handheld was found in:" + looked,
                                        ApplicationTitle, MB_OK);
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
     HandheldAnswer answer{HandheldAnswer::Choice::MergeFirst, copy->path, {}};
     if (const std::optional<std::string> baseFolder =
             InstalledBaseFolder(users.Directory().environment)) {
-        const std::string base = InstalledBasePath(*baseFolder, session.DB.Name);
+        const std::string base = InstalledBasePath(*baseFolder, session.document.Name());
         if (::access(base.c_str(), F_OK) == 0) {
             answer.basePath = base;
         }

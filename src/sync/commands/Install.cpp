@@ -20,8 +20,9 @@ const char* SuccessText(bool backupAtHotsync) {
 // What was installed becomes the base of the next merge of the handheld's changes. A base
 // that cannot be kept is said after the success, since the install itself stands.
 std::optional<std::string> KeepBase(const Session& session, const TUserData& users) {
-    return KeepInstalledBase(users.Directory().environment, session.StringGrid, session.DB.Name,
-                             session.DB.Date, session.AppInfo);
+    const Document& document = session.document;
+    return KeepInstalledBase(users.Directory().environment, document.Grid(), document.Name(),
+                             document.Date(), document.AppInfo());
 }
 
 void ShowBaseProblem(Session& session, const std::optional<std::string>& problem) {
@@ -32,14 +33,14 @@ void ShowBaseProblem(Session& session, const std::optional<std::string>& problem
 
 void InstallThroughDesktop(Session& session, TUserData& users, bool backupAtHotsync) {
     std::string installDir;
-    if (!users.PrepareInstall(session.DB.InstallUser, installDir)) {
+    if (!users.PrepareInstall(session.InstallUser, installDir)) {
         return;
     }
     // The plain Save may give the table its file name only now.
     if (backupAtHotsync && !SaveDatabase(session)) {
         return;
     }
-    if (SaveDatabaseCopy(session, InstallCopyPath(installDir, session.DB.FileName))) {
+    if (SaveDatabaseCopy(session, InstallCopyPath(installDir, session.document.FileName()))) {
         const std::optional<std::string> baseProblem = KeepBase(session, users);
         session.platform.messages.Show(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK);
         ShowBaseProblem(session, baseProblem);
@@ -48,12 +49,12 @@ void InstallThroughDesktop(Session& session, TUserData& users, bool backupAtHots
 
 void InstallThroughJPilot(Session& session, const TUserData& users, bool backupAtHotsync) {
     const HandheldEnvironment& env = users.Directory().environment;
-    JPilotInstallPlan plan = PrepareJPilotInstall(env, session.DB.FileName);
+    JPilotInstallPlan plan = PrepareJPilotInstall(env, session.document.FileName());
     if (plan.target && backupAtHotsync) {
         if (!SaveDatabase(session)) {
             return;
         }
-        plan = PrepareJPilotInstall(env, session.DB.FileName);
+        plan = PrepareJPilotInstall(env, session.document.FileName());
     }
     if (!plan.target) {
         session.platform.messages.Show(plan.message, CaptionError, MB_ICONERROR | MB_OK);
@@ -86,7 +87,7 @@ HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAt
     if (answer.choice != HandheldAnswer::Choice::Install) {
         return answer;
     }
-    if (users->IsJPilot(session.DB.InstallUser)) {
+    if (users->IsJPilot(session.InstallUser)) {
         InstallThroughJPilot(session, *users, backupAtHotsync);
     } else {
         InstallThroughDesktop(session, *users, backupAtHotsync);

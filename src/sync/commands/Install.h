@@ -8,7 +8,7 @@ namespace tabrix {
 
 class TUserData;
 
-// File > Install for the user `session.DB.InstallUser` of the directory `users` (nothing
+// File > Install for the user `session.InstallUser` of the directory `users` (nothing
 // happens without one), with the table saved to its own file first when
 // `backupAtHotsync` is set, and success reported in a plain box.
 //

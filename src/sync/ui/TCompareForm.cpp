@@ -196,7 +196,7 @@ void TCompareForm::ShowHandheldChanges(const std::string& copyPath, const std::s
     mode_ = Mode::Merge;
     other_.reset();
     merge_ = std::make_unique<HandheldMerge>(std::move(*merge));
-    grid_.SyncFromGrid();
+    grid_.RepaintCells();
     emit tableChanged();
     setWindowTitle("Merge of the handheld's copy");
     RebuildMergeEntries();
@@ -209,7 +209,7 @@ std::size_t TCompareForm::DifferenceCount() const {
 }
 
 void TCompareForm::Recompare() {
-    const TStringGrid& mine = ws_.StringGrid;
+    const TStringGrid& mine = ws_.document.Grid();
     comparison_ = CompareTables(other_->table.grid, mine);
     seenRevision_ = mine.Revision();
     changedAt_.reset();
@@ -258,7 +258,7 @@ void TCompareForm::Recompare() {
     const TStringGrid& theirs = other_->table.grid;
     const QString otherName = PathToQString(ExtractFileName(other_->path));
     model_->Reset(std::move(entries), [this, &theirs, otherName](const DifferenceEntry& entry) {
-        const TStringGrid& here = ws_.StringGrid;
+        const TStringGrid& here = ws_.document.Grid();
         switch (entry.kind) {
         case DifferenceEntry::Kind::Field: {
             const FieldDifference& field = comparison_.fieldDifferences[entry.index];
@@ -447,14 +447,14 @@ void TCompareForm::EntryChosen(int index) {
         return;
     }
     const DifferenceEntry& entry = entries[static_cast<std::size_t>(index)];
-    TStringGrid& grid = ws_.StringGrid;
+    TStringGrid& grid = ws_.document.Grid();
     if (entry.row > 0 && entry.row < grid.RowCount()) {
         grid.SetRow(entry.row);
     }
     if (entry.col > 0 && entry.col < grid.ColCount()) {
         grid.SetCol(entry.col);
     }
-    grid_.SyncFromGrid();
+    grid_.RepaintCells();
     UpdateButtons();
 }
 
@@ -500,7 +500,7 @@ void TCompareForm::Settle(bool handheld, bool all) {
         return;
     }
     RebuildMergeEntries();
-    grid_.SyncFromGrid();
+    grid_.RepaintCells();
     emit tableChanged();
     if (current >= 0) {
         const int next = all ? current : current + 1;
@@ -524,7 +524,7 @@ void TCompareForm::B_AllHandheldClick() {
 void TCompareForm::CloseComparison() {
     if (mode_ == Mode::Merge && merge_) {
         if (FinishHandheldMerge(ws_, *merge_)) {
-            grid_.SyncFromGrid();
+            grid_.RepaintCells();
             emit tableChanged();
         }
     }
@@ -551,7 +551,7 @@ void TCompareForm::FollowTable() {
     if (mode_ != Mode::Compare) {
         return;
     }
-    const std::uint64_t revision = ws_.StringGrid.Revision();
+    const std::uint64_t revision = ws_.document.Grid().Revision();
     const auto now = std::chrono::steady_clock::now();
     if (revision != seenRevision_) {
         seenRevision_ = revision;

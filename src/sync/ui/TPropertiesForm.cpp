@@ -75,7 +75,7 @@ void TPropertiesForm::FormShow() {
     } else {
         CB_User->setEnabled(false);
     }
-    E_Name->setText(ToQString(ws_.DB.Name));
+    E_Name->setText(ToQString(ws_.document.Name()));
 }
 
 int TPropertiesForm::UserItemIndex() const {
@@ -89,9 +89,9 @@ void TPropertiesForm::B_OKClick() {
                                    MB_ICONWARNING | MB_OK);
         return;
     }
-    ws_.DB.Name = name;
-    ws_.DB.InstallUser = UserItemIndex();
-    ws_.DB.Modified = true;
+    ws_.document.SetName(name);
+    ws_.InstallUser = UserItemIndex();
+    ws_.document.MarkUnsaved();
     accept();
 }
 

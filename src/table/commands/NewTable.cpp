@@ -50,19 +50,18 @@ bool CreateNewTable(Session& session, std::string_view name, std::string_view ro
         return false;
     }
 
-    session.DB.Date = session.platform.clock.Now();
-    session.DB.Name = std::string(name);
-    session.DB.FileName = AnsiToUtf8(NewDatabaseFileName(name));
-    MakeEmptyTable(session.StringGrid, *rows, *cols);
+    session.document.SetDate(session.platform.clock.Now());
+    session.document.SetName(std::string(name));
+    session.document.SetFileName(AnsiToUtf8(NewDatabaseFileName(name)));
+    MakeEmptyTable(session.document.Grid(), *rows, *cols);
     return true;
 }
 
 void OpenNewTable(Session& session) {
-    session.StringGrid.SetCol(1);
-    session.StringGrid.SetRow(1);
+    session.document.Grid().SetCol(1);
+    session.document.Grid().SetRow(1);
     SetDocumentOpen(session, true);
     session.FileNameOnly = true; // named after the table, in no folder yet
-    session.DB.Modified = false;
 }
 
 } // namespace tabrix
