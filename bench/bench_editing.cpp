@@ -2,8 +2,12 @@
 #include "BenchSupport.h"
 #include "app/Workspace.h"
 #include "editing/Find.h"
+#include "editing/Replace.h"
 #include "editing/Sort.h"
+#include "editing/SortByFields.h"
+#include "editing/commands/ReplaceCommand.h"
 #include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortByCommand.h"
 #include "editing/commands/SortCommand.h"
 
 #include <benchmark/benchmark.h>
@@ -204,5 +208,89 @@ void BM_EditFindNotFound(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EditFindNotFound)->Unit(benchmark::kMillisecond);
+
+// Edit > Replace, Replace All over every cell, recorded as one undo step. Argument 0
+// replaces a letter in most cells (a new block for nearly every record), 1 a case-folded
+// text that matches a few cells, 2 a text no cell holds.
+void BM_EditReplaceAll(benchmark::State& state) {
+    Bench b;
+    const ReplaceCriteria cases[] = {
+        {"e", "E", true, false},
+        {"QX", "qx-", false, false},
+        {"no such text", "x", false, false},
+    };
+    const ReplaceCriteria& criteria = cases[state.range(0)];
+    const CellBlock all{1, 1, Fields, Records};
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.ws.document.Grid() = FullTable();
+        b.ws.document.StartAfresh();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ReplaceAllCommand(b.ws, criteria, all, 0));
+    }
+}
+BENCHMARK(BM_EditReplaceAll)->ArgName("case")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// Tools > Sort by... on one field (words, as text) or two (the mixed column as numbers,
+// then the words descending): keys read, stable sort, records moved, undo step recorded.
+const std::vector<SortField>& SortByCase(std::int64_t index) {
+    static const std::vector<SortField> cases[] = {
+        {{TextCol, false, SortKind::Text}},
+        {{MixedCol, false, SortKind::Number}, {TextCol, true, SortKind::Text}},
+    };
+    return cases[index];
+}
+
+void BM_EditSortByFields(benchmark::State& state) {
+    Bench b;
+    const std::vector<SortField>& fields = SortByCase(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.ws.document.Grid() = FullTable();
+        b.ws.document.StartAfresh();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SortByFieldsCommand(b.ws, fields));
+    }
+}
+BENCHMARK(BM_EditSortByFields)->ArgName("fields")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Baseline: std::stable_sort of the record indices on the same keys, read beforehand.
+void BM_EditStableSortPreReadKeys(benchmark::State& state) {
+    const std::vector<SortField>& fields = SortByCase(state.range(0));
+    const TStringGrid& grid = FullTable();
+    std::vector<std::vector<FieldKey>> keys(fields.size(), std::vector<FieldKey>(Records));
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        for (int r = 1; r <= Records; ++r) {
+            keys[f][r - 1] = MakeFieldKey(grid.Cell(fields[f].col, r), fields[f].kind, '.',
+                                          DateOrder::DayMonthYear);
+        }
+    }
+    std::vector<int> items(Records);
+    const auto less = [&](int a, int b) {
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (FieldLess(keys[f][a], keys[f][b], fields[f])) {
+                return true;
+            }
+            if (FieldLess(keys[f][b], keys[f][a], fields[f])) {
+                return false;
+            }
+        }
+        return false;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < Records; ++i) {
+            items[i] = i;
+        }
+        state.ResumeTiming();
+        std::stable_sort(items.begin(), items.end(), less);
+        benchmark::DoNotOptimize(items.data());
+    }
+}
+BENCHMARK(BM_EditStableSortPreReadKeys)
+    ->ArgName("fields")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -134,6 +134,15 @@ Editing the database
   the last hit (the Close button starts the next search at the top).
 - Tools > Find (Ctrl+F) searches the table for a text.
 - Tools > Sort normal and Sort reverse sort the rows on the current column.
+- Edit > Replace... (Ctrl+H) replaces a text in all fields, the current
+  field or the selected block, with or without matching the case, or only
+  where it is the whole cell. Enter finds the next match, Replace changes
+  it, Replace All (Alt+A) changes every match in one step.
+- Tools > Sort by... sorts on up to three fields, each ascending or
+  descending, as text, numbers or dates; records equal in all of them keep
+  their order.
+- Edit > Select All (Ctrl+A) selects every cell; Edit > Fill Down (Ctrl+D)
+  copies the first row of the selected block into the rows below it.
 - The Tools menu appends, inserts and deletes rows and columns.
 - Edit > DB Properties renames the database.
 - Edit > Undo (Ctrl+Z) takes back the last change, Edit > Redo (Ctrl+Y or
@@ -148,8 +157,9 @@ many did, with a beep, until the next change.
 The keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, Ctrl+Shift+S Save as,
 Ctrl+I Install, Ctrl+P Print, Ctrl+Q or Alt+F4 Exit, Ctrl+Z Undo, Ctrl+Y or
 Ctrl+Shift+Z Redo, F8 Cut Cell, F9 Copy Cell, F10 Paste Cell, Ctrl+X Cut,
-Ctrl+C Copy, Ctrl+V Paste, Delete empties the selected cells, Ctrl+F Find,
-F1 this text.
+Ctrl+C Copy, Ctrl+V Paste, Ctrl+A Select All, Ctrl+D Fill Down, Delete
+empties the selected cells, Ctrl+F Find, Ctrl+H Replace, F1 this text (Esc
+closes it).
 
 Terms of use and distribution
 Tabrix-PC is free software: you can redistribute it and/or modify it under

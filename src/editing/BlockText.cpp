@@ -223,4 +223,26 @@ void ClearBlock(TStringGrid& grid, const CellBlock& block) {
     }
 }
 
+int FillDownSource(const CellBlock& block) {
+    return block.Height() > 1 ? block.top : block.top - 1;
+}
+
+void FillBlockDown(TStringGrid& grid, const CellBlock& block) {
+    const int source = FillDownSource(block);
+    if (source < 1 || source >= grid.RowCount()) {
+        return;
+    }
+    // The texts are copied first: the source row may be rebuilt below (one row, from above,
+    // is never the block itself, but a block's first row is kept as it is).
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(block.Width()));
+    for (int c = block.left; c <= block.right; ++c) {
+        texts.emplace_back(grid.Cell(c, source));
+    }
+    const TableChangeBatch batch(grid); // the block, told once
+    for (int r = std::max(block.top, source + 1); r <= block.bottom && r < grid.RowCount(); ++r) {
+        WriteRowCells(grid, r, block.left, texts, texts.size());
+    }
+}
+
 } // namespace tabrix

@@ -59,4 +59,11 @@ void PasteBlock(TStringGrid& grid, const BlockLines& lines, int col, int row,
 // Empties the block's cells.
 void ClearBlock(TStringGrid& grid, const CellBlock& block);
 
+// Fill Down: the block's first row copied into the rows below it, within the block's
+// columns. A block of one row is filled from the record above it, as spreadsheets do; the
+// first record has none and stays.
+void FillBlockDown(TStringGrid& grid, const CellBlock& block);
+// The row Fill Down copies from: the block's first, or the one above a block of one row.
+int FillDownSource(const CellBlock& block);
+
 } // namespace tabrix

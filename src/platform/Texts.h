@@ -14,6 +14,7 @@ inline constexpr const char* CaptionWarning = "Warning";
 inline constexpr const char* CaptionConfirm = "Confirm";
 inline constexpr const char* CaptionSaveError = "Save Error";
 inline constexpr const char* CaptionFindError = "Find error";
+inline constexpr const char* CaptionReplace = "Replace";
 
 // A file that could not be opened for reading (Open, Import).
 inline constexpr const char* OpenErrorText =
@@ -52,6 +53,10 @@ inline constexpr const char* PropertiesNameLengthText =
 
 // Find.
 inline constexpr const char* SearchTextNotFoundText = "Search text not found.";
+inline constexpr const char* ReadsAsStandardCsvText =
+    "The file reads as standard CSV: choose \"CSV UTF-8 (RFC 4180)\" as the file type in the "
+    "Import dialog to import it.";
+inline constexpr const char* NoCellMatchesText = "No cell matches the search text.";
 
 // Closing a table with unsaved changes.
 inline constexpr const char* UnsavedChangesText =

@@ -272,6 +272,12 @@ TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
         EXPECT_EQ(cells.pixelColor(selected.right() - 2, selected.center().y()),
                   dark.color(QPalette::Highlight));
         EXPECT_GT(StrongestContrast(cells, selected, dark.color(QPalette::Highlight)), 150);
+        // Right of the last field and below the last record the grid is dark as well.
+        const QRect last = grid->visualRect(model->index(1, 1));
+        EXPECT_EQ(cells.pixelColor(last.right() + 10, last.center().y()),
+                  dark.color(QPalette::Base));
+        EXPECT_EQ(cells.pixelColor(last.center().x(), last.bottom() + 10),
+                  dark.color(QPalette::Base));
 
         // Field names: the current column's in the cursor blue, the others on the button face.
         QHeaderView* header = grid->horizontalHeader();
@@ -314,6 +320,62 @@ TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
         EXPECT_GT(StrongestContrast(picture, picture.rect(), light.color(QPalette::Window)), 150)
             << name;
     }
+}
+
+TEST_F(DesktopTest, UnderADarkStyleSheetFieldNamesAndRecordNumbersStayReadable) {
+    TestApplication();
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet("QWidget { background-color: #202020; color: #e0e0e0; }");
+    {
+        auto s = SessionWithTable(false);
+        s->form->resize(562, 395);
+        s->form->OpenFileByPath(QString::fromStdString(Database()));
+        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        s->t.ws.document.Grid().SetCol(1);
+        s->t.ws.document.Grid().SetRow(1);
+        QApplication::processEvents();
+        StringGridView* grid = s->form->StringGrid();
+        // A field name and a record number away from the cursor: the text stands out from
+        // the cell's face, whichever colours the style sheet left them.
+        for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+            const QImage image = header->grab().toImage();
+            const bool horizontal = header->orientation() == Qt::Horizontal;
+            const int at = header->sectionViewportPosition(1);
+            const QRect cell =
+                horizontal ? QRect(at + 2, 2, header->sectionSize(1) - 4, header->height() - 4)
+                           : QRect(2, at + 2, header->width() - 4, header->sectionSize(1) - 4);
+            const QColor face = image.pixelColor(cell.right(), cell.top());
+            EXPECT_GT(StrongestContrast(image, cell, face), 150)
+                << (horizontal ? "names" : "numbers");
+        }
+    }
+    qApp->setStyleSheet(sheet);
+}
+
+TEST_F(DesktopTest, AThemeSwitchedWhileRunningRecoloursTheGrid) {
+    TestApplication();
+    const QPalette light = QApplication::palette();
+    {
+        auto s = SessionWithTable(false);
+        s->form->resize(562, 395);
+        s->form->OpenFileByPath(QString::fromStdString(Database()));
+        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        QApplication::setPalette(DarkPalette());
+        QApplication::processEvents();
+        StringGridView* grid = s->form->StringGrid();
+        const QPalette dark = DarkPalette();
+        const QImage cells = grid->viewport()->grab().toImage();
+        const QRect last = grid->visualRect(grid->model()->index(1, 1));
+        EXPECT_EQ(cells.pixelColor(last.right() + 10, last.center().y()),
+                  dark.color(QPalette::Base));
+        QHeaderView* header = grid->horizontalHeader();
+        const QImage names = header->grab().toImage();
+        const int x = header->sectionViewportPosition(1);
+        EXPECT_EQ(names.pixelColor(x + header->sectionSize(1) - 3, 2),
+                  dark.color(QPalette::Button));
+        EXPECT_EQ(names.pixelColor(x + header->sectionSize(1) + 10, 4), dark.color(QPalette::Base));
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
+#include "editing/ui/TReplaceForm.h"
+#include "editing/ui/TSortByForm.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TableSnapshot.h"
@@ -205,6 +207,29 @@ const ChangeCase ChangeCases[] = {
      [](EditHistoryTest& f) {
          f.SelectBlock(2, 2, 3, 3);
          f.Key(Qt::Key_X, Qt::ControlModifier);
+     }},
+    {"Replace All",
+     [](EditHistoryTest& f) {
+         Answer<TReplaceForm>([](TReplaceForm* dialog) {
+             dialog->E_FindWhat->setText("B");
+             dialog->E_ReplaceWith->setText("Be");
+             dialog->B_ReplaceAll->click();
+             dialog->reject();
+         });
+         f.Key(Qt::Key_H, Qt::ControlModifier);
+     }},
+    {"Sort by",
+     [](EditHistoryTest& f) {
+         Answer<TSortByForm>([](TSortByForm* dialog) {
+             dialog->C_SortOrder[0]->setCurrentIndex(1);
+             dialog->B_OK->click();
+         });
+         f.form->Action("SortBy1")->trigger();
+     }},
+    {"Fill Down",
+     [](EditHistoryTest& f) {
+         f.SelectBlock(1, 1, 2, 4);
+         f.Key(Qt::Key_D, Qt::ControlModifier);
      }},
     {"DB Properties",
      [](EditHistoryTest& f) {
@@ -673,6 +698,91 @@ TEST_F(EditHistoryTest, AnImportThatCutsLongFieldsSaysSoOnTheStatusLine) {
               "1 field was longer than 1000 characters and was cut to 1000 (the first in "
               "record 1, field 2)");
     EXPECT_EQ(t.platform.beeps, 1);
+}
+
+TEST_F(EditHistoryTest, CtrlASelectsEveryCellAndCtrlDFillsTheBlockDown) {
+    NewFilledTable();
+    EXPECT_EQ(Text("SelectAll1"), "Select All");
+    EXPECT_EQ(form->Action("SelectAll1")->shortcuts(), QList{QKeySequence("Ctrl+A")});
+    EXPECT_EQ(Text("FillDown1"), "Fill Down");
+    EXPECT_EQ(form->Action("FillDown1")->shortcuts(), QList{QKeySequence("Ctrl+D")});
+    Key(Qt::Key_A, Qt::ControlModifier);
+    const CellBlock all = grid_()->SelectedBlock();
+    EXPECT_EQ((std::vector{all.left, all.top, all.right, all.bottom}), (std::vector{1, 1, 3, 4}));
+    EXPECT_EQ(Editor(), nullptr); // not typed
+    EXPECT_FALSE(t.ws.document.Modified());
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(t.platform.clipboardText, "a1\tb3\tc1\na2\tb1\tc2\na3\tb4\tc3\na4\tb2\tc4");
+
+    // The first row of the block goes into every row below it, in the block's columns.
+    SelectBlock(2, 2, 3, 4);
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(TableCells(t.ws),
+              (std::vector<std::vector<std::string>>{{"Field 1", "Field 2", "Field 3"},
+                                                     {"a1", "b3", "c1"},
+                                                     {"a2", "b1", "c2"},
+                                                     {"a3", "b1", "c2"},
+                                                     {"a4", "b1", "c2"}}));
+    EXPECT_TRUE(t.ws.document.Modified());
+    EXPECT_EQ(Text("Undo1"), "&Undo Fill Down");
+    // One cell is filled from the record above it.
+    SelectBlock(1, 3, 1, 3);
+    Key(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 3), "a2");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 4), "b2");
+    EXPECT_EQ(t.ws.document.Grid().Cell(1, 3), "a3");
+}
+
+TEST_F(EditHistoryTest, SortByTwoFieldsKeepsTiedRecordsInTheirOrder) {
+    NewFilledTable("6");
+    // Field 1 holds the group, field 2 a number, field 3 where each record started.
+    const char* rows[][3] = {{"y", "2", "r1"}, {"x", "10", "r2"}, {"y", "2", "r3"},
+                             {"x", "9", "r4"}, {"y", "2", "r5"},  {"x", "10", "r6"}};
+    for (int r = 1; r <= 6; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            t.ws.document.Grid().SetCell(c, r, rows[r - 1][c - 1]);
+        }
+    }
+    Answer<TSortByForm>([](TSortByForm* dialog) {
+        EXPECT_EQ(dialog->C_SortField[0]->currentText(), "Field 2"); // the cursor's field
+        EXPECT_EQ(dialog->C_SortField[1]->currentText(), "(none)");
+        dialog->C_SortField[0]->setCurrentIndex(0); // Field 1, as text, ascending
+        dialog->C_SortField[1]->setCurrentIndex(2); // then Field 2
+        dialog->C_SortKind[1]->setCurrentIndex(1);  // as numbers
+        dialog->C_SortOrder[1]->setCurrentIndex(1); // descending
+        dialog->B_OK->click();
+    });
+    form->Action("SortBy1")->trigger();
+    std::vector<std::string> order;
+    for (int r = 1; r <= 6; ++r) {
+        order.emplace_back(t.ws.document.Grid().Cell(3, r));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"r2", "r6", "r4", "r1", "r3", "r5"}));
+    EXPECT_EQ(Text("Undo1"), "&Undo Sort by");
+    EXPECT_EQ(grid_()->model()->data(grid_()->model()->index(0, 2)).toString(), "r2");
+}
+
+TEST_F(EditHistoryTest, EditCellOpensWithTheFocusInTheCellText) {
+    NewFilledTable();
+    // The first showing: Tab to the width box, then Cancel.
+    Answer<TBankForm>([](TBankForm* dialog) {
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Memo1);
+        dialog->C_FieldWidth->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        dialog->B_Edit_CancelClick();
+    });
+    form->Action("Edit1")->trigger();
+    // The next showing takes typing into the text again, and OK keeps it.
+    Answer<TBankForm>([](TBankForm* dialog) {
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Memo1);
+        QTest::keyClicks(QApplication::focusWidget(), "z");
+        dialog->B_Edit_ok->click();
+    });
+    form->Action("Edit1")->trigger();
+    EXPECT_TRUE(t.platform.messages.empty()); // no width warning
+    EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "zb4");
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "dbfile/commands/SaveDatabase.h"
+#include "editing/commands/EditHistory.h"
+#include "editing/commands/ReplaceCommand.h"
+#include "editing/commands/SortByCommand.h"
 #include "support/CaseNames.h"
 #include "support/HandheldHome.h"
 #include "support/QtTestApp.h"
@@ -149,6 +152,33 @@ const ModelCase ModelCases[] = {
              QItemSelectionModel::Select);
      },
      [](ModelUnderTest& m) { emit m.form->StringGrid()->deleteKeyPressed(); }},
+    {"replace all", Nothing,
+     [](ModelUnderTest& m) {
+         const TStringGrid& grid = m.t.ws.document.Grid();
+         ReplaceAllCommand(m.t.ws, ReplaceCriteria{":", "-", true, false},
+                           CellBlock{1, 1, grid.ColCount() - 1, grid.RowCount() - 1}, 0);
+     }},
+    {"undo a replace all",
+     [](ModelUnderTest& m) {
+         ReplaceAllCommand(m.t.ws, ReplaceCriteria{"1", "one", true, false}, CellBlock{1, 1, 2, 4},
+                           0);
+     },
+     [](ModelUnderTest& m) { UndoCommand(m.t.ws); }},
+    {"sort by two fields", Nothing,
+     [](ModelUnderTest& m) {
+         const SortField fields[] = {{2, true, SortKind::Text}, {1, false, SortKind::Number}};
+         SortByFieldsCommand(m.t.ws, fields);
+     }},
+    {"fill down",
+     [](ModelUnderTest& m) {
+         StringGridView* grid = m.form->StringGrid();
+         grid->selectionModel()->select(
+             QItemSelection(grid->model()->index(1, 0), grid->model()->index(5, 1)),
+             QItemSelectionModel::ClearAndSelect);
+         grid->selectionModel()->setCurrentIndex(grid->model()->index(1, 0),
+                                                 QItemSelectionModel::Select);
+     },
+     [](ModelUnderTest& m) { m.Trigger("FillDown1"); }},
     {"close", Nothing, [](ModelUnderTest& m) { m.Trigger("Close1"); }},
     {"close and open again",
      [](ModelUnderTest& m) {

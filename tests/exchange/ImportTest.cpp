@@ -2,6 +2,7 @@
 #include "exchange/Import.h"
 #include "exchange/commands/ImportCommand.h"
 #include "platform/File.h"
+#include "platform/Texts.h"
 
 #include "app/commands/DocumentState.h"
 #include "exchange/ImportPasses.h"
@@ -241,6 +242,30 @@ TEST_F(ImportTest, RejectsAFileWithAWrappedMessageAndKeepsTheOpenTable) {
         ExpectOldTableKept();
         t.platform.messages.clear();
     }
+}
+
+TEST_F(ImportTest, SaysInTheDetailsWhenStandardCsvReadsARefusedFile) {
+    // A quoted line break: refused by the comma filter, read by the standard CSV one.
+    Import("Name,Note\r\nAnn,\"two\r\nlines\"\r\n");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(LastMessage().text,
+              "Import has found an error with the file in row 2.  Import was expecting a \r\n"
+              "double quote to close the data stream.  Please check the file and re-import.");
+    EXPECT_EQ(LastMessage().flags, MB_ICONWARNING | MB_OK);
+    EXPECT_EQ(LastMessage().details, ReadsAsStandardCsvText);
+    // A file neither reads gets the message alone.
+    t.platform.messages.clear();
+    Import("abc");
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(LastMessage().details, "");
+}
+
+TEST_F(ImportTest, ATableReadAsStandardCsvExportsAsStandardCsvByDefault) {
+    t.ws.SaveDialogInEx.FilterIndex = 3; // the last export wrote tab separated text
+    Import("a,b\r\n1,2\r\n", 2);
+    EXPECT_EQ(t.ws.SaveDialogInEx.FilterIndex, 3); // the semicolon filter leaves it
+    Import("a,b\r\n1,2\r\n", 5);
+    EXPECT_EQ(t.ws.SaveDialogInEx.FilterIndex, 4); // "CSV UTF-8 (RFC 4180)"
 }
 
 TEST_F(ImportTest, AcceptsFiftyThousandRecordsAndRejectsOneMore) {

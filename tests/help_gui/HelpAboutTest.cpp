@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -88,7 +89,7 @@ TEST(ReadMe, HasTwelveSectionsOfShortLines) {
     }
 }
 
-TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWithoutWrapping) {
+TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWrappedAtItsWidth) {
     THelpForm form;
     EXPECT_EQ(form.windowTitle(), "Read Me");
     EXPECT_EQ(form.size(), QSize(452, 317));
@@ -96,7 +97,7 @@ TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWithoutWrapping) {
     EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar1"), form.StatusBar1);
     EXPECT_EQ(form.StatusBar1->currentMessage(), "");
     EXPECT_EQ(FromQString(form.Memo1->toPlainText()) + "\n", ReadMeText());
-    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_FALSE(form.isModal());
 
@@ -112,6 +113,20 @@ TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWithoutWrapping) {
     form.Memo1->selectAll();
     EXPECT_FALSE(form.Memo1->textCursor().selectedText().isEmpty());
     EXPECT_TRUE(form.Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+TEST(HelpAbout, EscClosesTheReadMeWindowAndItsLinesFitItsWidth) {
+    THelpForm form;
+    ShowReadMe(form);
+    QApplication::setActiveWindow(&form);
+    form.Memo1->setFocus();
+    QApplication::processEvents();
+    // Wrapped: nothing to scroll sideways, however narrow the window.
+    form.resize(200, 317);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Memo1->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(form.Memo1, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST(HelpAbout, ShowingTheReadMeAgainBringsTheSameWindowBackAsItWas) {

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+
 namespace tabrix {
 
 namespace {
@@ -13,7 +15,26 @@ namespace {
 // The medium blue of the cursor's header and number cell.
 const QColor CursorHeaderBlue(0, 112, 192);
 
+// Below this difference in grey level text is hard to read on its background.
+constexpr int ReadableContrast = 110;
+
+int Grey(const QColor& colour) {
+    return qGray(colour.rgb());
+}
+
 } // namespace
+
+QColor OutsideCellsColour(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    return Grey(base) < 128 ? base : palette.color(QPalette::HighlightedText);
+}
+
+QColor ReadableTextOn(const QColor& face, const QColor& preferred) {
+    if (std::abs(Grey(face) - Grey(preferred)) >= ReadableContrast) {
+        return preferred;
+    }
+    return Grey(face) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+}
 
 void PaintFixedCell(QPainter* painter, const QRect& rect, const QPalette& palette,
                     const QColor& face, const QColor& textColour, const QString& text) {
@@ -24,21 +45,26 @@ void PaintFixedCell(QPainter* painter, const QRect& rect, const QPalette& palett
     painter->fillRect(cell, palette.color(QPalette::Base));
     const QRect inner = cell.adjusted(1, 1, 0, 0);
     painter->fillRect(inner, face);
-    painter->setPen(textColour);
+    painter->setPen(ReadableTextOn(face, textColour));
     DrawCellText(painter, inner.adjusted(-1, -1, 0, 0), text);
     painter->restore();
 }
 
 FixedCellHeader::FixedCellHeader(Workspace& ws, Qt::Orientation orientation, QWidget* parent)
-    : QHeaderView(orientation, parent), ws_(ws), buttonFace_(palette().color(QPalette::Button)) {
-    QPalette own = palette();
-    const QColor outside = own.color(QPalette::HighlightedText);
-    own.setColor(QPalette::Button, outside);
-    own.setColor(QPalette::Window, outside);
-    setPalette(own);
+    : QHeaderView(orientation, parent), ws_(ws) {
+    FollowPalette(palette());
     setSectionsMovable(true);
     setHighlightSections(false);
     setSectionsClickable(true);
+}
+
+void FixedCellHeader::FollowPalette(const QPalette& palette) {
+    buttonFace_ = palette.color(QPalette::Button);
+    QPalette own = palette;
+    const QColor outside = OutsideCellsColour(own);
+    own.setColor(QPalette::Button, outside);
+    own.setColor(QPalette::Window, outside);
+    setPalette(own);
 }
 
 void FixedCellHeader::paintEvent(QPaintEvent* event) {
@@ -46,7 +72,7 @@ void FixedCellHeader::paintEvent(QPaintEvent* event) {
         // Beyond the last fixed cell the grid shows its own colour, like the area outside the
         // data cells.
         QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), palette().color(QPalette::HighlightedText));
+        painter.fillRect(viewport()->rect(), OutsideCellsColour(palette()));
     }
     QHeaderView::paintEvent(event);
 }

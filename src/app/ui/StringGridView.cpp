@@ -51,10 +51,7 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
     columnHeader_->setFixedHeight(TStringGrid::DefaultRowHeight);
     columnHeader_->setStretchLastSection(false);
 
-    // Outside the cells the grid shows the selection text colour.
-    QPalette viewportPalette = viewport()->palette();
-    viewportPalette.setColor(QPalette::Base, palette().color(QPalette::HighlightedText));
-    viewport()->setPalette(viewportPalette);
+    FollowPalette();
     viewport()->setAutoFillBackground(true);
 
     connect(columnHeader_, &QHeaderView::sectionResized, this,
@@ -203,7 +200,18 @@ void StringGridView::TabTyped(const QKeyEvent& event) {
     }
 }
 
+void StringGridView::FollowPalette() {
+    QPalette viewportPalette = palette();
+    viewportPalette.setColor(QPalette::Base, OutsideCellsColour(palette()));
+    viewport()->setPalette(viewportPalette);
+    columnHeader_->FollowPalette(palette());
+    numberColumn_->FollowPalette(palette());
+}
+
 bool StringGridView::event(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        FollowPalette(); // a theme switched while the program runs
+    }
     if (event->type() == QEvent::KeyPress) {
         // Tab moves the cursor here, before keyPressEvent would see it as a typed key.
         TabTyped(*static_cast<QKeyEvent*>(event));

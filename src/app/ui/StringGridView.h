@@ -72,6 +72,8 @@ class StringGridView : public QTableView {
 
   private:
     bool FilterKey(QKeyEvent* event);
+    // The area outside the cells and the fixed cells take their colours from the palette.
+    void FollowPalette();
     void ApplyWidths();
     // After a change of shape only the cursor's cell stays selected, as after a fresh start.
     void ShapeAboutToChange();

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -28,7 +29,8 @@ THelpForm::THelpForm(QWidget* parent)
     Memo1->setReadOnly(true);
     // Read-only text can still be selected with the mouse or the keyboard and copied.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Lines wrap at the window's width, so that a narrow window needs no sideways scrolling.
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QString text = ToQString(ReadMeText());
     if (text.endsWith('\n')) {
@@ -44,6 +46,11 @@ THelpForm::THelpForm(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(Memo1);
     layout->addWidget(StatusBar1);
+
+    // Esc closes (hides) it, as it closes every other window of the program.
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    closeKey->setContext(Qt::WindowShortcut);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     resize(452, 317);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -18,10 +18,13 @@
 #include "editing/Sort.h"
 #include "editing/commands/CellEditing.h"
 #include "editing/commands/EditHistory.h"
+#include "editing/commands/ReplaceCommand.h"
 #include "editing/commands/RowColumnOps.h"
 #include "editing/commands/SortCommand.h"
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TFindForm.h"
+#include "editing/ui/TReplaceForm.h"
+#include "editing/ui/TSortByForm.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
 #include "exchange/commands/ExportCommand.h"
@@ -292,6 +295,13 @@ void TMainForm::CreateMenus() {
                          &TMainForm::CopyBlock1Click);
     PasteBlock1 = AddItem(EditMenu, "PasteBlock1", "Paste", QKeySequence("Ctrl+V"), false,
                           &TMainForm::PasteBlock1Click);
+    SelectAll1 = AddItem(EditMenu, "SelectAll1", "Select All", QKeySequence("Ctrl+A"), false,
+                         &TMainForm::SelectAll1Click);
+    FillDown1 = AddItem(EditMenu, "FillDown1", "Fill Down", QKeySequence("Ctrl+D"), false,
+                        &TMainForm::FillDown1Click);
+    EditMenu->addSeparator()->setObjectName("N18");
+    Replace1 = AddItem(EditMenu, "Replace1", "Replace...", QKeySequence("Ctrl+H"), false,
+                       &TMainForm::Replace1Click);
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("Modify1");
@@ -301,6 +311,7 @@ void TMainForm::CreateMenus() {
         AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
     SortReverse =
         AddItem(tools, "SortReverse", "Sort &reverse", {}, false, &TMainForm::SortReverseClick);
+    SortBy1 = AddItem(tools, "SortBy1", "Sort by...", {}, false, &TMainForm::SortBy1Click);
     tools->addSeparator()->setObjectName("N11");
     Append_row =
         AddItem(tools, "Append_row", "&Append Row", {}, false, &TMainForm::Append_rowClick);
@@ -402,10 +413,11 @@ QToolButton* TMainForm::Button(const char* name) const {
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
     for (QAction* action :
-         {Close1,        Save1,      SaveAs1,    Export1,     Print1,        Edit1,
-          Properties,    Cut1,       Copy1,      Paste1,      Find1,         Sortnormal,
-          SortReverse,   Append_row, Insert_Row, Deleterow1,  Append_Column, Insert_Column,
-          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1, Compare1,      MergeHandheld1}) {
+         {Close1,        Save1,      SaveAs1,    Export1,       Print1,        Edit1,
+          Properties,    Cut1,       Copy1,      Paste1,        Find1,         Sortnormal,
+          SortReverse,   Append_row, Insert_Row, Deleterow1,    Append_Column, Insert_Column,
+          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1,   Replace1,      SortBy1,
+          SelectAll1,    FillDown1,  Compare1,   MergeHandheld1}) {
         action->setEnabled(enabled);
     }
     for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
@@ -462,6 +474,21 @@ void TMainForm::WarnLostCharacters(std::size_t count) {
         return;
     }
     NoticePanel->setText(ToQString(LostCharactersMessage(count)));
+    NoticePanel->show();
+    noticeFresh_ = true;
+    ws_.platform.sound.Beep();
+}
+
+void TMainForm::WarnReplaceLosses(std::size_t lostCharacters, int cellsCut) {
+    if (cellsCut == 0) {
+        WarnLostCharacters(lostCharacters);
+        return;
+    }
+    QString text = ToQString(CutCellsText(cellsCut));
+    if (lostCharacters > 0) {
+        text = ToQString(LostCharactersMessage(lostCharacters)) + "; " + text;
+    }
+    NoticePanel->setText(text);
     NoticePanel->show();
     noticeFresh_ = true;
     ws_.platform.sound.Beep();
@@ -780,6 +807,12 @@ void TMainForm::CopyBlock1Click() {
 void TMainForm::PasteBlock1Click() {
     WarnLostCharacters(PasteBlockCommand(ws_));
 }
+void TMainForm::SelectAll1Click() {
+    StringGrid_->selectAll();
+}
+void TMainForm::FillDown1Click() {
+    FillDownCommand(ws_, StringGrid_->SelectedBlock());
+}
 void TMainForm::DeleteCellsClick() {
     DeleteBlock(ws_, StringGrid_->SelectedBlock());
 }
@@ -802,6 +835,15 @@ void TMainForm::Find1Click() {
         forms_.FindForm->exec();
     }
 }
+void TMainForm::Replace1Click() {
+    if (!ReplaceForm) {
+        ReplaceForm = new TReplaceForm(ws_, this);
+    }
+    ReplaceForm->SetSelectedBlock(StringGrid_->SelectedBlock());
+    ReplaceForm->exec();
+    const ReplaceOutcome& outcome = ReplaceForm->Outcome();
+    WarnReplaceLosses(outcome.lostCharacters, outcome.cellsCut);
+}
 void TMainForm::SortnormalClick() {
     SortWithProgress(1);
 }
@@ -819,6 +861,12 @@ void TMainForm::SortWithProgress(int direction) {
     ws_.platform.progress = progress_.get();
     UndoableSort(ws_, direction);
     ws_.platform.progress = nullptr;
+}
+void TMainForm::SortBy1Click() {
+    if (!SortByForm) {
+        SortByForm = new TSortByForm(ws_, this);
+    }
+    SortByForm->exec();
 }
 void TMainForm::Append_rowClick() {
     UndoableAppendRow(ws_);

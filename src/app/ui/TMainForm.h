@@ -29,6 +29,8 @@ class TAboutForm;
 class TBankForm;
 class TDateiForm;
 class TFindForm;
+class TReplaceForm;
+class TSortByForm;
 class TPropertiesForm;
 class TCompareForm;
 struct HandheldAnswer;
@@ -103,13 +105,17 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void CutBlock1Click();
     void CopyBlock1Click();
     void PasteBlock1Click();
+    void SelectAll1Click(); // Ctrl+A: every cell of the table
+    void FillDown1Click();  // Ctrl+D: the selected block filled from its first row
     void EditMenuClick();
     void Undo1Click();
     void Redo1Click();
     void DeleteCellsClick(); // the Delete key on the grid
     void Find1Click();
+    void Replace1Click(); // Edit > Replace... (Ctrl+H)
     void SortnormalClick();
     void SortReverseClick();
+    void SortBy1Click(); // Tools > Sort by...
     void Append_rowClick();
     void Insert_RowClick();
     void Delete_Row1Click();
@@ -154,6 +160,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // "3 characters could not be stored and became ?" on the status line, and one beep. The
     // notice stays until the next edit.
     void WarnLostCharacters(std::size_t count);
+    // The same notice for what replacing lost: characters become "?", texts cut at 1000.
+    void WarnReplaceLosses(std::size_t lostCharacters, int cellsCut);
     void ClearNotice();
     // Runs the enabled command whose shortcut the key is; true when the key is a command's.
     bool RunCommandKey(const QKeyEvent* event);
@@ -187,10 +195,11 @@ class TMainForm : public QMainWindow, public DocumentShell {
             *Print1 = nullptr, *Exit1 = nullptr;
     QAction *Undo1 = nullptr, *Redo1 = nullptr, *Edit1 = nullptr, *Properties = nullptr,
             *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *CutBlock1 = nullptr,
-            *CopyBlock1 = nullptr, *PasteBlock1 = nullptr;
-    QAction *Find1 = nullptr, *Sortnormal = nullptr, *SortReverse = nullptr, *Append_row = nullptr,
-            *Insert_Row = nullptr, *Deleterow1 = nullptr, *Append_Column = nullptr,
-            *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
+            *CopyBlock1 = nullptr, *PasteBlock1 = nullptr, *Replace1 = nullptr,
+            *SelectAll1 = nullptr, *FillDown1 = nullptr;
+    QAction *Find1 = nullptr, *Sortnormal = nullptr, *SortReverse = nullptr, *SortBy1 = nullptr,
+            *Append_row = nullptr, *Insert_Row = nullptr, *Deleterow1 = nullptr,
+            *Append_Column = nullptr, *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
     QAction *Readme1 = nullptr, *About1 = nullptr;
     QAction *Compare1 = nullptr, *MergeHandheld1 = nullptr, *NextDifference1 = nullptr,
             *PreviousDifference1 = nullptr, *CloseCompare1 = nullptr;
@@ -214,7 +223,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<QtProgressDisplay> progress_;
     std::unique_ptr<QtPrintDialog> printDialog_;
-    PendingEdits pendingEdits_; // the undo steps of typing and of column-border drags
+    TReplaceForm* ReplaceForm = nullptr; // made when first asked for
+    TSortByForm* SortByForm = nullptr;   // made when first asked for
+    PendingEdits pendingEdits_;          // the undo steps of typing and of column-border drags
 };
 
 } // namespace tabrix

@@ -246,4 +246,13 @@ void DeleteBlock(Session& session, const CellBlock& block) {
     }
 }
 
+void FillDownCommand(Session& session, const CellBlock& block) {
+    HourglassScope hourglass(session.platform.cursor);
+    RecordedChange change(session, block.top, block.bottom, "Fill Down");
+    FillBlockDown(session.document.Grid(), block);
+    if (change.Finish()) {
+        session.document.MarkUnsaved();
+    }
+}
+
 } // namespace tabrix

@@ -71,5 +71,7 @@ void CopyBlock(Session& session, const CellBlock& block);
 std::size_t PasteBlockCommand(Session& session);
 // Empties the block's cells.
 void DeleteBlock(Session& session, const CellBlock& block);
+// Edit > Fill Down (Ctrl+D): see FillBlockDown; one undo step "Fill Down".
+void FillDownCommand(Session& session, const CellBlock& block);
 
 } // namespace tabrix

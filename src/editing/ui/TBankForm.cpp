@@ -96,6 +96,8 @@ void TBankForm::FormShow() {
     Memo1->setPlainText(text);
     E_FieldName->setText(ToQString(grid.Cell(grid.Col(), 0)));
     C_FieldWidth->setEditText(QString::number(PixelsToFieldLength(grid.ColWidth(grid.Col()))));
+    // Typing goes into the cell text, wherever Tab left the focus at the last showing.
+    Memo1->setFocus();
 }
 
 std::string TBankForm::MemoText() const {

@@ -28,6 +28,25 @@ std::string ImportDefaultExt(int filterIndex) {
     }
 }
 
+namespace {
+
+// The import filter of standard CSV.
+constexpr int StandardCsvFilter = 5;
+
+// Whether the file reads as standard CSV; read again into a table of its own, so that only
+// a file a Tabrix filter refused pays for it.
+bool ReadsAsStandardCsv(const std::string& path) {
+    std::optional<ImportSource> again = OpenImportFile(path);
+    if (!again) {
+        return false;
+    }
+    TStringGrid scratch;
+    return ReadDelimitedFile(*again, ImportOptionsForFilter(StandardCsvFilter), scratch).kind ==
+           ImportOutcome::Loaded;
+}
+
+} // namespace
+
 ImportNotices ImportDelimitedText(Session& session) {
     if (ConfirmDiscardChanges(session)) {
         return {};
@@ -60,11 +79,25 @@ ImportNotices ImportDelimitedText(Session& session) {
     if (outcome.kind != ImportOutcome::Loaded) {
         const unsigned icon =
             outcome.kind == ImportOutcome::FormatProblem ? MB_ICONWARNING : MB_ICONERROR;
+        // The message stays as it is; the details say which choice reads the file.
+        if (outcome.kind == ImportOutcome::FormatProblem &&
+            ImportOptionsForFilter(dialog.FilterIndex).format == ExchangeFormat::Tabrix &&
+            ReadsAsStandardCsv(path)) {
+            session.platform.messages.ShowWithDetails(outcome.message, CaptionError, icon | MB_OK,
+                                                      ReadsAsStandardCsvText);
+            return {};
+        }
         session.platform.messages.Show(outcome.message, CaptionError, icon | MB_OK);
         return {};
     }
     session.document.Loaded({.Name = outcome.name, .FileName = path, .Date = outcome.date});
     SetDocumentOpen(session, true);
+    // A table read as standard CSV goes back out as standard CSV unless the user picks
+    // another format; the other filters leave the export dialog on the last export's.
+    if (ImportOptionsForFilter(dialog.FilterIndex).format == ExchangeFormat::Rfc4180) {
+        session.SaveDialogInEx.FilterIndex =
+            ExportFilterFor(ImportOptionsForFilter(dialog.FilterIndex));
+    }
     return {outcome.lost.count, outcome.cut};
 }
 

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/commands/Session.h"
+#include "editing/BlockText.h"
+#include "editing/Replace.h"
+
+#include <cstddef>
+#include <string>
+
+namespace tabrix {
+
+// Edit > Replace: the commands behind the buttons of the Replace dialog. Each takes the
+// dialog's texts already in Windows-1252, with the count of characters of the replacement
+// text that could not be held and became "?" (`replacementLost`).
+
+// Where the dialog looks.
+enum class ReplaceScope { AllFields, CurrentField, SelectedBlock };
+
+// The cells a scope stands for: every data cell, the cursor's field in every record, or
+// the block selected when the dialog opened.
+CellBlock ReplaceRegion(const TStringGrid& grid, ReplaceScope scope, const CellBlock& selected);
+
+// What a replacement did to the table, for the notices on the status line.
+struct ReplaceOutcome {
+    int cellsChanged = 0;
+    int cellsCut = 0;               // cut at the length typing allows
+    std::size_t lostCharacters = 0; // characters that went in as "?"
+};
+
+// "Find Next": moves the cursor to the next matching cell of the region (see NextMatch).
+// When there is none, says so ("Search text not found.", caption "Replace") and returns
+// false.
+bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region);
+
+// "Replace": replaces the matches in the current cell when it is in the region and
+// matches (one undo step "Replace"), then moves on to the next match.
+ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& criteria,
+                                  const CellBlock& region, std::size_t replacementLost);
+
+// "Replace All": every match of the region in one undo step "Replace All", under the
+// hourglass; then says how many cells changed ("Replace" caption).
+ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criteria,
+                                 const CellBlock& region, std::size_t replacementLost);
+
+// "1 cell was changed.", "12 cells were changed.", "No cell matches the search text."
+std::string ReplacedCellsText(int cellsChanged);
+// "2 cells would have passed 1000 characters and were cut to 1000"
+std::string CutCellsText(int cellsCut);
+
+} // namespace tabrix
