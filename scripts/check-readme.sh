@@ -116,7 +116,9 @@ unset JPILOT_HOME XDG_DATA_HOME XDG_CONFIG_HOME
 ann="$sandbox/home/ann"
 export HOME="$ann"
 mkdir -p "$ann/data" "$ann/.jpilot"
-cp data.pdb "$ann/data/parts.pdb"
+# Named "parts" inside too, as the name names the base an install keeps.
+cp sheet.csv parts.csv
+tabrix import --format rfc4180 parts.csv "$ann/data/parts.pdb"
 as_ann() { sed "s|/home/ann|$ann|g; s/^ *//"; }
 
 # The desktop folder and user list, made by the README's lines, hold the bytes it shows.

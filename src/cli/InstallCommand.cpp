@@ -4,12 +4,17 @@
 #include "cli/Options.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "sync/HandheldBackups.h"
+#include "sync/HandheldChanges.h"
 #include "sync/HandheldDirectory.h"
 #include "sync/InstallCopy.h"
 #include "sync/InstallRoutes.h"
+#include "sync/InstalledBase.h"
 #include "sync/JPilotInstall.h"
 #include "sync/Registry.h"
+#include "table/DateTime.h"
 
+#include <ctime>
 #include <iostream>
 #include <optional>
 
@@ -20,6 +25,21 @@ namespace {
 // The install copy replaces whatever is at its path by a rename, a link included, and
 // writes nowhere else: no backup, nothing through a link (as the program's Install).
 const SaveOptions InstallCopyWrite{.keepBackup = false, .followLinks = false};
+
+// What was installed becomes the base of the next merge of the handheld's changes; a base
+// that cannot be kept is said, but the install stands.
+void KeepBase(const HandheldDirectory& directory, const CliDocument& doc) {
+    const std::optional<std::string> problem =
+        KeepInstalledBase(directory.environment, doc.StringGrid, doc.DB.Name,
+                          LocalDateTimeFromTimeT(std::time(nullptr)), doc.AppInfo);
+    if (problem) {
+        PrintMessage(*problem);
+        return;
+    }
+    if (const std::optional<std::string> folder = InstalledBaseFolder(directory.environment)) {
+        std::cout << "base: " << InstalledBasePath(*folder, doc.DB.Name) << '\n';
+    }
+}
 
 // The desktop software's user `index`: its folder and flag, then the copy.
 int InstallThroughDesktop(const HandheldDirectory& directory, int index, const CliDocument& doc) {
@@ -39,6 +59,7 @@ int InstallThroughDesktop(const HandheldDirectory& directory, int index, const C
     }
     std::cout << "copy: " << copy << '\n'
               << "flag: " << prepared.flag << " in " << directory.registryFile << '\n';
+    KeepBase(directory, doc);
     return 0;
 }
 
@@ -58,19 +79,82 @@ int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& 
     }
     std::cout << "copy: " << plan.target->copyPath << '\n'
               << "list: " << plan.target->listPath << '\n';
+    KeepBase(directory, doc);
     return 0;
+}
+
+// The merge of the handheld's changes that the refusal proposes: into a new file beside
+// FILE, which can then be installed.
+std::string MergeCommand(const HandheldChanges& changes, const std::string& file) {
+    const std::string merged = ChangeFileExt(file, "") + "-merged.pdb";
+    return "tabrix merge " + ShellQuoted(changes.basePath) + " " + ShellQuoted(file) + " " +
+           ShellQuoted(changes.copyPath) + " " + ShellQuoted(merged);
+}
+
+// Before anything is written: an install would replace the handheld's copy, so changes made
+// there since the last install refuse it unless --force. Returns the exit code of a
+// refusal, or nothing to go on.
+std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
+                                             const std::string& file, const CliDocument& doc,
+                                             const std::string* backupFolder, bool force) {
+    std::vector<std::string> folders;
+    for (const BackupFolder& folder : HandheldBackupFolders(
+             directory, backupFolder ? std::optional(*backupFolder) : PilotBackupFromProcess())) {
+        folders.push_back(folder.path);
+    }
+    const HandheldCheck check = CheckHandheldCopy(
+        folders, doc.DB.Name, doc.StringGrid, InstalledBaseFolder(directory.environment), {file});
+    if (!check.problem.empty()) {
+        PrintMessage("The handheld's copy " + Utf8ToAnsi(check.problemPath) +
+                     " cannot be read: " + check.problem);
+        if (force) {
+            return std::nullopt;
+        }
+        PrintMessage("Nothing is installed; --force installs over it.");
+        return 1;
+    }
+    if (!check.changes) {
+        return std::nullopt;
+    }
+    const HandheldChanges& changes = *check.changes;
+    const std::string name = "\"" + doc.DB.Name + "\"";
+    if (changes.HasBase()) {
+        PrintMessage("The handheld's copy of " + name + " has changed since the last install: " +
+                     CountedChanges(changes) + " changed on the handheld.");
+    } else {
+        PrintMessage("The handheld's copy of " + name + " and " + Utf8ToAnsi(file) + " differ in " +
+                     CountedChanges(changes) +
+                     " (nothing was installed from here yet to tell which side changed).");
+    }
+    PrintMessage("handheld's copy: " + Utf8ToAnsi(changes.copyPath));
+    if (force) {
+        PrintMessage("Installed anyway (--force): the handheld's copy is replaced.");
+        return std::nullopt;
+    }
+    if (changes.HasBase()) {
+        PrintMessage("Nothing is installed. Merge the handheld's changes first:\r  " +
+                     Utf8ToAnsi(MergeCommand(changes, file)) +
+                     "\rand install the merged table, or install anyway with --force.");
+    } else {
+        PrintMessage("Nothing is installed. See the differences with:\r  tabrix diff " +
+                     Utf8ToAnsi(ShellQuoted(file) + " " + ShellQuoted(changes.copyPath)) +
+                     "\rand install with --force once the table holds what it should.");
+    }
+    return 1;
 }
 
 } // namespace
 
 int RunInstall(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {{"--user", 0, true}};
+    static constexpr OptionSpec Accepted[] = {
+        {"--user", 0, true}, {"--force"}, {"--backup-folder", 0, true}};
     const ParsedArguments parsed = ParseArguments(arguments, Accepted);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
     if (parsed.operands.size() != 1 || parsed.operands[0].empty()) {
-        return UsageError("install needs a database file: tabrix install FILE [--user NAME]");
+        return UsageError("install needs a database file: tabrix install FILE [--user NAME] "
+                          "[--force] [--backup-folder DIR]");
     }
     const std::string& file = parsed.operands[0];
     std::optional<std::string> user;
@@ -100,6 +184,10 @@ int RunInstall(const std::vector<std::string>& arguments) {
     CliDocument doc;
     if (!OpenDocument(file, doc)) {
         return 1;
+    }
+    if (const std::optional<int> refused = RefuseOverHandheldChanges(
+            directory, file, doc, parsed.Value("--backup-folder"), parsed.Has("--force"))) {
+        return *refused;
     }
     // The database is installed as it was read: its own file needs no saving.
     if (directory.IsJPilot(choice.index)) {

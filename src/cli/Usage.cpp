@@ -107,15 +107,26 @@ const std::string PrintUsage =
     "          tabrix print -P office --paper letter contacts.pdb\n";
 
 const std::string InstallUsage =
-    "Usage: tabrix install FILE [--user NAME]\n"
+    "Usage: tabrix install FILE [--user NAME] [--force] [--backup-folder DIR]\n"
     "\n"
     "Puts a copy of the database FILE where the handheld's next HotSync picks it up:\n"
     "J-Pilot's install list when J-Pilot is set up, else the desktop software's folder of\n"
-    "the last HotSync user. The files written are printed.\n"
+    "the last HotSync user. The files written are printed; the copy is also kept as the\n"
+    "base of the next merge of the handheld's changes.\n"
+    "\n"
+    "When the handheld's copy of the database (the newest one of that name in J-Pilot's\n"
+    "backup folder, the pilot-link backup folder and the desktop software's Backup\n"
+    "folders) changed since the last install, nothing is installed: the changes are\n"
+    "counted and the tabrix merge command that keeps them is printed (exit 1).\n"
     "\n"
     "Options:\n"
     "  --user NAME\n"
     "      the handheld user to install for, instead of the last one\n"
+    "  --force\n"
+    "      install even over changes made on the handheld\n"
+    "  --backup-folder DIR\n"
+    "      the folder pilot-link backs up into (pilot-xfer -b DIR), instead of\n"
+    "      $TABRIX_PILOT_BACKUP\n"
     "\n"
     "Example: tabrix install contacts.pdb --user Ann\n";
 
@@ -184,7 +195,7 @@ std::string ToolUsage() {
            "                            print the database to PDF, a file per page or one\n"
            "  print --printer QUEUE FILE\n"
            "                            print the database on a CUPS print queue\n"
-           "  install FILE [--user NAME]\n"
+           "  install FILE [--user NAME] [--force] [--backup-folder DIR]\n"
            "                            put a copy of FILE where the handheld's next HotSync\n"
            "                            picks it up (J-Pilot, else the desktop software's last\n"
            "                            HotSync user)\n"

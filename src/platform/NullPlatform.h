@@ -28,6 +28,10 @@ class NullPlatform : public MessageBoxes,
     int Show(std::string_view, std::string_view, unsigned flags, MessageOwner) override {
         return (flags & MB_YESNO) ? IDYES : IDOK;
     }
+    int Ask(std::string_view, std::string_view, unsigned, std::string_view,
+            std::string_view) override {
+        return IDYES;
+    }
     void SetHourglass(bool on) override { hourglass_ = on; }
     bool Hourglass() const override { return hourglass_; }
     void Beep() override {}

@@ -17,6 +17,7 @@ namespace tabrix {
 // Message box flags and answers, with the values of the Windows API.
 enum MessageBoxFlags : unsigned {
     MB_OK = 0x0,
+    MB_YESNOCANCEL = 0x3, // two answers named by the caller, and Cancel (see Ask)
     MB_YESNO = 0x4,
     MB_ICONERROR = 0x10,
     MB_ICONQUESTION = 0x20,
@@ -42,6 +43,14 @@ class MessageBoxes {
                                  std::string_view details) {
         (void)details;
         Show(text, caption, flags);
+    }
+    // A question with three answers, owned by the application: a button named `yes`, one
+    // named `no` (Windows-1252, "&" marking the access key) and Cancel, which is the
+    // default and what closing the box answers. Returns IDYES, IDNO or IDCANCEL.
+    virtual int Ask(std::string_view text, std::string_view caption, unsigned flags,
+                    std::string_view yes, std::string_view no) {
+        (void)text, (void)caption, (void)flags, (void)yes, (void)no;
+        return IDCANCEL;
     }
 };
 

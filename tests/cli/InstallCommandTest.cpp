@@ -38,6 +38,10 @@ class InstallCommandTest : public ::testing::Test {
         WriteFileBytes(Table(), PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}}).Build());
     }
     std::string Table() const { return home.folder.File("parts.pdb"); }
+    // What an install keeps as the base of the next merge, for the database named `name`.
+    std::string Base(const std::string& name) const {
+        return home.folder.File("data/Tabrix-PC/installed/" + name + ".pdb");
+    }
     std::string RegistryFile() const { return home.folder.File("config/Tabrix-PC/registry.reg"); }
     void WriteDesktop(const HandheldDesktop& desktop) {
         fs::create_directories(home.folder.File("config/Tabrix-PC"));
@@ -65,7 +69,8 @@ TEST_F(InstallCommandTest, InstallsThroughJPilotByDefaultAndListsTheCopyOnce) {
     for (int run = 0; run < 2; ++run) {
         const CommandResult result = Tabrix("install '" + Table() + "'");
         EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_EQ(result.out, "copy: " + copy + "\nlist: " + home.InstallList() + "\n");
+        EXPECT_EQ(result.out, "copy: " + copy + "\nlist: " + home.InstallList() +
+                                  "\nbase: " + Base("Test") + "\n");
         EXPECT_EQ(result.err, "");
     }
     EXPECT_EQ(ReadFileBytes(home.InstallList()), copy + "\n");
@@ -91,13 +96,15 @@ TEST_F(InstallCommandTest, InstallsForTheDesktopSoftwaresUser) {
     const CommandResult byDefault = Tabrix("install '" + Table() + "'");
     EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err;
     EXPECT_EQ(byDefault.out, "copy: " + desktop.DesktopPath() + "/UserB/Install/parts.pdb\n" +
-                                 "flag: Install513 in " + RegistryFile() + "\n");
+                                 "flag: Install513 in " + RegistryFile() +
+                                 "\nbase: " + Base("Test") + "\n");
 
     fs::create_directory(home.JPilotFolder());
     const CommandResult named = Tabrix("install '" + Table() + "' --user Ann");
     EXPECT_EQ(named.exitCode, 0) << named.err;
     EXPECT_EQ(named.out, "copy: " + desktop.DesktopPath() + "/UserA/Install/parts.pdb\n" +
-                             "flag: Install472 in " + RegistryFile() + "\n");
+                             "flag: Install472 in " + RegistryFile() + "\nbase: " + Base("Test") +
+                             "\n");
     EXPECT_TRUE(fs::exists(desktop.DesktopPath() + "/UserA/Install/parts.pdb"));
     EXPECT_FALSE(fs::exists(home.InstallList()));
 }
@@ -178,3 +185,65 @@ TEST_F(InstallCommandTest, WithoutAHomeNothingIsReadOrWrittenHere) {
 }
 
 } // namespace
+
+namespace {
+
+// The handheld's copy in J-Pilot's backup folder, named as J-Pilot names it, holding the
+// rows given; its file time `age` before now.
+void WriteHandheldCopy(const HandheldHome& home, const std::vector<std::vector<std::string>>& rows,
+                       std::chrono::seconds age = std::chrono::seconds(0)) {
+    const std::string backup = home.JPilotFolder() + "/backup";
+    fs::create_directories(backup);
+    const std::string copy = backup + "/Test.pdb";
+    WriteFileBytes(copy, PdbBuilder::Table({"Part", "Qty"}, {}, rows).Build());
+    fs::last_write_time(copy, fs::file_time_type::clock::now() - age);
+}
+
+} // namespace
+
+TEST_F(InstallCommandTest, RefusesOverTheHandheldsChangesUnlessForced) {
+    const std::string copy = home.JPilotFolder() + "/backup/Test.pdb";
+    // Nothing installed from here yet: the copy and the table differ in one record.
+    WriteHandheldCopy(home, {{"bolt", "12"}, {"nut", "40"}});
+    const CommandResult first = Tabrix("install '" + Table() + "'");
+    EXPECT_EQ(first.exitCode, 1);
+    EXPECT_EQ(first.out, "");
+    EXPECT_NE(first.err.find("differ in 1 record "), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("tabrix diff '" + Table() + "' '" + copy + "'"), std::string::npos)
+        << first.err;
+    EXPECT_FALSE(fs::exists(home.InstallList()));
+    EXPECT_FALSE(fs::exists(home.CopyFolder()));
+    EXPECT_FALSE(fs::exists(Base("Test")));
+
+    const CommandResult forced = Tabrix("install --force '" + Table() + "'");
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_NE(forced.err.find("--force"), std::string::npos) << forced.err;
+    EXPECT_EQ(ReadFileBytes(Base("Test")), ReadFileBytes(home.CopyFolder() + "/parts.pdb"));
+
+    // The handheld's copy from before that install has nothing new.
+    WriteHandheldCopy(home, {{"bolt", "12"}, {"nut", "40"}}, std::chrono::hours(1));
+    EXPECT_EQ(Tabrix("install '" + Table() + "'").exitCode, 0);
+
+    // Changed on the handheld since: two records, counted against the base.
+    WriteHandheldCopy(home, {{"bolt", "15"}, {"nut", "40"}}, -std::chrono::seconds(5));
+    const CommandResult changed = Tabrix("install '" + Table() + "'");
+    EXPECT_EQ(changed.exitCode, 1);
+    EXPECT_NE(changed.err.find("changed since the last install: 2 records changed on the "
+                               "handheld"),
+              std::string::npos)
+        << changed.err;
+    EXPECT_NE(changed.err.find("tabrix merge '" + Base("Test") + "' '" + Table() + "' '" + copy +
+                               "' '" + home.folder.File("parts-merged.pdb") + "'"),
+              std::string::npos)
+        << changed.err;
+
+    // The same copy in a pilot-link folder named on the command line, and none in J-Pilot's.
+    fs::rename(home.JPilotFolder() + "/backup", home.folder.File("pilot"));
+    EXPECT_EQ(Tabrix("install '" + Table() + "'").exitCode, 0);
+    fs::last_write_time(home.folder.File("pilot/Test.pdb"),
+                        fs::file_time_type::clock::now() + std::chrono::minutes(1));
+    EXPECT_EQ(
+        Tabrix("install --backup-folder '" + home.folder.File("pilot") + "' '" + Table() + "'")
+            .exitCode,
+        1);
+}

@@ -29,6 +29,14 @@ void ScriptedPlatform::ShowWithDetails(std::string_view text, std::string_view c
     messages.back().details = std::string(details);
 }
 
+int ScriptedPlatform::Ask(std::string_view text, std::string_view caption, unsigned flags,
+                          std::string_view yes, std::string_view no) {
+    const int answer =
+        Show(text, caption, (flags & ~0x0Fu) | MB_YESNOCANCEL, MessageOwner::Application);
+    messages.back().details = std::string(yes) + "|" + std::string(no);
+    return answer == IDOK ? IDYES : answer;
+}
+
 std::vector<std::string> ScriptedPlatform::MessageTexts() const {
     std::vector<std::string> texts;
     for (const Message& message : messages) {

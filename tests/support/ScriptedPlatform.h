@@ -40,6 +40,10 @@ class ScriptedPlatform : public NullPlatform {
              MessageOwner owner) override;
     void ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
                          std::string_view details) override;
+    // Recorded as a message with the flag MB_YESNOCANCEL and the button names in `details`
+    // ("yes|no"); answered from `answers` too, else IDYES.
+    int Ask(std::string_view text, std::string_view caption, unsigned flags, std::string_view yes,
+            std::string_view no) override;
 
     // File dialogs: answers are taken in order; with none left, the dialog is cancelled.
     std::deque<DialogAnswer> dialogAnswers;

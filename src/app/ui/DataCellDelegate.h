@@ -8,6 +8,7 @@
 namespace tabrix {
 
 class StringGridModel;
+struct GridMarks;
 
 // Data cells: selection colours when selected, no focus frame, the text on one line from
 // two pixels in, cut off at the cell's edges.
@@ -15,6 +16,8 @@ class DataCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
   public:
     DataCellDelegate(Workspace& ws, StringGridModel& model, QObject* parent);
+    // The marks of a comparison drawn under the texts; none while nothing is compared.
+    void SetMarks(const GridMarks* marks) { marks_ = marks; }
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -31,6 +34,7 @@ class DataCellDelegate : public QStyledItemDelegate {
   private:
     Workspace& ws_;
     StringGridModel& model_; // where typed text goes
+    const GridMarks* marks_ = nullptr;
 };
 
 } // namespace tabrix

@@ -32,7 +32,8 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(numberColumn_);
     setModel(model_);
-    setItemDelegate(new DataCellDelegate(ws, *model_, this));
+    delegate_ = new DataCellDelegate(ws, *model_, this);
+    setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
@@ -143,6 +144,11 @@ void StringGridView::ShapeChanged() {
     horizontalScrollBar()->setValue(horizontalScroll_);
     RepaintCells();
     ShowCursor(true);
+}
+
+void StringGridView::SetMarks(const GridMarks* marks) {
+    delegate_->SetMarks(marks);
+    viewport()->update();
 }
 
 void StringGridView::RepaintCells() {

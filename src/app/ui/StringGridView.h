@@ -12,6 +12,8 @@ namespace tabrix {
 
 class FixedCellHeader;
 class StringGridModel;
+class DataCellDelegate;
+struct GridMarks;
 
 // The grid `StringGrid`: a view over the workspace's grid. It follows the storage (sizes,
 // widths, cursor, texts) as its model tells of each change, and reports what the user does:
@@ -23,6 +25,9 @@ class StringGridView : public QTableView {
 
     // Draws the cells and the fixed cells again (the cursor's highlight moved).
     void RepaintCells();
+    // The marks of a comparison, drawn under the cells' texts; nothing removes them. The
+    // marks must live until they are replaced or removed.
+    void SetMarks(const GridMarks* marks);
 
     // Decides for each typed character whether it reaches the cell (AcceptCellKey).
     std::function<bool(char32_t)> keyPressFilter;
@@ -84,6 +89,7 @@ class StringGridView : public QTableView {
 
     Workspace& ws_;
     StringGridModel* model_;
+    DataCellDelegate* delegate_ = nullptr;
     FixedCellHeader* columnHeader_;
     FixedCellHeader* numberColumn_;
     QWidget* corner_ = nullptr;

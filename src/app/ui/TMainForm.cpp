@@ -38,8 +38,11 @@
 #include "printing/PrintTable.h"
 #include "printing/commands/PrintCommand.h"
 #include "sync/InstallRoutes.h"
+#include "sync/commands/CompareWith.h"
+#include "sync/commands/HandheldQuestion.h"
 #include "sync/commands/Install.h"
 #include "sync/commands/TUserData.h"
+#include "sync/ui/TCompareForm.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
@@ -129,6 +132,10 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     NoticePanel->hide();
     StatusBar1->addPermanentWidget(NoticePanel);
     setStatusBar(StatusBar1);
+    CompareForm_ = new TCompareForm(ws_, *StringGrid_, *StatusBar1, this);
+    addDockWidget(Qt::RightDockWidgetArea, CompareForm_);
+    connect(CompareForm_, &TCompareForm::tableChanged, this, [this] { RefreshUndoItems(); });
+    connect(CompareForm_, &QDockWidget::visibilityChanged, this, [this] { RefreshCompareItems(); });
 
     StringGrid_->keyPressFilter = [this](char32_t key) {
         ClearNotice(); // a typed key is the next edit
@@ -229,6 +236,16 @@ void TMainForm::CreateMenus() {
                       &TMainForm::SaveAs1Click);
     Install1 = AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
                        &TMainForm::Install1Click);
+    Compare1 = AddItem(file, "Compare1", "Compare &with...", {}, false, &TMainForm::Compare1Click);
+    MergeHandheld1 = AddItem(file, "MergeHandheld1", "Merge &Handheld's Copy", {}, false,
+                             &TMainForm::MergeHandheld1Click);
+    NextDifference1 = AddItem(file, "NextDifference1", "Next &Difference", QKeySequence(Qt::Key_F7),
+                              false, &TMainForm::NextDifference1Click);
+    PreviousDifference1 =
+        AddItem(file, "PreviousDifference1", "Pre&vious Difference",
+                QKeySequence(Qt::SHIFT | Qt::Key_F7), false, &TMainForm::PreviousDifference1Click);
+    CloseCompare1 = AddItem(file, "CloseCompare1", "Close Co&mparison", {}, false,
+                            &TMainForm::CloseCompare1Click);
     file->addSeparator()->setObjectName("N4");
     Import1 = AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
     Export1 = AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
@@ -396,11 +413,11 @@ QToolButton* TMainForm::Button(const char* name) const {
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
     for (QAction* action :
-         {Close1,        Save1,      SaveAs1,    Export1,     Print1,        Edit1,
-          Properties,    Cut1,       Copy1,      Paste1,      Find1,         Sortnormal,
-          SortReverse,   Append_row, Insert_Row, Deleterow1,  Append_Column, Insert_Column,
-          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1, Replace1,      SortBy1,
-          SelectAll1,    FillDown1}) {
+         {Close1,        Save1,      SaveAs1,    Export1,       Print1,        Edit1,
+          Properties,    Cut1,       Copy1,      Paste1,        Find1,         Sortnormal,
+          SortReverse,   Append_row, Insert_Row, Deleterow1,    Append_Column, Insert_Column,
+          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1,   Replace1,      SortBy1,
+          SelectAll1,    FillDown1,  Compare1,   MergeHandheld1}) {
         action->setEnabled(enabled);
     }
     for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
@@ -528,6 +545,11 @@ void TMainForm::DocumentStateChanged(bool open) {
     }
     pendingEdits_.Forget();
     ClearNotice(); // it spoke of the table before
+    // A comparison or merge spoke of the table before (its undo steps are gone too).
+    if (CompareForm_) {
+        CompareForm_->CloseComparison();
+        RefreshCompareItems();
+    }
     RefreshUndoItems();
 }
 
@@ -648,7 +670,51 @@ void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
     // file is saved too.
     const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
-    InstallDatabase(ws_, ws_.UserData.get(), backup);
+    const HandheldAnswer answer = InstallDatabase(ws_, ws_.UserData.get(), backup);
+    if (answer.choice == HandheldAnswer::Choice::MergeFirst) {
+        MergeHandheldChanges(answer);
+    }
+}
+
+void TMainForm::MergeHandheldChanges(const HandheldAnswer& answer) {
+    CompareForm_->ShowHandheldChanges(answer.copyPath, answer.basePath);
+    RefreshCompareItems();
+}
+
+void TMainForm::Compare1Click() {
+    if (std::optional<ComparedTable> other = AskForComparedTable(ws_, compareDialog_)) {
+        CompareForm_->ShowComparison(std::move(*other));
+    }
+    RefreshCompareItems();
+}
+
+void TMainForm::MergeHandheld1Click() {
+    if (!ws_.UserData) {
+        return;
+    }
+    if (const std::optional<HandheldAnswer> copy = FindHandheldCopyToMerge(ws_, *ws_.UserData)) {
+        MergeHandheldChanges(*copy);
+    }
+}
+
+void TMainForm::NextDifference1Click() {
+    CompareForm_->NextDifference();
+}
+
+void TMainForm::PreviousDifference1Click() {
+    CompareForm_->PreviousDifference();
+}
+
+void TMainForm::CloseCompare1Click() {
+    CompareForm_->CloseComparison();
+    RefreshCompareItems();
+}
+
+void TMainForm::RefreshCompareItems() {
+    const bool showing = CompareForm_->Showing();
+    NextDifference1->setEnabled(showing);
+    PreviousDifference1->setEnabled(showing);
+    CloseCompare1->setEnabled(showing);
 }
 void TMainForm::Import1Click() {
     const ImportNotices notices = ImportDelimitedText(ws_);
@@ -847,6 +913,9 @@ void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
 }
 
 void TMainForm::Timer1Timer() {
+    if (CompareForm_) {
+        CompareForm_->FollowTable();
+    }
     const TimerTick tick = RefreshStatus(ws_);
     const QString title = ToQString(tick.title);
     // Unchanged texts are not assigned again, so nothing flickers.

@@ -32,6 +32,8 @@ class TFindForm;
 class TReplaceForm;
 class TSortByForm;
 class TPropertiesForm;
+class TCompareForm;
+struct HandheldAnswer;
 class QtPrinter;
 class QtPrintDialog;
 class QtProgressDisplay;
@@ -82,6 +84,13 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void Save1Click();
     void SaveAs1Click();
     void Install1Click();
+    void Compare1Click();
+    void MergeHandheld1Click();
+    void NextDifference1Click();
+    void PreviousDifference1Click();
+    void CloseCompare1Click();
+    // The comparison and merge view beside the grid.
+    TCompareForm* CompareForm() const { return CompareForm_; }
     void Import1Click();
     void Export1Click();
     void Print1Click();
@@ -160,6 +169,11 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void UpdateInstallHint(bool documentOpen);
     void RestorePlacement();
     void SavePlacement();
+    // "Merge first", Install's answer to the handheld's changes: the merge with its
+    // conflicts, or, with nothing installed from here yet, the differences.
+    void MergeHandheldChanges(const HandheldAnswer& answer);
+    // Next and Previous Difference and Close Comparison serve while a comparison shows.
+    void RefreshCompareItems();
 
     Workspace& ws_;
     Windows forms_;
@@ -187,6 +201,10 @@ class TMainForm : public QMainWindow, public DocumentShell {
             *Append_row = nullptr, *Insert_Row = nullptr, *Deleterow1 = nullptr,
             *Append_Column = nullptr, *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
     QAction *Readme1 = nullptr, *About1 = nullptr;
+    QAction *Compare1 = nullptr, *MergeHandheld1 = nullptr, *NextDifference1 = nullptr,
+            *PreviousDifference1 = nullptr, *CloseCompare1 = nullptr;
+    TCompareForm* CompareForm_ = nullptr;
+    FileDialogState compareDialog_; // the Compare with dialog keeps its folder and file
     // The grid's popup menu.
     QAction *Cut2 = nullptr, *Copy2 = nullptr, *Paste2 = nullptr, *Edit2 = nullptr,
             *Properties2 = nullptr;

@@ -8,6 +8,8 @@
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TFindForm.h"
 #include "platform/qt/QtPlatform.h"
+#include "sync/HandheldBackups.h"
+#include "sync/commands/TUserData.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
@@ -53,6 +55,14 @@ int main(int argc, char** argv) {
     // main window's creation reads the recent files and the handheld user directory.
     TMainForm MainForm(ws);
     platform.SetMainWindow(&MainForm);
+    std::vector<std::string> backupFolders;
+    if (ws.UserData) {
+        for (const BackupFolder& folder :
+             HandheldBackupFolders(ws.UserData->Directory(), PilotBackupFromProcess())) {
+            backupFolders.push_back(folder.path);
+        }
+    }
+    platform.SetSidebarFolders(std::move(backupFolders));
     THelpForm HelpForm(&MainForm);
     TAboutForm AboutForm(&MainForm);
     TBankForm BankForm(ws, &MainForm);

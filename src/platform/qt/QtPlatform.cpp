@@ -16,7 +16,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -101,6 +103,36 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
     return answer == QMessageBox::Yes ? IDYES : IDNO;
 }
 
+int QtPlatform::Ask(std::string_view text, std::string_view caption, unsigned flags,
+                    std::string_view yes, std::string_view no) {
+    QString body = ToQString(text);
+    body.replace("\r\n", "\n");
+    body.replace('\r', '\n');
+    QMessageBox box(mainWindow_);
+    box.setWindowTitle(ToQString(caption));
+    box.setText(body);
+    box.setIcon((flags & 0xF0) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::Question);
+    QPushButton* yesButton = box.addButton(ToQString(yes), QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(ToQString(no), QMessageBox::NoRole);
+    QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
+    // Nothing is done unless asked for: Enter and Escape both cancel.
+    box.setDefaultButton(cancelButton);
+    box.setEscapeButton(cancelButton);
+    KeepLineBreaksOnly(box, body);
+    const bool hourglass = hourglass_;
+    if (hourglass) {
+        QApplication::restoreOverrideCursor();
+    }
+    box.exec();
+    if (hourglass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    if (box.clickedButton() == yesButton) {
+        return IDYES;
+    }
+    return box.clickedButton() == noButton ? IDNO : IDCANCEL;
+}
+
 QString QtFilterString(const std::string& filter) {
     QStringList parts = ToQString(filter).split('|');
     QStringList entries;
@@ -147,6 +179,17 @@ bool QtPlatform::Execute(FileDialogKind kind, FileDialogState& state) {
     }
     if (!state.FileName.empty()) {
         dialog.selectFile(PathToQString(state.FileName));
+    }
+    if (kind == FileDialogKind::Open) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const std::string& folder : sidebarFolders_) {
+            const QString path = PathToQString(folder);
+            const QUrl url = QUrl::fromLocalFile(path);
+            if (QFileInfo(path).isDir() && !places.contains(url)) {
+                places << url;
+            }
+        }
+        dialog.setSidebarUrls(places);
     }
     const bool hourglass = hourglass_;
     if (hourglass) {

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace tabrix {
@@ -23,11 +27,18 @@ class QtPlatform : public MessageBoxes,
 
     // The window that owns the application's message boxes and dialogs.
     void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+    // Folders the open dialogs list in their side bar, after the usual places, each while it
+    // exists (the sync tools' backup folders, which hold the handheld's copies).
+    void SetSidebarFolders(std::vector<std::string> folders) {
+        sidebarFolders_ = std::move(folders);
+    }
 
     int Show(std::string_view text, std::string_view caption, unsigned flags,
              MessageOwner owner) override;
     void ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
                          std::string_view details) override;
+    int Ask(std::string_view text, std::string_view caption, unsigned flags, std::string_view yes,
+            std::string_view no) override;
     bool Execute(FileDialogKind kind, FileDialogState& dialog) override;
     void SetHourglass(bool on) override;
     bool Hourglass() const override { return hourglass_; }
@@ -47,6 +58,7 @@ class QtPlatform : public MessageBoxes,
                 const QString& details);
 
     QWidget* mainWindow_ = nullptr;
+    std::vector<std::string> sidebarFolders_;
     bool hourglass_ = false;
 };
 

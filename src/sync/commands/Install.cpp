@@ -4,6 +4,7 @@
 #include "dbfile/commands/SaveDatabase.h"
 #include "platform/Texts.h"
 #include "sync/InstallCopy.h"
+#include "sync/InstalledBase.h"
 #include "sync/JPilot.h"
 #include "sync/JPilotInstall.h"
 #include "sync/commands/TUserData.h"
@@ -16,6 +17,20 @@ const char* SuccessText(bool backupAtHotsync) {
     return backupAtHotsync ? SavedAndReadyForHotsyncText : ReadyForHotsyncText;
 }
 
+// What was installed becomes the base of the next merge of the handheld's changes. A base
+// that cannot be kept is said after the success, since the install itself stands.
+std::optional<std::string> KeepBase(const Session& session, const TUserData& users) {
+    const Document& document = session.document;
+    return KeepInstalledBase(users.Directory().environment, document.Grid(), document.Name(),
+                             document.Date(), document.AppInfo());
+}
+
+void ShowBaseProblem(Session& session, const std::optional<std::string>& problem) {
+    if (problem) {
+        session.platform.messages.Show(*problem, CaptionWarning, MB_ICONWARNING | MB_OK);
+    }
+}
+
 void InstallThroughDesktop(Session& session, TUserData& users, bool backupAtHotsync) {
     std::string installDir;
     if (!users.PrepareInstall(session.InstallUser, installDir)) {
@@ -26,7 +41,9 @@ void InstallThroughDesktop(Session& session, TUserData& users, bool backupAtHots
         return;
     }
     if (SaveDatabaseCopy(session, InstallCopyPath(installDir, session.document.FileName()))) {
+        const std::optional<std::string> baseProblem = KeepBase(session, users);
         session.platform.messages.Show(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK);
+        ShowBaseProblem(session, baseProblem);
     }
 }
 
@@ -52,23 +69,30 @@ void InstallThroughJPilot(Session& session, const TUserData& users, bool backupA
         session.platform.messages.Show(listed.message, CaptionError, MB_ICONERROR | MB_OK);
         return;
     }
+    const std::optional<std::string> baseProblem = KeepBase(session, users);
     session.platform.messages.ShowWithDetails(
         SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
         "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n" +
             PilotXferCommand(target.copyPath));
+    ShowBaseProblem(session, baseProblem);
 }
 
 } // namespace
 
-void InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync) {
+HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync) {
     if (!users) {
-        return;
+        return {HandheldAnswer::Choice::Cancel, {}, {}};
+    }
+    HandheldAnswer answer = AskAboutHandheldChanges(session, *users);
+    if (answer.choice != HandheldAnswer::Choice::Install) {
+        return answer;
     }
     if (users->IsJPilot(session.InstallUser)) {
         InstallThroughJPilot(session, *users, backupAtHotsync);
     } else {
         InstallThroughDesktop(session, *users, backupAtHotsync);
     }
+    return answer;
 }
 
 } // namespace tabrix

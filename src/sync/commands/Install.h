@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/commands/Session.h"
+#include "sync/commands/HandheldQuestion.h"
 
 namespace tabrix {
 
@@ -19,6 +20,10 @@ class TUserData;
 //
 // A failed step stops it with that step's own message; what was prepared stays. The copy
 // leaves the unsaved-changes mark as it was: only the table's own file clears it.
-void InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync);
+//
+// Before anything is written, the handheld's changes are asked about (see
+// AskAboutHandheldChanges): the answer is returned, and only with Install does the install
+// go on. After an install the table is kept as the base of the next merge.
+HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync);
 
 } // namespace tabrix

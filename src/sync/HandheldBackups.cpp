@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/HandheldBackups.h"
+
+#include "platform/Ansi.h"
+#include "platform/Paths.h"
+#include "sync/InstallCopy.h"
+
+#include <cstdlib>
+
+#include <sys/stat.h>
+
+namespace tabrix {
+
+namespace {
+
+bool IsAbsolute(const std::optional<std::string>& path) {
+    return path && !path->empty() && path->front() == '/';
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// The same rule as the desktop software's install folder: a user folder that would lead
+// out of the desktop folder, or name none, is no user's folder.
+bool IsUsableFolderName(const std::string& folder) {
+    return !folder.empty() && folder != "." && folder != ".." &&
+           folder.find('/') == std::string::npos;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+std::optional<std::string> PilotBackupFromProcess() {
+    const char* value = std::getenv(PilotBackupVariable);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::vector<BackupFolder> HandheldBackupFolders(const HandheldDirectory& directory,
+                                                const std::optional<std::string>& pilotBackup) {
+    std::vector<BackupFolder> folders;
+    if (const std::optional<std::string> jpilot = JPilotFolder(directory.environment)) {
+        folders.push_back({*jpilot + "/backup", "J-Pilot backup"});
+    }
+    if (IsAbsolute(pilotBackup)) {
+        folders.push_back({WithoutTrailingSlashes(*pilotBackup), "pilot-link backup"});
+    }
+    if (!directory.desktopPath.empty()) {
+        for (int i = 0; i < directory.UserCount(); ++i) {
+            const TUserRecord& user = directory.users[static_cast<std::size_t>(i)];
+            if (directory.IsJPilot(i) || !IsUsableFolderName(user.Folder)) {
+                continue;
+            }
+            folders.push_back({directory.desktopPath + "/" + user.Folder + "/Backup",
+                               "Backup of " + AnsiToUtf8(user.Name)});
+        }
+    }
+    return folders;
+}
+
+std::vector<BackupFolder> ExistingBackupFolders(const std::vector<BackupFolder>& folders) {
+    std::vector<BackupFolder> existing;
+    for (const BackupFolder& folder : folders) {
+        if (IsFolder(folder.path)) {
+            existing.push_back(folder);
+        }
+    }
+    return existing;
+}
+
+std::optional<std::string> InstalledBaseFolder(const HandheldEnvironment& env) {
+    const std::optional<std::string> copies = InstallCopyFolder(env);
+    if (!copies) {
+        return std::nullopt;
+    }
+    return ExtractFileDir(*copies) + "/installed";
+}
+
+std::string InstalledBaseFileName(std::string_view name) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const std::string utf8 = AnsiToUtf8(name);
+    std::string file;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const bool escaped =
+            byte < 0x20 || byte == 0x7F || byte == '/' || byte == '%' || (i == 0 && byte == '.');
+        if (escaped) {
+            file += '%';
+            file += Hex[byte >> 4];
+            file += Hex[byte & 0x0F];
+        } else {
+            file += static_cast<char>(byte);
+        }
+    }
+    if (file.empty()) {
+        file = "%"; // the empty name, which no saved table has, still gets a file of its own
+    }
+    return file + ".pdb";
+}
+
+std::string InstalledBasePath(const std::string& folder, std::string_view name) {
+    return folder + "/" + InstalledBaseFileName(name);
+}
+
+} // namespace tabrix

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sync/HandheldDirectory.h"
+#include "sync/JPilot.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabrix {
+
+// Where the sync tools leave the handheld's own copies of its databases, and where Install
+// keeps what it last handed to the handheld: the two ends of a merge of the handheld's
+// changes.
+
+// The environment variable that names the folder pilot-link backs up into
+// (`pilot-xfer -b DIR`). Only an absolute path counts.
+inline constexpr const char* PilotBackupVariable = "TABRIX_PILOT_BACKUP";
+
+// The value of TABRIX_PILOT_BACKUP in the process environment.
+std::optional<std::string> PilotBackupFromProcess();
+
+// A folder with copies of the handheld's databases, and which it is in words.
+struct BackupFolder {
+    std::string path;
+    std::string label; // UTF-8, such as "J-Pilot backup"
+};
+
+// The folders where a copy of the handheld's databases may lie, in this order: J-Pilot's
+// backup folder ".jpilot/backup", the folder `pilotBackup` names (pilot-xfer -b), and the
+// "Backup" folder in the folder of each user of the desktop software. Only paths are made
+// here; whether each exists is asked by whoever uses them. A value that is empty or
+// relative counts as unset, as for J-Pilot's folder.
+std::vector<BackupFolder> HandheldBackupFolders(const HandheldDirectory& directory,
+                                                const std::optional<std::string>& pilotBackup);
+
+// The same, keeping only the folders that exist.
+std::vector<BackupFolder> ExistingBackupFolders(const std::vector<BackupFolder>& folders);
+
+// ${XDG_DATA_HOME:-$HOME/.local/share}/Tabrix-PC/installed: what each install handed to the
+// handheld, kept as the base of the next merge (the install folder itself is emptied by
+// the sync). Nothing when neither variable is an absolute path.
+std::optional<std::string> InstalledBaseFolder(const HandheldEnvironment& env);
+
+// A file name for the database name `name` (Windows-1252) that is safe in any folder and
+// unique per name: the name in UTF-8, with every byte that could mislead a path or a shell
+// ("/", "%", a control character, a leading ".") written as %XX, then ".pdb".
+std::string InstalledBaseFileName(std::string_view name);
+
+// The base of the database named `name` in `folder`.
+std::string InstalledBasePath(const std::string& folder, std::string_view name);
+
+} // namespace tabrix

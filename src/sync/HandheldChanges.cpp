@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/HandheldChanges.h"
+
+#include "dbfile/DatabaseReader.h"
+#include "dbfile/HandheldCopy.h"
+#include "editing/TableCompare.h"
+#include "platform/Ansi.h"
+#include "sync/HandheldBackups.h"
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+namespace tabrix {
+
+namespace {
+
+std::optional<std::time_t> FileTime(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return info.st_mtime;
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+void CountDifferences(const TStringGrid& from, const TStringGrid& to, HandheldChanges& changes) {
+    const TableComparison comparison = CompareTables(from, to);
+    changes.records = comparison.DifferingRecords();
+    // A column's width is how a table is shown, not what it holds: the handheld's copy keeps
+    // the widths it was given, and a width alone is nothing to ask about.
+    changes.fields = static_cast<std::size_t>(std::count_if(
+        comparison.fieldDifferences.begin(), comparison.fieldDifferences.end(),
+        [](const FieldDifference& field) { return field.kind != FieldDifference::Kind::Width; }));
+}
+
+} // namespace
+
+std::optional<TableFromFile> ReadTableFile(const std::string& path, std::string& problem) {
+    ReadableFile file;
+    if (!OpenDatabaseFile(path, file)) {
+        problem = "There was an error opening the file.";
+        return std::nullopt;
+    }
+    const DatabaseImage image = ReadDatabaseFile(file);
+    if (!image.Ok()) {
+        problem = image.ProblemMessage();
+        return std::nullopt;
+    }
+    TableFromFile table;
+    TDB db;
+    AppInfoBlock appInfo{};
+    LoadDatabase(image, path, db, appInfo, table.grid);
+    table.name = db.Name;
+    return table;
+}
+
+HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
+                                std::string_view name, const TStringGrid& mine,
+                                const std::optional<std::string>& baseFolder,
+                                const std::vector<std::string>& skip) {
+    HandheldCheck check;
+    const std::optional<HandheldCopy> copy = FindNewestDatabaseNamed(backupFolders, name, skip);
+    if (!copy) {
+        return check;
+    }
+    std::string basePath;
+    if (baseFolder) {
+        basePath = InstalledBasePath(*baseFolder, name);
+        const std::optional<std::time_t> baseTime = FileTime(basePath);
+        if (!baseTime) {
+            basePath.clear();
+        } else if (copy->header.fileModified < *baseTime) {
+            return check; // taken before the last install
+        }
+    }
+    std::string problem;
+    const std::optional<TableFromFile> theirs = ReadTableFile(copy->path, problem);
+    if (!theirs) {
+        check.problem = problem;
+        check.problemPath = copy->path;
+        return check;
+    }
+    HandheldChanges changes;
+    changes.copyPath = copy->path;
+    std::optional<TableFromFile> base;
+    if (!basePath.empty()) {
+        base = ReadTableFile(basePath, problem);
+    }
+    if (base) {
+        changes.basePath = basePath;
+        CountDifferences(base->grid, theirs->grid, changes);
+    } else {
+        // No base (or one that no longer reads): all that can be said is how the two differ.
+        CountDifferences(mine, theirs->grid, changes);
+    }
+    if (changes.records > 0 || changes.fields > 0) {
+        check.changes = std::move(changes);
+    }
+    return check;
+}
+
+std::string CountedChanges(const HandheldChanges& changes) {
+    std::string text;
+    if (changes.records > 0 || changes.fields == 0) {
+        text = Counted(changes.records, "record", "records");
+    }
+    if (changes.fields > 0) {
+        text += (text.empty() ? "" : " and ") + Counted(changes.fields, "field", "fields");
+    }
+    return text;
+}
+
+std::string HandheldChangesQuestion(std::string_view name, const HandheldChanges& changes) {
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    const std::string copy = Utf8ToAnsi(changes.copyPath);
+    if (changes.HasBase()) {
+        return "The handheld's copy of " + quoted +
+               " has changed since the last install: " + CountedChanges(changes) +
+               " changed on the handheld.\r(" + copy +
+               ")\r\rInstalling now replaces the handheld's copy and loses those changes. "
+               "Merge the handheld's changes into the table first?";
+    }
+    return "There is a copy of " + quoted +
+           " from the handheld, and nothing was installed from "
+           "here yet to tell what changed: the handheld's copy and this table differ in " +
+           CountedChanges(changes) + ".\r(" + copy +
+           ")\r\rInstalling now replaces the handheld's copy. Merge the handheld's copy into the "
+           "table first?";
+}
+
+std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& check) {
+    return "The handheld's copy of \"" + std::string(name) + "\" (" +
+           Utf8ToAnsi(check.problemPath) + ") cannot be read: " + check.problem +
+           "\r\rInstalling now replaces it. Install anyway?";
+}
+
+} // namespace tabrix

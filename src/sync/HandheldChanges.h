@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "table/TStringGrid.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabrix {
+
+// What Install finds out before it writes anything: whether the handheld changed its copy
+// of the table since the last install, so that the install would replace those changes.
+
+// A table read from a database file, for comparing.
+struct TableFromFile {
+    std::string name;
+    TStringGrid grid;
+};
+
+// Reads the database file at `path` as File > Open does. Nothing, and `problem` set to the
+// reader's message, when it cannot be read or is refused.
+std::optional<TableFromFile> ReadTableFile(const std::string& path, std::string& problem);
+
+struct HandheldChanges {
+    std::string copyPath; // the handheld's copy
+    std::string basePath; // what was installed last; empty when there is none
+    // With a base: records the handheld added, removed or changed since the install. Without:
+    // records in which the handheld's copy and the open table differ.
+    std::size_t records = 0;
+    std::size_t fields = 0; // the same for fields (added, removed, renamed; not widths)
+
+    bool HasBase() const { return !basePath.empty(); }
+};
+
+struct HandheldCheck {
+    // Set when there is something to ask about.
+    std::optional<HandheldChanges> changes;
+    // Set when the handheld's copy was found but cannot be read (Windows-1252): the
+    // question then says so, since its changes cannot be counted.
+    std::string problem;
+    std::string problemPath;
+};
+
+// Looks for the newest copy of the database named `name` in `backupFolders` (skipping the
+// files `skip` names: the open table's own file) and compares it with the base in
+// `baseFolder` (see InstalledBasePath). There is something to ask when the copy differs
+// from the base; with no base (nothing installed from here yet), when it differs from
+// `mine`, the table about to be installed. A copy whose file is older than the base was
+// taken before the last install and has nothing new. No copy: nothing to ask.
+HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
+                                std::string_view name, const TStringGrid& mine,
+                                const std::optional<std::string>& baseFolder,
+                                const std::vector<std::string>& skip);
+
+// The question Install asks (Windows-1252, a CR for each line break): what changed on
+// the handheld, in numbers, and the three answers.
+std::string HandheldChangesQuestion(std::string_view name, const HandheldChanges& changes);
+// The same when the copy could not be read.
+std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& check);
+
+// The answers' button names.
+inline constexpr std::string_view MergeFirstButton = "&Merge first";
+inline constexpr std::string_view InstallAnywayButton = "&Install anyway";
+
+// "3 records", "1 record", with "and 1 field" when fields changed too.
+std::string CountedChanges(const HandheldChanges& changes);
+
+} // namespace tabrix

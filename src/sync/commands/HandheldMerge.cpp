@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/commands/HandheldMerge.h"
+
+#include "editing/TableReplacement.h"
+#include "platform/Texts.h"
+#include "sync/HandheldChanges.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace tabrix {
+
+namespace {
+
+constexpr const char* MergeStepName = "Merge Handheld's Copy";
+
+// A change of the merged table: part of the merge's step while nothing else was recorded
+// since, else a step of its own.
+void ChangeMergedTable(Session& session, HandheldMerge& merge, const char* name,
+                       const std::function<void()>& change) {
+    Document& document = session.document;
+    TStringGrid& grid = document.Grid();
+    if (document.History().Revision() == merge.historyRevision) {
+        TableChangeBatch batch(grid);
+        change();
+    } else {
+        const GridCursor before = CursorOf(grid);
+        TableContents kept = KeepTable(grid);
+        {
+            TableChangeBatch batch(grid);
+            change();
+        }
+        document.Record(TableReplacedStep(name, std::move(kept), before, CursorOf(grid)));
+    }
+    merge.historyRevision = document.History().Revision();
+}
+
+// Writes what conflict `index` now holds in the merge's table into the document's table.
+void CopySettledText(TStringGrid& grid, const MergeResult& result, const MergeConflict& conflict) {
+    switch (conflict.kind) {
+    case MergeConflict::Kind::Cell:
+        grid.SetCell(conflict.mergedField, conflict.mergedRecord,
+                     result.table.Cell(conflict.mergedField, conflict.mergedRecord));
+        break;
+    case MergeConflict::Kind::FieldName:
+        grid.SetCell(conflict.mergedField, 0, result.table.Cell(conflict.mergedField, 0));
+        break;
+    case MergeConflict::Kind::FieldWidth:
+        grid.SetColWidth(conflict.mergedField, result.table.ColWidth(conflict.mergedField));
+        break;
+    default:
+        break; // goes or stays when the merge is finished
+    }
+}
+
+// The table the merge shows keeps everything a conflict may still remove; the records or
+// fields that both sides added past the table's limits would break them while it shows, so
+// such a merge is not made here. Nothing is cut silently: the user decides which side's
+// additions go.
+std::optional<std::string> LimitRefusal(const MergeResult& result) {
+    for (const MergeConflict& conflict : result.conflicts) {
+        const bool records = conflict.kind == MergeConflict::Kind::TooManyRecords;
+        if (records || conflict.kind == MergeConflict::Kind::TooManyFields) {
+            const std::string what = records ? "records" : "fields";
+            return "The " + what + " added on the desktop and on the handheld together pass the " +
+                   "limit of " + conflict.baseText + " " + what + " (keeping the desktop's " +
+                   "additions leaves " + conflict.mineText + ", the handheld's " +
+                   conflict.theirsText + ").\rNothing is merged. Remove " + what +
+                   " on one side first, or merge with tabrix merge --prefer mine|theirs.";
+        }
+    }
+    return std::nullopt;
+}
+
+MergeSide Chosen(const MergeConflict& conflict) {
+    return conflict.settled.value_or(MergeSide::Mine);
+}
+
+} // namespace
+
+std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::string& copyPath,
+                                               const std::string& basePath) {
+    std::string problem;
+    std::optional<TableFromFile> theirs = ReadTableFile(copyPath, problem);
+    std::optional<TableFromFile> base;
+    if (theirs) {
+        base = ReadTableFile(basePath, problem);
+    }
+    if (!theirs || !base) {
+        session.platform.messages.ShowWithDetails(problem, CaptionError, MB_ICONERROR,
+                                                  theirs ? basePath : copyPath);
+        return std::nullopt;
+    }
+    HandheldMerge merge;
+    merge.copyPath = copyPath;
+    merge.basePath = basePath;
+    Document& document = session.document;
+    TStringGrid& grid = document.Grid();
+    const GridCursor before = CursorOf(grid);
+    {
+        HourglassScope hourglass(session.platform.cursor);
+        merge.result = MergeTables(base->grid, grid, theirs->grid);
+    }
+    if (const std::optional<std::string> refusal = LimitRefusal(merge.result)) {
+        session.platform.messages.Show(*refusal, CaptionInformation, MB_ICONERROR | MB_OK);
+        return std::nullopt;
+    }
+    {
+        HourglassScope hourglass(session.platform.cursor);
+        TableContents kept = KeepTable(grid);
+        PutTable(grid, KeepTable(merge.result.table));
+        document.Record(TableReplacedStep(MergeStepName, std::move(kept), before, CursorOf(grid)));
+    }
+    merge.historyRevision = document.History().Revision();
+    merge.undoCount = document.History().UndoCount();
+    return merge;
+}
+
+bool MergeStillApplies(const Session& session, const HandheldMerge& merge) {
+    const TStringGrid& grid = session.document.Grid();
+    return session.document.History().UndoCount() >= merge.undoCount &&
+           grid.RowCount() == merge.result.table.RowCount() &&
+           grid.ColCount() == merge.result.table.ColCount();
+}
+
+bool RowStillMerged(const Session& session, const HandheldMerge& merge, int row) {
+    const TStringGrid& grid = session.document.Grid();
+    const TStringGrid& merged = merge.result.table;
+    if (row < 0 || row >= grid.RowCount() || row >= merged.RowCount()) {
+        return false;
+    }
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        if (grid.Cell(c, row) != merged.Cell(c, row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SettleMergeConflict(Session& session, HandheldMerge& merge, std::size_t index,
+                         MergeSide side) {
+    if (index >= merge.result.conflicts.size() || !MergeStillApplies(session, merge) ||
+        !RowStillMerged(session, merge, merge.result.conflicts[index].mergedRecord)) {
+        return false;
+    }
+    ChangeMergedTable(session, merge, "Settle Conflict", [&] {
+        SettleConflict(merge.result, index, side);
+        CopySettledText(session.document.Grid(), merge.result, merge.result.conflicts[index]);
+    });
+    return true;
+}
+
+bool SettleAllMergeConflicts(Session& session, HandheldMerge& merge, MergeSide side) {
+    if (!MergeStillApplies(session, merge)) {
+        return false;
+    }
+    ChangeMergedTable(session, merge, "Settle Conflicts", [&] {
+        for (std::size_t i = 0; i < merge.result.conflicts.size(); ++i) {
+            const MergeConflict& conflict = merge.result.conflicts[i];
+            // A record edited since the merge keeps what was typed into it.
+            if (!conflict.settled && RowStillMerged(session, merge, conflict.mergedRecord)) {
+                SettleConflict(merge.result, i, side);
+                CopySettledText(session.document.Grid(), merge.result, conflict);
+            }
+        }
+    });
+    return true;
+}
+
+bool FinishHandheldMerge(Session& session, HandheldMerge& merge) {
+    if (!MergeStillApplies(session, merge)) {
+        return false;
+    }
+    std::vector<int> rows;
+    std::vector<int> cols;
+    for (const MergeConflict& conflict : merge.result.conflicts) {
+        if (!conflict.removedBy || Chosen(conflict) != *conflict.removedBy) {
+            continue;
+        }
+        if (conflict.kind == MergeConflict::Kind::RecordRemoved && conflict.mergedRecord > 0 &&
+            RowStillMerged(session, merge, conflict.mergedRecord)) {
+            rows.push_back(conflict.mergedRecord);
+        } else if (conflict.kind == MergeConflict::Kind::FieldRemoved && conflict.mergedField > 0) {
+            cols.push_back(conflict.mergedField);
+        }
+    }
+    if (rows.empty() && cols.empty()) {
+        return true;
+    }
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::sort(cols.begin(), cols.end(), std::greater<>());
+    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
+    ChangeMergedTable(session, merge, "Finish Merge", [&] {
+        TStringGrid& grid = session.document.Grid();
+        for (const int row : rows) {
+            grid.DeleteRow(row);
+        }
+        for (const int col : cols) {
+            grid.DeleteColumn(col);
+        }
+    });
+    return true;
+}
+
+} // namespace tabrix

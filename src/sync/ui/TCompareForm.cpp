@@ -1,0 +1,573 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/ui/TCompareForm.h"
+
+#include "app/Workspace.h"
+#include "app/ui/StringGridView.h"
+#include "platform/Paths.h"
+#include "platform/qt/QtText.h"
+#include "sync/commands/HandheldMerge.h"
+
+#include <QAbstractListModel>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace tabrix {
+
+namespace {
+
+// One line of the list: where it is in the open table (row, column; 0 for none) and what it
+// stands for (an index into the comparison's or the merge's lists).
+struct DifferenceEntry {
+    enum class Kind { Field, Added, Removed, Changed, Conflict };
+    Kind kind = Kind::Changed;
+    int row = 0;
+    int col = 0;
+    std::size_t index = 0;
+    int otherRow = 0;
+    int otherCol = 0;
+};
+
+// How long the table has to rest before a comparison follows its changes: comparing a
+// large table at every key would stall the typing.
+constexpr auto FollowDelay = std::chrono::milliseconds(400);
+
+// A cell's text for a line of the list: quoted, cut after 40 characters.
+QString Quoted(std::string_view text) {
+    QString shown = ToQString(text);
+    if (shown.size() > 40) {
+        shown = shown.left(40) + QChar(0x2026);
+    }
+    return QChar(0x201C) + shown + QChar(0x201D);
+}
+
+QString RecordNumber(int row) {
+    return ToQString(RecordNumberText(row));
+}
+
+} // namespace
+
+// The list of differences, texts made as they are shown: a difference costs an entry, not a
+// widget or an item object.
+class DifferenceListModel : public QAbstractListModel {
+  public:
+    explicit DifferenceListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+    void Reset(std::vector<DifferenceEntry> entries,
+               std::function<QString(const DifferenceEntry&)> text) {
+        beginResetModel();
+        entries_ = std::move(entries);
+        text_ = std::move(text);
+        endResetModel();
+    }
+    void Refresh() {
+        if (!entries_.empty()) {
+            emit dataChanged(index(0), index(static_cast<int>(entries_.size()) - 1));
+        }
+    }
+    const std::vector<DifferenceEntry>& Entries() const { return entries_; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() ||
+            index.row() >= static_cast<int>(entries_.size())) {
+            return {};
+        }
+        return text_(entries_[static_cast<std::size_t>(index.row())]);
+    }
+
+  private:
+    std::vector<DifferenceEntry> entries_;
+    std::function<QString(const DifferenceEntry&)> text_;
+};
+
+TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& statusBar,
+                           QWidget* parent)
+    : QDockWidget("Comparison", parent), ws_(ws), grid_(grid), gridAlive_(&grid) {
+    setObjectName("CompareForm");
+    setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    L_Summary = new QLabel(body);
+    L_Summary->setObjectName("L_Summary");
+    L_Summary->setWordWrap(true);
+    layout->addWidget(L_Summary);
+    L_Differences = new QListView(body);
+    L_Differences->setObjectName("L_Differences");
+    L_Differences->setUniformItemSizes(true);
+    L_Differences->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    model_ = new DifferenceListModel(this);
+    L_Differences->setModel(model_);
+    layout->addWidget(L_Differences, 1);
+
+    auto button = [body](const char* name, const QString& caption, const QString& tip) {
+        auto* b = new QPushButton(caption, body);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* moves = new QHBoxLayout;
+    B_Previous = button("B_Previous", "&Previous", "Previous difference (Shift+F7)");
+    B_Next = button("B_Next", "&Next", "Next difference (F7)");
+    moves->addWidget(B_Previous);
+    moves->addWidget(B_Next);
+    layout->addLayout(moves);
+    auto* settle = new QHBoxLayout;
+    B_UseDesktop = button("B_UseDesktop", "&Desktop's", "Keep the desktop's text of this conflict");
+    B_UseHandheld =
+        button("B_UseHandheld", "Handhe&ld's", "Take the handheld's text of this conflict");
+    settle->addWidget(B_UseDesktop);
+    settle->addWidget(B_UseHandheld);
+    layout->addLayout(settle);
+    auto* settleAll = new QHBoxLayout;
+    B_AllDesktop =
+        button("B_AllDesktop", "All desktop's", "Keep the desktop's text of every open conflict");
+    B_AllHandheld = button("B_AllHandheld", "All handheld's",
+                           "Take the handheld's text of every open conflict");
+    settleAll->addWidget(B_AllDesktop);
+    settleAll->addWidget(B_AllHandheld);
+    layout->addLayout(settleAll);
+    B_CloseCompare = button("B_CloseCompare", "&Close", "Close the comparison");
+    layout->addWidget(B_CloseCompare);
+    setWidget(body);
+
+    statusPanel_ = new QLabel(&statusBar);
+    statusPanel_->setObjectName("DiffPanel");
+    statusPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusPanel_->hide();
+    statusBar.addPermanentWidget(statusPanel_);
+
+    connect(B_Previous, &QPushButton::clicked, this, [this] { PreviousDifference(); });
+    connect(B_Next, &QPushButton::clicked, this, [this] { NextDifference(); });
+    connect(B_UseDesktop, &QPushButton::clicked, this, [this] { B_UseDesktopClick(); });
+    connect(B_UseHandheld, &QPushButton::clicked, this, [this] { B_UseHandheldClick(); });
+    connect(B_AllDesktop, &QPushButton::clicked, this, [this] { B_AllDesktopClick(); });
+    connect(B_AllHandheld, &QPushButton::clicked, this, [this] { B_AllHandheldClick(); });
+    connect(B_CloseCompare, &QPushButton::clicked, this, [this] { CloseComparison(); });
+    connect(L_Differences, &QListView::activated, this,
+            [this](const QModelIndex& index) { EntryChosen(index.row()); });
+    connect(L_Differences, &QListView::clicked, this,
+            [this](const QModelIndex& index) { EntryChosen(index.row()); });
+    hide();
+}
+
+TCompareForm::~TCompareForm() {
+    if (gridAlive_) {
+        gridAlive_->SetMarks(nullptr); // the marks go with this form
+    }
+}
+
+void TCompareForm::ShowComparison(ComparedTable other) {
+    if (mode_ == Mode::Merge) {
+        CloseComparison();
+    }
+    mode_ = Mode::Compare;
+    merge_.reset();
+    other_ = std::move(other);
+    setWindowTitle("Comparison with " + PathToQString(ExtractFileName(other_->path)));
+    Recompare();
+    show();
+    GoToEntry(0);
+}
+
+void TCompareForm::ShowHandheldChanges(const std::string& copyPath, const std::string& basePath) {
+    CloseComparison();
+    if (basePath.empty()) {
+        // Nothing was installed from here yet: with no base nothing tells which side changed
+        // a record, so the differences are shown, to be taken over by hand.
+        if (std::optional<ComparedTable> other = ReadComparedTable(ws_, copyPath)) {
+            ShowComparison(std::move(*other));
+        }
+        return;
+    }
+    std::optional<HandheldMerge> merge = MergeHandheldCopy(ws_, copyPath, basePath);
+    if (!merge) {
+        return;
+    }
+    mode_ = Mode::Merge;
+    other_.reset();
+    merge_ = std::make_unique<HandheldMerge>(std::move(*merge));
+    grid_.RepaintCells();
+    emit tableChanged();
+    setWindowTitle("Merge of the handheld's copy");
+    RebuildMergeEntries();
+    show();
+    GoToEntry(0);
+}
+
+std::size_t TCompareForm::DifferenceCount() const {
+    return model_->Entries().size();
+}
+
+void TCompareForm::Recompare() {
+    const TStringGrid& mine = ws_.document.Grid();
+    comparison_ = CompareTables(other_->table.grid, mine);
+    seenRevision_ = mine.Revision();
+    changedAt_.reset();
+
+    marks_ = GridMarks();
+    std::vector<DifferenceEntry> entries;
+    for (std::size_t i = 0; i < comparison_.fieldDifferences.size(); ++i) {
+        const FieldDifference& field = comparison_.fieldDifferences[i];
+        entries.push_back({DifferenceEntry::Kind::Field, 0, field.newField, i, 0, field.oldField});
+    }
+    // Where a record only the other table has would stand here: after the record here that
+    // pairs with the last paired one before it.
+    std::vector<int> anchor(comparison_.newRecordOf.size(), 1);
+    int lastHere = 0;
+    for (std::size_t r = 1; r < comparison_.newRecordOf.size(); ++r) {
+        if (comparison_.newRecordOf[r] != 0) {
+            lastHere = comparison_.newRecordOf[r];
+        }
+        anchor[r] = lastHere + 1;
+    }
+    for (std::size_t i = 0; i < comparison_.records.size(); ++i) {
+        const RecordDifference& record = comparison_.records[i];
+        switch (record.kind) {
+        case RecordDifference::Kind::Added:
+            marks_.MarkRow(record.newRecord, GridMarks::Kind::Added);
+            entries.push_back({DifferenceEntry::Kind::Added, record.newRecord, 0, i, 0, 0});
+            break;
+        case RecordDifference::Kind::Removed: {
+            const auto old = static_cast<std::size_t>(record.oldRecord);
+            const int at = old < anchor.size() ? anchor[old] : mine.RowCount();
+            marks_.MarkMissingAbove(at);
+            entries.push_back({DifferenceEntry::Kind::Removed, at, 0, i, record.oldRecord, 0});
+            break;
+        }
+        case RecordDifference::Kind::Changed:
+            marks_.MarkRow(record.newRecord, GridMarks::Kind::Changed);
+            for (const CellDifference& cell : record.cells) {
+                marks_.MarkCell(cell.newField, record.newRecord, GridMarks::Kind::Changed);
+                entries.push_back({DifferenceEntry::Kind::Changed, record.newRecord, cell.newField,
+                                   i, record.oldRecord, cell.oldField});
+            }
+            break;
+        }
+    }
+    marks_.Sort();
+    const TStringGrid& theirs = other_->table.grid;
+    const QString otherName = PathToQString(ExtractFileName(other_->path));
+    model_->Reset(std::move(entries), [this, &theirs, otherName](const DifferenceEntry& entry) {
+        const TStringGrid& here = ws_.document.Grid();
+        switch (entry.kind) {
+        case DifferenceEntry::Kind::Field: {
+            const FieldDifference& field = comparison_.fieldDifferences[entry.index];
+            switch (field.kind) {
+            case FieldDifference::Kind::Added:
+                return "Field " + Quoted(here.Cell(field.newField, 0)) + ": only here";
+            case FieldDifference::Kind::Removed:
+                return "Field " + Quoted(theirs.Cell(field.oldField, 0)) + ": only in " + otherName;
+            case FieldDifference::Kind::Renamed:
+                return "Field " + Quoted(here.Cell(field.newField, 0)) + ": " +
+                       Quoted(theirs.Cell(field.oldField, 0)) + " in " + otherName;
+            case FieldDifference::Kind::Width:
+                return "Field " + Quoted(here.Cell(field.newField, 0)) +
+                       QStringLiteral(": width %1 here, %2 in ")
+                           .arg(here.ColWidth(field.newField))
+                           .arg(theirs.ColWidth(field.oldField)) +
+                       otherName;
+            case FieldDifference::Kind::Moved:
+                return "Field " + Quoted(here.Cell(field.newField, 0)) +
+                       QStringLiteral(": column %1 here, %2 in ")
+                           .arg(field.newField)
+                           .arg(field.oldField) +
+                       otherName;
+            }
+            return QString();
+        }
+        case DifferenceEntry::Kind::Added:
+            return RecordNumber(entry.row) + ": only here";
+        case DifferenceEntry::Kind::Removed: {
+            QString cells;
+            for (int c = 1; c < theirs.ColCount() && c <= 3; ++c) {
+                cells += (c > 1 ? " | " : "") + Quoted(theirs.Cell(c, entry.otherRow));
+            }
+            return "before " + RecordNumber(entry.row) + ": only in " + otherName + " (" +
+                   RecordNumber(entry.otherRow) + ") " + cells;
+        }
+        case DifferenceEntry::Kind::Changed:
+            return RecordNumber(entry.row) + " " + ToQString(here.Cell(entry.col, 0)) + ": " +
+                   Quoted(here.Cell(entry.col, entry.row)) + " here, " +
+                   Quoted(theirs.Cell(entry.otherCol, entry.otherRow)) + " in " + otherName;
+        case DifferenceEntry::Kind::Conflict:
+            break;
+        }
+        return QString();
+    });
+    grid_.SetMarks(&marks_);
+    ShowEntries();
+}
+
+void TCompareForm::RebuildMergeEntries() {
+    const MergeResult& result = merge_->result;
+    marks_ = GridMarks();
+    std::vector<DifferenceEntry> entries;
+    const bool applies = MergeStillApplies(ws_, *merge_);
+    for (std::size_t r = 1; applies && r < result.records.size(); ++r) {
+        if (result.records[r].mine == 0) {
+            marks_.MarkRow(static_cast<int>(r), GridMarks::Kind::Added); // from the handheld
+        }
+    }
+    for (std::size_t i = 0; i < result.conflicts.size(); ++i) {
+        const MergeConflict& conflict = result.conflicts[i];
+        entries.push_back({DifferenceEntry::Kind::Conflict, conflict.mergedRecord,
+                           conflict.mergedField, i, 0, 0});
+        if (!applies) {
+            continue;
+        }
+        const GridMarks::Kind kind =
+            conflict.settled ? GridMarks::Kind::Changed : GridMarks::Kind::Conflict;
+        if (conflict.mergedRecord > 0 && conflict.mergedField > 0) {
+            marks_.MarkCell(conflict.mergedField, conflict.mergedRecord, kind);
+        } else if (conflict.mergedRecord > 0) {
+            marks_.MarkRow(conflict.mergedRecord, kind);
+        }
+    }
+    marks_.Sort();
+    model_->Reset(std::move(entries), [this](const DifferenceEntry& entry) {
+        const MergeConflict& conflict = merge_->result.conflicts[entry.index];
+        QString where;
+        if (conflict.mergedRecord > 0) {
+            where = RecordNumber(conflict.mergedRecord) + " ";
+        }
+        if (conflict.mergedField > 0) {
+            where += ToQString(merge_->result.table.Cell(conflict.mergedField, 0)) + " ";
+        }
+        QString what;
+        auto side = [&conflict](const std::string& text, MergeSide which) {
+            if (conflict.removedBy && *conflict.removedBy == which) {
+                return QStringLiteral("removed");
+            }
+            return Quoted(text);
+        };
+        switch (conflict.kind) {
+        case MergeConflict::Kind::TooManyRecords:
+            what = "more records than a table holds: ";
+            break;
+        case MergeConflict::Kind::TooManyFields:
+            what = "more fields than a table holds: ";
+            break;
+        case MergeConflict::Kind::FieldName:
+            what = "field name: ";
+            break;
+        case MergeConflict::Kind::FieldWidth:
+            what = "width: ";
+            break;
+        default:
+            break;
+        }
+        QString settled;
+        if (conflict.settled) {
+            settled = *conflict.settled == MergeSide::Mine ? "  [desktop's]" : "  [handheld's]";
+        }
+        return where + what + "desktop " + side(conflict.mineText, MergeSide::Mine) +
+               ", handheld " + side(conflict.theirsText, MergeSide::Theirs) + settled;
+    });
+    grid_.SetMarks(applies ? &marks_ : nullptr);
+    ShowEntries();
+}
+
+void TCompareForm::ShowEntries() {
+    QString summary;
+    QString status;
+    if (mode_ == Mode::Compare) {
+        const std::size_t count = DifferenceCount();
+        status = count == 1 ? QStringLiteral("1 difference")
+                            : QStringLiteral("%1 differences").arg(count);
+        summary = count == 0 ? QStringLiteral("The tables are equal.")
+                             : QStringLiteral("Records only here: %1, only in the other: %2, "
+                                              "changed: %3. Field differences: %4.")
+                                   .arg(comparison_.AddedRecords())
+                                   .arg(comparison_.RemovedRecords())
+                                   .arg(comparison_.ChangedRecords())
+                                   .arg(comparison_.fieldDifferences.size());
+    } else if (mode_ == Mode::Merge) {
+        const MergeResult& result = merge_->result;
+        const std::size_t open = result.UnsettledConflicts();
+        status = QStringLiteral("%1 of %2 conflicts open").arg(open).arg(result.conflicts.size());
+        summary = QStringLiteral("Records changed on the handheld: %1. ")
+                      .arg(result.recordsChangedInTheirs);
+        if (!MergeStillApplies(ws_, *merge_)) {
+            summary += "The merge was undone or records or fields moved since: settle what is "
+                       "left by editing the cells.";
+        } else if (result.conflicts.empty()) {
+            summary += "No conflicts. The table is not saved yet.";
+        } else {
+            summary += "Each conflict shows the desktop's text until you choose. The table is "
+                       "not saved yet.";
+        }
+    }
+    L_Summary->setText(summary);
+    statusPanel_->setText(status);
+    statusPanel_->setVisible(mode_ != Mode::None);
+    UpdateButtons();
+}
+
+void TCompareForm::UpdateButtons() {
+    const bool merging = mode_ == Mode::Merge && MergeStillApplies(ws_, *merge_);
+    const bool unsettled = merging && merge_->result.UnsettledConflicts() > 0;
+    const bool current = L_Differences->currentIndex().isValid();
+    B_UseDesktop->setVisible(mode_ == Mode::Merge);
+    B_UseHandheld->setVisible(mode_ == Mode::Merge);
+    B_AllDesktop->setVisible(mode_ == Mode::Merge);
+    B_AllHandheld->setVisible(mode_ == Mode::Merge);
+    B_UseDesktop->setEnabled(merging && current);
+    B_UseHandheld->setEnabled(merging && current);
+    B_AllDesktop->setEnabled(unsettled);
+    B_AllHandheld->setEnabled(unsettled);
+    B_Previous->setEnabled(DifferenceCount() > 0);
+    B_Next->setEnabled(DifferenceCount() > 0);
+}
+
+void TCompareForm::GoToEntry(int index) {
+    const auto& entries = model_->Entries();
+    if (index < 0 || index >= static_cast<int>(entries.size())) {
+        UpdateButtons();
+        return;
+    }
+    const QModelIndex at = model_->index(index);
+    L_Differences->setCurrentIndex(at);
+    L_Differences->scrollTo(at);
+    EntryChosen(index);
+}
+
+void TCompareForm::EntryChosen(int index) {
+    const auto& entries = model_->Entries();
+    if (index < 0 || index >= static_cast<int>(entries.size())) {
+        return;
+    }
+    const DifferenceEntry& entry = entries[static_cast<std::size_t>(index)];
+    TStringGrid& grid = ws_.document.Grid();
+    if (entry.row > 0 && entry.row < grid.RowCount()) {
+        grid.SetRow(entry.row);
+    }
+    if (entry.col > 0 && entry.col < grid.ColCount()) {
+        grid.SetCol(entry.col);
+    }
+    grid_.RepaintCells();
+    UpdateButtons();
+}
+
+void TCompareForm::NextDifference() {
+    if (!Showing() || DifferenceCount() == 0) {
+        return;
+    }
+    const int current = L_Differences->currentIndex().row();
+    const int last = static_cast<int>(DifferenceCount()) - 1;
+    if (current >= last) {
+        ws_.platform.sound.Beep(); // no further difference
+        return;
+    }
+    GoToEntry(current + 1);
+}
+
+void TCompareForm::PreviousDifference() {
+    if (!Showing() || DifferenceCount() == 0) {
+        return;
+    }
+    const int current = L_Differences->currentIndex().row();
+    if (current == 0) {
+        ws_.platform.sound.Beep();
+        return;
+    }
+    GoToEntry(current < 0 ? 0 : current - 1);
+}
+
+void TCompareForm::Settle(bool handheld, bool all) {
+    const MergeSide side = handheld ? MergeSide::Theirs : MergeSide::Mine;
+    if (mode_ != Mode::Merge) {
+        return;
+    }
+    const int current = L_Differences->currentIndex().row();
+    bool settled = false;
+    if (all) {
+        settled = SettleAllMergeConflicts(ws_, *merge_, side);
+    } else if (current >= 0) {
+        settled = SettleMergeConflict(ws_, *merge_, static_cast<std::size_t>(current), side);
+    }
+    if (!settled) {
+        ws_.platform.sound.Beep();
+        return;
+    }
+    RebuildMergeEntries();
+    grid_.RepaintCells();
+    emit tableChanged();
+    if (current >= 0) {
+        const int next = all ? current : current + 1;
+        GoToEntry(std::min(next, static_cast<int>(DifferenceCount()) - 1));
+    }
+}
+
+void TCompareForm::B_UseDesktopClick() {
+    Settle(false, false);
+}
+void TCompareForm::B_UseHandheldClick() {
+    Settle(true, false);
+}
+void TCompareForm::B_AllDesktopClick() {
+    Settle(false, true);
+}
+void TCompareForm::B_AllHandheldClick() {
+    Settle(true, true);
+}
+
+void TCompareForm::CloseComparison() {
+    if (mode_ == Mode::Merge && merge_) {
+        if (FinishHandheldMerge(ws_, *merge_)) {
+            grid_.RepaintCells();
+            emit tableChanged();
+        }
+    }
+    mode_ = Mode::None;
+    grid_.SetMarks(nullptr);
+    marks_ = GridMarks();
+    model_->Reset({}, {});
+    other_.reset();
+    merge_.reset();
+    comparison_ = TableComparison();
+    statusPanel_->hide();
+    hide();
+}
+
+void TCompareForm::FollowTable() {
+    if (mode_ == Mode::Merge) {
+        const bool applies = MergeStillApplies(ws_, *merge_);
+        const bool marked = !marks_.rows.empty() || !marks_.cells.empty();
+        if (!applies && marked) {
+            RebuildMergeEntries(); // the marks no longer stand where the merge put them
+        }
+        return;
+    }
+    if (mode_ != Mode::Compare) {
+        return;
+    }
+    const std::uint64_t revision = ws_.document.Grid().Revision();
+    const auto now = std::chrono::steady_clock::now();
+    if (revision != seenRevision_) {
+        seenRevision_ = revision;
+        changedAt_ = now;
+        model_->Refresh();
+        return;
+    }
+    if (changedAt_ && now - *changedAt_ >= FollowDelay) {
+        const int current = L_Differences->currentIndex().row();
+        Recompare();
+        if (current >= 0 && DifferenceCount() > 0) {
+            const QModelIndex at =
+                model_->index(std::min(current, static_cast<int>(DifferenceCount()) - 1));
+            L_Differences->setCurrentIndex(at);
+        }
+    }
+}
+
+} // namespace tabrix

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/ui/GridMarks.h"
+#include "editing/TableCompare.h"
+#include "sync/commands/CompareWith.h"
+
+#include <QDockWidget>
+#include <QPointer>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListView;
+class QPushButton;
+class QStatusBar;
+
+namespace tabrix {
+
+struct Workspace;
+class StringGridView;
+class DifferenceListModel;
+struct HandheldMerge;
+
+// The comparison beside the grid: the differences between the open table and another copy
+// of it, listed and marked in the grid, or the conflicts of a merge of the handheld's copy,
+// each settled by choosing the desktop's or the handheld's text. The table stays editable
+// while it shows; a comparison follows the edits, a merge keeps its conflicts where the
+// merge put them. Closing it removes the marks.
+class TCompareForm : public QDockWidget {
+    Q_OBJECT
+
+  public:
+    TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& statusBar,
+                 QWidget* parent = nullptr);
+    ~TCompareForm() override;
+
+    // Compares the open table with `other` and shows the differences.
+    void ShowComparison(ComparedTable other);
+    // Merges the handheld's copy at `copyPath` into the open table with the base at
+    // `basePath` and shows the conflicts; with no base, the differences between the two.
+    // Install's "Merge first".
+    void ShowHandheldChanges(const std::string& copyPath, const std::string& basePath);
+    bool Showing() const { return mode_ != Mode::None; }
+    bool Merging() const { return mode_ == Mode::Merge; }
+
+    // Moves the grid's cursor to the next or previous difference in the list (F7, Shift+F7).
+    void NextDifference();
+    void PreviousDifference();
+    // Ends the comparison (a merge is finished first) and removes the marks.
+    void CloseComparison();
+    // Called by the main window's timer: a comparison follows the table's changes once
+    // they pause; a merge notices when its table was undone or reshaped.
+    void FollowTable();
+
+    // Settles the conflict shown at the list's current entry, or all unsettled ones.
+    void B_UseDesktopClick();
+    void B_UseHandheldClick();
+    void B_AllDesktopClick();
+    void B_AllHandheldClick();
+
+    // The count the status line shows, for tests.
+    std::size_t DifferenceCount() const;
+    const GridMarks& Marks() const { return marks_; }
+
+    QListView* L_Differences = nullptr;
+    QLabel* L_Summary = nullptr;
+    QPushButton* B_Previous = nullptr;
+    QPushButton* B_Next = nullptr;
+    QPushButton* B_UseDesktop = nullptr;
+    QPushButton* B_UseHandheld = nullptr;
+    QPushButton* B_AllDesktop = nullptr;
+    QPushButton* B_AllHandheld = nullptr;
+    QPushButton* B_CloseCompare = nullptr;
+
+  signals:
+    // The table changed through the view (a conflict settled, a merge finished).
+    void tableChanged();
+
+  private:
+    enum class Mode { None, Compare, Merge };
+    void Recompare();
+    void RebuildMergeEntries();
+    void ShowEntries();
+    void GoToEntry(int index);
+    void EntryChosen(int index);
+    void Settle(bool handheld, bool all);
+    void UpdateButtons();
+
+    Workspace& ws_;
+    StringGridView& grid_;
+    QPointer<StringGridView> gridAlive_; // the grid may go first when the window closes
+    QLabel* statusPanel_ = nullptr;
+    DifferenceListModel* model_ = nullptr;
+    Mode mode_ = Mode::None;
+    std::optional<ComparedTable> other_;
+    std::unique_ptr<HandheldMerge> merge_;
+    TableComparison comparison_;
+    GridMarks marks_;
+    std::uint64_t seenRevision_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> changedAt_;
+};
+
+} // namespace tabrix

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ui/GridMarks.h"
+#include "app/ui/StringGridView.h"
+#include "app/ui/TMainForm.h"
+#include "sync/commands/TUserData.h"
+#include "sync/ui/TCompareForm.h"
+
+#include "support/HandheldHome.h"
+#include "support/PdbBuilder.h"
+#include "support/QtTestApp.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+using namespace tabrix;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string Database(const Rows& records) {
+    return PdbBuilder::Table({"Part", "Qty"}, {}, records).Name("parts").Build();
+}
+
+// The main window over a home where J-Pilot is set up: the table tables/parts.pdb (bolt 12,
+// nut 45) is open; the base of the last install (bolt 12, nut 40) and the handheld's copy
+// (bolt 15, nut 50) lie where Install finds them.
+class HandheldMergeForm : public ::testing::Test {
+  protected:
+    HandheldMergeForm() {
+        TestApplication();
+        setenv("XDG_CONFIG_HOME", home.folder.File("config").c_str(), 1);
+        home.SetProcessEnvironment();
+        fs::create_directories(home.folder.File("tables"));
+        WriteFileBytes(TablePath(), Database({{"bolt", "12"}, {"nut", "45"}}));
+        Place(BasePath(), {{"bolt", "12"}, {"nut", "40"}}, std::chrono::hours(2));
+        Place(CopyPath(), {{"bolt", "15"}, {"nut", "50"}}, std::chrono::hours(1));
+        form = std::make_unique<TMainForm>(t.ws);
+        form->show();
+        t.platform.messages.clear();
+        form->OpenFileByPath(QString::fromStdString(TablePath()));
+    }
+    void SetUp() override {
+        ASSERT_TRUE(t.ws.DocumentOpen);
+        ASSERT_EQ(t.ws.InstallUser, t.ws.UserData->JPilotIndex());
+    }
+    ~HandheldMergeForm() override { form.reset(); }
+
+    static void Place(const std::string& path, const Rows& records, std::chrono::hours age) {
+        fs::create_directories(fs::path(path).parent_path());
+        WriteFileBytes(path, Database(records));
+        fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+    }
+    std::string TablePath() const { return home.folder.File("tables/parts.pdb"); }
+    std::string BasePath() const { return home.folder.File("data/Tabrix-PC/installed/parts.pdb"); }
+    std::string CopyPath() const { return home.JPilotFolder() + "/backup/parts.pdb"; }
+    QString StatusCount() const {
+        auto* panel = form->findChild<QLabel*>("DiffPanel");
+        return panel && panel->isVisible() ? panel->text() : QString();
+    }
+
+    HandheldHome home;
+    TestWorkspace t;
+    std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(HandheldMergeForm, InstallAsksAndCancelWritesNothing) {
+    t.platform.answers.push_back(IDCANCEL);
+    form->Action("Install1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].flags, MB_YESNOCANCEL | MB_ICONWARNING);
+    EXPECT_NE(t.platform.messages[0].text.find("2 records changed on the handheld"),
+              std::string::npos)
+        << t.platform.messages[0].text;
+    EXPECT_FALSE(fs::exists(home.InstallList()));
+    EXPECT_FALSE(fs::exists(home.CopyFolder()));
+    EXPECT_FALSE(form->CompareForm()->isVisible());
+}
+
+TEST_F(HandheldMergeForm, MergeFirstShowsTheConflictAndSettlesItAsOneUndoStep) {
+    t.platform.answers.push_back(IDYES);
+    form->Action("Install1")->trigger();
+    EXPECT_FALSE(fs::exists(home.InstallList())); // merging installs nothing
+
+    TCompareForm* view = form->CompareForm();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_TRUE(view->Merging());
+    EXPECT_EQ(view->DifferenceCount(), 1u);
+    EXPECT_EQ(StatusCount(), "1 of 1 conflicts open");
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "45"}}));
+    EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::Conflict);
+    // The conflict is the current entry, and the grid's cursor stands on it.
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2);
+    EXPECT_EQ(t.ws.document.Grid().Col(), 2);
+    EXPECT_TRUE(t.ws.document.Modified());
+
+    view->B_UseHandheld->click();
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "50"}}));
+    EXPECT_EQ(StatusCount(), "0 of 1 conflicts open");
+    EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::Changed);
+    EXPECT_EQ(t.ws.document.History().UndoCount(), 1u);
+
+    form->Action("CloseCompare1")->trigger();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::None);
+    EXPECT_EQ(StatusCount(), "");
+    // Not saved by the merge.
+    EXPECT_EQ(ReadFileBytes(TablePath()), Database({{"bolt", "12"}, {"nut", "45"}}));
+
+    form->Action("Undo1")->trigger();
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));
+}
+
+TEST_F(HandheldMergeForm, CompareWithMarksTheDifferencesAndF7GoesThroughThem) {
+    const std::string other = home.folder.File("tables/other.pdb");
+    WriteFileBytes(other, Database({{"bolt", "12"}, {"nut", "40"}, {"washer", "9"}}));
+    t.platform.dialogAnswers.push_back({other});
+    form->Action("Compare1")->trigger();
+
+    TCompareForm* view = form->CompareForm();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_FALSE(view->Merging());
+    // nut: 45 here, 40 there; washer only there.
+    EXPECT_EQ(view->DifferenceCount(), 2u);
+    EXPECT_EQ(StatusCount(), "2 differences");
+    EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::Changed);
+    EXPECT_TRUE(view->Marks().MissingAbove(3));
+    EXPECT_EQ(t.ws.document.Grid().Row(), 2); // the first difference
+
+    EXPECT_TRUE(form->Action("NextDifference1")->isEnabled());
+    EXPECT_EQ(form->Action("NextDifference1")->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_EQ(form->Action("PreviousDifference1")->shortcut(),
+              QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    form->Action("NextDifference1")->trigger();
+    EXPECT_EQ(view->L_Differences->currentIndex().row(), 1);
+    form->Action("PreviousDifference1")->trigger();
+    EXPECT_EQ(view->L_Differences->currentIndex().row(), 0);
+
+    // The table stays editable, and the comparison follows once the edits pause.
+    t.ws.document.Grid().SetCell(2, 2, "40");
+    view->FollowTable();
+    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    view->FollowTable();
+    EXPECT_EQ(view->DifferenceCount(), 1u);
+    EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::None);
+
+    form->Action("CloseCompare1")->trigger();
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_FALSE(view->Marks().MissingAbove(3));
+    EXPECT_FALSE(form->Action("NextDifference1")->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandheldMergeForm, MergeHandheldsCopyMergesWithoutInstalling) {
+    ASSERT_TRUE(form->Action("MergeHandheld1")->isEnabled());
+    form->Action("MergeHandheld1")->trigger();
+    EXPECT_TRUE(t.platform.messages.empty());
+    ASSERT_TRUE(form->CompareForm()->Merging());
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "45"}}));
+    EXPECT_FALSE(fs::exists(home.InstallList()));
+
+    // Without a copy of the table's name there is nothing to merge, and it says where it
+    // looked.
+    form->Action("CloseCompare1")->trigger();
+    fs::remove(CopyPath());
+    form->Action("MergeHandheld1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_NE(t.platform.messages[0].text.find("No copy of \"parts\" from the handheld was found "
+                                               "in:\r" +
+                                               home.JPilotFolder() + "/backup"),
+              std::string::npos)
+        << t.platform.messages[0].text;
+    EXPECT_FALSE(form->CompareForm()->isVisible());
+}
+
+} // namespace
