@@ -16,7 +16,7 @@ using namespace tabrix;
 namespace {
 
 // The document File > Open fills.
-struct Document {
+struct OpenedTable {
     TDB db;
     AppInfoBlock appInfo = BuiltInAppInfoBlock();
     TStringGrid grid;
@@ -24,7 +24,7 @@ struct Document {
 
 // Puts `bytes` in an anonymous file and opens it as the program opens a database: false
 // when the reader refuses it.
-bool OpenBytes(std::string_view bytes, Document& doc) {
+bool OpenBytes(std::string_view bytes, OpenedTable& doc) {
     ReadableFile file;
     file.fd = FileDescriptor(::memfd_create("fuzz-database", MFD_CLOEXEC));
     if (!file.fd.valid() || !WriteAll(file.fd.get(), bytes)) {
@@ -43,13 +43,13 @@ bool OpenBytes(std::string_view bytes, Document& doc) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Document opened;
+    OpenedTable opened;
     if (!OpenBytes(bytes, opened)) {
         return 0;
     }
     const TStringGrid& grid = opened.grid;
     const std::string saved = EncodeDatabase(grid, opened.db.Name, opened.db.Date, opened.appInfo);
-    Document again;
+    OpenedTable again;
     if (saved.empty() || !OpenBytes(saved, again)) {
         __builtin_trap();
     }

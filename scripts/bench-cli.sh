@@ -49,11 +49,38 @@ for table in small large; do
     fi
 done
 
+# Copies of the small table for diff and merge, each with 1 % of its records changed
+# (every 100th from OFFSET: one cell edited, or every third of them the whole record), as
+# text and imported. Each lies in a folder of its own under the small table's file name,
+# so that the database's name (which import takes from the file name) is the same.
+make_edited() {
+    local offset="$1" mark="$2" out="$3"
+    perl -ne '
+        BEGIN { ($offset, $mark) = splice @ARGV, 0, 2 }
+        my $r = $. - 1;
+        if ($r > 0 && $r % 100 == $offset) {
+            s/\r\n$//;
+            my @cells = split /,/, $_, -1;
+            if ($r % 300 == $offset) { s/^r/$mark/ for @cells }
+            else { $cells[1 + $r % 19] .= $mark }
+            $_ = join(",", @cells) . "\r\n";
+        }
+        print' "$offset" "$mark" "$work/small.csv" >"$out.csv"
+    "$tabrix" import "$out.csv" "$out.pdb"
+}
+for side in mine:7:M theirs:57:T; do
+    IFS=: read -r name offset mark <<<"$side"
+    mkdir -p "$work/$name"
+    [ -s "$work/$name/small.pdb" ] || make_edited "$offset" "$mark" "$work/$name/small"
+done
+
 # One paired timing: the plain command first, then tabrix's. Prints the mean times and
-# the ratio.
+# the ratio. HYPERFINE_FLAGS adds flags (-i for commands that exit 1 on a difference).
 pair() {
     local label="$1" plain="$2" ours="$3" json="$work/last.json"
-    hyperfine -N --warmup 2 --runs "$runs" --export-json "$json" "$plain" "$ours" >/dev/null 2>&1
+    # shellcheck disable=SC2086
+    hyperfine -N ${HYPERFINE_FLAGS:-} --warmup 2 --runs "$runs" --export-json "$json" \
+        "$plain" "$ours" >/dev/null 2>&1
     jq -r --arg name "$label" '
         def ms: . * 10000 | round / 10 | tostring + " ms";
         .results as $r |
@@ -94,6 +121,23 @@ for table in small large; do
     pair "copy $table" "$(safe_copy "$pdb" "$out.pdb")" "$tabrix copy $pdb $out.pdb"
 done
 rm -f "$work/out.csv.bak" "$work/out.pdb.bak" "$work/out.tmp"
+
+# diff and merge of the small table and its copies with 1 % of the records changed, beside
+# GNU diff of the same tables exported as text (what a user would otherwise run).
+echo
+printf '%s\t%s\t%s\t%s\n' "command (small, 1 % changed) vs diff of the text" "diff" "tabrix" \
+    "ratio"
+small="$work/small" mine="$work/mine/small" theirs="$work/theirs/small"
+HYPERFINE_FLAGS=-i pair "diff small mine" "diff $small.csv $mine.csv" \
+    "$tabrix diff $small.pdb $mine.pdb"
+HYPERFINE_FLAGS=-i pair "diff --json small mine" "diff $small.csv $mine.csv" \
+    "$tabrix diff --json $small.pdb $mine.pdb"
+HYPERFINE_FLAGS=-i pair "merge small mine theirs" "diff $small.csv $mine.csv" \
+    "$tabrix merge --no-backup $small.pdb $mine.pdb $theirs.pdb $work/out.pdb"
+HYPERFINE_FLAGS=-i pair "merge to standard output (no safe write)" "diff $small.csv $mine.csv" \
+    "$tabrix merge $small.pdb $mine.pdb $theirs.pdb -"
+HYPERFINE_FLAGS=-i pair "merge vs diff3 of the text" "diff3 -m $mine.csv $small.csv $theirs.csv" \
+    "$tabrix merge --no-backup $small.pdb $mine.pdb $theirs.pdb $work/out.pdb"
 
 echo
 printf '%s\t%s\t%s\t%s\n' "command (table) vs a Palm::PDB script" "script" "tabrix" "ratio"
@@ -166,4 +210,16 @@ for table in small large; do
     printf '%s\t%s\t%s\n' "copy $table" "$(mib "$pdb")" \
         "$(peak "$tabrix" copy "$pdb" "$work/out.pdb")"
 done
+bytes_mib() { awk -v b="$1" 'BEGIN { printf "%.1f MiB", b / 1048576 }'; }
+small="$work/small" mine="$work/mine/small" theirs="$work/theirs/small"
+printf '%s\t%s\t%s\n' "diff small mine (both files)" \
+    "$(bytes_mib $(($(stat -c %s "$small.pdb") + $(stat -c %s "$mine.pdb"))))" \
+    "$(peak "$tabrix" diff "$small.pdb" "$mine.pdb")"
+printf '%s\t%s\t%s\n' "merge small mine theirs (three files)" \
+    "$(bytes_mib $(($(stat -c %s "$small.pdb") + $(stat -c %s "$mine.pdb") + \
+        $(stat -c %s "$theirs.pdb"))))" \
+    "$(peak "$tabrix" merge --no-backup "$small.pdb" "$mine.pdb" "$theirs.pdb" "$work/out.pdb")"
+printf '%s\t%s\t%s\n' "diff of the text (GNU diff, both files)" \
+    "$(bytes_mib $(($(stat -c %s "$small.csv") + $(stat -c %s "$mine.csv"))))" \
+    "$(peak diff "$small.csv" "$mine.csv")"
 rm -f "$work/out.pdb" "$work/out.csv" "$work/last.json"

@@ -77,6 +77,11 @@ concrete() {
     import) line="${line//IN/sheet.csv}" line="${line//OUT/out.pdb}" ;;
     export) line="${line//OUT/out.csv}" ;;
     print) line="${line//OUT.pdf/out.pdf}" ;;
+    diff) line="${line//OTHER/data.pdb}" ;;
+    merge)
+        line="${line//\[--prefer mine|theirs\]/--prefer mine}"
+        line="${line//BASE MINE THEIRS/data.pdb data.pdb data.pdb}" line="${line//OUT/out.pdb}"
+        ;;
     esac
     line="${line//FILE/data.pdb}"
     line="${line//NAME/J-Pilot}"
@@ -87,7 +92,7 @@ while IFS= read -r line; do
     line="$(sed -E 's/ {2,}#.*$//; s/^ +//' <<<"$line")"
     if [[ $line == *COMMAND* ]]; then
         lines=()
-        for command in info copy import export print install; do
+        for command in info copy import export print install diff merge; do
             lines+=("${line//COMMAND/$command}")
         done
     else

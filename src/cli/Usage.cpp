@@ -119,6 +119,54 @@ const std::string InstallUsage =
     "\n"
     "Example: tabrix install contacts.pdb --user Ann\n";
 
+const std::string DiffUsage =
+    "Usage: tabrix diff A B [--json] [--all]\n"
+    "\n"
+    "Compares the databases A and B and prints one line per difference, its parts\n"
+    "separated by tabs: what it is, the record (or field) numbers in A and in B (\"-\"\n"
+    "where one has none), then the field's name and the texts, escaped as info escapes\n"
+    "them. Fields pair up by name, then by position; records by content, as diff pairs\n"
+    "lines, a record with at least half of its cells alike counting as changed:\n"
+    "  changed   A-REC  B-REC  FIELD  OLD-TEXT  NEW-TEXT      (one line per cell)\n"
+    "  removed   A-REC  -      CELLS...\n"
+    "  added     -      B-REC  CELLS...\n"
+    "  field-removed, field-added, field-renamed, field-width, field-moved\n"
+    "            A-FIELD  B-FIELD  NAME ...\n"
+    "  name      A-NAME  B-NAME\n"
+    "Exit status 0 when the tables are equal, 1 when they differ, 2 on trouble. A file\n"
+    "\"-\" reads standard input.\n"
+    "\n"
+    "Options:\n"
+    "  --json\n"
+    "      one JSON object instead of lines: equal, name, fields and records, each\n"
+    "      record with its cells or its changes\n"
+    "  --all\n"
+    "      also compare the header's date and the application-info block\n"
+    "\n"
+    "Example: tabrix diff contacts.pdb ~/.jpilot/backup/Contacts.pdb\n";
+
+const std::string MergeUsage =
+    "Usage: tabrix merge BASE MINE THEIRS OUT [--prefer mine|theirs] [--no-backup]\n"
+    "\n"
+    "Merges the changes that MINE and THEIRS each made to BASE, cell by cell, and writes\n"
+    "the result as OUT, dated now, with the application-info block of MINE. A change on\n"
+    "one side is taken (of the database's name too), records added on either side are\n"
+    "kept, and a record or field removed on one side and left alone on the other is\n"
+    "removed. A cell (or the name) changed on both sides to different texts, a record\n"
+    "removed on one side and changed on the other, and a result past the limits of a\n"
+    "table (50000 records, 20 fields) are conflicts: they are listed, one line each\n"
+    "(\"conflict\", the kind, the records in MINE and THEIRS, the field, and the texts\n"
+    "of BASE, MINE and THEIRS), and nothing is written.\n"
+    "Exit status 0 when OUT was written, 1 on conflicts, 2 on trouble.\n"
+    "\n"
+    "Options:\n"
+    "  --prefer mine|theirs\n"
+    "      settle every conflict with that side's text and write OUT\n" +
+    NoBackupOption +
+    "\n"
+    "Example: tabrix merge installed.pdb contacts.pdb ~/.jpilot/backup/Contacts.pdb\n"
+    "         merged.pdb\n";
+
 } // namespace
 
 std::string ToolUsage() {
@@ -140,6 +188,9 @@ std::string ToolUsage() {
            "                            put a copy of FILE where the handheld's next HotSync\n"
            "                            picks it up (J-Pilot, else the desktop software's last\n"
            "                            HotSync user)\n"
+           "  diff A B [--json] [--all] list the differences between two databases\n"
+           "  merge BASE MINE THEIRS OUT [--prefer mine|theirs]\n"
+           "                            merge the changes of MINE and THEIRS to BASE\n"
            "\n"
            "Options of import and export:\n"
            "  --format tabrix|rfc4180   Tabrix-PC's own text (default) or standard CSV\n"
@@ -147,7 +198,7 @@ std::string ToolUsage() {
            "  --eol crlf|lf             line ends of an rfc4180 export (default crlf)\n"
            "  --encoding utf-8|windows-1252\n"
            "  --no-backup               replace OUT without keeping a backup of it (also of\n"
-           "                            copy)\n"
+           "                            copy and merge)\n"
            "A file \"-\" is standard input or standard output. Options may come anywhere;\n"
            "\"--\" ends them.\n"
            "\n"
@@ -175,6 +226,12 @@ std::string CommandUsage(std::string_view command) {
     }
     if (command == "install") {
         return InstallUsage;
+    }
+    if (command == "diff") {
+        return DiffUsage;
+    }
+    if (command == "merge") {
+        return MergeUsage;
     }
     return {};
 }

@@ -18,8 +18,8 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"info", RunInfo},     {"copy", RunCopy},   {"import", RunImport},
-    {"export", RunExport}, {"print", RunPrint}, {"install", RunInstall},
+    {"info", RunInfo},   {"copy", RunCopy},       {"import", RunImport}, {"export", RunExport},
+    {"print", RunPrint}, {"install", RunInstall}, {"diff", RunDiff},     {"merge", RunMerge},
 };
 
 // True when the arguments ask for help (before a "--" that ends the options).

@@ -35,29 +35,24 @@ bool IsTabrixHeader(std::string_view bytes) {
 
 class Parser {
   public:
-    // `image`, when given, is the file behind `bytes`, of which only the parts the record
-    // list names are read, as they are needed.
+    // Only the parts of `image` the record list names are read, as they are needed.
     // With `keepRows` false, the rows' bytes are checked and not kept: a record's part of the
     // image is given back once checked.
-    Parser(std::string_view bytes, DatabaseContents& contents, SparseFileImage* image = nullptr,
-           bool keepRows = true)
-        : bytes_(bytes), size_(bytes.size()), out_(contents), image_(image), keepRows_(keepRows) {}
+    Parser(SparseFileImage& image, DatabaseContents& contents, bool keepRows)
+        : bytes_(image.View()), size_(bytes_.size()), out_(contents), image_(image),
+          keepRows_(keepRows) {}
 
     ReadError Run();
 
   private:
     // Makes bytes [at, at + length) readable; false after a read error.
-    bool Need(std::size_t at, std::size_t length) const {
-        return image_ == nullptr || image_->Load(at, length);
-    }
+    bool Need(std::size_t at, std::size_t length) const { return image_.Load(at, length); }
     // The first NUL in [from, end), or `end` when there is none; npos after a read error.
     // A file image is loaded a block at a time, only as far as the search goes.
     std::size_t FindNul(std::size_t from, std::size_t end) const {
         while (from < end) {
-            const std::size_t stop = image_
-                                         ? std::min(end, (from / SparseFileImage::BlockSize + 1) *
-                                                             SparseFileImage::BlockSize)
-                                         : end;
+            const std::size_t stop =
+                std::min(end, (from / SparseFileImage::BlockSize + 1) * SparseFileImage::BlockSize);
             if (!Need(from, stop - from)) {
                 return std::string_view::npos;
             }
@@ -94,7 +89,7 @@ class Parser {
         text = bytes_.substr(at, end - at);
         return true;
     }
-    // Loads what the row that starts at `start` reads (see ReadRow) from a file image.
+    // Loads what the row that starts at `start` reads (see ReadRow).
     void LoadRow(std::size_t start) const;
     // The RowStarts entry of the loaded row at `start` of the record at `offset`: the row
     // itself when it lies in the part of the image read whole from the start on; otherwise
@@ -110,7 +105,7 @@ class Parser {
     std::string_view bytes_;
     std::size_t size_;
     DatabaseContents& out_;
-    SparseFileImage* image_;
+    SparseFileImage& image_;
     bool keepRows_;
     std::unordered_map<std::size_t, std::size_t> scatteredOf_; // row start -> ScatteredRows
     std::size_t lastLabels_ = std::string_view::npos;
@@ -119,11 +114,8 @@ class Parser {
 
 // A data row is parsed from at most this many bytes from its first index byte on.
 void Parser::LoadRow(std::size_t start) const {
-    if (image_ == nullptr) {
-        return;
-    }
     const std::size_t end = start + std::min(RecordWindowSize, size_ - start);
-    if (image_->Loaded(start, end - start)) {
+    if (image_.Loaded(start, end - start)) {
         return; // read already with the records before it
     }
     // The walk of ReadRow, for the most entries any table can have.
@@ -318,15 +310,13 @@ bool Parser::ReadDataRecord(std::size_t offset) {
         out_.RowStarts.push_back(PlaceRow(offset, afterHeader + 1));
     } else {
         out_.RowStarts.push_back(afterHeader + 1);
-        if (image_ != nullptr) {
-            image_->Forget(offset, afterHeader + 2 - offset);
-        }
+        image_.Forget(offset, afterHeader + 2 - offset);
     }
     return true;
 }
 
 std::size_t Parser::PlaceRow(std::size_t offset, std::size_t start) {
-    if (image_ == nullptr || image_->Error() != 0 || image_->Loaded(start, 1)) {
+    if (image_.Error() != 0 || image_.Loaded(start, 1)) {
         return start;
     }
     const auto [seen, isNew] = scatteredOf_.try_emplace(start, out_.ScatteredRows.size());
@@ -346,7 +336,7 @@ std::size_t Parser::PlaceRow(std::size_t offset, std::size_t start) {
         std::string& copies = *out_.ScatteredBytes;
         out_.ScatteredRows.push_back({copies.size(), length});
         copies.append(bytes_.data() + start, length);
-        image_->Forget(offset, start + length - offset);
+        image_.Forget(offset, start + length - offset);
     }
     return size_ + seen->second;
 }
@@ -365,8 +355,7 @@ ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
     if (!IsTabrixHeader(image.View())) {
         return ReadError::NotTabrix;
     }
-    const ReadError error =
-        Parser(image.View(), contents, &image, part == DatabasePart::Whole).Run();
+    const ReadError error = Parser(image, contents, part == DatabasePart::Whole).Run();
     ioError = image.Error();
     return error;
 }
@@ -413,10 +402,6 @@ const char* ReadErrorReason(ReadError error) {
         return "the number of records or fields is out of range";
     }
     return "";
-}
-
-ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents) {
-    return Parser(bytes, contents).Run();
 }
 
 } // namespace tabrix

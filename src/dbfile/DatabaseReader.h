@@ -64,16 +64,12 @@ inline constexpr int SmallestFieldColumnWidth = 10;
 // The widest column the view can show; a larger stored length opens at this width.
 inline constexpr int WidestFieldColumnWidth = 32767;
 
-// Checks a whole file image and reads everything but the rows' cells. On success
-// `contents` describes the table; on failure it holds whatever was read so far and must not
-// be used.
-ReadError ParseDatabase(std::string_view bytes, DatabaseContents& contents);
-
 // Reads and checks a file opened with OpenForReading, taking into `image` only the parts
 // its record list names (never past the size at open): a huge or sparse file whose records
 // sit in its first bytes costs no more than a small one. `ioError` is 0 or the error number
-// of a failed read, which makes the result meaningless. On success the rows' cells are read
-// by FillGridFromDatabase from `image.View()`.
+// of a failed read, which makes the result meaningless. On success `contents` describes
+// everything but the rows' cells, which FillGridFromDatabase reads from the image; on
+// failure it holds whatever was read so far and must not be used.
 // What of a file a reader keeps: all of it, or its outline (name, date, fields, the count of
 // records), for which each record is checked and its bytes then given back, so that the
 // memory follows what is kept, not the pages the records sit in.
@@ -85,13 +81,9 @@ ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
 // The column width of a stored field length.
 int FieldColumnWidth(std::int32_t fieldLength);
 
-// Replaces the grid's table with a parsed one (sizes, widths, names, rows, cursor on [1, 1]),
-// reading the rows' cells from the same `bytes`. Reading a row of a file that passed
-// `ParseDatabase` cannot fail.
-void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
-                          std::string_view bytes);
-// The same from a file image, whose bytes the rows then point into rather than copy: the
-// image lives as long as a row of it does.
+// Replaces the grid's table with a checked one (sizes, widths, names, rows, cursor on
+// [1, 1]), whose rows point into the file image rather than copy it: the image lives as long
+// as a row of it does. Reading a row of a file that passed the check cannot fail.
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
                           const std::shared_ptr<const SparseFileImage>& image);
 

@@ -87,17 +87,6 @@ RowSource SourceOfRow(const DatabaseContents& contents, std::string_view image, 
 
 } // namespace
 
-void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,
-                          std::string_view bytes) {
-    ShapeGrid(grid, contents);
-    RowCells cells{};
-    FillRecordRows(grid, contents, [&](std::size_t start) {
-        const RowSource source = SourceOfRow(contents, bytes, start);
-        const std::size_t count = ReadRow(source.bytes, source.start, contents.FieldCount, cells);
-        return PackedRow::FromCells(std::span(cells.data(), count));
-    });
-}
-
 void FillPlacedRows(TStringGrid& grid, const DatabaseContents& contents,
                     const std::shared_ptr<const SparseFileImage>& image) {
     const std::string_view bytes = image->View();

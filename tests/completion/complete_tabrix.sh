@@ -42,7 +42,7 @@ expect() {
     fi
 }
 
-expect "tabrix " "--help --version copy export import info install print"
+expect "tabrix " "--help --version copy diff export import info install merge print"
 expect "tabrix im" "import"
 expect "tabrix info --" "-- --help --json"
 expect "tabrix export --" "-- --delimiter --encoding --eol --format --help --no-backup"
@@ -64,6 +64,11 @@ expect "tabrix print -P office --single-job " "PARTS2.PDB folder parts.pdb"
 expect "tabrix print --s" "--single-job --single-pdf"
 expect "tabrix copy -- " "PARTS2.PDB folder parts.pdb"
 expect "tabrix install parts.pdb --user " ""
+expect "tabrix diff --" "-- --all --help --json"
+expect "tabrix diff parts.pdb " "PARTS2.PDB folder parts.pdb"
+expect "tabrix merge --prefer " "mine theirs"
+expect "tabrix merge --prefer mine a.pdb b.pdb c.pdb " "PARTS2.PDB folder parts.pdb"
+expect "tabrix merge --" "-- --help --no-backup --prefer"
 
 if [ "$failures" -ne 0 ]; then
     exit 1

@@ -5,6 +5,7 @@
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/SaveDatabase.h"
 #include "support/PdbBuilder.h"
+#include "support/ReadBytes.h"
 #include "support/ScriptedPlatform.h"
 #include "table/DateTime.h"
 #include "table/FieldWidth.h"
@@ -496,13 +497,14 @@ TEST_F(OpenDatabaseTest, AReadErrorIsReportedAndChangesNothing) {
     EXPECT_FALSE(t.platform.hourglass);
 }
 
-TEST(ParseDatabase, ReportsEachPartOfTheFile) {
+TEST(ReadDatabaseFile, ReportsEachPartOfTheFile) {
     const std::string file = Builder::Table({"A", "B"}, {"30", "x"}, {{"1", "2"}})
                                  .Record(Builder::FilteredRow, PdbRecord({"3"}))
                                  .Name(std::string(32, 'N'))
                                  .Build();
-    DatabaseContents contents;
-    ASSERT_EQ(ParseDatabase(file, contents), ReadError::None);
+    const DatabaseImage image = ReadDatabaseBytes(file);
+    ASSERT_TRUE(image.Ok());
+    const DatabaseContents& contents = image.contents;
     EXPECT_EQ(contents.Name, std::string(32, 'N')); // no NUL: all 32 bytes
     EXPECT_EQ(contents.FieldCount, 2);
     EXPECT_EQ(contents.FieldLengths[1], 30);
@@ -512,7 +514,7 @@ TEST(ParseDatabase, ReportsEachPartOfTheFile) {
     EXPECT_EQ(file.substr(contents.Records[0].Offset - 7, 7),
               std::string("\xFF\xFF\xFF\x01\xFF\x00\x00", 7));
     TStringGrid grid;
-    FillGridFromDatabase(grid, contents, file);
+    FillGridFromDatabase(grid, contents, image.bytes);
     EXPECT_EQ(grid.Cell(1, 2), "3");
 }
 

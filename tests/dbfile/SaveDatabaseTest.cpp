@@ -5,6 +5,7 @@
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/OpenDatabase.h"
 #include "support/PdbBuilder.h"
+#include "support/ReadBytes.h"
 #include "support/ScriptedPlatform.h"
 #include "table/DateTime.h"
 #include "table/FieldWidth.h"
@@ -108,8 +109,9 @@ TEST_F(SaveDatabaseTest, FieldLengthsRecordAlwaysHoldsTwentyEntries) {
         t.ws.document.Grid().SetColWidth(1, 11); // no length gives 11 pixels: the next one up
         const std::string bytes =
             EncodeDatabase(t.ws.document.Grid(), "n", t.platform.now, t.ws.document.AppInfo());
-        DatabaseContents contents;
-        ASSERT_EQ(ParseDatabase(bytes, contents), ReadError::None);
+        const DatabaseImage image = ReadDatabaseBytes(bytes);
+        ASSERT_TRUE(image.Ok());
+        const DatabaseContents& contents = image.contents;
         EXPECT_EQ(contents.FieldLengths[1], 10) << fields;
         for (int j = 2; j <= 20; ++j) {
             EXPECT_EQ(contents.FieldLengths[j], j <= fields ? 52 : 80) << fields << " " << j;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/DatabaseReader.h"
 #include "support/PdbBuilder.h"
+#include "support/ReadBytes.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,10 @@ std::string OneRecordNamedByEveryEntry() {
 }
 
 TEST(SharedRecords, EntriesNamingOneRecordShareItsRowUntilOneIsEdited) {
-    const std::string bytes = OneRecordNamedByEveryEntry();
-    DatabaseContents contents;
-    ASSERT_EQ(ParseDatabase(bytes, contents), ReadError::None);
+    const DatabaseImage image = ReadDatabaseBytes(OneRecordNamedByEveryEntry());
+    ASSERT_TRUE(image.Ok());
     TStringGrid grid;
-    FillGridFromDatabase(grid, contents, bytes);
+    FillGridFromDatabase(grid, image.contents, image.bytes);
     ASSERT_EQ(grid.RowCount(), 50001);
     ASSERT_EQ(grid.ColCount(), 21);
     for (int r = 2; r <= 50000; ++r) {
@@ -58,9 +58,9 @@ TEST(SharedRecords, ALabelRecordNamedAgainStillWinsOverOneBetween) {
     file.EntryFor(0, PdbBuilder::Labels);
     file.EntryFor(0, PdbBuilder::Labels);
     file.Record(PdbBuilder::Row, PdbRecord({"x", "y"}));
-    const std::string bytes = file.Build();
-    DatabaseContents contents;
-    ASSERT_EQ(ParseDatabase(bytes, contents), ReadError::None);
+    const DatabaseImage image = ReadDatabaseBytes(file.Build());
+    ASSERT_TRUE(image.Ok());
+    const DatabaseContents& contents = image.contents;
     EXPECT_EQ(contents.FieldCount, 2);
     EXPECT_EQ(contents.FieldNames[1], "A1");
     EXPECT_EQ(contents.FieldNames[2], "A2");
@@ -78,14 +78,14 @@ TEST(SharedRecords, AHugeSparseFileIsReadOnlyWhereItsRecordsAre) {
     ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 30), 0);
     ReadableFile file;
     ASSERT_EQ(OpenForReading(path, file), OpenStatus::Opened);
-    SparseFileImage image;
+    const auto image = std::make_shared<SparseFileImage>();
     DatabaseContents contents;
     int ioError = -1;
-    ASSERT_EQ(ReadDatabaseImage(file, image, contents, ioError), ReadError::None);
+    ASSERT_EQ(ReadDatabaseImage(file, *image, contents, ioError), ReadError::None);
     EXPECT_EQ(ioError, 0);
-    EXPECT_EQ(image.BytesLoaded(), SparseFileImage::BlockSize);
+    EXPECT_EQ(image->BytesLoaded(), SparseFileImage::BlockSize);
     TStringGrid grid;
-    FillGridFromDatabase(grid, contents, image.View());
+    FillGridFromDatabase(grid, contents, image);
     EXPECT_EQ(grid.Cell(2, 2), "4");
 
     // 50000 entries naming records spread over the file read only those records.
@@ -105,14 +105,15 @@ TEST(SharedRecords, AHugeSparseFileIsReadOnlyWhereItsRecordsAre) {
     ::close(fd);
     ReadableFile spreadFile;
     ASSERT_EQ(OpenForReading(path, spreadFile), OpenStatus::Opened);
-    SparseFileImage spreadImage;
+    const auto spreadImage = std::make_shared<SparseFileImage>();
     DatabaseContents spreadContents;
-    ASSERT_EQ(ReadDatabaseImage(spreadFile, spreadImage, spreadContents, ioError), ReadError::None);
+    ASSERT_EQ(ReadDatabaseImage(spreadFile, *spreadImage, spreadContents, ioError),
+              ReadError::None);
     EXPECT_EQ(spreadContents.Records.size(), 2000u);
     // The front, and one block for each record; not the 50000-byte window after each.
-    EXPECT_LE(spreadImage.BytesLoaded(), (2000u + 8u) * SparseFileImage::BlockSize);
+    EXPECT_LE(spreadImage->BytesLoaded(), (2000u + 8u) * SparseFileImage::BlockSize);
     grid = TStringGrid();
-    FillGridFromDatabase(grid, spreadContents, spreadImage.View());
+    FillGridFromDatabase(grid, spreadContents, spreadImage);
     EXPECT_EQ(grid.Cell(1, 2000), "row1999");
 
     // Read for its outline, each record is checked and given back: the memory stays that of
@@ -172,19 +173,18 @@ TEST(SharedRecords, RecordsFarApartAreCopiedOutAndReadAsTheWholeFileReadsThem) {
     TStringGrid read;
     FillGridFromDatabase(read, image.contents, image.bytes);
 
-    // The same file read whole into memory, with nothing copied out.
-    DatabaseContents whole;
-    const std::string bytes = ReadFileBytes(path);
-    ASSERT_EQ(ParseDatabase(bytes, whole), ReadError::None);
-    EXPECT_TRUE(whole.ScatteredRows.empty());
-    TStringGrid reference;
-    FillGridFromDatabase(reference, whole, bytes);
+    // Every row as the records were written: the list names them last to first, then
+    // record 7 again; record 5's extra cell is not a field.
     ASSERT_EQ(read.RowCount(), Records + 2);
-    ASSERT_EQ(read.RowCount(), reference.RowCount());
-    for (int r = 1; r < read.RowCount(); ++r) {
-        for (int c = 1; c < read.ColCount(); ++c) {
-            ASSERT_EQ(read.Cell(c, r), reference.Cell(c, r)) << r << "," << c;
+    for (int row = 1; row < read.RowCount(); ++row) {
+        const int r = row <= Records ? Records - row : 7;
+        const std::string first = r == 5 ? "x" : "row" + std::to_string(r);
+        const std::string second = r == 5 ? "y" : std::to_string(r);
+        if (r == Records - 1) {
+            continue; // the unterminated last record, checked below
         }
+        ASSERT_EQ(read.Cell(1, row), first) << row;
+        ASSERT_EQ(read.Cell(2, row), second) << row;
     }
     EXPECT_EQ(read.Cell(1, 1), "last");
     EXPECT_EQ(read.Cell(2, 1), "no end");

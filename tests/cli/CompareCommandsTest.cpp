@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dbfile/commands/OpenDatabase.h"
+#include "support/CaseNames.h"
+#include "support/PdbBuilder.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+using namespace tabrix;
+
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string out, err;
+};
+
+using Records = std::vector<std::vector<std::string>>;
+
+// The tables the cases name: "base" and the copies made from it.
+const Records BaseRecords{{"a1", "b1", "c1"}, {"a2", "b2", "c2"}};
+
+std::string Table(const Records& records, const std::string& name = "Test",
+                  std::uint32_t seconds = 946681200,
+                  const std::vector<std::string>& labels = {"A", "B", "C"}) {
+    return PdbBuilder::Table(labels, {}, records).Name(name).ModificationSeconds(seconds).Build();
+}
+
+std::string WithAppInfo(const Records& records) {
+    return PdbBuilder::Table({"A", "B", "C"}, {}, records).AppInfo(std::string(426, 'q')).Build();
+}
+
+class CompareCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* cli = std::getenv("TABRIX_CLI");
+        if (!cli || !*cli) {
+            GTEST_SKIP() << "TABRIX_CLI names the tabrix program (CTest sets it)";
+        }
+        program = cli;
+    }
+    CommandResult Tabrix(const std::string& arguments) {
+        const std::string out = folder.File("stdout"), err = folder.File("stderr");
+        const std::string command = "cd '" + folder.path() + "' && '" + program + "' " + arguments +
+                                    " >'" + out + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
+                ReadFileBytes(err)};
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        WriteFileBytes(folder.File(name), bytes);
+    }
+    Records Reopened(const std::string& name) {
+        TestWorkspace reopened;
+        OpenDatabase(reopened.ws, folder.File(name));
+        Records cells = TableCells(reopened.ws);
+        cells.erase(cells.begin()); // the field names
+        return cells;
+    }
+
+    std::string program;
+    TempFolder folder;
+};
+
+struct DiffCase {
+    const char* name;
+    std::string a; // the bytes of a.pdb and b.pdb
+    std::string b;
+    std::string arguments;
+    int exitCode;
+    std::string out;
+};
+
+class DiffCommand : public CompareCommandsTest, public testing::WithParamInterface<DiffCase> {};
+
+TEST_P(DiffCommand, PrintsALinePerDifference) {
+    const DiffCase& c = GetParam();
+    Write("a.pdb", c.a);
+    Write("b.pdb", c.b);
+    const CommandResult run = Tabrix("diff " + c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    if (c.exitCode < 2) {
+        EXPECT_EQ(run.err, "");
+    } else {
+        EXPECT_EQ(run.err.substr(0, 8), "tabrix: ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompareCommands, DiffCommand,
+    testing::Values(
+        DiffCase{"equal tables", Table(BaseRecords), Table(BaseRecords), "a.pdb b.pdb", 0, ""},
+        DiffCase{"dates differ only", Table(BaseRecords), Table(BaseRecords, "Test", 946681300),
+                 "a.pdb b.pdb", 0, ""},
+        DiffCase{"dates differ with all", Table(BaseRecords), Table(BaseRecords, "Test", 946681300),
+                 "--all a.pdb b.pdb", 1, "date\t2000-01-01T00:00:00\t2000-01-01T00:01:40\n"},
+        DiffCase{"application info differs only", Table(BaseRecords), WithAppInfo(BaseRecords),
+                 "a.pdb b.pdb", 0, ""},
+        DiffCase{"application info differs with all", Table(BaseRecords), WithAppInfo(BaseRecords),
+                 "a.pdb b.pdb --all", 1, "app-info\tdiffers\n"},
+        DiffCase{"names differ", Table(BaseRecords), Table(BaseRecords, "Other"), "a.pdb b.pdb", 1,
+                 "name\tTest\tOther\n"},
+        DiffCase{"cell changed", Table(BaseRecords), Table({{"a1", "b1", "c1"}, {"a2", "X", "c2"}}),
+                 "a.pdb b.pdb", 1, "changed\t0002\t0002\tB\tb2\tX\n"},
+        DiffCase{"record added and removed", Table(BaseRecords),
+                 Table({{"a2", "b2", "c2"}, {"n", "", "n\tm"}}), "a.pdb b.pdb", 1,
+                 "removed\t0001\t-\ta1\tb1\tc1\nadded\t-\t0002\tn\t\tn\\tm\n"},
+        DiffCase{"field renamed and texts escaped", Table(BaseRecords),
+                 Table({{"a1", "b1", "c1"}, {"a2", "b2", "line\nbreak"}}, "Test", 946681200,
+                       {"A", "B", "Caf\xE9"}),
+                 "a.pdb b.pdb", 1,
+                 "field-renamed\t3\t3\tC\tCaf\xC3\xA9\n"
+                 "changed\t0002\t0002\tCaf\xC3\xA9\tc2\tline\\nbreak\n"},
+        DiffCase{"json", Table(BaseRecords), Table({{"a1", "b1", "c1"}, {"a2", "X", "c2"}}),
+                 "--json a.pdb b.pdb", 1,
+                 "{\"equal\": false, \"fields\": [], \"records\": [{\"kind\": \"changed\", "
+                 "\"old\": 2, \"new\": 2, \"changes\": [{\"field\": \"B\", \"oldField\": 2, "
+                 "\"newField\": 2, \"old\": \"b2\", \"new\": \"X\"}]}]}\n"},
+        DiffCase{"json of equal tables", Table(BaseRecords), Table(BaseRecords),
+                 "--json a.pdb b.pdb", 0, "{\"equal\": true, \"fields\": [], \"records\": []}\n"},
+        DiffCase{"a file that is missing is trouble", Table(BaseRecords), Table(BaseRecords),
+                 "a.pdb none.pdb", 2, ""},
+        DiffCase{"a file that is no database is trouble", Table(BaseRecords), "not a database",
+                 "a.pdb b.pdb", 2, ""},
+        DiffCase{"one file is a usage error", Table(BaseRecords), Table(BaseRecords), "a.pdb", 2,
+                 ""},
+        DiffCase{"an unknown option is a usage error", Table(BaseRecords), Table(BaseRecords),
+                 "--fast a.pdb b.pdb", 2, ""}),
+    ByCaseName{});
+
+struct MergeCase {
+    const char* name;
+    Records mine;
+    Records theirs;
+    std::string arguments; // before the four files
+    int exitCode;
+    std::string out;
+    Records merged; // what out.pdb holds; none when nothing is written
+};
+
+class MergeCommand : public CompareCommandsTest, public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergeCommand, WritesTheMergeOrListsTheConflicts) {
+    const MergeCase& c = GetParam();
+    Write("base.pdb", Table(BaseRecords));
+    Write("mine.pdb", Table(c.mine));
+    Write("theirs.pdb", Table(c.theirs));
+    const CommandResult run =
+        Tabrix("merge " + c.arguments + " base.pdb mine.pdb theirs.pdb out.pdb");
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    if (c.merged.empty()) {
+        EXPECT_FALSE(std::ifstream(folder.File("out.pdb")).good()) << "nothing written";
+    } else {
+        EXPECT_EQ(Reopened("out.pdb"), c.merged);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompareCommands, MergeCommand,
+    testing::Values(MergeCase{"changes of both sides merge",
+                              {{"a1", "M", "c1"}, {"a2", "b2", "c2"}, {"m", "m", "m"}},
+                              {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
+                              "",
+                              0,
+                              "",
+                              {{"a1", "M", "c1"}, {"a2", "b2", "T"}, {"m", "m", "m"}}},
+                    MergeCase{"a conflict is listed and nothing written",
+                              {{"a1", "M", "c1"}, {"a2", "b2", "c2"}},
+                              {{"a1", "T", "c1"}},
+                              "",
+                              1,
+                              "conflict\tcell\t0001\t0001\tB\tb1\tM\tT\n",
+                              {}},
+                    MergeCase{"a removal against a change is listed",
+                              {{"a1", "b1", "c1"}},
+                              {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
+                              "",
+                              1,
+                              "conflict\trecord-removed\t-\t0002\t-\t-\tremoved\tchanged\n",
+                              {}},
+                    MergeCase{"prefer theirs settles the conflicts",
+                              {{"a1", "M", "c1"}},
+                              {{"a1", "T", "c1"}, {"a2", "b2", "T"}},
+                              "--prefer theirs",
+                              0,
+                              "",
+                              {{"a1", "T", "c1"}, {"a2", "b2", "T"}}},
+                    MergeCase{"prefer mine settles the conflicts",
+                              {{"a1", "M", "c1"}},
+                              {{"a1", "T", "c1"}, {"a2", "b2", "T"}},
+                              "--prefer=mine",
+                              0,
+                              "",
+                              {{"a1", "M", "c1"}}},
+                    MergeCase{"prefer takes mine or theirs only",
+                              BaseRecords,
+                              BaseRecords,
+                              "--prefer both",
+                              2,
+                              "",
+                              {}}),
+    ByCaseName{});
+
+TEST_F(CompareCommandsTest, MergeKeepsTheReplacedFileAsABackupUnlessTold) {
+    Write("base.pdb", Table(BaseRecords));
+    Write("theirs.pdb", Table({{"a1", "b1", "T"}}));
+    Write("out.pdb", Table({{"old"}}));
+    const CommandResult kept = Tabrix("merge base.pdb base.pdb theirs.pdb out.pdb");
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(Reopened("out.pdb"), (Records{{"a1", "b1", "T"}}));
+    EXPECT_EQ(ReadFileBytes(folder.File("out.pd_")), Table({{"old"}}));
+
+    std::remove(folder.File("out.pd_").c_str());
+    const CommandResult unkept = Tabrix("merge --no-backup base.pdb base.pdb theirs.pdb out.pdb");
+    EXPECT_EQ(unkept.exitCode, 0) << unkept.err;
+    EXPECT_FALSE(std::ifstream(folder.File("out.pd_")).good());
+}
+
+TEST_F(CompareCommandsTest, MergeNeverWritesOverOneOfItsTables) {
+    Write("base.pdb", Table(BaseRecords));
+    Write("theirs.pdb", Table({{"a1", "b1", "T"}}));
+    const std::string before = ReadFileBytes(folder.File("theirs.pdb"));
+    const CommandResult run = Tabrix("merge base.pdb base.pdb theirs.pdb theirs.pdb");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("are the same file"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadFileBytes(folder.File("theirs.pdb")), before);
+}
+
+} // namespace
