@@ -21,6 +21,9 @@ class StringGridView : public QTableView {
   public:
     explicit StringGridView(Workspace& ws, QWidget* parent = nullptr);
 
+    // The rows shown, and the filter that chooses them.
+    StringGridModel* Model() const { return model_; }
+
     // Draws the cells and the fixed cells again (the cursor's highlight moved).
     void RepaintCells();
 
