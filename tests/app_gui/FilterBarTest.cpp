@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -164,6 +165,19 @@ TEST_F(FilterBarTest, EditsAndRowOperationsActOnTheRecordShown) {
     EXPECT_EQ(grid.RowCount(), 7);
     EXPECT_EQ(grid.Cell(1, 2), "pear");
     EXPECT_EQ(Shown().back(), "0006 peach");
+}
+
+TEST_F(FilterBarTest, ARowDraggedPastAnotherShownTakesItsPlaceInTheTable) {
+    Filter("pea");
+    ASSERT_EQ(Shown(), (Rows{"0002 pear", "0006 peach"}));
+    // Pear goes below peach, past the records hidden between them.
+    grid_()->verticalHeader()->moveSection(0, 1);
+    const TStringGrid& grid = t.ws.document.Grid();
+    EXPECT_EQ(grid.Cell(1, 2), "apricot");
+    EXPECT_EQ(grid.Cell(1, 5), "peach");
+    EXPECT_EQ(grid.Cell(1, 6), "pear");
+    EXPECT_EQ(Shown(), (Rows{"0005 peach", "0006 pear"}));
+    EXPECT_EQ(grid.Row(), 6);
 }
 
 TEST_F(FilterBarTest, CopyAndPasteWorkOnTheRowsShown) {
