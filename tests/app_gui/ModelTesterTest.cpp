@@ -145,6 +145,27 @@ const ModelCase ModelCases[] = {
          m.t.platform.dialogAnswers = {{path}};
      },
      [](ModelUnderTest& m) { m.Trigger("Open1"); }},
+    {"paste a block that adds records",
+     [](ModelUnderTest& m) {
+         m.t.ws.document.Grid().SetRow(5);
+         m.t.platform.clipboardText = "p\tq\nr\ns\tt\nu\nv";
+     },
+     [](ModelUnderTest& m) { m.Trigger("PasteBlock1"); }},
+    {"undo a block paste that added records",
+     [](ModelUnderTest& m) {
+         m.t.ws.document.Grid().SetRow(5);
+         m.t.platform.clipboardText = "p\tq\nr\ns\tt\nu\nv";
+         m.Trigger("PasteBlock1");
+     },
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"delete a block",
+     [](ModelUnderTest& m) {
+         StringGridView* grid = m.form->StringGrid();
+         grid->selectionModel()->select(
+             QItemSelection(grid->model()->index(0, 0), grid->model()->index(4, 1)),
+             QItemSelectionModel::Select);
+     },
+     [](ModelUnderTest& m) { emit m.form->StringGrid()->deleteKeyPressed(); }},
     {"close", Nothing, [](ModelUnderTest& m) { m.Trigger("Close1"); }},
     {"close and open again",
      [](ModelUnderTest& m) {
