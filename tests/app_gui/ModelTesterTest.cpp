@@ -270,4 +270,35 @@ INSTANTIATE_TEST_SUITE_P(Commands, StringGridModelRules, ::testing::ValuesIn(Mod
 INSTANTIATE_TEST_SUITE_P(Rows, StringGridModelRules, ::testing::ValuesIn(RowCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
 
+// The filter bar itself: keys that narrow, widen, change the field and Esc.
+TEST(StringGridModelFilter, KeysInTheFilterBarKeepTheRules) {
+    ModelUnderTest m;
+    m.OpenTable();
+    std::vector<std::string> said;
+    complaints = &said;
+    previousHandler = qInstallMessageHandler(GatherComplaints);
+    {
+        QAbstractItemModelTester tester(m.form->StringGrid()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        m.Trigger("Filter1");
+        auto* edit = m.form->findChild<QLineEdit*>("FilterEdit");
+        QTest::keyClicks(edit, "1:");
+        QTest::keyClicks(edit, "5");
+        EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        m.form->findChild<QComboBox*>("FilterField")->setCurrentIndex(2);
+        EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 0);
+        m.Trigger("Append_row");
+        EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 1);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previousHandler);
+    complaints = nullptr;
+    for (const std::string& complaint : said) {
+        ADD_FAILURE() << complaint;
+    }
+    EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 7);
+}
+
 } // namespace
