@@ -58,13 +58,15 @@ FilteredWindow& Window() {
 void BM_FilterModelFirstKey(benchmark::State& state) {
     FilteredWindow& w = Window();
     StringGridModel& model = *w.view->Model();
+    int shown = 0;
     for (auto _ : state) {
         model.SetFilter({0, "k"});
         state.PauseTiming();
+        shown = model.rowCount();
         model.ClearFilter();
         state.ResumeTiming();
     }
-    state.counters["shown"] = static_cast<double>(model.rowCount());
+    state.counters["shown"] = shown;
 }
 BENCHMARK(BM_FilterModelFirstKey)->Unit(benchmark::kMillisecond);
 
