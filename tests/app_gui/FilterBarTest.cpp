@@ -136,6 +136,10 @@ TEST_F(FilterBarTest, EditsAndRowOperationsActOnTheRecordShown) {
     ASSERT_EQ(Shown(), (Rows{"0002 pear", "0006 peach"}));
     // The cursor went to the first record shown.
     EXPECT_EQ(t.ws.document.Grid().Row(), 2);
+    // Return goes back to the grid with the filter standing.
+    QTest::keyClick(FilterEdit(), Qt::Key_Return);
+    EXPECT_TRUE(grid_()->hasFocus());
+    EXPECT_TRUE(FilterBar()->isVisible());
 
     // Typing into the second row shown changes record 6.
     ClickCell(1, 1);

@@ -833,6 +833,8 @@ void TMainForm::CreateFilterBar() {
     row->addWidget(FilterEdit, 1);
     FilterBar->hide();
     connect(FilterEdit, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    // Return takes the typing back to the grid, the filter staying.
+    connect(FilterEdit, &QLineEdit::returnPressed, this, [this] { StringGrid_->setFocus(); });
     connect(FilterField, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
     // Esc anywhere in the bar clears the filter and hides it.
     auto* close = new QAction(FilterBar);
