@@ -121,6 +121,10 @@ TEST_F(FilterBarTest, ShowsTheRecordsThatContainTheTextAsItIsTyped) {
     EXPECT_EQ(Status(), "Showing 2 of 6 records");
     FilterField()->setCurrentIndex(2);
     EXPECT_EQ(Shown().size(), 6U);
+    // The choice follows a renamed field.
+    t.ws.document.Grid().SetCell(2, 0, "Label");
+    EXPECT_EQ(FilterField()->itemText(2), "Label");
+    EXPECT_EQ(FilterField()->currentIndex(), 2);
 
     // Esc clears and hides the bar, and every record shows again.
     QTest::keyClick(FilterEdit(), Qt::Key_Escape);

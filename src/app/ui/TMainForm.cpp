@@ -845,13 +845,19 @@ void TMainForm::CreateFilterBar() {
         CloseFilterBar();
         StringGrid_->setFocus();
     });
-    // The field names change with the table's columns.
+    // The field choice follows the table's columns and their names.
     connect(StringGrid_->Model(), &StringGridModel::shapeChanged, this, [this] {
-        if (FilterBar->isVisible() && FilterField->count() != ws_.document.Grid().ColCount()) {
+        if (FilterBar->isVisible()) {
             FillFilterFields();
         }
         UpdateFilterStatus();
     });
+    connect(StringGrid_->Model(), &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation) {
+                if (orientation == Qt::Horizontal && FilterBar->isVisible()) {
+                    FillFilterFields();
+                }
+            });
 }
 
 void TMainForm::FillFilterFields() {
