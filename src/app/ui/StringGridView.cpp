@@ -250,6 +250,9 @@ CellBlock StringGridView::SelectedBlock() const {
     }
     const int lastCol = grid.ColCount() - 1;
     const int lastView = model_->rowCount() - 1;
+    if (lastView < 0) {
+        return block;
+    }
     top = std::clamp(top, 0, lastView);
     bottom = std::clamp(bottom, 0, lastView);
     return {std::clamp(left + 1, 1, lastCol), model_->GridRow(top),
