@@ -125,6 +125,15 @@ TEST_F(FilterBarTest, ShowsTheRecordsThatContainTheTextAsItIsTyped) {
     t.ws.document.Grid().SetCell(2, 0, "Label");
     EXPECT_EQ(FilterField()->itemText(2), "Label");
     EXPECT_EQ(FilterField()->currentIndex(), 2);
+    // And its column: a field inserted before it, one deleted after it, its column dragged.
+    t.ws.document.Grid().SetCol(1);
+    form->Action("Insert_Column")->trigger();
+    EXPECT_EQ(FilterField()->currentIndex(), 3);
+    EXPECT_EQ(FilterField()->currentText(), "Label");
+    emit grid_()->columnDragged(3, 1);
+    EXPECT_EQ(FilterField()->currentIndex(), 1);
+    EXPECT_EQ(FilterField()->currentText(), "Label");
+    EXPECT_EQ(grid_()->Model()->Filter().field, 1);
 
     // Esc clears and hides the bar, and every record shows again.
     QTest::keyClick(FilterEdit(), Qt::Key_Escape);

@@ -253,9 +253,15 @@ void StringGridModel::RowMoved() {
     EndShapeChange();
 }
 
+// The filter's field follows its column; when its column goes, the filter looks in all
+// fields. The rows shown stay until the filter changes.
+
 void StringGridModel::ColumnsAboutToBeInserted(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
+    if (filter_.field >= first) {
+        filter_.field += pendingCount_;
+    }
     beginInsertColumns({}, first - 1, last - 1);
 }
 
@@ -268,6 +274,11 @@ void StringGridModel::ColumnsInserted() {
 void StringGridModel::ColumnsAboutToBeRemoved(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
+    if (filter_.field >= first && filter_.field <= last) {
+        filter_.field = 0;
+    } else if (filter_.field > last) {
+        filter_.field -= pendingCount_;
+    }
     beginRemoveColumns({}, first - 1, last - 1);
 }
 
@@ -279,6 +290,14 @@ void StringGridModel::ColumnsRemoved() {
 
 void StringGridModel::ColumnAboutToBeMoved(int from, int to) {
     BeginShapeChange();
+    int& field = filter_.field;
+    if (field == from) {
+        field = to;
+    } else if (from < to && field > from && field <= to) {
+        --field;
+    } else if (to < from && field >= to && field < from) {
+        ++field;
+    }
     moving_ = beginMoveColumns({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
 }
 

@@ -45,6 +45,8 @@ class StringGridModel : public QAbstractTableModel, private TableObserver {
     // inserted or appended while it stands; they stay shown until the filter changes.
     // Every conversion between the view's rows and the grid's goes through these two.
     bool Filtering() const { return filtering_; }
+    // The filter that chose the rows; its field follows its column.
+    const RecordFilter& Filter() const { return filter_; }
     const std::vector<int>& ShownRows() const { return shown_; }
     // The grid row (1 ...) of view row `viewRow`.
     int GridRow(int viewRow) const {

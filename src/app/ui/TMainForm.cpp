@@ -869,7 +869,10 @@ void TMainForm::FillFilterFields() {
     for (int c = 1; c < grid.ColCount(); ++c) {
         FilterField->addItem(ToQString(grid.Cell(c, 0)));
     }
-    FilterField->setCurrentIndex(chosen > 0 && chosen < FilterField->count() ? chosen : 0);
+    // A filter standing keeps its field as its column moves.
+    const StringGridModel& model = *StringGrid_->Model();
+    const int field = model.Filtering() ? model.Filter().field : chosen;
+    FilterField->setCurrentIndex(field > 0 && field < FilterField->count() ? field : 0);
 }
 
 void TMainForm::ApplyFilter() {
