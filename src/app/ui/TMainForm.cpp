@@ -399,12 +399,13 @@ QToolButton* TMainForm::Button(const char* name) const {
 
 void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
     for (QAction* action :
-         {Close1,        Save1,         SaveAs1,    Export1,    Print1,     Edit1,
-          Properties,    Cut1,          Copy1,      Paste1,     Find1,      Filter1,
-          Sortnormal,    SortReverse,   Append_row, Insert_Row, Deleterow1, Append_Column,
-          Insert_Column, DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1}) {
+         {Close1,        Save1,      SaveAs1,    Export1,    Print1,        Edit1,
+          Properties,    Cut1,       Copy1,      Paste1,     Find1,         Sortnormal,
+          SortReverse,   Append_row, Insert_Row, Deleterow1, Append_Column, Insert_Column,
+          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1}) {
         action->setEnabled(enabled);
     }
+    Filter1->setEnabled(enabled);
     for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
                                 B_Find1, B_Sort_normal, B_Sort_reverse, B_Append_Row, B_Insert_Row,
                                 B_Delete_row, B_Append_column, B_Insert_column, B_Delete_column}) {
