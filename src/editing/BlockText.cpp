@@ -245,4 +245,21 @@ void FillBlockDown(TStringGrid& grid, const CellBlock& block) {
     }
 }
 
+void FillRowsDown(TStringGrid& grid, const CellBlock& block, const std::vector<int>& rows) {
+    if (rows.size() < 2 || rows.front() < 1 || rows.front() >= grid.RowCount()) {
+        return;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(block.Width()));
+    for (int c = block.left; c <= block.right; ++c) {
+        texts.emplace_back(grid.Cell(c, rows.front()));
+    }
+    const TableChangeBatch batch(grid); // the records, told once
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i] > rows.front() && rows[i] < grid.RowCount()) {
+            WriteRowCells(grid, rows[i], block.left, texts, texts.size());
+        }
+    }
+}
+
 } // namespace tabrix

@@ -63,6 +63,9 @@ void ClearBlock(TStringGrid& grid, const CellBlock& block);
 // columns. A block of one row is filled from the record above it, as spreadsheets do; the
 // first record has none and stays.
 void FillBlockDown(TStringGrid& grid, const CellBlock& block);
+// The same over some records of the block (those a filter shows, in table order): the
+// block's cells of every record of `rows` after the first take those of the first.
+void FillRowsDown(TStringGrid& grid, const CellBlock& block, const std::vector<int>& rows);
 // The row Fill Down copies from: the block's first, or the one above a block of one row.
 int FillDownSource(const CellBlock& block);
 

@@ -104,4 +104,22 @@ bool FilterNarrows(const RecordFilter& wider, const RecordFilter& narrower) {
     return wider.field == narrower.field && FilterText(wider.text).FoundIn(narrower.text);
 }
 
+TStringGrid RecordsTable(const TStringGrid& grid, const std::vector<int>& rows) {
+    TStringGrid table;
+    table.SetColCount(grid.ColCount());
+    table.SetRowCount(static_cast<int>(rows.size()) + 1);
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        table.SetColWidth(c, grid.ColWidth(c));
+    }
+    table.ReplaceRow(0, grid.RowCells(0));
+    int to = 1;
+    for (const int row : rows) {
+        if (row >= 1 && row < grid.RowCount()) {
+            table.ReplaceRow(to++, grid.RowCells(row));
+        }
+    }
+    table.SetRowCount(to);
+    return table;
+}
+
 } // namespace tabrix

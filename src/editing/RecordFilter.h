@@ -47,4 +47,9 @@ std::vector<int> FilterRecords(const TStringGrid& grid, const RecordFilter& filt
 // that contains the other's (the rows `wider` gave can then be the candidates).
 bool FilterNarrows(const RecordFilter& wider, const RecordFilter& narrower);
 
+// A table of the field names and the records `rows` of `grid` (their cells; the number
+// column numbers them anew, 1 ...), with the widths of `grid`: what an export or a print of
+// the records shown writes.
+TStringGrid RecordsTable(const TStringGrid& grid, const std::vector<int>& rows);
+
 } // namespace tabrix

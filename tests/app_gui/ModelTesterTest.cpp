@@ -2,6 +2,7 @@
 // The grid's model keeps Qt's rules for item models through every command of the main window:
 // QAbstractItemModelTester watches it while a command changes the table, and every complaint
 // it has fails the case. Afterwards the model reports the grid's size and cells.
+#include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "dbfile/commands/SaveDatabase.h"
@@ -16,11 +17,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -73,6 +76,20 @@ class ModelUnderTest {
     }
 
     void Trigger(const char* action) { form->Action(action)->trigger(); }
+
+    // The filter bar shows records 1, 3 and 5 (field 1 reads "keep" in them, "drop" in the
+    // others); the cursor stays on record 3.
+    void FilterOddRecords() {
+        TStringGrid& grid = t.ws.document.Grid();
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            grid.SetCell(1, r, r % 2 == 1 ? "keep" : "drop");
+        }
+        form->Action("Filter1")->trigger();
+        form->findChild<QComboBox*>("FilterField")->setCurrentIndex(1);
+        form->findChild<QLineEdit*>("FilterEdit")->setText("kee");
+        ASSERT_EQ(form->StringGrid()->Model()->ShownRows(), (std::vector<int>{1, 3, 5}));
+        ASSERT_EQ(grid.Row(), 3);
+    }
 
     TempFolder config;
     HandheldHome handheld{false};
@@ -207,11 +224,19 @@ const ModelCase RowCases[] = {
      [](ModelUnderTest& m) { m.Trigger("Redo1"); }},
 };
 
-class StringGridModelRules : public ::testing::TestWithParam<ModelCase> {};
+class StringGridModelRules : public ::testing::TestWithParam<ModelCase> {
+  protected:
+    // Runs the case under the tester's eye, a filter set first when `filtered`.
+    void HoldThroughTheCommand(bool filtered);
+};
 
-TEST_P(StringGridModelRules, HoldThroughTheCommand) {
+void StringGridModelRules::HoldThroughTheCommand(bool filtered) {
     ModelUnderTest m;
     m.OpenTable();
+    if (filtered) {
+        m.FilterOddRecords();
+        ASSERT_FALSE(HasFatalFailure());
+    }
     GetParam().prepare(m);
     ASSERT_FALSE(HasFatalFailure());
     const std::uint64_t before = m.t.ws.document.Grid().Revision();
@@ -233,6 +258,24 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
 
     const TStringGrid& grid = m.t.ws.document.Grid();
     const QAbstractItemModel* model = m.form->StringGrid()->model();
+    const StringGridModel& rows = *m.form->StringGrid()->Model();
+    if (rows.Filtering()) {
+        // The rows shown are records of the grid, in table order; each view row reads its own.
+        const std::vector<int>& shown = rows.ShownRows();
+        ASSERT_EQ(model->rowCount(), static_cast<int>(shown.size()));
+        ASSERT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+        for (int v = 0; v < model->rowCount(); ++v) {
+            const int r = shown[static_cast<std::size_t>(v)];
+            ASSERT_TRUE(r >= 1 && r < grid.RowCount()) << r;
+            EXPECT_EQ(rows.ViewRow(r), v);
+            EXPECT_EQ(model->headerData(v, Qt::Vertical).toString().toStdString(), grid.Cell(0, r));
+            for (int c = 1; c < grid.ColCount(); ++c) {
+                EXPECT_EQ(model->index(v, c - 1).data().toString().toStdString(), grid.Cell(c, r))
+                    << c << "," << r;
+            }
+        }
+        return;
+    }
     ASSERT_EQ(model->rowCount(), grid.RowCount() - 1);
     ASSERT_EQ(model->columnCount(), grid.ColCount() - 1);
     for (int r = 1; r < grid.RowCount(); ++r) {
@@ -243,9 +286,49 @@ TEST_P(StringGridModelRules, HoldThroughTheCommand) {
     }
 }
 
+TEST_P(StringGridModelRules, HoldThroughTheCommand) {
+    HoldThroughTheCommand(false);
+}
+
+// While a filter hides records the model keeps the rules, and its rows stay the right ones.
+TEST_P(StringGridModelRules, HoldThroughTheCommandUnderAFilter) {
+    HoldThroughTheCommand(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, StringGridModelRules, ::testing::ValuesIn(ModelCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
 INSTANTIATE_TEST_SUITE_P(Rows, StringGridModelRules, ::testing::ValuesIn(RowCases),
                          [](const auto& paramInfo) { return CaseName(paramInfo.param.name); });
+
+// The filter bar itself: keys that narrow, widen, change the field and Esc.
+TEST(StringGridModelFilter, KeysInTheFilterBarKeepTheRules) {
+    ModelUnderTest m;
+    m.OpenTable();
+    std::vector<std::string> said;
+    complaints = &said;
+    previousHandler = qInstallMessageHandler(GatherComplaints);
+    {
+        QAbstractItemModelTester tester(m.form->StringGrid()->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
+        m.Trigger("Filter1");
+        auto* edit = m.form->findChild<QLineEdit*>("FilterEdit");
+        QTest::keyClicks(edit, "1:");
+        QTest::keyClicks(edit, "5");
+        EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 1);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        m.form->findChild<QComboBox*>("FilterField")->setCurrentIndex(2);
+        EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 0);
+        m.Trigger("Append_row");
+        EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 1);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previousHandler);
+    complaints = nullptr;
+    for (const std::string& complaint : said) {
+        ADD_FAILURE() << complaint;
+    }
+    EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 7);
+}
 
 } // namespace

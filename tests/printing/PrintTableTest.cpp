@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PrintTable.h"
+#include "editing/RecordFilter.h"
 #include "printing/commands/PrintCommand.h"
 
 #include "support/RecordingPrinter.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <string>
@@ -168,6 +170,27 @@ TEST(PrintTable, CutsTheTableIntoRowAndColumnBandsOneJobPerPage) {
     EXPECT_TRUE(f.ws().document.Modified());
     EXPECT_EQ(f.grid().Cell(20, 100), "100.20");
     EXPECT_TRUE(f.t.platform.messages.empty());
+}
+
+TEST(PrintTable, PrintsTheRecordsGivenInPlaceOfTheTable) {
+    // What File > Print prints of the records a filter shows: those records, numbered as
+    // the rows of the page.
+    PrintFixture f;
+    f.Table(3, 10);
+    const TStringGrid shown = RecordsTable(f.grid(), {2, 7, 9});
+    PrintTable(f.ws(), &shown);
+    ASSERT_EQ(f.printer.jobs.size(), 1u);
+    const RecordingPrinter::Job& job = f.printer.jobs[0];
+    EXPECT_EQ(ReadPage(job).numbers, Numbers(1, 3));
+    std::vector<std::string> texts;
+    for (const auto& text : job.texts) {
+        texts.push_back(text.text);
+    }
+    for (const char* cell : {"2.1", "7.3", "9.2"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), cell), texts.end()) << cell;
+    }
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "3.1"), texts.end());
+    EXPECT_EQ(f.grid().RowCount(), 11);
 }
 
 TEST(PrintTable, SmallTablePrintsOnePageEndingInTheClosingLine) {

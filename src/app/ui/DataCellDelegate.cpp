@@ -65,7 +65,7 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->save();
     QColor background = palette.color(QPalette::Base);
     const int col = index.column() + 1;
-    const int row = index.row() + 1;
+    const int row = model_.GridRow(index.row()); // marks name the table's rows
     if (marks_ && !selected) {
         const GridMarks::Kind cell = marks_->Cell(col, row);
         background = cell != GridMarks::Kind::None
@@ -87,8 +87,9 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
-    DrawCellText(painter, option.rect,
-                 ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1)));
+    DrawCellText(
+        painter, option.rect,
+        ToQString(ws_.document.Grid().Cell(index.column() + 1, model_.GridRow(index.row()))));
     painter->restore();
 }
 
@@ -98,7 +99,7 @@ QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     editor->setFrame(false);
     // While a cell is edited in place, the cell follows the editor's text at every key.
     const int col = index.column() + 1;
-    const int row = index.row() + 1;
+    const int row = model_.GridRow(index.row());
     StringGridModel* model = &model_;
     const QPersistentModelIndex cell(index);
     connect(editor, &QLineEdit::textEdited, editor,
@@ -121,7 +122,8 @@ bool DataCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 
 void DataCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-        line->setText(ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1)));
+        line->setText(
+            ToQString(ws_.document.Grid().Cell(index.column() + 1, model_.GridRow(index.row()))));
     }
 }
 

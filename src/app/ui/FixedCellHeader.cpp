@@ -2,6 +2,7 @@
 #include "app/ui/FixedCellHeader.h"
 
 #include "app/ui/CellText.h"
+#include "app/ui/StringGridModel.h"
 #include "platform/qt/QtText.h"
 
 #include <QPainter>
@@ -83,10 +84,12 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     }
     const TStringGrid& grid = ws_.document.Grid();
     const bool horizontal = orientation() == Qt::Horizontal;
-    const bool current =
-        horizontal ? logicalIndex + 1 == grid.Col() : logicalIndex + 1 == grid.Row();
-    const QString text = horizontal ? ToQString(grid.Cell(logicalIndex + 1, 0))
-                                    : ToQString(grid.Cell(0, logicalIndex + 1));
+    // A record keeps its own number under a filter: the model names the grid row.
+    const auto* rows = qobject_cast<const StringGridModel*>(model());
+    const int index = horizontal || !rows ? logicalIndex + 1 : rows->GridRow(logicalIndex);
+    const bool current = horizontal ? index == grid.Col() : index == grid.Row();
+    const QString text =
+        horizontal ? ToQString(grid.Cell(index, 0)) : ToQString(grid.Cell(0, index));
     painter->save();
     painter->setFont(font());
     // Text on the button face takes the palette's button text colour, so that it stays

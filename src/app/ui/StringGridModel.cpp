@@ -3,6 +3,8 @@
 
 #include "platform/qt/QtText.h"
 
+#include <algorithm>
+
 namespace tabrix {
 
 namespace {
@@ -34,7 +36,10 @@ StringGridModel::~StringGridModel() {
 }
 
 int StringGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : rows_;
+    if (parent.isValid()) {
+        return 0;
+    }
+    return filtering_ ? static_cast<int>(shown_.size()) : rows_;
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
@@ -45,7 +50,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return ToQString(ws_.document.Grid().Cell(index.column() + 1, index.row() + 1));
+    return ToQString(ws_.document.Grid().Cell(index.column() + 1, GridRow(index.row())));
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -60,7 +65,7 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
 void StringGridModel::WriteTypedText(const QModelIndex& index, const QString& text) {
     if (index.isValid()) {
         writingTypedText_ = true;
-        ws_.document.Grid().SetCell(index.column() + 1, index.row() + 1, FromQString(text));
+        ws_.document.Grid().SetCell(index.column() + 1, GridRow(index.row()), FromQString(text));
         writingTypedText_ = false;
     }
 }
@@ -80,7 +85,62 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal) {
         return ToQString(grid.Cell(section + 1, 0));
     }
-    return ToQString(grid.Cell(0, section + 1));
+    return ToQString(grid.Cell(0, GridRow(section)));
+}
+
+int StringGridModel::ShownFrom(int gridRow) const {
+    return static_cast<int>(std::lower_bound(shown_.begin(), shown_.end(), gridRow) -
+                            shown_.begin());
+}
+
+int StringGridModel::ViewRow(int gridRow) const {
+    if (!filtering_) {
+        return gridRow >= 1 && gridRow <= rows_ ? gridRow - 1 : -1;
+    }
+    const int at = ShownFrom(gridRow);
+    return at < static_cast<int>(shown_.size()) && shown_[static_cast<std::size_t>(at)] == gridRow
+               ? at
+               : -1;
+}
+
+void StringGridModel::SetFilter(const RecordFilter& filter) {
+    if (filter.text.empty()) {
+        ClearFilter();
+        return;
+    }
+    const TStringGrid& grid = ws_.document.Grid();
+    // Each key typed into the bar narrows the filter: only the rows shown are looked at.
+    const bool narrows = filtering_ && FilterNarrows(filter_, filter);
+    std::vector<int> rows = FilterRecords(grid, filter, narrows ? &shown_ : nullptr);
+    BeginShapeChange();
+    beginResetModel();
+    shown_ = std::move(rows);
+    filter_ = filter;
+    filtering_ = true;
+    endResetModel();
+    KeepCursorShown();
+    EndShapeChange();
+}
+
+void StringGridModel::ClearFilter() {
+    if (!filtering_) {
+        return;
+    }
+    BeginShapeChange();
+    beginResetModel();
+    filtering_ = false;
+    shown_ = {};
+    filter_ = {};
+    endResetModel();
+    EndShapeChange();
+}
+
+void StringGridModel::KeepCursorShown() {
+    TStringGrid& grid = ws_.document.Grid();
+    if (filtering_ && !shown_.empty() && ViewRow(grid.Row()) < 0) {
+        const int at = std::min(ShownFrom(grid.Row()), static_cast<int>(shown_.size()) - 1);
+        grid.SetRow(shown_[static_cast<std::size_t>(at)]);
+    }
 }
 
 void StringGridModel::BeginShapeChange() {
@@ -96,14 +156,32 @@ void StringGridModel::EndShapeChange() {
 // The grid tells of rows and columns other than the fixed ones here (a change that takes
 // those along comes as a reset): grid index i is data index i - 1.
 
+// While filtering, rows inserted or appended are shown (they stay until the filter changes),
+// rows removed leave the shown ones, and the grid rows after them are renumbered.
+
 void StringGridModel::RowsAboutToBeInserted(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
-    beginInsertRows({}, first - 1, last - 1);
+    if (filtering_) {
+        pendingFrom_ = ShownFrom(first);
+        beginInsertRows({}, pendingFrom_, pendingFrom_ + pendingCount_ - 1);
+        pendingShown_ = first; // the first grid row inserted
+    } else {
+        beginInsertRows({}, first - 1, last - 1);
+    }
 }
 
 void StringGridModel::RowsInserted() {
     rows_ += pendingCount_;
+    if (filtering_) {
+        const auto at = shown_.begin() + pendingFrom_;
+        std::for_each(at, shown_.end(), [this](int& row) { row += pendingCount_; });
+        std::vector<int> inserted(static_cast<std::size_t>(pendingCount_));
+        for (int i = 0; i < pendingCount_; ++i) {
+            inserted[static_cast<std::size_t>(i)] = pendingShown_ + i;
+        }
+        shown_.insert(at, inserted.begin(), inserted.end());
+    }
     endInsertRows();
     EndShapeChange();
 }
@@ -111,21 +189,63 @@ void StringGridModel::RowsInserted() {
 void StringGridModel::RowsAboutToBeRemoved(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
-    beginRemoveRows({}, first - 1, last - 1);
+    if (filtering_) {
+        pendingFrom_ = ShownFrom(first);
+        pendingShown_ = ShownFrom(last + 1) - pendingFrom_;
+        if (pendingShown_ > 0) {
+            beginRemoveRows({}, pendingFrom_, pendingFrom_ + pendingShown_ - 1);
+        }
+    } else {
+        beginRemoveRows({}, first - 1, last - 1);
+    }
 }
 
 void StringGridModel::RowsRemoved() {
     rows_ -= pendingCount_;
-    endRemoveRows();
+    if (filtering_) {
+        const auto from = shown_.begin() + pendingFrom_;
+        const auto rest = shown_.erase(from, from + pendingShown_);
+        std::for_each(rest, shown_.end(), [this](int& row) { row -= pendingCount_; });
+        if (pendingShown_ > 0) {
+            endRemoveRows();
+        }
+        KeepCursorShown();
+    } else {
+        endRemoveRows();
+    }
     EndShapeChange();
 }
 
 void StringGridModel::RowAboutToBeMoved(int from, int to) {
     BeginShapeChange();
+    if (filtering_) {
+        // The shown rows keep their records: renumbered, and in table order again.
+        beginResetModel();
+        pendingFrom_ = from;
+        pendingShown_ = to;
+        return;
+    }
     moving_ = beginMoveRows({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
 }
 
 void StringGridModel::RowMoved() {
+    if (filtering_) {
+        const int from = pendingFrom_;
+        const int to = pendingShown_;
+        for (int& row : shown_) {
+            if (row == from) {
+                row = to;
+            } else if (from < to && row > from && row <= to) {
+                --row;
+            } else if (to < from && row >= to && row < from) {
+                ++row;
+            }
+        }
+        std::sort(shown_.begin(), shown_.end());
+        endResetModel();
+        EndShapeChange();
+        return;
+    }
     if (moving_) {
         endMoveRows();
     }
@@ -133,9 +253,15 @@ void StringGridModel::RowMoved() {
     EndShapeChange();
 }
 
+// The filter's field follows its column; when its column goes, the filter looks in all
+// fields. The rows shown stay until the filter changes.
+
 void StringGridModel::ColumnsAboutToBeInserted(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
+    if (filter_.field >= first) {
+        filter_.field += pendingCount_;
+    }
     beginInsertColumns({}, first - 1, last - 1);
 }
 
@@ -148,6 +274,11 @@ void StringGridModel::ColumnsInserted() {
 void StringGridModel::ColumnsAboutToBeRemoved(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
+    if (filter_.field >= first && filter_.field <= last) {
+        filter_.field = 0;
+    } else if (filter_.field > last) {
+        filter_.field -= pendingCount_;
+    }
     beginRemoveColumns({}, first - 1, last - 1);
 }
 
@@ -159,6 +290,14 @@ void StringGridModel::ColumnsRemoved() {
 
 void StringGridModel::ColumnAboutToBeMoved(int from, int to) {
     BeginShapeChange();
+    int& field = filter_.field;
+    if (field == from) {
+        field = to;
+    } else if (from < to && field > from && field <= to) {
+        --field;
+    } else if (to < from && field >= to && field < from) {
+        ++field;
+    }
     moving_ = beginMoveColumns({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
 }
 
@@ -179,7 +318,19 @@ void StringGridModel::TableReset() {
     const TStringGrid& grid = ws_.document.Grid();
     rows_ = DataCount(grid.RowCount());
     cols_ = DataCount(grid.ColCount());
+    if (filtering_) {
+        // A change of the whole table (a sort, a paste, an undo of many rows): the filter
+        // looks at every record again.
+        if (filter_.field >= grid.ColCount() || rows_ == 0) {
+            filtering_ = false;
+            shown_ = {};
+            filter_ = {};
+        } else {
+            shown_ = FilterRecords(grid, filter_);
+        }
+    }
     endResetModel();
+    KeepCursorShown();
     EndShapeChange();
 }
 
@@ -196,8 +347,12 @@ void StringGridModel::CellsChanged(const TableRange& range) {
     if (range.firstRow == 0) {
         emit headerDataChanged(Qt::Horizontal, firstCol, lastCol);
     }
-    const int firstRow = std::max(range.firstRow, 1) - 1;
-    const int lastRow = std::min(range.lastRow, rows_) - 1;
+    int firstRow = std::max(range.firstRow, 1) - 1;
+    int lastRow = std::min(range.lastRow, rows_) - 1;
+    if (filtering_) {
+        firstRow = ShownFrom(firstRow + 1);
+        lastRow = ShownFrom(lastRow + 2) - 1;
+    }
     if (firstRow <= lastRow) {
         emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));
     }

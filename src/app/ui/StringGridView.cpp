@@ -110,7 +110,7 @@ void StringGridView::OnSectionMoved(Qt::Orientation orientation, int, int oldVis
     if (orientation == Qt::Horizontal) {
         emit columnDragged(oldVisual + 1, newVisual + 1);
     } else {
-        emit rowDragged(oldVisual + 1, newVisual + 1);
+        emit rowDragged(model_->GridRow(oldVisual), model_->GridRow(newVisual));
     }
 }
 
@@ -159,7 +159,7 @@ void StringGridView::RepaintCells() {
 
 void StringGridView::ShowCursor(bool selectAlone) {
     const TStringGrid& grid = ws_.document.Grid();
-    const QModelIndex wanted = model_->index(grid.Row() - 1, grid.Col() - 1);
+    const QModelIndex wanted = model_->index(model_->ViewRow(grid.Row()), grid.Col() - 1);
     if (wanted.isValid() && (selectAlone || currentIndex() != wanted)) {
         syncing_ = true;
         selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect);
@@ -174,7 +174,7 @@ void StringGridView::currentChanged(const QModelIndex& current, const QModelInde
     if (!syncing_ && !model_->ChangingShape() && current.isValid()) {
         syncing_ = true;
         ws_.document.Grid().SetCol(current.column() + 1);
-        ws_.document.Grid().SetRow(current.row() + 1);
+        ws_.document.Grid().SetRow(model_->GridRow(current.row()));
         syncing_ = false;
     }
 }
@@ -263,9 +263,14 @@ CellBlock StringGridView::SelectedBlock() const {
         bottom = std::max(bottom, range.bottom());
     }
     const int lastCol = grid.ColCount() - 1;
-    const int lastRow = grid.RowCount() - 1;
-    return {std::clamp(left + 1, 1, lastCol), std::clamp(top + 1, 1, lastRow),
-            std::clamp(right + 1, 1, lastCol), std::clamp(bottom + 1, 1, lastRow)};
+    const int lastView = model_->rowCount() - 1;
+    if (lastView < 0) {
+        return block;
+    }
+    top = std::clamp(top, 0, lastView);
+    bottom = std::clamp(bottom, 0, lastView);
+    return {std::clamp(left + 1, 1, lastCol), model_->GridRow(top),
+            std::clamp(right + 1, 1, lastCol), model_->GridRow(bottom)};
 }
 
 void StringGridView::InPlaceEditOpening(int col, int row) {

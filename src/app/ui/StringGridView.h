@@ -23,6 +23,9 @@ class StringGridView : public QTableView {
   public:
     explicit StringGridView(Workspace& ws, QWidget* parent = nullptr);
 
+    // The rows shown, and the filter that chooses them.
+    StringGridModel* Model() const { return model_; }
+
     // Draws the cells and the fixed cells again (the cursor's highlight moved).
     void RepaintCells();
     // The marks of a comparison, drawn under the cells' texts; nothing removes them. The

@@ -7,6 +7,7 @@
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
 #include "app/commands/DocumentState.h"
+#include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
@@ -15,6 +16,7 @@
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/commands/OpenDatabase.h"
 #include "dbfile/commands/SaveDatabase.h"
+#include "editing/RecordFilter.h"
 #include "editing/Sort.h"
 #include "editing/commands/CellEditing.h"
 #include "editing/commands/EditHistory.h"
@@ -48,13 +50,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -106,6 +111,8 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(1, 1, 1, 1);
     StringGrid_ = new StringGridView(ws_, Panel1);
+    CreateFilterBar();
+    layout->addWidget(FilterBar);
     layout->addWidget(StringGrid_);
     setCentralWidget(Panel1);
     CreatePopupMenu();
@@ -131,6 +138,11 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     NoticePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     NoticePanel->hide();
     StatusBar1->addPermanentWidget(NoticePanel);
+    FilterPanel = new QLabel(StatusBar1);
+    FilterPanel->setObjectName("FilterPanel");
+    FilterPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    FilterPanel->hide();
+    StatusBar1->addPermanentWidget(FilterPanel);
     setStatusBar(StatusBar1);
     CompareForm_ = new TCompareForm(ws_, *StringGrid_, *StatusBar1, this);
     addDockWidget(Qt::RightDockWidgetArea, CompareForm_);
@@ -306,6 +318,8 @@ void TMainForm::CreateMenus() {
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("Modify1");
     Find1 = AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
+    Filter1 = AddItem(tools, "Filter1", "Filter", QKeySequence("Ctrl+Shift+L"), false,
+                      &TMainForm::Filter1Click);
     tools->addSeparator()->setObjectName("N10");
     Sortnormal =
         AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
@@ -420,6 +434,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
           SelectAll1,    FillDown1,  Compare1,   MergeHandheld1}) {
         action->setEnabled(enabled);
     }
+    Filter1->setEnabled(enabled);
     for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
                                 B_Find1, B_Sort_normal, B_Sort_reverse, B_Append_Row, B_Insert_Row,
                                 B_Delete_row, B_Append_column, B_Insert_column, B_Delete_column}) {
@@ -429,6 +444,20 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
 
 void TMainForm::Run(void (TMainForm::*handler)()) {
     EndPendingChanges();
+    // A filter that shows no record leaves the cursor on a hidden one: what acts on it waits.
+    const StringGridModel& model = *StringGrid_->Model();
+    if (model.Filtering() && model.ViewRow(ws_.document.Grid().Row()) < 0) {
+        for (const auto onCursor :
+             {&TMainForm::Edit1Click, &TMainForm::Cut1Click, &TMainForm::Copy1Click,
+              &TMainForm::Paste1Click, &TMainForm::CutBlock1Click, &TMainForm::CopyBlock1Click,
+              &TMainForm::PasteBlock1Click, &TMainForm::DeleteCellsClick,
+              &TMainForm::Delete_Row1Click, &TMainForm::StringGridDblClick}) {
+            if (handler == onCursor) {
+                ws_.platform.sound.Beep();
+                return;
+            }
+        }
+    }
     const std::uint64_t history = ws_.document.History().Revision();
     noticeFresh_ = false;
     (this->*handler)();
@@ -544,7 +573,8 @@ void TMainForm::DocumentStateChanged(bool open) {
         StringGrid_->setFocus();
     }
     pendingEdits_.Forget();
-    ClearNotice(); // it spoke of the table before
+    ClearNotice();    // it spoke of the table before
+    CloseFilterBar(); // a filter belongs to the table it was set on
     // A comparison or merge spoke of the table before (its undo steps are gone too).
     if (CompareForm_) {
         CompareForm_->CloseComparison();
@@ -732,7 +762,8 @@ void TMainForm::Import1Click() {
     }
 }
 void TMainForm::Export1Click() {
-    ExportDelimitedText(ws_);
+    const std::optional<TStringGrid> shown = AskShownRecords("Export");
+    ExportDelimitedText(ws_, shown ? &*shown : nullptr);
 }
 void TMainForm::Print1Click() {
     // A print system that takes calls but does not answer would hold the window for
@@ -757,7 +788,8 @@ void TMainForm::Print1Click() {
     if (previousProgress == nullptr) {
         ws_.platform.progress = progress_.get();
     }
-    const int printed = PrintTable(ws_);
+    const std::optional<TStringGrid> shown = AskShownRecords("Print");
+    const int printed = PrintTable(ws_, shown ? &*shown : nullptr);
     ws_.platform.printer = previousPrinter;
     ws_.platform.printDialog = previousDialog;
     ws_.platform.progress = previousProgress;
@@ -799,22 +831,65 @@ void TMainForm::Paste1Click() {
     WarnLostCharacters(UndoablePasteCell(ws_));
 }
 void TMainForm::CutBlock1Click() {
-    CutBlock(ws_, StringGrid_->SelectedBlock());
+    const CellBlock block = StringGrid_->SelectedBlock();
+    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
+        CutBlockRows(ws_, block, rows);
+    } else {
+        CutBlock(ws_, block);
+    }
 }
 void TMainForm::CopyBlock1Click() {
-    CopyBlock(ws_, StringGrid_->SelectedBlock());
+    const CellBlock block = StringGrid_->SelectedBlock();
+    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
+        CopyBlockRows(ws_, block, rows);
+    } else {
+        CopyBlock(ws_, block);
+    }
 }
 void TMainForm::PasteBlock1Click() {
+    const StringGridModel& model = *StringGrid_->Model();
+    const int from = model.ViewRow(ws_.document.Grid().Row());
+    if (model.Filtering() && from >= 0) {
+        // The lines go to the records shown from the cursor's on.
+        const std::vector<int>& shown = model.ShownRows();
+        WarnLostCharacters(
+            PasteBlockOnRows(ws_, std::vector<int>(shown.begin() + from, shown.end())));
+        return;
+    }
     WarnLostCharacters(PasteBlockCommand(ws_));
 }
 void TMainForm::SelectAll1Click() {
     StringGrid_->selectAll();
 }
 void TMainForm::FillDown1Click() {
-    FillDownCommand(ws_, StringGrid_->SelectedBlock());
+    const CellBlock block = StringGrid_->SelectedBlock();
+    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
+        FillDownRows(ws_, block, rows);
+    } else {
+        FillDownCommand(ws_, block);
+    }
 }
 void TMainForm::DeleteCellsClick() {
-    DeleteBlock(ws_, StringGrid_->SelectedBlock());
+    const CellBlock block = StringGrid_->SelectedBlock();
+    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
+        DeleteBlockRows(ws_, block, rows);
+    } else {
+        DeleteBlock(ws_, block);
+    }
+}
+
+std::vector<int> TMainForm::ShownRowsOf(const CellBlock& block) const {
+    const StringGridModel& model = *StringGrid_->Model();
+    if (!model.Filtering()) {
+        return {};
+    }
+    const std::vector<int>& shown = model.ShownRows();
+    const auto first = std::lower_bound(shown.begin(), shown.end(), block.top);
+    const auto last = std::upper_bound(shown.begin(), shown.end(), block.bottom);
+    if (last - first == block.Height()) {
+        return {}; // the filter hides none of the block's records
+    }
+    return {first, last};
 }
 void TMainForm::Undo1Click() {
     UndoCommand(ws_);
@@ -844,6 +919,128 @@ void TMainForm::Replace1Click() {
     const ReplaceOutcome& outcome = ReplaceForm->Outcome();
     WarnReplaceLosses(outcome.lostCharacters, outcome.cellsCut);
 }
+
+void TMainForm::Filter1Click() {
+    if (!FilterBar->isVisible()) {
+        FillFilterFields();
+        FilterBar->show();
+    }
+    FilterEdit->setFocus();
+    FilterEdit->selectAll();
+}
+
+void TMainForm::CreateFilterBar() {
+    FilterBar = new QWidget(Panel1);
+    FilterBar->setObjectName("FilterBar");
+    auto* row = new QHBoxLayout(FilterBar);
+    row->setContentsMargins(2, 2, 2, 2);
+    auto* label = new QLabel("Filter:", FilterBar);
+    FilterField = new QComboBox(FilterBar);
+    FilterField->setObjectName("FilterField");
+    FilterField->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FilterEdit = new QLineEdit(FilterBar);
+    FilterEdit->setObjectName("FilterEdit");
+    FilterEdit->setClearButtonEnabled(true);
+    label->setBuddy(FilterEdit);
+    row->addWidget(label);
+    row->addWidget(FilterField);
+    row->addWidget(FilterEdit, 1);
+    FilterBar->hide();
+    connect(FilterEdit, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
+    // Return takes the typing back to the grid, the filter staying.
+    connect(FilterEdit, &QLineEdit::returnPressed, this, [this] { StringGrid_->setFocus(); });
+    connect(FilterField, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
+    // Esc anywhere in the bar clears the filter and hides it.
+    auto* close = new QAction(FilterBar);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    FilterBar->addAction(close);
+    connect(close, &QAction::triggered, this, [this] {
+        CloseFilterBar();
+        StringGrid_->setFocus();
+    });
+    // The field choice follows the table's columns and their names.
+    connect(StringGrid_->Model(), &StringGridModel::shapeChanged, this, [this] {
+        if (FilterBar->isVisible()) {
+            FillFilterFields();
+        }
+        UpdateFilterStatus();
+    });
+    connect(StringGrid_->Model(), &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation) {
+                if (orientation == Qt::Horizontal && FilterBar->isVisible()) {
+                    FillFilterFields();
+                }
+            });
+}
+
+void TMainForm::FillFilterFields() {
+    const TStringGrid& grid = ws_.document.Grid();
+    const int chosen = FilterField->currentIndex();
+    const QSignalBlocker quiet(FilterField);
+    FilterField->clear();
+    FilterField->addItem("All fields");
+    for (int c = 1; c < grid.ColCount(); ++c) {
+        FilterField->addItem(ToQString(grid.Cell(c, 0)));
+    }
+    // A filter standing keeps its field as its column moves.
+    const StringGridModel& model = *StringGrid_->Model();
+    const int field = model.Filtering() ? model.Filter().field : chosen;
+    FilterField->setCurrentIndex(field > 0 && field < FilterField->count() ? field : 0);
+}
+
+void TMainForm::ApplyFilter() {
+    EndPendingChanges();
+    RecordFilter filter;
+    filter.field = std::max(FilterField->currentIndex(), 0);
+    filter.text = FromQString(FilterEdit->text());
+    StringGrid_->Model()->SetFilter(filter);
+    UpdateFilterStatus();
+}
+
+void TMainForm::CloseFilterBar() {
+    {
+        const QSignalBlocker quiet(FilterEdit);
+        FilterEdit->clear();
+    }
+    StringGrid_->Model()->ClearFilter();
+    FilterBar->hide();
+    UpdateFilterStatus();
+}
+
+void TMainForm::UpdateFilterStatus() {
+    const StringGridModel& model = *StringGrid_->Model();
+    if (!model.Filtering()) {
+        if (FilterPanel->isVisible()) {
+            FilterPanel->hide();
+        }
+        return;
+    }
+    const QString text = QStringLiteral("Showing %1 of %2 records")
+                             .arg(model.ShownRows().size())
+                             .arg(model.RecordCount());
+    if (FilterPanel->text() != text) {
+        FilterPanel->setText(text);
+    }
+    FilterPanel->show();
+}
+
+std::optional<TStringGrid> TMainForm::AskShownRecords(const char* verb) {
+    const StringGridModel& model = *StringGrid_->Model();
+    const int shown = static_cast<int>(model.ShownRows().size());
+    if (!model.Filtering() || shown == model.RecordCount()) {
+        return std::nullopt;
+    }
+    const std::string question = "A filter hides " + std::to_string(model.RecordCount() - shown) +
+                                 " of " + std::to_string(model.RecordCount()) + " records.\r" +
+                                 verb + " only the " + std::to_string(shown) + " records shown?";
+    if (ws_.platform.messages.Show(question, ApplicationTitle, MB_YESNO | MB_ICONQUESTION) !=
+        IDYES) {
+        return std::nullopt;
+    }
+    return RecordsTable(ws_.document.Grid(), model.ShownRows());
+}
+
 void TMainForm::SortnormalClick() {
     SortWithProgress(1);
 }
@@ -940,6 +1137,7 @@ void TMainForm::Timer1Timer() {
     if (tick.repaintGrid) {
         StringGrid_->RepaintCells();
     }
+    UpdateFilterStatus();
 }
 
 } // namespace tabrix

@@ -12,7 +12,9 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QKeyEvent;
+class QLineEdit;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -113,6 +115,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void DeleteCellsClick(); // the Delete key on the grid
     void Find1Click();
     void Replace1Click(); // Edit > Replace... (Ctrl+H)
+    // Tools > Filter: shows the filter bar and puts the focus in its text.
+    void Filter1Click();
     void SortnormalClick();
     void SortReverseClick();
     void SortBy1Click(); // Tools > Sort by...
@@ -167,6 +171,21 @@ class TMainForm : public QMainWindow, public DocumentShell {
     bool RunCommandKey(const QKeyEvent* event);
     // The Install button's hint says why it is disabled.
     void UpdateInstallHint(bool documentOpen);
+    // The filter bar: the model shows the records that pass what it holds; Esc in it clears
+    // and hides it.
+    void CreateFilterBar();
+    void ApplyFilter();
+    void CloseFilterBar();
+    // The field choice lists "All fields" and the field names of the table.
+    void FillFilterFields();
+    // "Showing N of M records" while a filter hides records.
+    void UpdateFilterStatus();
+    // While a filter hides records, asks whether `verb` ("Export", "Print") writes only the
+    // records shown; returns them as a table then, and nothing for the whole table.
+    std::optional<TStringGrid> AskShownRecords(const char* verb);
+    // The records of `block` a filter shows, when it hides some of those between its first
+    // and last record; nothing when the block is whole on the screen.
+    std::vector<int> ShownRowsOf(const CellBlock& block) const;
     void RestorePlacement();
     void SavePlacement();
     // "Merge first", Install's answer to the handheld's changes: the merge with its
@@ -183,6 +202,10 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QStatusBar* StatusBar1 = nullptr;
     QLabel* panels_[3] = {};
     QLabel* NoticePanel = nullptr;
+    QWidget* FilterBar = nullptr;
+    QComboBox* FilterField = nullptr;
+    QLineEdit* FilterEdit = nullptr;
+    QLabel* FilterPanel = nullptr;
     bool noticeFresh_ = false; // the command running now brought the notice
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -197,8 +220,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
             *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *CutBlock1 = nullptr,
             *CopyBlock1 = nullptr, *PasteBlock1 = nullptr, *Replace1 = nullptr,
             *SelectAll1 = nullptr, *FillDown1 = nullptr;
-    QAction *Find1 = nullptr, *Sortnormal = nullptr, *SortReverse = nullptr, *SortBy1 = nullptr,
-            *Append_row = nullptr, *Insert_Row = nullptr, *Deleterow1 = nullptr,
+    QAction *Find1 = nullptr, *Filter1 = nullptr, *Sortnormal = nullptr, *SortReverse = nullptr,
+            *SortBy1 = nullptr, *Append_row = nullptr, *Insert_Row = nullptr, *Deleterow1 = nullptr,
             *Append_Column = nullptr, *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
     QAction *Readme1 = nullptr, *About1 = nullptr;
     QAction *Compare1 = nullptr, *MergeHandheld1 = nullptr, *NextDifference1 = nullptr,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/commands/EditHistory.h"
 
+#include "editing/RecordFilter.h"
 #include "editing/SortOrder.h"
 #include "editing/UndoSteps.h"
 #include "editing/commands/CellEditing.h"
@@ -246,10 +247,93 @@ void DeleteBlock(Session& session, const CellBlock& block) {
     }
 }
 
+void CopyBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
+    if (rows.empty()) {
+        return;
+    }
+    const TStringGrid shown = RecordsTable(session.document.Grid(), rows);
+    const CellBlock lines{block.left, 1, block.right, shown.RowCount() - 1};
+    if (lines.SingleCell()) {
+        CopyCellCommand(session);
+        return;
+    }
+    session.CopiedCell.reset();
+    session.platform.clipboard.SetText(BlockToText(shown, lines));
+}
+
+void CutBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
+    if (rows.size() == 1 && block.left == block.right) {
+        UndoableCutCell(session);
+        return;
+    }
+    RecordedChange change(session, rows, "Cut");
+    CopyBlockRows(session, block, rows);
+    for (const int row : rows) {
+        ClearBlock(session.document.Grid(), {block.left, row, block.right, row});
+    }
+    session.document.MarkUnsaved();
+    change.Finish();
+}
+
+void DeleteBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
+    RecordedChange change(session, rows, "Delete");
+    for (const int row : rows) {
+        ClearBlock(session.document.Grid(), {block.left, row, block.right, row});
+    }
+    if (change.Finish()) {
+        session.document.MarkUnsaved();
+    }
+}
+
+std::size_t PasteBlockOnRows(Session& session, const std::vector<int>& rows) {
+    TStringGrid& grid = session.document.Grid();
+    const AnsiConversion text = session.platform.clipboard.CountedText();
+    const bool ownCell = session.CopiedCell && *session.CopiedCell == text.text;
+    if (!session.platform.clipboard.HasText() || ownCell || !IsBlockText(text.text)) {
+        return UndoablePasteCell(session);
+    }
+    const BlockLines lines = ParseBlockText(text.text);
+    if (lines.size() > rows.size() || lines.empty()) {
+        return PasteBlockCommand(session);
+    }
+    const int col = grid.Col();
+    std::vector<BlockPastePlan> plans;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const BlockLines line{lines[i]};
+        plans.push_back(PlanBlockPaste(grid, line, col, rows[i]));
+        if (plans.back().refused) {
+            session.platform.messages.Show(plans.back().message, CaptionInformation, MB_ICONERROR);
+            return 0;
+        }
+    }
+    HourglassScope hourglass(session.platform.cursor);
+    RecordedChange change(
+        session, std::vector<int>(rows.begin(), rows.begin() + static_cast<long>(lines.size())),
+        "Paste");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        PasteBlock(grid, BlockLines{lines[i]}, col, rows[i], plans[i]);
+    }
+    session.document.MarkUnsaved();
+    change.Finish();
+    return text.lost;
+}
+
 void FillDownCommand(Session& session, const CellBlock& block) {
     HourglassScope hourglass(session.platform.cursor);
     RecordedChange change(session, block.top, block.bottom, "Fill Down");
     FillBlockDown(session.document.Grid(), block);
+    if (change.Finish()) {
+        session.document.MarkUnsaved();
+    }
+}
+
+void FillDownRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
+    if (rows.size() < 2) {
+        return;
+    }
+    HourglassScope hourglass(session.platform.cursor);
+    RecordedChange change(session, rows, "Fill Down");
+    FillRowsDown(session.document.Grid(), block, rows);
     if (change.Finish()) {
         session.document.MarkUnsaved();
     }

@@ -74,4 +74,18 @@ void DeleteBlock(Session& session, const CellBlock& block);
 // Edit > Fill Down (Ctrl+D): see FillBlockDown; one undo step "Fill Down".
 void FillDownCommand(Session& session, const CellBlock& block);
 
+// The same while a filter shows only some records: `rows` are the records of the block
+// shown, in table order. Only their cells are cut, copied or emptied (one step), and a copy
+// holds them as adjacent lines, as they stand on the screen.
+void CutBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
+void CopyBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
+void DeleteBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
+// Fills the block's cells of `rows` after the first with those of the first, one step "Fill
+// Down": the records shown, filled from the first one shown.
+void FillDownRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
+// Pastes the clipboard's block line by line on the records `rows` (the cursor's and the
+// ones shown after it, in table order), when they are enough for its lines; otherwise, and
+// for the text of one cell, as PasteBlockCommand does.
+std::size_t PasteBlockOnRows(Session& session, const std::vector<int>& rows);
+
 } // namespace tabrix

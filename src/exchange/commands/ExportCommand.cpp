@@ -13,7 +13,7 @@ const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separa
                                  "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|"
                                  "CSV UTF-8 (RFC 4180)|*.csv|";
 
-void ExportDelimitedText(Session& session) {
+void ExportDelimitedText(Session& session, const TStringGrid* records) {
     FileDialogState& dialog = session.SaveDialogInEx;
     dialog.Filter = ExportFilter;
     dialog.Title = "Export database";
@@ -23,8 +23,9 @@ void ExportDelimitedText(Session& session) {
         return;
     }
     const std::string path = dialog.FileName;
-    const WriteOutcome outcome = ExportDelimitedFile(path, session.document.Grid(),
-                                                     ExportOptionsForFilter(dialog.FilterIndex));
+    const WriteOutcome outcome =
+        ExportDelimitedFile(path, records ? *records : session.document.Grid(),
+                            ExportOptionsForFilter(dialog.FilterIndex));
     if (outcome != WriteOutcome::OpenFailed) {
         session.document.SetFileName(ExtractFileName(path));
         session.FileNameOnly = true;
@@ -41,7 +42,9 @@ void ExportDelimitedText(Session& session) {
         }
         return;
     }
-    session.document.MarkSaved();
+    if (records == nullptr) {
+        session.document.MarkSaved();
+    }
 }
 
 } // namespace tabrix

@@ -12,6 +12,8 @@ extern const char* const ExportFilter;
 // File > Export: writes the open table as delimited text in the filter's format to a file
 // chosen in `session.SaveDialogInEx` (see ExportDelimitedFile). Counts as saving the table: the
 // file name becomes the export's, and Modified is cleared when every byte was written.
-void ExportDelimitedText(Session& session);
+// `records`, when given, is written in place of the open table (the records a filter shows):
+// the file then holds part of the table, and the table does not count as saved.
+void ExportDelimitedText(Session& session, const TStringGrid* records = nullptr);
 
 } // namespace tabrix

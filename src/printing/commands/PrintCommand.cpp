@@ -12,18 +12,18 @@
 
 namespace tabrix {
 
-int PrintTable(Session& session) {
+int PrintTable(Session& session, const TStringGrid* records) {
     Platform& platform = session.platform;
+    const TStringGrid& grid = records ? *records : session.document.Grid();
     if (platform.printDialog == nullptr || platform.printer == nullptr) {
         return 0;
     }
-    if (!HasPages(session.document.Grid())) {
+    if (!HasPages(grid)) {
         return 0;
     }
     Printer& printer = *platform.printer;
     platform.printDialog->SetPageCount(static_cast<int>(
-        PlanPages(session.document.Grid(), PrintableWidth(printer), PrintableBottom(printer))
-            .size()));
+        PlanPages(grid, PrintableWidth(printer), PrintableBottom(printer)).size()));
     if (!platform.printDialog->Execute()) {
         return 0;
     }
@@ -46,8 +46,7 @@ int PrintTable(Session& session) {
                 return display->Update(done, total);
             };
         }
-        outcome = PrintGrid(printer, session.document.Grid(), session.document.Name(), selection,
-                            pageDone);
+        outcome = PrintGrid(printer, grid, session.document.Name(), selection, pageDone);
     }
     if (outcome.message) {
         platform.messages.Show(*outcome.message, ApplicationTitle,

@@ -11,6 +11,7 @@ namespace tabrix {
 // session.platform.printDialog and session.platform.printer. A printer failure or a Cancel during
 // the run is reported with the pages that printed and those that did not. Returns the number of
 // pages printed.
-int PrintTable(Session& session);
+// `records`, when given, is printed in place of the open table (the records a filter shows).
+int PrintTable(Session& session, const TStringGrid* records = nullptr);
 
 } // namespace tabrix
