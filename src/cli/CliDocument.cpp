@@ -23,10 +23,13 @@ void PrintMessage(std::string_view text) {
     PrintMessage(std::cerr, text);
 }
 
-void PrintMessage(std::ostream& out, std::string_view text) {
+namespace {
+
+// The message's lines in UTF-8, each after `prefix` and ended by a line break.
+std::string MessageLines(std::string_view text, std::string_view prefix) {
     // A CR, or CR LF, is a line break of the message; any other control character (in a
     // name or path the message quotes) is escaped.
-    std::string lines;
+    std::string lines(prefix);
     std::size_t start = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && text[i] != '\r') {
@@ -34,6 +37,7 @@ void PrintMessage(std::ostream& out, std::string_view text) {
         }
         if (start > 0) {
             lines += '\n';
+            lines += prefix;
         }
         lines += EscapeControlCharacters(AnsiToUtf8(text.substr(start, i - start)));
         if (i + 1 < text.size() && text[i + 1] == '\n') {
@@ -41,7 +45,17 @@ void PrintMessage(std::ostream& out, std::string_view text) {
         }
         start = i + 1;
     }
-    out << lines << '\n';
+    return lines + '\n';
+}
+
+} // namespace
+
+void PrintMessage(std::ostream& out, std::string_view text) {
+    out << MessageLines(text, "");
+}
+
+void PrintDiagnostic(std::string_view text) {
+    std::cerr << MessageLines(text, "tabrix: ");
 }
 
 namespace {

@@ -25,6 +25,9 @@ struct CliDocument {
 // standard error in UTF-8, one line each.
 void PrintMessage(std::string_view text);
 void PrintMessage(std::ostream& out, std::string_view text);
+// The same for a message no "tabrix: FILE: reason" line introduces: each of its lines starts
+// with "tabrix: ", as the lines scripts look for on standard error do.
+void PrintDiagnostic(std::string_view text);
 
 // How messages name a path: "-" is "standard input".
 std::string DisplayName(const std::string& path);

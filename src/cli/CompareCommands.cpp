@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
 #include "cli/Options.h"
@@ -334,8 +335,7 @@ void PrintConflict(const MergeConflict& conflict, const MergeResult& result) {
 } // namespace
 
 int RunDiff(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {{"--json"}, {"--all"}};
-    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    const ParsedArguments parsed = ParseArguments(arguments, DiffOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
@@ -358,8 +358,7 @@ int RunDiff(const std::vector<std::string>& arguments) {
 }
 
 int RunMerge(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {{"--prefer", 0, true}, NoBackupOption};
-    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    const ParsedArguments parsed = ParseArguments(arguments, MergeOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
 #include "cli/Options.h"
@@ -39,8 +40,7 @@ void PrintInfoJson(const CliDocument& doc) {
 } // namespace
 
 int RunInfo(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {{"--json"}};
-    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    const ParsedArguments parsed = ParseArguments(arguments, InfoOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
@@ -72,8 +72,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
 }
 
 int RunCopy(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {NoBackupOption};
-    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    const ParsedArguments parsed = ParseArguments(arguments, CopyOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ExchangeOptions.h"
 
+#include "cli/CommandOptions.h"
+
 #include "cli/Options.h"
 
 #include <optional>
@@ -26,13 +28,6 @@ std::optional<char> DelimiterNamed(const std::string& name) {
 
 ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
                                      ExchangeDirection direction) {
-    static constexpr OptionSpec ImportOptions[] = {
-        {"--format", 0, true}, {"--delimiter", 0, true}, {"--encoding", 0, true}, NoBackupOption};
-    static constexpr OptionSpec ExportOptions[] = {{"--format", 0, true},
-                                                   {"--delimiter", 0, true},
-                                                   {"--eol", 0, true},
-                                                   {"--encoding", 0, true},
-                                                   NoBackupOption};
     const ParsedArguments arguments = ParseArguments(
         args, direction == ExchangeDirection::Import ? std::span<const OptionSpec>(ImportOptions)
                                                      : std::span<const OptionSpec>(ExportOptions));

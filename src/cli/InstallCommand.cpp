@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "platform/Ansi.h"
@@ -33,7 +34,7 @@ void KeepBase(const HandheldDirectory& directory, const CliDocument& doc) {
         KeepInstalledBase(directory.environment, doc.StringGrid, doc.DB.Name,
                           LocalDateTimeFromTimeT(std::time(nullptr)), doc.AppInfo);
     if (problem) {
-        PrintMessage(*problem);
+        PrintDiagnostic(*problem);
         return;
     }
     if (const std::optional<std::string> folder = InstalledBaseFolder(directory.environment)) {
@@ -47,10 +48,10 @@ int InstallThroughDesktop(const HandheldDirectory& directory, int index, const C
     if (!prepared.ok) {
         // The desktop software's key for the flag was missing, which the program passes
         // over without a word.
-        PrintMessage(prepared.problem ? prepared.problem->text
-                                      : "The HotSync Manager key of the desktop software is "
-                                        "missing in " +
-                                            Utf8ToAnsi(directory.registryFile) + ".");
+        PrintDiagnostic(prepared.problem ? prepared.problem->text
+                                         : "The HotSync Manager key of the desktop software is "
+                                           "missing in " +
+                                               Utf8ToAnsi(directory.registryFile) + ".");
         return 1;
     }
     const std::string copy = InstallCopyPath(prepared.installDir, doc.DB.FileName);
@@ -66,7 +67,7 @@ int InstallThroughDesktop(const HandheldDirectory& directory, int index, const C
 int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& doc) {
     const JPilotInstallPlan plan = PrepareJPilotInstall(directory.environment, doc.DB.FileName);
     if (!plan.target) {
-        PrintMessage(plan.message);
+        PrintDiagnostic(plan.message);
         return 1;
     }
     if (!SaveDocumentAs(plan.target->copyPath, doc, InstallCopyWrite)) {
@@ -74,7 +75,7 @@ int InstallThroughJPilot(const HandheldDirectory& directory, const CliDocument& 
     }
     const InstallListResult listed = AddToInstallList(plan.target->listPath, plan.target->copyPath);
     if (!listed.ok()) {
-        PrintMessage(listed.message);
+        PrintDiagnostic(listed.message);
         return 1;
     }
     std::cout << "copy: " << plan.target->copyPath << '\n'
@@ -105,12 +106,12 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
     const HandheldCheck check = CheckHandheldCopy(
         folders, doc.DB.Name, doc.StringGrid, InstalledBaseFolder(directory.environment), {file});
     if (!check.problem.empty()) {
-        PrintMessage("The handheld's copy " + Utf8ToAnsi(check.problemPath) +
-                     " cannot be read: " + check.problem);
+        PrintDiagnostic("The handheld's copy " + Utf8ToAnsi(check.problemPath) +
+                        " cannot be read: " + check.problem);
         if (force) {
             return std::nullopt;
         }
-        PrintMessage("Nothing is installed; --force installs over it.");
+        PrintDiagnostic("Nothing is installed; --force installs over it.");
         return 1;
     }
     if (!check.changes) {
@@ -119,26 +120,26 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
     const HandheldChanges& changes = *check.changes;
     const std::string name = "\"" + doc.DB.Name + "\"";
     if (changes.HasBase()) {
-        PrintMessage("The handheld's copy of " + name + " has changed since the last install: " +
-                     CountedChanges(changes) + " changed on the handheld.");
+        PrintDiagnostic("The handheld's copy of " + name + " has changed since the last install: " +
+                        CountedChanges(changes) + " changed on the handheld.");
     } else {
-        PrintMessage("The handheld's copy of " + name + " and " + Utf8ToAnsi(file) + " differ in " +
-                     CountedChanges(changes) +
-                     " (nothing was installed from here yet to tell which side changed).");
+        PrintDiagnostic("The handheld's copy of " + name + " and " + Utf8ToAnsi(file) +
+                        " differ in " + CountedChanges(changes) +
+                        " (nothing was installed from here yet to tell which side changed).");
     }
-    PrintMessage("handheld's copy: " + Utf8ToAnsi(changes.copyPath));
+    PrintDiagnostic("handheld's copy: " + Utf8ToAnsi(changes.copyPath));
     if (force) {
-        PrintMessage("Installed anyway (--force): the handheld's copy is replaced.");
+        PrintDiagnostic("Installed anyway (--force): the handheld's copy is replaced.");
         return std::nullopt;
     }
     if (changes.HasBase()) {
-        PrintMessage("Nothing is installed. Merge the handheld's changes first:\r  " +
-                     Utf8ToAnsi(MergeCommand(changes, file)) +
-                     "\rand install the merged table, or install anyway with --force.");
+        PrintDiagnostic("Nothing is installed. Merge the handheld's changes first:\r  " +
+                        Utf8ToAnsi(MergeCommand(changes, file)) +
+                        "\rand install the merged table, or install anyway with --force.");
     } else {
-        PrintMessage("Nothing is installed. See the differences with:\r  tabrix diff " +
-                     Utf8ToAnsi(ShellQuoted(file) + " " + ShellQuoted(changes.copyPath)) +
-                     "\rand install with --force once the table holds what it should.");
+        PrintDiagnostic("Nothing is installed. See the differences with:\r  tabrix diff " +
+                        Utf8ToAnsi(ShellQuoted(file) + " " + ShellQuoted(changes.copyPath)) +
+                        "\rand install with --force once the table holds what it should.");
     }
     return 1;
 }
@@ -146,9 +147,7 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
 } // namespace
 
 int RunInstall(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {
-        {"--user", 0, true}, {"--force"}, {"--backup-folder", 0, true}};
-    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    const ParsedArguments parsed = ParseArguments(arguments, InstallOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
@@ -178,7 +177,7 @@ int RunInstall(const std::vector<std::string>& arguments) {
     const InstallEntryChoice choice = ChooseInstallEntry(
         directory.routes, names, directory.jpilotIndex, directory.lastIndex, user);
     if (choice.index < 0) {
-        PrintMessage(choice.message);
+        PrintDiagnostic(choice.message);
         return 1;
     }
     CliDocument doc;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "platform/PaperSize.h"
@@ -54,9 +55,7 @@ std::string PrintHelperPath() {
 } // namespace
 
 int RunPrint(const std::vector<std::string>& arguments) {
-    static constexpr OptionSpec Accepted[] = {
-        {"--single-pdf"}, {"--single-job"}, {"--printer", 'P', true}, {"--paper", 0, true}};
-    const ParsedArguments parsed = ParseArguments(arguments, Accepted);
+    const ParsedArguments parsed = ParseArguments(arguments, PrintOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }

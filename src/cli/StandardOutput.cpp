@@ -63,14 +63,14 @@ void CheckStandardOutput() {
     std::cout.rdbuf(&OutputBuffer());
 }
 
-int FinishStandardOutput(int exitCode) {
+int FinishStandardOutput(int exitCode, int trouble) {
     std::cout.flush();
     const int error = OutputBuffer().Error();
     if (error == 0 || error == EPIPE) {
         return exitCode;
     }
     ReportFileError("standard output", error);
-    return 1;
+    return trouble;
 }
 
 } // namespace tabrix

@@ -216,7 +216,7 @@ std::string ToolUsage() {
            "Options:\n"
            "  -h, --help                show this help; tabrix COMMAND --help shows the\n"
            "                            command's own\n"
-           "  -V, --version             show the version\n";
+           "  -V, -v, --version         show the version\n";
 }
 
 std::string CommandUsage(std::string_view command) {

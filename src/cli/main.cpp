@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tabrix {
@@ -15,12 +16,19 @@ namespace {
 struct Command {
     const char* name;
     int (*run)(const std::vector<std::string>&);
+    // The exit code of trouble, a lost standard output included: diff and merge keep 1 for
+    // "the tables differ" ("conflicts"), as diff(1) does.
+    int trouble = 1;
 };
 
 constexpr Command Commands[] = {
     {"info", RunInfo},   {"copy", RunCopy},       {"import", RunImport}, {"export", RunExport},
-    {"print", RunPrint}, {"install", RunInstall}, {"diff", RunDiff},     {"merge", RunMerge},
+    {"print", RunPrint}, {"install", RunInstall}, {"diff", RunDiff, 2},  {"merge", RunMerge, 2},
 };
+
+// The command being run, for the hint of a usage error; empty before one is chosen.
+std::string_view RunningCommand;
+int TroubleExitCode = 1;
 
 // True when the arguments ask for help (before a "--" that ends the options).
 bool AsksForHelp(const std::vector<std::string>& args) {
@@ -38,7 +46,8 @@ bool AsksForHelp(const std::vector<std::string>& args) {
 } // namespace
 
 int UsageError(const std::string& message) {
-    std::cerr << "tabrix: " << EscapeControlCharacters(message) << "\nTry 'tabrix --help'.\n";
+    std::cerr << "tabrix: " << EscapeControlCharacters(message) << "\nTry 'tabrix "
+              << RunningCommand << (RunningCommand.empty() ? "" : " ") << "--help'.\n";
     return 2;
 }
 
@@ -58,13 +67,15 @@ int RunTool(int argc, char** argv) {
         std::cout << ToolUsage();
         return 0;
     }
-    if (first == "--version" || first == "-V") {
+    if (first == "--version" || first == "-V" || first == "-v") {
         std::cout << "tabrix " << TABRIX_VERSION << '\n';
         return 0;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
     for (const Command& command : Commands) {
         if (first == command.name) {
+            RunningCommand = command.name;
+            TroubleExitCode = command.trouble;
             if (AsksForHelp(args)) {
                 std::cout << CommandUsage(first);
                 return 0;
@@ -82,5 +93,6 @@ int RunTool(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     CheckStandardOutput();
-    return FinishStandardOutput(RunTool(argc, argv));
+    const int exitCode = RunTool(argc, argv);
+    return FinishStandardOutput(exitCode, TroubleExitCode);
 }

@@ -75,21 +75,21 @@ TEST_F(CommandLineHabitsTest, EveryCommandParsesOptionsTheSameWay) {
     } cases[] = {
         // Unknown options are usage errors, wherever they stand.
         {"tabrix info --bogus good.pdb", 2,
-         "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
+         "tabrix: unknown option '--bogus'\nTry 'tabrix info --help'.\n"},
         {"tabrix print --bogus good.pdb out.pdf", 2,
-         "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
+         "tabrix: unknown option '--bogus'\nTry 'tabrix print --help'.\n"},
         {"tabrix copy good.pdb out.pdb -x", 2,
-         "tabrix: unknown option '-x'\nTry 'tabrix --help'.\n"},
+         "tabrix: unknown option '-x'\nTry 'tabrix copy --help'.\n"},
         {"tabrix install good.pdb --json", 2,
-         "tabrix: unknown option '--json'\nTry 'tabrix --help'.\n"},
+         "tabrix: unknown option '--json'\nTry 'tabrix install --help'.\n"},
         {"tabrix --bogus", 2, "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
         // A flag takes no value; an option with a value needs one.
         {"tabrix info --json=yes good.pdb", 2,
-         "tabrix: --json takes no value\nTry 'tabrix --help'.\n"},
+         "tabrix: --json takes no value\nTry 'tabrix info --help'.\n"},
         {"tabrix install good.pdb --user", 2,
-         "tabrix: --user needs a value\nTry 'tabrix --help'.\n"},
+         "tabrix: --user needs a value\nTry 'tabrix install --help'.\n"},
         {"tabrix export good.pdb out.csv --eol", 2,
-         "tabrix: --eol needs a value\nTry 'tabrix --help'.\n"},
+         "tabrix: --eol needs a value\nTry 'tabrix export --help'.\n"},
         // "--" ends the options: what follows is a file, whatever its name.
         {"tabrix info -- good.pdb", 0, ""},
         {"tabrix copy -- good.pdb out.pdb", 0, ""},
@@ -138,12 +138,43 @@ TEST_F(CommandLineHabitsTest, DashIsStandardInputAndOutput) {
 
 TEST_F(CommandLineHabitsTest, OutputThatCannotBeWrittenFailsTheCommand) {
     const std::string full = "tabrix: standard output: No space left on device\n";
-    for (const std::string line :
-         {"tabrix info good.pdb >/dev/full", "tabrix info --json good.pdb >/dev/full",
-          "tabrix --help >/dev/full", "tabrix copy good.pdb - >/dev/full",
-          "tabrix export good.pdb - >/dev/full", "tabrix -V >/dev/full"}) {
-        EXPECT_EQ(Shell(line), 1) << line;
-        EXPECT_EQ(errors.substr(0, full.size()), full) << line;
+    WriteFileBytes(folder.File("changed.pdb"),
+                   PdbBuilder::Table({"Name", "Phone"}, {}, {{"Ann", "556"}, {"Bob", ""}})
+                       .Name("Phones")
+                       .Build());
+    // A lost output is trouble: 1, or 2 for diff, whose 1 says "the tables differ".
+    const struct {
+        std::string line;
+        int exitCode;
+    } cases[] = {
+        {"tabrix info good.pdb >/dev/full", 1},
+        {"tabrix info --json good.pdb >/dev/full", 1},
+        {"tabrix --help >/dev/full", 1},
+        {"tabrix copy good.pdb - >/dev/full", 1},
+        {"tabrix export good.pdb - >/dev/full", 1},
+        {"tabrix -V >/dev/full", 1},
+        {"tabrix -v >/dev/full", 1},
+        {"tabrix diff good.pdb changed.pdb >/dev/full", 2},
+        {"tabrix diff --json good.pdb good.pdb >/dev/full", 2},
+        {"tabrix diff good.pdb changed.pdb --help >/dev/full", 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shell(c.line), c.exitCode) << c.line;
+        EXPECT_EQ(errors.substr(0, full.size()), full) << c.line;
+    }
+    // The editor answers --help and --version the same way, when it is built.
+    const std::string editor = tool.substr(0, tool.rfind('/') + 1) + "tabrix-pc";
+    if (::access(editor.c_str(), X_OK) == 0) {
+        for (const char* option : {"--help", "--version", "-v", "-V"}) {
+            const std::string line = "'" + editor + "' " + option;
+            EXPECT_EQ(Shell(line + " >/dev/full"), 1) << line;
+            EXPECT_EQ(errors, "tabrix-pc: standard output: No space left on device\n") << line;
+            EXPECT_EQ(Shell(line), 0) << line;
+        }
+        Shell("'" + editor + "' -v");
+        const std::string editorVersion = output;
+        Shell("tabrix -v");
+        EXPECT_EQ("tabrix-pc" + output.substr(6), editorVersion);
     }
     // Printing runs its helper, which checks its output the same way.
     const std::string helper = tool.substr(0, tool.rfind('/') + 1) + "tabrix-print";

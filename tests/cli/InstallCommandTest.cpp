@@ -117,11 +117,12 @@ TEST_F(InstallCommandTest, FailuresAndUsageErrors) {
         int exitCode;
         std::string err; // its start
     } cases[] = {
-        {"no route", "install '" + Table() + "'", false, 1, "There is nowhere to install to"},
+        {"no route", "install '" + Table() + "'", false, 1,
+         "tabrix: There is nowhere to install to"},
         {"unknown user", "install '" + Table() + "' --user Bob", true, 1,
-         "No handheld user is named \"Bob\""},
+         "tabrix: No handheld user is named \"Bob\""},
         {"--user=NAME", "install --user=Bob '" + Table() + "'", true, 1,
-         "No handheld user is named \"Bob\""},
+         "tabrix: No handheld user is named \"Bob\""},
         {"missing database", "install '" + home.folder.File("none.pdb") + "'", true, 1,
          "tabrix: " + home.folder.File("none.pdb") +
              ": No such file or directory\nThere was an error opening the file."},

@@ -17,15 +17,27 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace tabrix;
 
 int main(int argc, char** argv) {
     // --help, --version and usage errors answer before the window system is reached, so
     // they work without a display too; Qt's own options are left to it.
+    // Help or version that cannot be written is no success (`tabrix-pc --help >/dev/full`),
+    // as with the tabrix tool.
     const auto answer = [](const StartupRequest& request) {
-        std::fputs(request.output.toLocal8Bit().constData(), request.toStdout ? stdout : stderr);
+        std::FILE* const stream = request.toStdout ? stdout : stderr;
+        errno = 0;
+        const bool written = std::fputs(request.output.toLocal8Bit().constData(), stream) >= 0 &&
+                             std::fflush(stream) == 0;
+        if (!written && stream == stdout && errno != EPIPE) {
+            std::fprintf(stderr, "tabrix-pc: standard output: %s\n",
+                         std::strerror(errno != 0 ? errno : EIO));
+            return 1;
+        }
         return *request.exitCode;
     };
     QStringList rawArguments;

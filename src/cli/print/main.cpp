@@ -79,7 +79,7 @@ int Print(int argc, char** argv) {
     qInstallMessageHandler(DropQtMessage);
     const std::optional<Options> options = ReadOptions({argv + 1, argv + argc});
     if (!options) {
-        std::cerr << "tabrix-print: run by 'tabrix print'\n";
+        std::cerr << "tabrix: tabrix-print is run by 'tabrix print'\n";
         return 2;
     }
     const std::string& database = options->files[0];
@@ -104,7 +104,7 @@ int Print(int argc, char** argv) {
     const std::string output = options->queue.empty() ? options->files[1] : std::string();
     if (!options->queue.empty()) {
         if (AskPrintSystem() == PrintSystemState::NotResponding) {
-            PrintMessage(PrintSystemNotRespondingText);
+            PrintDiagnostic(PrintSystemNotRespondingText);
             return 1;
         }
         printer.SetOutputQueue(options->queue, options->singleJob);
@@ -121,10 +121,13 @@ int Print(int argc, char** argv) {
         const WriteProblem& failure = printer.WriteFailure();
         if (failure.error != 0) {
             ReportFileError(failure.path, failure.error);
+            PrintMessage(*outcome.message);
         } else if (!output.empty()) {
             ReportUnwritable(output);
+            PrintMessage(*outcome.message);
+        } else {
+            PrintDiagnostic(*outcome.message); // a print queue's answer: no file to name
         }
-        PrintMessage(*outcome.message);
     }
     for (const std::string& file : printer.FilesWritten()) {
         std::cout << EscapeControlCharacters(file) << '\n';

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/Options.h"
+
+#include <span>
+#include <string_view>
+
+namespace tabrix {
+
+// The options each command of tabrix takes: the one table its parser reads, and the one the
+// tests hold the help texts and the manual page against, so that an option added here and
+// forgotten there fails a test. An option is one line in its command's table.
+
+inline constexpr OptionSpec InfoOptions[] = {{"--json"}};
+inline constexpr OptionSpec CopyOptions[] = {NoBackupOption};
+inline constexpr OptionSpec ImportOptions[] = {
+    {"--format", 0, true}, {"--delimiter", 0, true}, {"--encoding", 0, true}, NoBackupOption};
+inline constexpr OptionSpec ExportOptions[] = {{"--format", 0, true},
+                                               {"--delimiter", 0, true},
+                                               {"--eol", 0, true},
+                                               {"--encoding", 0, true},
+                                               NoBackupOption};
+inline constexpr OptionSpec PrintOptions[] = {
+    {"--single-pdf"}, {"--single-job"}, {"--printer", 'P', true}, {"--paper", 0, true}};
+inline constexpr OptionSpec InstallOptions[] = {
+    {"--user", 0, true}, {"--force"}, {"--backup-folder", 0, true}};
+inline constexpr OptionSpec DiffOptions[] = {{"--json"}, {"--all"}};
+inline constexpr OptionSpec MergeOptions[] = {{"--prefer", 0, true}, NoBackupOption};
+
+struct CommandOptionTable {
+    std::string_view command;
+    std::span<const OptionSpec> options;
+};
+
+// Every command in the order the help lists them.
+inline constexpr CommandOptionTable AllCommandOptions[] = {
+    {"info", InfoOptions},     {"copy", CopyOptions},   {"import", ImportOptions},
+    {"export", ExportOptions}, {"print", PrintOptions}, {"install", InstallOptions},
+    {"diff", DiffOptions},     {"merge", MergeOptions},
+};
+
+} // namespace tabrix
