@@ -98,13 +98,35 @@ std::string MergeCommand(const HandheldChanges& changes, const std::string& file
 std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
                                              const std::string& file, const CliDocument& doc,
                                              const std::string* backupFolder, bool force) {
+    // A folder the user names is looked in or the install is refused: a guard that looks
+    // nowhere would replace the handheld's changes without a word.
+    const std::optional<std::string> pilotBackup =
+        backupFolder ? std::optional(*backupFolder) : PilotBackupFromProcess();
+    if (pilotBackup) {
+        const NamedBackupFolder named = ResolveBackupFolder(*pilotBackup);
+        if (!named.Usable()) {
+            PrintMessage("tabrix: " +
+                         BackupFolderProblemText(named, backupFolder ? "" : PilotBackupVariable) +
+                         " Nothing is installed.");
+            return 1;
+        }
+    }
     std::vector<std::string> folders;
-    for (const BackupFolder& folder : HandheldBackupFolders(
-             directory, backupFolder ? std::optional(*backupFolder) : PilotBackupFromProcess())) {
+    for (const BackupFolder& folder : HandheldBackupFolders(directory, pilotBackup)) {
         folders.push_back(folder.path);
     }
     const HandheldCheck check = CheckHandheldCopy(
         folders, doc.DB.Name, doc.StringGrid, InstalledBaseFolder(directory.environment), {file});
+    if (!check.unsearched.empty()) {
+        for (const std::string& problem : check.unsearched) {
+            PrintMessage("tabrix: " + problem);
+        }
+        if (!force) {
+            PrintMessage("Nothing is installed: the handheld's copy may be among what could not "
+                         "be looked at; --force installs without it.");
+            return 1;
+        }
+    }
     if (!check.problem.empty()) {
         PrintDiagnostic("The handheld's copy " + Utf8ToAnsi(check.problemPath) +
                         " cannot be read: " + check.problem);

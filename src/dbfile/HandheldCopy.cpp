@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <memory>
 #include <utility>
 
@@ -54,12 +55,27 @@ struct DirCloser {
 } // namespace
 
 std::optional<DatabaseHeaderFacts> ReadTabrixHeader(const std::string& path) {
+    int error = 0;
+    return ReadTabrixHeader(path, error);
+}
+
+std::optional<DatabaseHeaderFacts> ReadTabrixHeader(const std::string& path, int& error) {
+    error = 0;
     ReadableFile file;
-    if (OpenForReading(path, file) != OpenStatus::Opened || file.size < HeaderSize) {
+    const OpenStatus status = OpenForReading(path, file);
+    if (status == OpenStatus::Failed) {
+        error = errno != 0 ? errno : EIO;
+        return std::nullopt;
+    }
+    if (status != OpenStatus::Opened || file.size < HeaderSize) {
         return std::nullopt;
     }
     std::string header;
-    if (ReadAt(file, 0, HeaderSize, header) != 0 || header.size() != HeaderSize) {
+    if (const int readError = ReadAt(file, 0, HeaderSize, header); readError != 0) {
+        error = readError;
+        return std::nullopt;
+    }
+    if (header.size() != HeaderSize) {
         return std::nullopt;
     }
     if (std::string_view(header).substr(HeaderTypeAt, TabrixTypeCode.size()) != TabrixTypeCode) {
@@ -75,7 +91,13 @@ std::optional<DatabaseHeaderFacts> ReadTabrixHeader(const std::string& path) {
 
 std::optional<HandheldCopy> FindNewestDatabaseNamed(const std::vector<std::string>& folders,
                                                     std::string_view name,
-                                                    const std::vector<std::string>& skip) {
+                                                    const std::vector<std::string>& skip,
+                                                    std::vector<CopySearchProblem>* problems) {
+    auto report = [problems](CopySearchProblem::Kind kind, const std::string& path, int error) {
+        if (problems) {
+            problems->push_back({kind, path, error});
+        }
+    };
     std::vector<FileIdentity> skipped;
     for (const std::string& path : skip) {
         if (const std::optional<FileIdentity> identity = IdentityOf(path)) {
@@ -86,11 +108,15 @@ std::optional<HandheldCopy> FindNewestDatabaseNamed(const std::vector<std::strin
     for (const std::string& folder : folders) {
         const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
         if (!dir) {
+            if (errno != ENOENT && errno != ENOTDIR) {
+                report(CopySearchProblem::Kind::Folder, folder, errno);
+            }
             continue;
         }
         std::size_t looked = 0;
         while (const dirent* entry = ::readdir(dir.get())) {
             if (++looked > MaxBackupFolderEntries) {
+                report(CopySearchProblem::Kind::TooManyEntries, folder, 0);
                 break;
             }
             const std::string_view fileName(entry->d_name);
@@ -98,7 +124,11 @@ std::optional<HandheldCopy> FindNewestDatabaseNamed(const std::vector<std::strin
                 continue;
             }
             std::string path = folder + "/" + std::string(fileName);
-            std::optional<DatabaseHeaderFacts> facts = ReadTabrixHeader(path);
+            int error = 0;
+            std::optional<DatabaseHeaderFacts> facts = ReadTabrixHeader(path, error);
+            if (error != 0) {
+                report(CopySearchProblem::Kind::File, path, error);
+            }
             if (!facts || facts->name != name || (newest && !Newer(*facts, newest->header))) {
                 continue;
             }

@@ -26,6 +26,9 @@ struct DatabaseHeaderFacts {
 // Tabrix database (type "Tbx1"); nothing for anything else (another type, a short or
 // unreadable file, a folder, a FIFO, a device). Reads the 78 header bytes and no more.
 std::optional<DatabaseHeaderFacts> ReadTabrixHeader(const std::string& path);
+// The same, with `error` set to the system's error number when the file exists but cannot
+// be opened or read (0 otherwise).
+std::optional<DatabaseHeaderFacts> ReadTabrixHeader(const std::string& path, int& error);
 
 struct HandheldCopy {
     std::string path;
@@ -37,14 +40,29 @@ struct HandheldCopy {
 // whole would stall the question it serves.
 inline constexpr std::size_t MaxBackupFolderEntries = 20000;
 
+// What kept a search from looking at every file it should have.
+struct CopySearchProblem {
+    enum class Kind {
+        Folder,         // a folder that exists could not be read (`error`)
+        File,           // a file ending in ".pdb" could not be read (`error`)
+        TooManyEntries, // a folder holds more than MaxBackupFolderEntries entries
+    };
+    Kind kind = Kind::File;
+    std::string path;
+    int error = 0;
+};
+
 // The newest copy of the database named `name` (Windows-1252, compared byte for byte with
 // the name field) among the files ending in ".pdb" (in any case) directly in `folders`:
 // the latest header modification date, then the latest file time, then the first found.
 // `skip` names files that are never the handheld's copy (the open table's own file, the
 // base), compared as files (device and inode), not as paths. Folders that are missing or
-// cannot be read are passed over.
-std::optional<HandheldCopy> FindNewestDatabaseNamed(const std::vector<std::string>& folders,
-                                                    std::string_view name,
-                                                    const std::vector<std::string>& skip = {});
+// are missing are passed over; what could not be looked at (a folder that cannot be read, a
+// ".pdb" file that cannot be read, the entries of a folder past the limit) is added to
+// `problems` when it is given: the copy may be among them.
+std::optional<HandheldCopy>
+FindNewestDatabaseNamed(const std::vector<std::string>& folders, std::string_view name,
+                        const std::vector<std::string>& skip = {},
+                        std::vector<CopySearchProblem>* problems = nullptr);
 
 } // namespace tabrix

@@ -5,16 +5,29 @@
 #include "platform/Paths.h"
 #include "sync/InstallCopy.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tabrix {
 
 namespace {
 
-bool IsAbsolute(const std::optional<std::string>& path) {
-    return path && !path->empty() && path->front() == '/';
+std::string CurrentFolder() {
+    std::string buffer(4096, '\0');
+    for (;;) {
+        if (::getcwd(buffer.data(), buffer.size())) {
+            return buffer.c_str();
+        }
+        if (errno != ERANGE || buffer.size() > (1U << 20)) {
+            return {};
+        }
+        buffer.resize(buffer.size() * 2);
+    }
 }
 
 std::string WithoutTrailingSlashes(std::string path) {
@@ -49,8 +62,11 @@ std::vector<BackupFolder> HandheldBackupFolders(const HandheldDirectory& directo
     if (const std::optional<std::string> jpilot = JPilotFolder(directory.environment)) {
         folders.push_back({*jpilot + "/backup", "J-Pilot backup"});
     }
-    if (IsAbsolute(pilotBackup)) {
-        folders.push_back({WithoutTrailingSlashes(*pilotBackup), "pilot-link backup"});
+    if (pilotBackup) {
+        const NamedBackupFolder named = ResolveBackupFolder(*pilotBackup);
+        if (!named.path.empty()) {
+            folders.push_back({named.path, "pilot-link backup"});
+        }
     }
     if (!directory.desktopPath.empty()) {
         for (int i = 0; i < directory.UserCount(); ++i) {
@@ -63,6 +79,46 @@ std::vector<BackupFolder> HandheldBackupFolders(const HandheldDirectory& directo
         }
     }
     return folders;
+}
+
+NamedBackupFolder ResolveBackupFolder(const std::string& value) {
+    NamedBackupFolder folder;
+    folder.value = value;
+    if (value.empty()) {
+        folder.problem = "no folder is named";
+        return folder;
+    }
+    std::string path = value;
+    if (path.front() != '/') {
+        const std::string here = CurrentFolder();
+        if (here.empty()) {
+            folder.problem = "the current folder is unknown";
+            return folder;
+        }
+        path = here + "/" + path;
+    }
+    folder.path = WithoutTrailingSlashes(std::move(path));
+    struct stat info {};
+    if (::stat(folder.path.c_str(), &info) != 0) {
+        folder.problem = std::strerror(errno);
+    } else if (!S_ISDIR(info.st_mode)) {
+        folder.problem = "it is not a folder";
+    } else if (DIR* dir = ::opendir(folder.path.c_str())) {
+        ::closedir(dir);
+    } else {
+        folder.problem = std::strerror(errno);
+    }
+    return folder;
+}
+
+std::string BackupFolderProblemText(const NamedBackupFolder& folder, std::string_view source) {
+    std::string text =
+        source.empty() ? "The backup folder \"" : std::string(source) + ": the backup folder \"";
+    text += Utf8ToAnsi(folder.value) + "\"";
+    if (!folder.path.empty() && folder.path != folder.value) {
+        text += " (" + Utf8ToAnsi(folder.path) + ")";
+    }
+    return text + " cannot be used: " + folder.problem + ".";
 }
 
 std::vector<BackupFolder> ExistingBackupFolders(const std::vector<BackupFolder>& folders) {

@@ -16,7 +16,7 @@ namespace tabrix {
 // changes.
 
 // The environment variable that names the folder pilot-link backs up into
-// (`pilot-xfer -b DIR`). Only an absolute path counts.
+// (`pilot-xfer -b DIR`). A relative path is taken from the current folder.
 inline constexpr const char* PilotBackupVariable = "TABRIX_PILOT_BACKUP";
 
 // The value of TABRIX_PILOT_BACKUP in the process environment.
@@ -31,10 +31,27 @@ struct BackupFolder {
 // The folders where a copy of the handheld's databases may lie, in this order: J-Pilot's
 // backup folder ".jpilot/backup", the folder `pilotBackup` names (pilot-xfer -b), and the
 // "Backup" folder in the folder of each user of the desktop software. Only paths are made
-// here; whether each exists is asked by whoever uses them. A value that is empty or
-// relative counts as unset, as for J-Pilot's folder.
+// here; whether each exists is asked by whoever uses them. `pilotBackup` is taken as
+// ResolveBackupFolder takes it (an empty value names no folder); the environment's values
+// that lead to J-Pilot's folder count only when absolute.
 std::vector<BackupFolder> HandheldBackupFolders(const HandheldDirectory& directory,
                                                 const std::optional<std::string>& pilotBackup);
+
+// A backup folder the user named (on the command line, or in TABRIX_PILOT_BACKUP): its
+// path, a relative one taken from the current folder as every other path argument is, and
+// why it cannot be looked in (empty when it can): a folder the user names and the guard
+// cannot read would make the guard look nowhere.
+struct NamedBackupFolder {
+    std::string value; // as the user gave it
+    std::string path;  // absolute; empty when nothing is named
+    std::string problem;
+    bool Usable() const { return problem.empty(); }
+};
+NamedBackupFolder ResolveBackupFolder(const std::string& value);
+
+// "The backup folder "pilot" (/home/ann/pilot) cannot be used: No such file or directory."
+// (Windows-1252), with `source` ("TABRIX_PILOT_BACKUP") named when it is not empty.
+std::string BackupFolderProblemText(const NamedBackupFolder& folder, std::string_view source);
 
 // The same, keeping only the folders that exist.
 std::vector<BackupFolder> ExistingBackupFolders(const std::vector<BackupFolder>& folders);

@@ -8,6 +8,7 @@
 #include "sync/HandheldBackups.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -63,7 +64,12 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
                                 const std::optional<std::string>& baseFolder,
                                 const std::vector<std::string>& skip) {
     HandheldCheck check;
-    const std::optional<HandheldCopy> copy = FindNewestDatabaseNamed(backupFolders, name, skip);
+    std::vector<CopySearchProblem> problems;
+    const std::optional<HandheldCopy> copy =
+        FindNewestDatabaseNamed(backupFolders, name, skip, &problems);
+    for (const CopySearchProblem& problem : problems) {
+        check.unsearched.push_back(CopySearchProblemText(problem));
+    }
     if (!copy) {
         return check;
     }
@@ -103,6 +109,21 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
     return check;
 }
 
+std::string CopySearchProblemText(const CopySearchProblem& problem) {
+    const std::string path = Utf8ToAnsi(problem.path);
+    switch (problem.kind) {
+    case CopySearchProblem::Kind::Folder:
+        return "cannot read the backup folder " + path + ": " + std::strerror(problem.error);
+    case CopySearchProblem::Kind::File:
+        return "cannot read the handheld's copy " + path + ": " + std::strerror(problem.error);
+    case CopySearchProblem::Kind::TooManyEntries:
+        return "the backup folder " + path + " holds more than " +
+               std::to_string(MaxBackupFolderEntries) + " entries; only the first " +
+               std::to_string(MaxBackupFolderEntries) + " were looked at";
+    }
+    return {};
+}
+
 std::string CountedChanges(const HandheldChanges& changes) {
     std::string text;
     if (changes.records > 0 || changes.fields == 0) {
@@ -136,6 +157,19 @@ std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& c
     return "The handheld's copy of \"" + std::string(name) + "\" (" +
            Utf8ToAnsi(check.problemPath) + ") cannot be read: " + check.problem +
            "\r\rInstalling now replaces it. Install anyway?";
+}
+
+} // namespace tabrix
+
+namespace tabrix {
+
+std::string UnsearchedQuestion(std::string_view name, const HandheldCheck& check) {
+    std::string text =
+        "Not every copy from the handheld could be looked at for \"" + std::string(name) + "\":";
+    for (const std::string& problem : check.unsearched) {
+        text += "\r" + problem;
+    }
+    return text + "\r\rInstalling now may replace changes made on the handheld. Install anyway?";
 }
 
 } // namespace tabrix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dbfile/HandheldCopy.h"
 #include "table/TStringGrid.h"
 
 #include <cstddef>
@@ -42,7 +43,13 @@ struct HandheldCheck {
     // question then says so, since its changes cannot be counted.
     std::string problem;
     std::string problemPath;
+    // What the search could not look at (see CopySearchProblemText), one text each: the
+    // copy may be among them, so an install does not go ahead unasked.
+    std::vector<std::string> unsearched;
 };
+
+// "cannot read the handheld's copy F: Permission denied" and the like (Windows-1252).
+std::string CopySearchProblemText(const CopySearchProblem& problem);
 
 // Looks for the newest copy of the database named `name` in `backupFolders` (skipping the
 // files `skip` names: the open table's own file) and compares it with the base in
@@ -60,6 +67,8 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
 std::string HandheldChangesQuestion(std::string_view name, const HandheldChanges& changes);
 // The same when the copy could not be read.
 std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& check);
+// The same when not every file or folder could be looked at.
+std::string UnsearchedQuestion(std::string_view name, const HandheldCheck& check);
 
 // The answers' button names.
 inline constexpr std::string_view MergeFirstButton = "&Merge first";

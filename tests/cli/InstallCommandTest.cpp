@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dbfile/HandheldCopy.h"
 #include "dbfile/commands/OpenDatabase.h"
 
 #include "support/HandheldHome.h"
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,12 +51,17 @@ class InstallCommandTest : public ::testing::Test {
     }
     // Runs tabrix with standard output into a file, or into `output` when one is named.
     CommandResult Tabrix(const std::string& arguments, const std::string& output = "") {
+        return TabrixWith("'" + program + "' " + arguments, output);
+    }
+    // The same for a shell command line that runs tabrix (in another folder, with more of
+    // the environment set).
+    CommandResult TabrixWith(const std::string& commandLine, const std::string& output = "") {
         const std::string out = output.empty() ? home.folder.File("stdout") : output;
         const std::string err = home.folder.File("stderr");
-        const std::string command = "env JPILOT_HOME='" + *home.env.jpilotHome +
-                                    "' XDG_DATA_HOME='" + *home.env.xdgDataHome +
-                                    "' XDG_CONFIG_HOME='" + home.folder.File("config") + "' '" +
-                                    program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+        const std::string command =
+            "export JPILOT_HOME='" + *home.env.jpilotHome + "' XDG_DATA_HOME='" +
+            *home.env.xdgDataHome + "' XDG_CONFIG_HOME='" + home.folder.File("config") +
+            "'; unset TABRIX_PILOT_BACKUP; (" + commandLine + ") >'" + out + "' 2>'" + err + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                 output.empty() ? ReadFileBytes(out) : "", ReadFileBytes(err)};
@@ -247,4 +254,83 @@ TEST_F(InstallCommandTest, RefusesOverTheHandheldsChangesUnlessForced) {
         Tabrix("install --backup-folder '" + home.folder.File("pilot") + "' '" + Table() + "'")
             .exitCode,
         1);
+}
+
+TEST_F(InstallCommandTest, TheGuardLooksWhereItSaysOrRefuses) {
+    // The handheld's copy differs from the table, and lies in "pilot" of the folder the
+    // command runs in.
+    const std::string here = home.folder.path();
+    fs::create_directories(home.folder.File("pilot"));
+    WriteFileBytes(home.folder.File("pilot/Test.pdb"),
+                   PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "15"}}).Build());
+    fs::create_symlink("loop", home.folder.File("loop"));
+    const std::string differ = "differ in 1 record ";
+    const struct {
+        const char* what;
+        std::string arguments; // after "install"
+        std::string environment;
+        int exitCode;
+        std::string err; // a part of it
+    } cases[] = {
+        {"relative", "--backup-folder pilot", "", 1, differ},
+        {"dot relative", "--backup-folder ./pilot/", "", 1, differ},
+        {"in the environment", "", "TABRIX_PILOT_BACKUP=pilot", 1, differ},
+        {"misspelled", "--backup-folder pilto", "", 1,
+         "tabrix: The backup folder \"pilto\" (" + here +
+             "/pilto) cannot be used: No such file or directory. Nothing is installed."},
+        {"empty", "--backup-folder ''", "", 1,
+         "The backup folder \"\" cannot be used: no folder is named."},
+        {"no expansion after =", "--backup-folder=~/data/pilot", "", 1,
+         "(" + here + "/~/data/pilot) cannot be used: No such file or directory."},
+        {"unexpanded in the environment", "", "TABRIX_PILOT_BACKUP='~/data/pilot'", 1,
+         "tabrix: TABRIX_PILOT_BACKUP: the backup folder \"~/data/pilot\""},
+        {"empty in the environment", "", "TABRIX_PILOT_BACKUP=", 1, "no folder is named"},
+        {"not a folder", "--backup-folder parts.pdb", "", 1, "cannot be used: it is not a folder."},
+        {"cannot be read", "--backup-folder loop", "", 1,
+         "cannot be used: Too many levels of symbolic links."},
+        {"absolute, as before", "--backup-folder '" + here + "/pilot'", "", 1, differ},
+    };
+    for (const auto& c : cases) {
+        const std::string command = "cd '" + here + "' && " + c.environment + " '" + program +
+                                    "' install " + c.arguments + " parts.pdb";
+        const CommandResult run = TabrixWith(command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(run.out, "") << c.what;
+        EXPECT_FALSE(fs::exists(home.InstallList())) << c.what;
+    }
+}
+
+TEST_F(InstallCommandTest, WhatTheGuardCouldNotLookAtIsSaidAndRefusesUnlessForced) {
+    const std::string backup = home.JPilotFolder() + "/backup";
+    fs::create_directories(backup);
+    // An unreadable copy: open fails (mode bits do not stop root, a loop of links does).
+    const std::string unreadable = backup + "/Test.pdb";
+    fs::create_symlink("Test.pdb", unreadable);
+    const std::string crowded = home.folder.File("crowded");
+    fs::create_directories(crowded);
+    for (std::size_t i = 0; i <= MaxBackupFolderEntries; ++i) {
+        std::ofstream(crowded + "/" + std::to_string(i));
+    }
+    const struct {
+        const char* what;
+        std::string arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"unreadable copy", "", 1,
+         "tabrix: cannot read the handheld's copy " + unreadable +
+             ": Too many levels of symbolic links\nNothing is installed"},
+        {"folder past the limit", "--backup-folder '" + crowded + "'", 1,
+         "tabrix: the backup folder " + crowded +
+             " holds more than 20000 entries; only the "
+             "first 20000 were looked at\n"},
+        {"forced", "--force", 0, "tabrix: cannot read the handheld's copy "},
+    };
+    for (const auto& c : cases) {
+        const CommandResult run = Tabrix("install " + c.arguments + " '" + Table() + "'");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(fs::exists(home.InstallList()), c.exitCode == 0) << c.what;
+    }
 }

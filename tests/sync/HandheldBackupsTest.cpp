@@ -40,17 +40,46 @@ TEST(HandheldBackupFolders, JPilotThenPilotLinkThenEachDesktopUser) {
                                         desktop.DesktopPath() + "/UserB/Backup"}));
 }
 
-TEST(HandheldBackupFolders, EmptyOrRelativeValuesCountAsUnset) {
+TEST(HandheldBackupFolders, RelativeEnvironmentValuesCountAsUnsetARelativeBackupIsFromHere) {
     HandheldEnvironment env;
     env.jpilotHome = "";
     env.home = "relative";
     const HandheldDirectory directory = ReadHandheldDirectory("/nonexistent/registry.reg", env);
     EXPECT_TRUE(HandheldBackupFolders(directory, std::string("")).empty());
-    EXPECT_TRUE(HandheldBackupFolders(directory, std::string("backup")).empty());
+    EXPECT_EQ(Paths(HandheldBackupFolders(directory, std::string("backup"))),
+              std::vector<std::string>{fs::current_path().string() + "/backup"});
     env.jpilotHome = "relative";
     env.home = "/h";
     EXPECT_EQ(Paths(HandheldBackupFolders(ReadHandheldDirectory("/nonexistent", env), {})),
               std::vector<std::string>{"/h/.jpilot/backup"});
+}
+
+TEST(ResolveBackupFolder, NamesTheFolderAndWhyItCannotBeUsed) {
+    TempFolder root;
+    fs::create_directories(root.File("pilot"));
+    WriteFileBytes(root.File("file"), "x");
+    fs::create_symlink("loop", root.File("loop"));
+    const std::string here = fs::current_path().string();
+    const struct {
+        std::string value;
+        std::string path;
+        std::string problem;
+    } cases[] = {
+        {root.File("pilot") + "//", root.File("pilot"), ""},
+        {"", "", "no folder is named"},
+        {root.File("missing"), root.File("missing"), "No such file or directory"},
+        {root.File("file"), root.File("file"), "it is not a folder"},
+        {root.File("loop"), root.File("loop"), "Too many levels of symbolic links"},
+        {"~/pilot", here + "/~/pilot", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const NamedBackupFolder folder = ResolveBackupFolder(c.value);
+        EXPECT_EQ(folder.path, c.path) << c.value;
+        EXPECT_EQ(folder.problem, c.problem) << c.value;
+    }
+    EXPECT_EQ(BackupFolderProblemText(ResolveBackupFolder("~/pilot"), PilotBackupVariable),
+              "TABRIX_PILOT_BACKUP: the backup folder \"~/pilot\" (" + here +
+                  "/~/pilot) cannot be used: No such file or directory.");
 }
 
 TEST(HandheldBackupFolders, OnlyExistingOnesAreKept) {

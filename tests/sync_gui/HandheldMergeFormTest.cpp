@@ -2,6 +2,7 @@
 #include "app/ui/GridMarks.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
+#include "sync/HandheldBackups.h"
 #include "sync/commands/TUserData.h"
 #include "sync/ui/TCompareForm.h"
 
@@ -187,6 +188,50 @@ TEST_F(HandheldMergeForm, MergeHandheldsCopyMergesWithoutInstalling) {
               std::string::npos)
         << t.platform.messages[0].text;
     EXPECT_FALSE(form->CompareForm()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// What Install says through the main window when the guard cannot look where it should.
+TEST_F(HandheldMergeForm, InstallRefusesToGuardNowhere) {
+    const std::string loop = home.JPilotFolder() + "/backup/loop.pdb";
+    const struct {
+        const char* what;
+        std::string pilotBackup; // TABRIX_PILOT_BACKUP, "-" for unset
+        bool unreadableCopy;
+        unsigned flags;
+        std::string text; // a part of the only message
+    } cases[] = {
+        {"a missing folder in the environment", home.folder.File("pilto"), false,
+         MB_ICONERROR | MB_OK,
+         "TABRIX_PILOT_BACKUP: the backup folder \"" + home.folder.File("pilto") +
+             "\" cannot be used: No such file or directory."},
+        {"an empty value", "", false, MB_ICONERROR | MB_OK, "no folder is named"},
+        {"an unreadable copy", "-", true, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2,
+         "cannot read the handheld's copy " + loop + ": Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        if (c.pilotBackup != "-") {
+            setenv(PilotBackupVariable, c.pilotBackup.c_str(), 1);
+        }
+        if (c.unreadableCopy) {
+            fs::create_symlink("loop.pdb", loop);
+        }
+        t.platform.messages.clear();
+        t.platform.answers.push_back(IDNO);
+        form->Action("Install1")->trigger();
+        unsetenv(PilotBackupVariable);
+        fs::remove(loop);
+        ASSERT_EQ(t.platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(t.platform.messages[0].flags, c.flags) << c.what;
+        EXPECT_NE(t.platform.messages[0].text.find(c.text), std::string::npos)
+            << c.what << ": " << t.platform.messages[0].text;
+        EXPECT_FALSE(fs::exists(home.InstallList())) << c.what;
+        EXPECT_FALSE(form->CompareForm()->isVisible()) << c.what;
+        t.platform.answers.clear();
+    }
 }
 
 } // namespace

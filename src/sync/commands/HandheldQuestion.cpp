@@ -14,10 +14,21 @@ namespace tabrix {
 
 namespace {
 
-std::vector<std::string> BackupFolderPaths(const TUserData& users) {
+// The folders to look in; nothing, with the reason shown, when TABRIX_PILOT_BACKUP names a
+// folder that cannot be looked in (a guard that looks nowhere would say nothing).
+std::optional<std::vector<std::string>> BackupFolderPaths(Session& session,
+                                                          const TUserData& users) {
+    const std::optional<std::string> pilotBackup = PilotBackupFromProcess();
+    if (pilotBackup) {
+        const NamedBackupFolder named = ResolveBackupFolder(*pilotBackup);
+        if (!named.Usable()) {
+            session.platform.messages.Show(BackupFolderProblemText(named, PilotBackupVariable),
+                                           CaptionError, MB_ICONERROR | MB_OK);
+            return std::nullopt;
+        }
+    }
     std::vector<std::string> folders;
-    for (const BackupFolder& folder :
-         HandheldBackupFolders(users.Directory(), PilotBackupFromProcess())) {
+    for (const BackupFolder& folder : HandheldBackupFolders(users.Directory(), pilotBackup)) {
         folders.push_back(folder.path);
     }
     return folders;
@@ -27,15 +38,26 @@ std::vector<std::string> BackupFolderPaths(const TUserData& users) {
 
 HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users) {
     const HandheldDirectory& directory = users.Directory();
-    const std::vector<std::string> folders = BackupFolderPaths(users);
+    HandheldAnswer answer;
+    const std::optional<std::vector<std::string>> folders = BackupFolderPaths(session, users);
+    if (!folders) {
+        answer.choice = HandheldAnswer::Choice::Cancel;
+        return answer;
+    }
     HandheldCheck check;
     {
         HourglassScope hourglass(session.platform.cursor);
-        check = CheckHandheldCopy(folders, session.document.Name(), session.document.Grid(),
+        check = CheckHandheldCopy(*folders, session.document.Name(), session.document.Grid(),
                                   InstalledBaseFolder(directory.environment),
                                   {session.document.FileName()});
     }
-    HandheldAnswer answer;
+    if (!check.unsearched.empty() &&
+        session.platform.messages.Show(UnsearchedQuestion(session.document.Name(), check),
+                                       CaptionConfirm,
+                                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+        answer.choice = HandheldAnswer::Choice::Cancel;
+        return answer;
+    }
     if (!check.problem.empty()) {
         const int reply = session.platform.messages.Show(
             UnreadableCopyQuestion(session.document.Name(), check), CaptionConfirm,
@@ -61,12 +83,15 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
 }
 
 std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TUserData& users) {
-    const std::vector<std::string> folders = BackupFolderPaths(users);
+    const std::optional<std::vector<std::string>> folders = BackupFolderPaths(session, users);
+    if (!folders) {
+        return std::nullopt;
+    }
     const std::optional<HandheldCopy> copy =
-        FindNewestDatabaseNamed(folders, session.document.Name(), {session.document.FileName()});
+        FindNewestDatabaseNamed(*folders, session.document.Name(), {session.document.FileName()});
     if (!copy) {
         std::string looked;
-        for (const std::string& folder : folders) {
+        for (const std::string& folder : *folders) {
             looked += "\r" + Utf8ToAnsi(folder);
         }
         session.platform.messages.Show("No copy of \"" + session.document.Name() +
