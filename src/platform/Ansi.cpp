@@ -13,6 +13,8 @@ constexpr std::array<char16_t, 32> HighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+} // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -31,7 +33,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one UTF-8 sequence at `i`; returns its length, or 0 when it is invalid.
 std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     std::size_t length;
@@ -69,8 +70,6 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
     }
     return length;
 }
-
-} // namespace
 
 char32_t AnsiToUnicode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F) {

@@ -32,6 +32,12 @@ bool AnsiHolds(char32_t codePoint);
 // What the user is told: "3 characters could not be stored and became ?".
 std::string LostCharactersMessage(std::size_t count);
 
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t codePoint);
+// Decodes one UTF-8 sequence at `i` into `codePoint`; returns its length, or 0 when it is
+// invalid (cut short, overlong, a surrogate or past U+10FFFF).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& codePoint);
+
 // True when `bytes` is valid UTF-8 holding at least one multi-byte sequence.
 bool IsMultiByteUtf8(std::string_view bytes);
 
