@@ -2,7 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times whole `tabrix` commands as a user meets them: a Release build, fresh processes, each
 # beside `cat` or `cp` of the same bytes in the same run, and the peak memory of each.
-# Usage: scripts/bench-cli.sh [RUNS]   (RUNS: timed runs of each command, default 10)
+# Usage: [TABRIX=path] scripts/bench-cli.sh [RUNS [SECTION...]]
+#   RUNS: timed runs of each command (default 10)
+#   SECTION: plain (info, import, export and copy beside cat and cp), shapes (diff and
+#   merge at every shape of change, beside GNU diff and diff3), script (beside a Palm::PDB
+#   script), print, memory; all of them by default.
+# Every timing runs pinned to the cores of BENCH_CPUS (default 2,3), as does its yardstick,
+# so that other work on the machine disturbs both alike; each line gives the minimum and the
+# median of the runs, and the ratios of both to the yardstick's.
 # The tables:
 #   small: 50000 records x 20 fields of 20-byte cells (about 23 MB)
 #   large: 5000 records x 20 fields of 1000-byte cells (about 100 MB)
@@ -11,17 +18,26 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-10}"
+shift || true
+sections=" ${*:-plain shapes script print memory} "
+cpus="${BENCH_CPUS:-2,3}"
+wants() { [[ "$sections" == *" $1 "* ]]; }
 build="$root/build-release"
 work="$build/bench-cli"
 
 # hyperfine times fresh processes side by side; GNU time reports their peak memory;
 # libpalm-perl runs the yardstick script (scripts/palm-pdb-compare.pl).
 "$root/scripts/packages.sh" run benchcli
-echo "-- Configuring $build"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRIX_TESTS=OFF >/dev/null
-echo "-- Building tabrix in $build"
-cmake --build "$build" --target tabrix | tail -n 1
-tabrix="$build/tabrix"
+# TABRIX names another build's tabrix to time instead (the one before a change, say).
+if [ -n "${TABRIX:-}" ]; then
+    tabrix="$TABRIX"
+else
+    echo "-- Configuring $build"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABRIX_TESTS=OFF >/dev/null
+    echo "-- Building tabrix in $build"
+    cmake --build "$build" --target tabrix tabrix-print | tail -n 1
+    tabrix="$build/tabrix"
+fi
 mkdir -p "$work"
 
 # A comma separated text of a header line and RECORDS lines of 20 cells of CELL bytes each.
@@ -74,18 +90,98 @@ for side in mine:7:M theirs:57:T; do
     [ -s "$work/$name/small.pdb" ] || make_edited "$offset" "$mark" "$work/$name/small"
 done
 
-# One paired timing: the plain command first, then tabrix's. Prints the mean times and
-# the ratio. HYPERFINE_FLAGS adds flags (-i for commands that exit 1 on a difference).
+# The shapes of change diff and merge are timed at, each a copy of the small table (MINE)
+# beside the table it came from (BASE) and a copy of that with 1 % changed (THEIRS):
+#   1%            every 100th record changed (the copies above)
+#   all           every record with one cell edited
+#   but-K         every record edited but every K-th
+#   shuffled      the records in a random order
+#   unchanged     the very same records
+#   all-same      BASE 50000 copies of one record, MINE 1 % of them edited
+#   duplicates    BASE drawn at random from 16 records, MINE 1 % of them edited
+shape_names="1% all"
+for k in 2 4 8 16 32 64 128 256 512 1024 1025 2048 4096; do shape_names+=" but-$k"; done
+shape_names+=" shuffled unchanged all-same duplicates"
+
+# Writes the text of MINE (or of BASE, for the shapes with a base of their own) for a shape.
+shape_text() {
+    perl -e '
+        use List::Util qw(shuffle);
+        my ($shape, $what, $in) = @ARGV;
+        srand(38);
+        open my $f, "<", $in or die;
+        my $header = <$f>;
+        my @lines = <$f>;
+        close $f;
+        my $edit = sub {
+            my ($r, $line) = @_;
+            $line =~ s/\r\n$//;
+            my @cells = split /,/, $line, -1;
+            $cells[1 + $r % 19] .= "E";
+            return join(",", @cells) . "\r\n";
+        };
+        if ($what eq "base") {
+            my @pool = $shape eq "all-same" ? ($lines[0]) : @lines[0 .. 15];
+            @lines = map { $pool[int rand @pool] } @lines;
+        } elsif ($shape eq "all") {
+            @lines = map { $edit->($_ + 1, $lines[$_]) } 0 .. $#lines;
+        } elsif ($shape =~ /^but-(\d+)$/) {
+            my $k = $1;
+            @lines = map { ($_ + 1) % $k ? $edit->($_ + 1, $lines[$_]) : $lines[$_] } 0 .. $#lines;
+        } elsif ($shape eq "shuffled") {
+            @lines = shuffle @lines;
+        } elsif ($what =~ /^edited-(\d+)$/) {
+            my $offset = $1;
+            @lines = map { ($_ + 1) % 100 == $offset ? $edit->($_ + 1, $lines[$_]) : $lines[$_] }
+                0 .. $#lines;
+        }
+        print $header, @lines;' "$@"
+}
+
+# Sets base, mine and theirs (paths without their extension) for a shape, making the files
+# the first time.
+shape_files() {
+    local shape="$1" dir="$work/shapes/$1"
+    case "$shape" in
+    1%)
+        base="$work/small" mine="$work/mine/small" theirs="$work/theirs/small"
+        return ;;
+    all-same | duplicates)
+        base="$dir/base/small" mine="$dir/mine/small" theirs="$dir/theirs/small" ;;
+    *)
+        base="$work/small" mine="$dir/mine/small" theirs="$work/theirs/small" ;;
+    esac
+    [ -s "$mine.pdb" ] && return
+    mkdir -p "$(dirname "$base")" "$(dirname "$mine")" "$(dirname "$theirs")"
+    if [ "$base" != "$work/small" ]; then
+        shape_text "$shape" base "$work/small.csv" >"$base.csv"
+        "$tabrix" import "$base.csv" "$base.pdb"
+        shape_text "$shape" edited-7 "$base.csv" >"$mine.csv"
+        shape_text "$shape" edited-57 "$base.csv" >"$theirs.csv"
+        "$tabrix" import "$theirs.csv" "$theirs.pdb"
+    elif [ "$shape" = unchanged ]; then
+        cp "$work/small.csv" "$mine.csv"
+    else
+        shape_text "$shape" mine "$work/small.csv" >"$mine.csv"
+    fi
+    "$tabrix" import "$mine.csv" "$mine.pdb"
+}
+
+# One paired timing: the plain command first, then tabrix's. Prints the minimum and the
+# median of both and their ratios. HYPERFINE_FLAGS adds flags (-i for commands that exit 1
+# on a difference).
 pair() {
     local label="$1" plain="$2" ours="$3" json="$work/last.json"
     # shellcheck disable=SC2086
-    hyperfine -N ${HYPERFINE_FLAGS:-} --warmup 2 --runs "$runs" --export-json "$json" \
-        "$plain" "$ours" >/dev/null 2>&1
+    taskset -c "$cpus" hyperfine -N ${HYPERFINE_FLAGS:-} --warmup 2 --runs "$runs" \
+        --export-json "$json" "$plain" "$ours" >/dev/null 2>&1
     jq -r --arg name "$label" '
-        def ms: . * 10000 | round / 10 | tostring + " ms";
+        def ms: . * 10000 | round / 10 | tostring;
+        def x: . * 100 | round / 100 | tostring + "x";
         .results as $r |
-        "\($name)\t\($r[0].mean | ms) ± \($r[0].stddev | ms)\t\($r[1].mean | ms) ± \($r[1].stddev | ms)" +
-        "\t\($r[1].mean / $r[0].mean | . * 100 | round / 100)x"' "$json"
+        "\($name)\t\($r[0].min | ms) / \($r[0].median | ms) ms" +
+        "\t\($r[1].min | ms) / \($r[1].median | ms) ms" +
+        "\t\($r[1].min / $r[0].min | x) / \($r[1].median / $r[0].median | x)"' "$json"
 }
 
 # The peak resident memory of one run of a command, in MiB.
@@ -94,6 +190,7 @@ peak() {
         printf "%.1f MiB", $6 / 1024 }'
 }
 
+if wants plain; then
 echo
 printf '%s\t%s\t%s\t%s\n' "command (table, size)" "plain" "tabrix" "ratio"
 for table in small large; do
@@ -121,24 +218,36 @@ for table in small large; do
     pair "copy $table" "$(safe_copy "$pdb" "$out.pdb")" "$tabrix copy $pdb $out.pdb"
 done
 rm -f "$work/out.csv.bak" "$work/out.pdb.bak" "$work/out.tmp"
+fi
 
-# diff and merge of the small table and its copies with 1 % of the records changed, beside
-# GNU diff of the same tables exported as text (what a user would otherwise run).
+if wants shapes; then
+# diff and merge of the small table beside GNU diff and diff3 -m of the same tables
+# exported as text (what a user would otherwise run), at every shape of change.
 echo
-printf '%s\t%s\t%s\t%s\n' "command (small, 1 % changed) vs diff of the text" "diff" "tabrix" \
+printf '%s\t%s\t%s\t%s\n' "diff (small, shape) vs GNU diff of the text" "diff" "tabrix" \
     "ratio"
+for shape in $shape_names; do
+    shape_files "$shape"
+    HYPERFINE_FLAGS=-i pair "diff $shape" "diff $base.csv $mine.csv" \
+        "$tabrix diff $base.pdb $mine.pdb"
+done
 small="$work/small" mine="$work/mine/small" theirs="$work/theirs/small"
-HYPERFINE_FLAGS=-i pair "diff small mine" "diff $small.csv $mine.csv" \
-    "$tabrix diff $small.pdb $mine.pdb"
-HYPERFINE_FLAGS=-i pair "diff --json small mine" "diff $small.csv $mine.csv" \
+HYPERFINE_FLAGS=-i pair "diff --json 1%" "diff $small.csv $mine.csv" \
     "$tabrix diff --json $small.pdb $mine.pdb"
-HYPERFINE_FLAGS=-i pair "merge small mine theirs" "diff $small.csv $mine.csv" \
-    "$tabrix merge --no-backup $small.pdb $mine.pdb $theirs.pdb $work/out.pdb"
-HYPERFINE_FLAGS=-i pair "merge to standard output (no safe write)" "diff $small.csv $mine.csv" \
+echo
+printf '%s\t%s\t%s\t%s\n' "merge (small, shape, 1 % theirs) vs diff3 -m of the text" \
+    "diff3" "tabrix" "ratio"
+for shape in $shape_names; do
+    shape_files "$shape"
+    HYPERFINE_FLAGS=-i pair "merge $shape" "diff3 -m $mine.csv $base.csv $theirs.csv" \
+        "$tabrix merge --no-backup $base.pdb $mine.pdb $theirs.pdb $work/out.pdb"
+done
+small="$work/small" mine="$work/mine/small" theirs="$work/theirs/small"
+HYPERFINE_FLAGS=-i pair "merge 1% to standard output" "diff3 -m $mine.csv $small.csv $theirs.csv" \
     "$tabrix merge $small.pdb $mine.pdb $theirs.pdb -"
-HYPERFINE_FLAGS=-i pair "merge vs diff3 of the text" "diff3 -m $mine.csv $small.csv $theirs.csv" \
-    "$tabrix merge --no-backup $small.pdb $mine.pdb $theirs.pdb $work/out.pdb"
+fi
 
+if wants script; then
 echo
 printf '%s\t%s\t%s\t%s\n' "command (table) vs a Palm::PDB script" "script" "tabrix" "ratio"
 script="$root/scripts/palm-pdb-compare.pl"
@@ -148,6 +257,9 @@ for table in small large; do
     pair "export $table" "perl $script $pdb export $work/out.csv" "$tabrix export $pdb $work/out.csv"
 done
 
+fi
+
+if wants print; then
 echo
 # Printing: each page is a job of its own, so the figure is the time per page. A run of
 # the small table takes seconds, so it is timed fewer times.
@@ -164,6 +276,9 @@ for flag in "" --single-pdf; do
 done
 rm -rf "$pdfs"
 
+fi
+
+if wants memory; then
 # The small table's records laid out 40 KB apart in a sparse file of about 2 GB: the memory
 # should follow the bytes the records hold, not the pages they sit in.
 make_spread() {
@@ -223,3 +338,5 @@ printf '%s\t%s\t%s\n' "diff of the text (GNU diff, both files)" \
     "$(bytes_mib $(($(stat -c %s "$small.csv") + $(stat -c %s "$mine.csv"))))" \
     "$(peak diff "$small.csv" "$mine.csv")"
 rm -f "$work/out.pdb" "$work/out.csv" "$work/last.json"
+fi
+rm -f "$work/last.json"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/TableCompare.h"
 
+#include "editing/ChangedRecordPairing.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -294,11 +296,13 @@ bool MyersAlign(const std::vector<std::uint32_t>& a, const std::vector<std::uint
 }
 
 // The identities that occur once in a[aLo, aHi) and once in b[bLo, bHi), as pairs in b's
-// order, reduced to the longest run increasing in a as well (patience sorting).
+// order, reduced to the longest run increasing in a as well (patience sorting). `common`
+// becomes the number of rows the two could have in common at most (each identity counted
+// as often as the side with fewer of it has it).
 std::vector<IndexPair> UniqueAnchors(const std::vector<std::uint32_t>& a,
                                      const std::vector<std::uint32_t>& b, int aLo, int aHi, int bLo,
                                      int bHi, std::vector<int>& countA, std::vector<int>& countB,
-                                     std::vector<int>& placeA) {
+                                     std::vector<int>& placeA, int& common) {
     for (int i = aLo; i < aHi; ++i) {
         const std::uint32_t id = a[static_cast<std::size_t>(i)];
         ++countA[id];
@@ -312,6 +316,14 @@ std::vector<IndexPair> UniqueAnchors(const std::vector<std::uint32_t>& a,
         const std::uint32_t id = b[static_cast<std::size_t>(j)];
         if (countA[id] == 1 && countB[id] == 1) {
             candidates.push_back({placeA[id], j});
+        }
+    }
+    common = 0;
+    for (int j = bLo; j < bHi; ++j) {
+        int& left = countA[b[static_cast<std::size_t>(j)]];
+        if (left > 0) {
+            --left;
+            ++common;
         }
     }
     for (int i = aLo; i < aHi; ++i) {
@@ -345,104 +357,6 @@ std::vector<IndexPair> UniqueAnchors(const std::vector<std::uint32_t>& a,
         c = previous[static_cast<std::size_t>(c)];
     }
     return anchors;
-}
-
-// Whether two records of a stretch between equal ones are one record changed: at least half
-// of the paired fields, and at least one, hold the same text.
-bool SameRecordChanged(const TStringGrid& oldTable, int oldRow, const TStringGrid& newTable,
-                       int newRow, const std::vector<FieldPair>& fields) {
-    std::size_t shared = 0;
-    for (const FieldPair& pair : fields) {
-        if (oldTable.Cell(pair.oldField, oldRow) == newTable.Cell(pair.newField, newRow)) {
-            ++shared;
-        }
-    }
-    return shared >= 1 && 2 * shared >= fields.size();
-}
-
-// Pairs the records of a stretch (old rows [oldLo, oldHi), new rows [newLo, newHi)) that are
-// one record changed, in order: as many as possible where the stretch is small, otherwise
-// each record with the nearest fitting one ahead.
-std::vector<IndexPair> PairChangedRecords(const TStringGrid& oldTable, int oldLo, int oldHi,
-                                          const TStringGrid& newTable, int newLo, int newHi,
-                                          const std::vector<FieldPair>& fields) {
-    std::vector<IndexPair> pairs;
-    const int m = oldHi - oldLo;
-    const int n = newHi - newLo;
-    if (m <= 0 || n <= 0) {
-        return pairs;
-    }
-    auto similar = [&](int o, int nw) {
-        return SameRecordChanged(oldTable, o, newTable, nw, fields);
-    };
-    if (m == 1 && n == 1) {
-        if (similar(oldLo, newLo)) {
-            pairs.push_back({oldLo, newLo});
-        }
-        return pairs;
-    }
-    constexpr long long MaxTableCells = 1 << 20;
-    if (static_cast<long long>(m) * n <= MaxTableCells) {
-        // length[i][j]: the most pairs among old rows i... and new rows j...
-        const std::size_t width = static_cast<std::size_t>(n) + 1;
-        std::vector<std::uint16_t> length((static_cast<std::size_t>(m) + 1) * width, 0);
-        std::vector<std::uint8_t> match(static_cast<std::size_t>(m) * static_cast<std::size_t>(n));
-        auto cell = [&](int i, int j) -> std::uint16_t& {
-            return length[static_cast<std::size_t>(i) * width + static_cast<std::size_t>(j)];
-        };
-        for (int i = m - 1; i >= 0; --i) {
-            for (int j = n - 1; j >= 0; --j) {
-                const bool fits = similar(oldLo + i, newLo + j);
-                match[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
-                      static_cast<std::size_t>(j)] = fits ? 1 : 0;
-                cell(i, j) = fits ? static_cast<std::uint16_t>(cell(i + 1, j + 1) + 1)
-                                  : std::max(cell(i + 1, j), cell(i, j + 1));
-            }
-        }
-        int i = 0;
-        int j = 0;
-        while (i < m && j < n) {
-            if (match[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) +
-                      static_cast<std::size_t>(j)] != 0 &&
-                cell(i, j) == cell(i + 1, j + 1) + 1) {
-                pairs.push_back({oldLo + i, newLo + j});
-                ++i;
-                ++j;
-            } else if (cell(i + 1, j) >= cell(i, j + 1)) {
-                ++i;
-            } else {
-                ++j;
-            }
-        }
-        return pairs;
-    }
-    constexpr int LookAhead = 16;
-    int o = oldLo;
-    int nw = newLo;
-    while (o < oldHi && nw < newHi) {
-        if (similar(o, nw)) {
-            pairs.push_back({o, nw});
-            ++o;
-            ++nw;
-            continue;
-        }
-        int step = 1;
-        for (; step <= LookAhead; ++step) {
-            if (nw + step < newHi && similar(o, nw + step)) {
-                nw += step;
-                break;
-            }
-            if (o + step < oldHi && similar(o + step, nw)) {
-                o += step;
-                break;
-            }
-        }
-        if (step > LookAhead) {
-            ++o;
-            ++nw;
-        }
-    }
-    return pairs;
 }
 
 std::vector<CellDifference> DifferingCells(const TStringGrid& oldTable, int oldRow,
@@ -506,10 +420,16 @@ std::vector<IndexPair> AlignSequences(const std::vector<std::uint32_t>& a,
         if (s.aLo == s.aHi || s.bLo == s.bHi) {
             continue;
         }
+        int common = 0;
         const std::vector<IndexPair> anchors =
-            UniqueAnchors(a, b, s.aLo, s.aHi, s.bLo, s.bHi, countA, countB, placeA);
+            UniqueAnchors(a, b, s.aLo, s.aHi, s.bLo, s.bHi, countA, countB, placeA, common);
         if (anchors.empty()) {
-            MyersAlign(a, b, s.aLo, s.aHi, s.bLo, s.bHi, pairs);
+            // Nothing to pair, or more insertions and deletions than the search may take
+            // (each row not in common is one): the search could only come back empty.
+            const int fewestEdits = (s.aHi - s.aLo) + (s.bHi - s.bLo) - 2 * common;
+            if (common > 0 && fewestEdits <= MaxEdits) {
+                MyersAlign(a, b, s.aLo, s.aHi, s.bLo, s.bHi, pairs);
+            }
             continue;
         }
         int aFrom = s.aLo;

@@ -273,6 +273,33 @@ TEST(TableCompare, ComparingWithABaseComparesEachSideAsAlone) {
     EXPECT_EQ(Describe(CompareTables(base, mine)), "R10>R10 [2>2] -R4000");
 }
 
+// Long runs of edited records between the few equal ones, with a record added and one
+// removed inside a run: each edited record still pairs with itself, whatever the length.
+TEST(TableCompare, PairsEditedRecordsOfLongRuns) {
+    const Rows baseRows = LargeRows(5000);
+    for (const int every : {2, 64, 1025, 4096}) {
+        Rows newRows = baseRows;
+        for (int r = 1; r <= 5000; ++r) {
+            if (r % every != 0) {
+                newRows[static_cast<std::size_t>(r)][1] += "E";
+            }
+        }
+        newRows.erase(newRows.begin() + 3000);
+        newRows.insert(newRows.begin() + 1500, {"n", "n", "n"});
+        const TableComparison comparison = CompareTables(TableOf(baseRows), TableOf(newRows));
+        SCOPED_TRACE(every);
+        EXPECT_EQ(comparison.AddedRecords(), 1u);
+        EXPECT_EQ(comparison.RemovedRecords(), 1u);
+        EXPECT_EQ(comparison.ChangedRecords(),
+                  static_cast<std::size_t>(5000 - 5000 / every - (3000 % every == 0 ? 0 : 1)));
+        EXPECT_EQ(comparison.newRecordOf[1499], 1499);
+        EXPECT_EQ(comparison.newRecordOf[1500], 1501);
+        EXPECT_EQ(comparison.newRecordOf[2999], 3000);
+        EXPECT_EQ(comparison.newRecordOf[3000], 0);
+        EXPECT_EQ(comparison.newRecordOf[3001], 3001);
+    }
+}
+
 } // namespace
 
 namespace {
