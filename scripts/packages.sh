@@ -9,16 +9,22 @@ packages=()
 for set in "$@"; do
     case "$set" in
     # building and running tabrix-pc and tabrix
-    # (libcups2-dev: jobs go to the print queues through CUPS, to see every refusal)
+    # (libcups2-dev: jobs go to the print queues through CUPS, to see every refusal;
+    # libzip-dev, libexpat1-dev: the zip archives and the XML of .ods and .xlsx;
+    # libxlsxwriter-dev: writing .xlsx; libsqlite3-dev: the SQLite export;
+    # nlohmann-json3-dev: the JSON export)
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
-        fonts-dejavu-core libcups2-dev) ;;
+        fonts-dejavu-core libcups2-dev libzip-dev libexpat1-dev libxlsxwriter-dev
+        libsqlite3-dev nlohmann-json3-dev) ;;
     # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the
     # install test opens a database with and asks for its type (gio, xdg-mime with the
     # mimetype command), bash-completion for the completion test, and a print system the
     # printing tests start on their own socket (cupsd; lpadmin, lpstat, cupsreject of
-    # cups-client)
+    # cups-client), and the readers the spreadsheet and script exports are checked with
+    # (LibreOffice headless, openpyxl, odfpy, jq, sqlite3)
     test) packages+=(libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
-        desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion cups cups-client) ;;
+        desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion cups cups-client
+        libreoffice-calc-nogui python3-openpyxl python3-odf jq sqlite3) ;;
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text

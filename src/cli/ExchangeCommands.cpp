@@ -5,6 +5,7 @@
 #include "cli/FileProblems.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/TableExport.h"
 #include "platform/File.h"
 #include "platform/PlainText.h"
 #include "platform/Texts.h"
@@ -37,6 +38,47 @@ ImportOutcome ImportStandardInput(const ExchangeOptions& parsed, TStringGrid& gr
     ImportOutcome outcome = ReadDelimitedText(std::move(bytes), complete, parsed.text, grid);
     outcome.name = ImportedDatabaseName(parsed.paths[1]);
     return outcome;
+}
+
+// Exports to a spreadsheet or script format; a notice (field names made unique) is a warning.
+int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
+    const std::string& out = parsed.paths[1];
+    const TableFileFormat format = *parsed.table;
+    std::string notice;
+    std::string problem;
+    int outputError = 0;
+    bool written = false;
+    if (out == "-") {
+        FileOutput output(STDOUT_FILENO, false);
+        const TableExport result = WriteTableFile(output, doc.StringGrid, doc.DB.Name, format);
+        written = result.written && output.Ok();
+        notice = result.notice;
+        problem = result.problem;
+        outputError = output.Error();
+    } else {
+        const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
+        const TableFileExport result =
+            ExportTableFile(out, doc.StringGrid, doc.DB.Name, format, backup);
+        written = result.outcome == WriteOutcome::Written;
+        notice = result.notice;
+        problem = result.problem;
+    }
+    const std::string name = out == "-" ? "standard output" : DisplayName(out);
+    if (!notice.empty()) {
+        ReportFileProblem(name, "warning: " + notice);
+    }
+    if (written) {
+        return 0;
+    }
+    if (!problem.empty()) {
+        ReportFileProblem(name, problem);
+    } else if (out == "-") {
+        ReportFileError("standard output", outputError);
+    } else {
+        ReportWriteProblem(out);
+    }
+    PrintMessage(SaveErrorText);
+    return 1;
 }
 
 } // namespace
@@ -100,6 +142,9 @@ int RunExport(const std::vector<std::string>& args) {
     CliDocument doc;
     if (!OpenDocument(parsed.paths[0], doc)) {
         return 1;
+    }
+    if (parsed.table) {
+        return ExportTable(parsed, doc);
     }
     if (out == "-") {
         // Standard output is written as it is: nothing to back up or rename.

@@ -39,17 +39,33 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
     }
     parsed.keepBackup = !arguments.Has(NoBackupOption.name);
     bool lineEndGiven = false;
+    bool textOptionGiven = false;
     for (const auto& [name, value] : arguments.options) {
         if (name == "--format") {
             if (value == "tabrix") {
                 parsed.text.format = ExchangeFormat::Tabrix;
             } else if (value == "rfc4180") {
                 parsed.text.format = ExchangeFormat::Rfc4180;
+            } else if (const std::optional<TableFileFormat> table = TableFileFormatNamed(value);
+                       table &&
+                       (direction == ExchangeDirection::Export || InfoOf(*table).readable)) {
+                parsed.table = table;
             } else {
-                parsed.error = "unknown format '" + value + "' (tabrix or rfc4180)";
+                parsed.error = "unknown format '" + value + "' (" +
+                               (direction == ExchangeDirection::Export
+                                    ? "tabrix, rfc4180, ods, xlsx, json, ndjson or sqlite"
+                                    : "tabrix, rfc4180, ods or xlsx") +
+                               ")";
                 return parsed;
             }
+        } else if (name == "--sheet") {
+            if (value.empty()) {
+                parsed.error = "--sheet needs a sheet's name or number";
+                return parsed;
+            }
+            parsed.sheet = value;
         } else if (name == "--delimiter") {
+            textOptionGiven = true;
             const std::optional<char> delimiter = DelimiterNamed(value);
             if (!delimiter) {
                 parsed.error = "unknown delimiter '" + value + "' (comma, semicolon or tab)";
@@ -67,6 +83,7 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
             }
             lineEndGiven = true;
         } else if (name == "--encoding") {
+            textOptionGiven = true;
             if (value == "utf-8") {
                 parsed.text.encoding = TextEncoding::Utf8;
             } else if (value == "windows-1252") {
@@ -76,6 +93,15 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
                 return parsed;
             }
         }
+    }
+    if (parsed.table && (textOptionGiven || lineEndGiven)) {
+        parsed.error = "--delimiter, --encoding and --eol apply to delimited text only";
+        return parsed;
+    }
+    if (!parsed.sheet.empty() && parsed.table.has_value() == false &&
+        parsed.text.format != ExchangeFormat::Tabrix) {
+        parsed.error = "--sheet applies to spreadsheets only";
+        return parsed;
     }
     if (lineEndGiven &&
         (direction == ExchangeDirection::Import || parsed.text.format != ExchangeFormat::Rfc4180)) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "exchange/TableFileFormats.h"
 #include "exchange/TextOptions.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -14,6 +17,10 @@ namespace tabrix {
 struct ExchangeOptions {
     std::vector<std::string> paths;
     DelimitedTextOptions text;
+    // A spreadsheet or script format in place of delimited text (--format ods, xlsx, json,
+    // ndjson, sqlite; import: ods and xlsx).
+    std::optional<TableFileFormat> table;
+    std::string sheet;      // import --sheet: a sheet's name or number (from 1); empty: the first
     bool keepBackup = true; // false after --no-backup
     std::string error;      // a usage error, empty when the arguments are sound
 };

@@ -259,4 +259,30 @@ TEST_F(ExchangeCommandsTest, ImportWarnsOfFieldsCutToTheLengthOfACell) {
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(ExchangeCommandsTest, ExportsSpreadsheetAndScriptFormats) {
+    WriteFileBytes(folder.File("in.csv"), "\"Name\",\"Name\"\r\n\"007\",\"\xFC\"\r\n");
+    ASSERT_EQ(Run("import in.csv t.pdb"), 0) << errors;
+    for (const char* format : {"ods", "xlsx", "json", "ndjson", "sqlite"}) {
+        const std::string target = std::string("t.") + format;
+        ASSERT_EQ(Run(std::string("export --format ") + format + " t.pdb " + target), 0)
+            << format << errors;
+        EXPECT_FALSE(ReadFileBytes(folder.File(target)).empty()) << format;
+        // JSON and SQLite need distinct keys, and say which they made.
+        const bool keyed = target != "t.ods" && target != "t.xlsx";
+        EXPECT_EQ(errors, keyed ? "tabrix: " + target +
+                                      ": warning: 1 field name was empty or repeated and was made "
+                                      "unique: field 2 is \"Name_2\"\n"
+                                : "")
+            << format;
+    }
+    ASSERT_EQ(Run("export --format ndjson t.pdb - | jq -r .Name_2"), 0);
+    EXPECT_EQ(output, "\xC3\xBC\n");
+    ASSERT_EQ(Run("export --format=json t.pdb -"), 0);
+    EXPECT_EQ(output, "[\n{\"Name\":\"007\",\"Name_2\":\"\xC3\xBC\"}\n]\n");
+
+    EXPECT_EQ(Run("export --format csv t.pdb t.csv"), 2);
+    EXPECT_EQ(Run("export --format ods --delimiter tab t.pdb t.ods"), 2);
+    EXPECT_EQ(Run("import --format json t.json u.pdb"), 2);
+}
+
 } // namespace

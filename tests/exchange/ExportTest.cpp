@@ -86,7 +86,10 @@ TEST_F(ExportTest, SetsUpTheDialogFromTheFileNameAndThePreviousFilter) {
     EXPECT_EQ(t.platform.dialogsShown[0].kind, FileDialogKind::Save);
     EXPECT_EQ(first.Title, "Export database");
     EXPECT_EQ(first.Filter, "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|"
-                            "Tab Separator (*.TXT)|*.TXT|CSV UTF-8 (RFC 4180)|*.csv|");
+                            "Tab Separator (*.TXT)|*.TXT|CSV UTF-8 (RFC 4180)|*.csv|"
+                            "OpenDocument Spreadsheet (*.ods)|*.ods|Excel Workbook (*.xlsx)|*.xlsx|"
+                            "JSON (*.json)|*.json|JSON Lines (*.ndjson)|*.ndjson|"
+                            "SQLite Database (*.sqlite)|*.sqlite|");
     EXPECT_EQ(first.DefaultExt, "CSV");
     EXPECT_EQ(first.FileName, "/data/table");
     const FileDialogState& second = t.platform.dialogsShown[1].state;
@@ -247,6 +250,35 @@ TEST_F(ExportTest, Rfc4180ReadsBackThroughItsImportFilterIntoTheSameTable) {
               "\r\ndouble quote to close the data stream.  Please check the file and re-import.");
     EXPECT_EQ(t.platform.messages[0].flags, MB_ICONWARNING | MB_OK);
     EXPECT_EQ(TableCells(t.ws), cells);
+}
+
+TEST_F(ExportTest, WritesTheSpreadsheetAndScriptFormatsOfTheLaterFilters) {
+    struct Case {
+        int filter;
+        const char* ext;
+        std::string start; // the first bytes of the file
+        bool notice;
+    };
+    const Case cases[] = {
+        {5, "ods", "PK\x03\x04", false},
+        {6, "xlsx", "PK\x03\x04", false},
+        {7, "json", "[\n{\"A\":", true},
+        {8, "ndjson", "{\"A\":", true},
+        {9, "sqlite", std::string("SQLite format 3\0", 16), true},
+    };
+    for (const Case& c : cases) {
+        OpenTable({{"A", "A"}, {"x", "y"}});
+        t.platform.dialogAnswers.push_back({folder.File("out"), c.filter});
+        const std::string notice = ExportDelimitedText(t.ws);
+        const std::string path = folder.File(std::string("out"));
+        EXPECT_EQ(ReadFileBytes(path).substr(0, c.start.size()), c.start) << c.ext;
+        EXPECT_EQ(notice.empty(), !c.notice) << c.ext;
+        EXPECT_FALSE(t.ws.document.Modified()) << c.ext;
+        EXPECT_TRUE(t.platform.messages.empty()) << c.ext;
+    }
+    // The next dialog proposes the extension of the filter used last.
+    ExportDelimitedText(t.ws); // cancelled
+    EXPECT_EQ(t.platform.dialogsShown.back().state.DefaultExt, "sqlite");
 }
 
 } // namespace

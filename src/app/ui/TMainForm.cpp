@@ -763,7 +763,10 @@ void TMainForm::Import1Click() {
 }
 void TMainForm::Export1Click() {
     const std::optional<TStringGrid> shown = AskShownRecords("Export");
-    ExportDelimitedText(ws_, shown ? &*shown : nullptr);
+    const std::string notice = ExportDelimitedText(ws_, shown ? &*shown : nullptr);
+    if (!notice.empty()) {
+        StatusBar1->showMessage(ToQString(notice), 10000);
+    }
 }
 void TMainForm::Print1Click() {
     // A print system that takes calls but does not answer would hold the window for

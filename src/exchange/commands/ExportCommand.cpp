@@ -3,6 +3,7 @@
 
 #include "exchange/DelimitedText.h"
 #include "exchange/Export.h"
+#include "exchange/TableExport.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
@@ -11,40 +12,71 @@ namespace tabrix {
 
 const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
                                  "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|"
-                                 "CSV UTF-8 (RFC 4180)|*.csv|";
+                                 "CSV UTF-8 (RFC 4180)|*.csv|"
+                                 "OpenDocument Spreadsheet (*.ods)|*.ods|"
+                                 "Excel Workbook (*.xlsx)|*.xlsx|"
+                                 "JSON (*.json)|*.json|"
+                                 "JSON Lines (*.ndjson)|*.ndjson|"
+                                 "SQLite Database (*.sqlite)|*.sqlite|";
 
-void ExportDelimitedText(Session& session, const TStringGrid* records) {
+namespace {
+
+std::string DefaultExtFor(int filterIndex) {
+    if (const std::optional<TableFileFormat> table = ExportTableFormatForFilter(filterIndex)) {
+        return std::string(InfoOf(*table).defaultExt);
+    }
+    return std::string(ExportFormatForFilter(filterIndex).defaultExt);
+}
+
+} // namespace
+
+std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     FileDialogState& dialog = session.SaveDialogInEx;
     dialog.Filter = ExportFilter;
     dialog.Title = "Export database";
-    dialog.DefaultExt = std::string(ExportFormatForFilter(dialog.FilterIndex).defaultExt);
+    dialog.DefaultExt = DefaultExtFor(dialog.FilterIndex);
     dialog.FileName = ChangeFileExt(session.document.FileName(), "");
     if (!session.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
-        return;
+        return {};
     }
     const std::string path = dialog.FileName;
-    const WriteOutcome outcome =
-        ExportDelimitedFile(path, records ? *records : session.document.Grid(),
-                            ExportOptionsForFilter(dialog.FilterIndex));
+    const TStringGrid& table = records ? *records : session.document.Grid();
+    WriteOutcome outcome = WriteOutcome::OpenFailed;
+    std::string notice;
+    std::string problem;
+    if (const std::optional<TableFileFormat> format =
+            ExportTableFormatForFilter(dialog.FilterIndex)) {
+        const TableFileExport result =
+            ExportTableFile(path, table, session.document.Name(), *format);
+        outcome = result.outcome;
+        notice = result.notice;
+        problem = result.problem;
+    } else {
+        outcome = ExportDelimitedFile(path, table, ExportOptionsForFilter(dialog.FilterIndex));
+    }
     if (outcome != WriteOutcome::OpenFailed) {
         session.document.SetFileName(ExtractFileName(path));
         session.FileNameOnly = true;
     }
     if (outcome != WriteOutcome::Written) {
         // The message as it always reads; which file and why below it.
-        const WriteProblem& problem = LastWriteProblem();
-        if (problem.error != 0 && !problem.path.empty()) {
+        const WriteProblem& written = LastWriteProblem();
+        if (!problem.empty()) {
+            session.platform.messages.ShowWithDetails(SaveErrorText, CaptionError,
+                                                      MB_ICONERROR | MB_OK, path + ": " + problem);
+        } else if (written.error != 0 && !written.path.empty()) {
             session.platform.messages.ShowWithDetails(SaveErrorText, CaptionError,
                                                       MB_ICONERROR | MB_OK,
-                                                      FileProblemText(problem.path, problem.error));
+                                                      FileProblemText(written.path, written.error));
         } else {
             session.platform.messages.Show(SaveErrorText, CaptionError, MB_ICONERROR | MB_OK);
         }
-        return;
+        return {};
     }
     if (records == nullptr) {
         session.document.MarkSaved();
     }
+    return notice;
 }
 
 } // namespace tabrix

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exchange/TableExport.h"
+
+#include "exchange/JsonExport.h"
+#include "exchange/OdsExport.h"
+#include "exchange/SqliteExport.h"
+#include "exchange/XlsxExport.h"
+
+#include <new>
+
+namespace tabrix {
+
+TableExport WriteTableFile(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
+                           TableFileFormat format) {
+    TableExport result;
+    try {
+        switch (format) {
+        case TableFileFormat::Ods:
+            result.written = WriteOdsTable(out, grid, databaseName, result.problem);
+            break;
+        case TableFileFormat::Xlsx:
+            result.written = WriteXlsxTable(out, grid, databaseName, result.problem);
+            break;
+        case TableFileFormat::Json:
+            result.written = WriteJsonTable(out, grid, JsonLayout::Array, result.notice);
+            break;
+        case TableFileFormat::Ndjson:
+            result.written = WriteJsonTable(out, grid, JsonLayout::Lines, result.notice);
+            break;
+        case TableFileFormat::Sqlite:
+            result.written =
+                WriteSqliteTable(out, grid, databaseName, result.notice, result.problem);
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        result.written = false;
+        result.problem = "not enough memory";
+    }
+    return result;
+}
+
+TableFileExport ExportTableFile(const std::string& path, const TStringGrid& grid,
+                                std::string_view databaseName, TableFileFormat format,
+                                ExportBackup backup) {
+    WriteOptions options;
+    if (backup == ExportBackup::Keep) {
+        options.backupExtension = std::string(InfoOf(format).backupExt);
+    }
+    TableFileExport result;
+    result.outcome = WriteFileSafely(path, options, [&](FileOutput& out) {
+        const TableExport written = WriteTableFile(out, grid, databaseName, format);
+        result.notice = written.notice;
+        result.problem = written.problem;
+        return written.written;
+    });
+    return result;
+}
+
+} // namespace tabrix
