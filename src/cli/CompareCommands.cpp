@@ -129,6 +129,8 @@ const char* RecordKindName(RecordDifference::Kind kind) {
         return "removed";
     case RecordDifference::Kind::Changed:
         return "changed";
+    case RecordDifference::Kind::Moved:
+        return "moved";
     }
     return "";
 }
@@ -193,7 +195,8 @@ void PrintDiffText(const CliDocument& a, const CliDocument& b, const HeaderDiffe
         if (record.kind != RecordDifference::Kind::Changed) {
             std::cout << RecordKindName(record.kind) << '\t' << RecordRef(record.oldRecord) << '\t'
                       << RecordRef(record.newRecord);
-            if (record.kind == RecordDifference::Kind::Added) {
+            if (record.kind == RecordDifference::Kind::Added ||
+                record.kind == RecordDifference::Kind::Moved) {
                 PrintRecordCells(newTable, record.newRecord);
             } else {
                 PrintRecordCells(oldTable, record.oldRecord);
@@ -264,7 +267,8 @@ void PrintDiffJson(const CliDocument& a, const CliDocument& b, const HeaderDiffe
                   << "\", \"old\": " << JsonNumber(record.oldRecord)
                   << ", \"new\": " << JsonNumber(record.newRecord);
         first = false;
-        if (record.kind == RecordDifference::Kind::Added) {
+        if (record.kind == RecordDifference::Kind::Added ||
+            record.kind == RecordDifference::Kind::Moved) {
             PrintJsonCells(newTable, record.newRecord);
         } else if (record.kind == RecordDifference::Kind::Removed) {
             PrintJsonCells(oldTable, record.oldRecord);

@@ -2,6 +2,7 @@
 #include "editing/TableCompare.h"
 
 #include "editing/ChangedRecordPairing.h"
+#include "editing/RecordMoves.h"
 
 #include <algorithm>
 #include <cstring>
@@ -381,6 +382,10 @@ std::size_t TableComparison::RemovedRecords() const {
     return CountKind(records, RecordDifference::Kind::Removed);
 }
 
+std::size_t TableComparison::MovedRecords() const {
+    return CountKind(records, RecordDifference::Kind::Moved);
+}
+
 std::size_t TableComparison::ChangedRecords() const {
     return CountKind(records, RecordDifference::Kind::Changed);
 }
@@ -499,6 +504,7 @@ TableComparison CompareHashed(const TStringGrid& oldTable,
 
     const RecordNumbering numbering(oldTable, oldHashes, newTable, newHashes, fields);
     std::vector<IndexPair> equal = AlignSequences(numbering.oldIds, numbering.newIds);
+    const MovedRecords moves = PairMovedRecords(numbering.oldIds, numbering.newIds, equal);
     // Grid rows; a closing pair past both ends ends the last stretch.
     for (IndexPair& pair : equal) {
         ++pair.a;
@@ -513,16 +519,27 @@ TableComparison CompareHashed(const TStringGrid& oldTable,
         comparison.oldRecordOf[static_cast<std::size_t>(n)] = o;
     };
     for (const IndexPair& anchor : equal) {
-        const std::vector<IndexPair> changed =
+        std::vector<IndexPair> changed =
             PairChangedRecords(oldTable, oldFrom, anchor.a, newTable, newFrom, anchor.b, fields);
+        // A moved record is paired already: it is no changed one of another record.
+        std::erase_if(changed, [&moves](const IndexPair& pair) {
+            return moves.OldMoved(pair.a) || moves.NewMoved(pair.b);
+        });
         int o = oldFrom;
         int n = newFrom;
         auto flushTo = [&](int oldEnd, int newEnd) {
             for (; o < oldEnd; ++o) {
-                comparison.records.push_back({RecordDifference::Kind::Removed, o, 0, {}});
+                if (!moves.OldMoved(o)) {
+                    comparison.records.push_back({RecordDifference::Kind::Removed, o, 0, {}});
+                }
             }
             for (; n < newEnd; ++n) {
-                comparison.records.push_back({RecordDifference::Kind::Added, 0, n, {}});
+                if (const int from = moves.oldOf[static_cast<std::size_t>(n)]; from != 0) {
+                    comparison.records.push_back({RecordDifference::Kind::Moved, from, n, {}});
+                    pairRecords(from, n);
+                } else {
+                    comparison.records.push_back({RecordDifference::Kind::Added, 0, n, {}});
+                }
             }
         };
         for (const IndexPair& pair : changed) {

@@ -22,7 +22,9 @@ namespace tabrix {
 // right), then the fields left on both sides pair up in their order (a field renamed in
 // place). Records are paired by content: records equal in every paired field pair up in
 // order, as `diff` pairs equal lines (see AlignSequences). Between two
-// such pairs, a record of one side and a record of the other pair up as changed when at
+// such pairs, records left over that hold the same content on both sides pair up as moved
+// (see RecordMoves.h: a reorder is not a change of content); then, between two in-order
+// pairs, a record of one side and a record of the other pair up as changed when at
 // least half of the paired fields, and at least one, hold the same text in both (so that a
 // record with one cell edited stays one record); the others count as removed and added.
 // Cells of a field that only one side has are covered by that field's difference and are
@@ -58,6 +60,7 @@ struct RecordDifference {
         Removed, // oldRecord only
         Added,   // newRecord only
         Changed, // both, with the cells that differ
+        Moved,   // both, equal in content, out of the order of the other pairs
     };
     Kind kind = Kind::Changed;
     int oldRecord = 0;                 // grid row in the old table, 0 when added
@@ -72,7 +75,7 @@ struct TableComparison {
     // renamed, resized and moved (a field can be all three).
     std::vector<FieldDifference> fieldDifferences;
     // In table order: each removed or added record sits where it was, a changed one where
-    // both sides have it.
+    // both sides have it, a moved one where the new table has it.
     std::vector<RecordDifference> records;
     // For each grid row of the old table, the row of the new table it pairs with (equal or
     // changed), 0 when removed; index 0 (the field names) is 0. `oldRecordOf` likewise
@@ -84,7 +87,8 @@ struct TableComparison {
     std::size_t AddedRecords() const;
     std::size_t RemovedRecords() const;
     std::size_t ChangedRecords() const;
-    // Records that are not the same on both sides: added, removed and changed ones (what
+    std::size_t MovedRecords() const;
+    // Records that are not the same on both sides: added, removed, changed and moved ones (what
     // Install's question names as the records changed on the handheld since the base).
     std::size_t DifferingRecords() const { return records.size(); }
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
@@ -110,6 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"record added and removed", Table(BaseRecords),
                  Table({{"a2", "b2", "c2"}, {"n", "", "n\tm"}}), "a.pdb b.pdb", 1,
                  "removed\t0001\t-\ta1\tb1\tc1\nadded\t-\t0002\tn\t\tn\\tm\n"},
+        DiffCase{"record moved",
+                 Table({{"a1", "b1", "c1"}, {"a2", "b2", "c2"}, {"a3", "b3", "c3"}}),
+                 Table({{"a2", "b2", "c2"}, {"a3", "b3", "c3"}, {"a1", "b1", "c1"}}), "a.pdb b.pdb",
+                 1, "moved\t0001\t0003\ta1\tb1\tc1\n"},
         DiffCase{"field renamed and texts escaped", Table(BaseRecords),
                  Table({{"a1", "b1", "c1"}, {"a2", "b2", "line\nbreak"}}, "Test", 946681200,
                        {"A", "B", "Caf\xE9"}),
@@ -141,13 +146,16 @@ struct MergeCase {
     int exitCode;
     std::string out;
     Records merged; // what out.pdb holds; none when nothing is written
+    Records base = BaseRecords;
 };
+
+const Records FourRecords{{"n1", "1", "x"}, {"n2", "2", "x"}, {"n3", "3", "x"}, {"n4", "4", "x"}};
 
 class MergeCommand : public CompareCommandsTest, public testing::WithParamInterface<MergeCase> {};
 
 TEST_P(MergeCommand, WritesTheMergeOrListsTheConflicts) {
     const MergeCase& c = GetParam();
-    Write("base.pdb", Table(BaseRecords));
+    Write("base.pdb", Table(c.base));
     Write("mine.pdb", Table(c.mine));
     Write("theirs.pdb", Table(c.theirs));
     const CommandResult run =
@@ -163,49 +171,112 @@ TEST_P(MergeCommand, WritesTheMergeOrListsTheConflicts) {
 
 INSTANTIATE_TEST_SUITE_P(
     CompareCommands, MergeCommand,
-    testing::Values(MergeCase{"changes of both sides merge",
-                              {{"a1", "M", "c1"}, {"a2", "b2", "c2"}, {"m", "m", "m"}},
-                              {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
-                              "",
-                              0,
-                              "",
-                              {{"a1", "M", "c1"}, {"a2", "b2", "T"}, {"m", "m", "m"}}},
-                    MergeCase{"a conflict is listed and nothing written",
-                              {{"a1", "M", "c1"}, {"a2", "b2", "c2"}},
-                              {{"a1", "T", "c1"}},
-                              "",
-                              1,
-                              "conflict\tcell\t0001\t0001\tB\tb1\tM\tT\n",
-                              {}},
-                    MergeCase{"a removal against a change is listed",
-                              {{"a1", "b1", "c1"}},
-                              {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
-                              "",
-                              1,
-                              "conflict\trecord-removed\t-\t0002\t-\t-\tremoved\tchanged\n",
-                              {}},
-                    MergeCase{"prefer theirs settles the conflicts",
-                              {{"a1", "M", "c1"}},
-                              {{"a1", "T", "c1"}, {"a2", "b2", "T"}},
-                              "--prefer theirs",
-                              0,
-                              "",
-                              {{"a1", "T", "c1"}, {"a2", "b2", "T"}}},
-                    MergeCase{"prefer mine settles the conflicts",
-                              {{"a1", "M", "c1"}},
-                              {{"a1", "T", "c1"}, {"a2", "b2", "T"}},
-                              "--prefer=mine",
-                              0,
-                              "",
-                              {{"a1", "M", "c1"}}},
-                    MergeCase{"prefer takes mine or theirs only",
-                              BaseRecords,
-                              BaseRecords,
-                              "--prefer both",
-                              2,
-                              "",
-                              {}}),
+    testing::Values(
+        MergeCase{"changes of both sides merge",
+                  {{"a1", "M", "c1"}, {"a2", "b2", "c2"}, {"m", "m", "m"}},
+                  {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
+                  "",
+                  0,
+                  "",
+                  {{"a1", "M", "c1"}, {"a2", "b2", "T"}, {"m", "m", "m"}}},
+        MergeCase{"a conflict is listed and nothing written",
+                  {{"a1", "M", "c1"}, {"a2", "b2", "c2"}},
+                  {{"a1", "T", "c1"}},
+                  "",
+                  1,
+                  "conflict\tcell\t0001\t0001\tB\tb1\tM\tT\n",
+                  {}},
+        MergeCase{"a removal against a change is listed",
+                  {{"a1", "b1", "c1"}},
+                  {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
+                  "",
+                  1,
+                  "conflict\trecord-removed\t-\t0002\t-\t-\tremoved\tchanged\n",
+                  {}},
+        MergeCase{"prefer theirs settles the conflicts",
+                  {{"a1", "M", "c1"}},
+                  {{"a1", "T", "c1"}, {"a2", "b2", "T"}},
+                  "--prefer theirs",
+                  0,
+                  "",
+                  {{"a1", "T", "c1"}, {"a2", "b2", "T"}}},
+        MergeCase{"prefer mine settles the conflicts",
+                  {{"a1", "M", "c1"}},
+                  {{"a1", "T", "c1"}, {"a2", "b2", "T"}},
+                  "--prefer=mine",
+                  0,
+                  "",
+                  {{"a1", "M", "c1"}}},
+        MergeCase{"a record theirs moved and mine removed stays removed",
+                  {{"n1", "1", "x"}, {"n2", "2", "x"}, {"n4", "4", "x"}},
+                  {{"n1", "1", "x"}, {"n2", "2", "x"}, {"n4", "4", "x"}, {"n3", "3", "x"}},
+                  "",
+                  0,
+                  "",
+                  {{"n1", "1", "x"}, {"n2", "2", "x"}, {"n4", "4", "x"}},
+                  FourRecords},
+        MergeCase{"a record mine changed and theirs moved is kept once, moved",
+                  {{"n1", "1", "x"}, {"n2", "2", "x"}, {"n3", "30", "x"}, {"n4", "4", "x"}},
+                  {{"n1", "1", "x"}, {"n2", "2", "x"}, {"n4", "4", "x"}, {"n3", "3", "x"}},
+                  "--prefer mine",
+                  0,
+                  "",
+                  {{"n1", "1", "x"}, {"n2", "2", "x"}, {"n4", "4", "x"}, {"n3", "30", "x"}},
+                  FourRecords},
+        MergeCase{"both sides reordering take mine's order",
+                  {{"n4", "4", "x"}, {"n1", "1", "x"}, {"n2", "2", "x"}, {"n3", "3", "z"}},
+                  {{"n2", "2", "x"}, {"n1", "1", "x"}, {"n3", "3", "x"}, {"n4", "4", "x"}},
+                  "",
+                  0,
+                  "",
+                  {{"n4", "4", "x"}, {"n1", "1", "x"}, {"n2", "2", "x"}, {"n3", "3", "z"}},
+                  FourRecords},
+        MergeCase{"prefer takes mine or theirs only",
+                  BaseRecords,
+                  BaseRecords,
+                  "--prefer both",
+                  2,
+                  "",
+                  {}}),
     ByCaseName{});
+
+// A sort on the handheld while the desktop removed 5 of 100 records and edited 3: every
+// record once, the edits and removals kept, in the handheld's order, whichever side is
+// preferred.
+TEST_F(CompareCommandsTest, MergeOfAHandheldSortKeepsTheDesktopsRemovalsAndEdits) {
+    Records base;
+    for (int i = 0; i < 100; ++i) {
+        base.push_back({"n" + std::to_string(i), std::to_string(i % 7), "x"});
+    }
+    Records mine = base;
+    for (const int i : {10, 20, 30}) {
+        mine[static_cast<std::size_t>(i)][2] = "edited";
+    }
+    for (const int i : {90, 70, 50, 40, 5}) {
+        mine.erase(mine.begin() + i);
+    }
+    Records theirs = base;
+    std::sort(theirs.begin(), theirs.end(), [](const auto& a, const auto& b) {
+        return a[1] < b[1] || (a[1] == b[1] && a[0] > b[0]);
+    });
+    Records expected;
+    for (const auto& record : theirs) {
+        const auto kept = std::find_if(mine.begin(), mine.end(),
+                                       [&](const auto& m) { return m[0] == record[0]; });
+        if (kept != mine.end()) {
+            expected.push_back(*kept);
+        }
+    }
+    Write("base.pdb", Table(base));
+    Write("mine.pdb", Table(mine));
+    Write("theirs.pdb", Table(theirs));
+    for (const char* prefer : {"", "--prefer mine", "--prefer theirs"}) {
+        const CommandResult run =
+            Tabrix(std::string("merge ") + prefer + " base.pdb mine.pdb theirs.pdb out.pdb");
+        EXPECT_EQ(run.exitCode, 0) << prefer << ": " << run.out << run.err;
+        EXPECT_EQ(Reopened("out.pdb"), expected) << prefer;
+    }
+}
 
 TEST_F(CompareCommandsTest, MergeKeepsTheReplacedFileAsABackupUnlessTold) {
     Write("base.pdb", Table(BaseRecords));

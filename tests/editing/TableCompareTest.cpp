@@ -52,6 +52,9 @@ std::string Describe(const TableComparison& comparison) {
         case RecordDifference::Kind::Removed:
             out << "-R" << record.oldRecord;
             break;
+        case RecordDifference::Kind::Moved:
+            out << 'R' << record.oldRecord << ">R" << record.newRecord << " moved";
+            break;
         case RecordDifference::Kind::Changed:
             out << 'R' << record.oldRecord << ">R" << record.newRecord << " [";
             for (std::size_t i = 0; i < record.cells.size(); ++i) {
@@ -106,10 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Abc,
                     {{"A", "B", "C"}, {"a1", "b1", "c1"}, {"a3", "b3", "c3"}},
                     "-R2"},
-        CompareCase{"record moved to the end counts as removed and added",
+        CompareCase{"record moved to the end pairs as moved",
                     Abc,
                     {{"A", "B", "C"}, {"a2", "b2", "c2"}, {"a3", "b3", "c3"}, {"a1", "b1", "c1"}},
-                    "-R1 +R3"},
+                    "R1>R3 moved"},
+        CompareCase{"a reversed table pairs every record, edits still seen",
+                    {{"A", "B"}, {"a1", "1"}, {"a2", "1"}, {"a3", "1"}, {"a4", "1"}},
+                    {{"A", "B"}, {"a4", "1"}, {"a3", "1"}, {"X", "1"}, {"a1", "1"}},
+                    "R4>R1 moved R3>R2 moved +R3 -R2"},
+        CompareCase{"a moved record is never the changed one of another",
+                    {{"A", "B"}, {"a1", "1"}, {"a2", "2"}, {"a3", "3"}},
+                    {{"A", "B"}, {"a2", "2"}, {"a1", "1"}, {"a3", "3"}},
+                    "R2>R1 moved"},
         CompareCase{"record with most cells changed counts as removed and added",
                     Abc,
                     {{"A", "B", "C"}, {"a1", "b1", "c1"}, {"X", "Y", "c2"}, {"a3", "b3", "c3"}},
@@ -305,8 +316,8 @@ TEST(TableCompare, PairsEditedRecordsOfLongRuns) {
 namespace {
 
 // Random tables with repeated records, compared: every record of each side is accounted for
-// once (paired, or removed or added), the pairs keep their order, equal pairs are equal and
-// a changed one lists exactly the cells that differ.
+// once (paired, or removed or added), the pairs keep their order (but for moved ones, which
+// are equal), equal pairs are equal and a changed one lists exactly the cells that differ.
 class CompareAccounts : public testing::TestWithParam<unsigned> {};
 
 TEST_P(CompareAccounts, ForEveryRecordOnce) {
@@ -327,6 +338,12 @@ TEST_P(CompareAccounts, ForEveryRecordOnce) {
     std::vector<int> newSeen(static_cast<std::size_t>(newTable.RowCount()), 0);
     int lastOld = 0;
     int lastNew = 0;
+    std::vector<bool> moved(static_cast<std::size_t>(oldTable.RowCount()), false);
+    for (const RecordDifference& record : comparison.records) {
+        if (record.kind == RecordDifference::Kind::Moved) {
+            moved[static_cast<std::size_t>(record.oldRecord)] = true;
+        }
+    }
     for (int o = 1; o < oldTable.RowCount(); ++o) {
         const int n = comparison.newRecordOf[static_cast<std::size_t>(o)];
         if (n == 0) {
@@ -335,6 +352,9 @@ TEST_P(CompareAccounts, ForEveryRecordOnce) {
         ++oldSeen[static_cast<std::size_t>(o)];
         ++newSeen[static_cast<std::size_t>(n)];
         EXPECT_EQ(comparison.oldRecordOf[static_cast<std::size_t>(n)], o);
+        if (moved[static_cast<std::size_t>(o)]) {
+            continue;
+        }
         EXPECT_GT(o, lastOld);
         EXPECT_GT(n, lastNew);
         lastOld = o;
@@ -359,7 +379,7 @@ TEST_P(CompareAccounts, ForEveryRecordOnce) {
                 listed.push_back(cell.newField);
             }
             EXPECT_EQ(listed, differing);
-            EXPECT_FALSE(listed.empty());
+            EXPECT_EQ(listed.empty(), record.kind == RecordDifference::Kind::Moved);
         }
     }
     for (std::size_t o = 1; o < oldSeen.size(); ++o) {
@@ -371,9 +391,11 @@ TEST_P(CompareAccounts, ForEveryRecordOnce) {
     // Pairs that are no changed record hold equal records.
     for (int o = 1; o < oldTable.RowCount(); ++o) {
         const int n = comparison.newRecordOf[static_cast<std::size_t>(o)];
-        const bool changed =
-            std::any_of(comparison.records.begin(), comparison.records.end(),
-                        [o](const RecordDifference& record) { return record.oldRecord == o; });
+        const bool changed = std::any_of(comparison.records.begin(), comparison.records.end(),
+                                         [o](const RecordDifference& record) {
+                                             return record.oldRecord == o &&
+                                                    record.kind == RecordDifference::Kind::Changed;
+                                         });
         if (n != 0 && !changed) {
             for (int c = 1; c <= 3; ++c) {
                 EXPECT_EQ(oldTable.Cell(c, o), newTable.Cell(c, n));

@@ -147,6 +147,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "field F2 removed by mine"},
         MergeCase{"field renamed in theirs takes the new name", Base, Base, With(Base, 0, 2, "Z"),
                   With(Base, 0, 2, "Z"), ""},
+        MergeCase{"record moved in theirs and removed in mine stays removed", Base,
+                  Without(Base, 1), Inserting(Without(Base, 1), 3, Base[1]), Without(Base, 1), ""},
+        MergeCase{"record moved in theirs and changed in mine is one record, where theirs put it",
+                  Base, With(Base, 1, 1, "M"), Inserting(Without(Base, 1), 3, Base[1]),
+                  Inserting(Without(Base, 1), 3, {"a1", "M", "c1"}), ""},
+        MergeCase{"records reordered on both sides take mine's order", Base,
+                  Inserting(Without(Base, 3), 1, Base[3]), Inserting(Without(Base, 1), 3, Base[1]),
+                  Inserting(Without(Base, 3), 1, Base[3]), ""},
+        MergeCase{"a reorder in mine and a change in theirs", Base,
+                  Inserting(Without(Base, 3), 1, Base[3]), With(Base, 3, 0, "T"),
+                  Inserting(Without(Base, 3), 1, {"T", "b3", "c3"}), ""},
         MergeCase{"field renamed on both sides differently is a conflict", Base,
                   With(Base, 0, 2, "Y"), With(Base, 0, 2, "Z"), With(Base, 0, 2, "Y"),
                   "field F3 name"}),
@@ -349,6 +360,84 @@ TEST_P(RandomRoundTrip, MergesToTheEditsAppliedInSequence) {
     const std::optional<TStringGrid> merged = FinishMerge(result);
     ASSERT_TRUE(merged);
     EXPECT_EQ(RowsOf(*merged), RowsOfRecords(sequence, Fields));
+}
+
+// The same with records reordered: one record moved, or the whole table shuffled (a sort),
+// on one side or both. The merge holds the same records as the edits applied, in the order
+// of the side that reordered (MINE's when both did).
+enum class Reorder { TheirsMovesOne, TheirsShuffles, MineShuffles, BothShuffle };
+
+TEST_P(RandomRoundTrip, MovesAndReordersKeepEveryEditInTheReorderingSidesOrder) {
+    constexpr int Records = 40;
+    constexpr int Fields = 4;
+    for (const Reorder reorder : {Reorder::TheirsMovesOne, Reorder::TheirsShuffles,
+                                  Reorder::MineShuffles, Reorder::BothShuffle}) {
+        RandomEdits edits(GetParam());
+        std::mt19937 random(GetParam() * 7919u + static_cast<unsigned>(reorder));
+        const std::vector<Record> base = edits.Table(Records, Fields);
+        const std::vector<int> owner = edits.Owners(Records);
+        std::vector<Record> mine = base;
+        edits.Edit(mine, owner, 1);
+        std::vector<Record> theirs = base;
+        edits.Edit(theirs, owner, 2);
+        // What the edits leave, before any reorder: each record as its owner left it.
+        std::vector<std::vector<std::string>> expected;
+        for (const Record& record : mine) {
+            if (record.id < 0 || owner[static_cast<std::size_t>(record.id)] != 2) {
+                expected.push_back(record.cells);
+            }
+        }
+        for (const Record& record : theirs) {
+            if (record.id < 0 || owner[static_cast<std::size_t>(record.id)] == 2) {
+                expected.push_back(record.cells);
+            }
+        }
+        if (reorder == Reorder::TheirsMovesOne) {
+            const std::size_t from = random() % theirs.size();
+            const Record moved = theirs[from];
+            theirs.erase(theirs.begin() + static_cast<std::ptrdiff_t>(from));
+            theirs.insert(theirs.begin() +
+                              static_cast<std::ptrdiff_t>(random() % (theirs.size() + 1)),
+                          moved);
+        }
+        if (reorder == Reorder::TheirsShuffles || reorder == Reorder::BothShuffle) {
+            std::shuffle(theirs.begin(), theirs.end(), random);
+        }
+        if (reorder == Reorder::MineShuffles || reorder == Reorder::BothShuffle) {
+            std::shuffle(mine.begin(), mine.end(), random);
+        }
+        MergeResult result =
+            MergeTables(TableOf(RowsOfRecords(base, Fields)), TableOf(RowsOfRecords(mine, Fields)),
+                        TableOf(RowsOfRecords(theirs, Fields)));
+        const int what = static_cast<int>(reorder);
+        EXPECT_EQ(Describe(result.conflicts), "") << what;
+        const std::optional<TStringGrid> merged = FinishMerge(result);
+        ASSERT_TRUE(merged) << what;
+        Rows rows = RowsOf(*merged);
+        rows.erase(rows.begin());
+        Rows sortedRows = rows;
+        Rows sortedExpected(expected.begin(), expected.end());
+        std::sort(sortedRows.begin(), sortedRows.end());
+        std::sort(sortedExpected.begin(), sortedExpected.end());
+        EXPECT_EQ(sortedRows, sortedExpected) << what;
+        // The records of the side whose order counts come in that side's order.
+        const std::vector<Record>& ordering =
+            reorder == Reorder::TheirsMovesOne || reorder == Reorder::TheirsShuffles ? theirs
+                                                                                     : mine;
+        std::vector<std::vector<std::string>> inMerged;
+        for (const Record& record : ordering) {
+            if (std::find(rows.begin(), rows.end(), record.cells) != rows.end()) {
+                inMerged.push_back(record.cells);
+            }
+        }
+        std::vector<std::vector<std::string>> mergedOrder;
+        for (const auto& row : rows) {
+            if (std::find(inMerged.begin(), inMerged.end(), row) != inMerged.end()) {
+                mergedOrder.push_back(row);
+            }
+        }
+        EXPECT_EQ(mergedOrder, inMerged) << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(TableMerge, RandomRoundTrip, testing::Range(1u, 41u),

@@ -25,7 +25,7 @@ namespace {
 // One line of the list: where it is in the open table (row, column; 0 for none) and what it
 // stands for (an index into the comparison's or the merge's lists).
 struct DifferenceEntry {
-    enum class Kind { Field, Added, Removed, Changed, Conflict };
+    enum class Kind { Field, Added, Removed, Changed, Moved, Conflict };
     Kind kind = Kind::Changed;
     int row = 0;
     int col = 0;
@@ -244,6 +244,11 @@ void TCompareForm::Recompare() {
             entries.push_back({DifferenceEntry::Kind::Removed, at, 0, i, record.oldRecord, 0});
             break;
         }
+        case RecordDifference::Kind::Moved:
+            marks_.MarkRow(record.newRecord, GridMarks::Kind::Changed);
+            entries.push_back(
+                {DifferenceEntry::Kind::Moved, record.newRecord, 0, i, record.oldRecord, 0});
+            break;
         case RecordDifference::Kind::Changed:
             marks_.MarkRow(record.newRecord, GridMarks::Kind::Changed);
             for (const CellDifference& cell : record.cells) {
@@ -299,6 +304,9 @@ void TCompareForm::Recompare() {
             return RecordNumber(entry.row) + " " + ToQString(here.Cell(entry.col, 0)) + ": " +
                    Quoted(here.Cell(entry.col, entry.row)) + " here, " +
                    Quoted(theirs.Cell(entry.otherCol, entry.otherRow)) + " in " + otherName;
+        case DifferenceEntry::Kind::Moved:
+            return RecordNumber(entry.row) + ": moved, " + RecordNumber(entry.otherRow) + " in " +
+                   otherName;
         case DifferenceEntry::Kind::Conflict:
             break;
         }
