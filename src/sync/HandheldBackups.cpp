@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "sync/InstallCopy.h"
+#include "sync/hotsync/HotSyncSession.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -59,6 +60,12 @@ std::optional<std::string> PilotBackupFromProcess() {
 std::vector<BackupFolder> HandheldBackupFolders(const HandheldDirectory& directory,
                                                 const std::optional<std::string>& pilotBackup) {
     std::vector<BackupFolder> folders;
+    // Tabrix-PC's own HotSync keeps a folder per handheld user.
+    if (const std::optional<std::string> copies = HandheldCopiesFolder(directory.environment)) {
+        for (const std::string& user : UserFoldersIn(*copies)) {
+            folders.push_back({*copies + "/" + user, "HotSync copy of " + user});
+        }
+    }
     if (const std::optional<std::string> jpilot = JPilotFolder(directory.environment)) {
         folders.push_back({*jpilot + "/backup", "J-Pilot backup"});
     }

@@ -28,7 +28,8 @@ struct BackupFolder {
     std::string label; // UTF-8, such as "J-Pilot backup"
 };
 
-// The folders where a copy of the handheld's databases may lie, in this order: J-Pilot's
+// The folders where a copy of the handheld's databases may lie, in this order: the folder
+// of each handheld user in Tabrix-PC's own HotSync folder (see HandheldCopiesFolder), J-Pilot's
 // backup folder ".jpilot/backup", the folder `pilotBackup` names (pilot-xfer -b), and the
 // "Backup" folder in the folder of each user of the desktop software. Only paths are made
 // here; whether each exists is asked by whoever uses them. `pilotBackup` is taken as
