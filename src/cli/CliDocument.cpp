@@ -2,6 +2,7 @@
 #include "cli/CliDocument.h"
 
 #include "cli/FileProblems.h"
+#include "dbfile/DatabaseFormat.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/Ansi.h"
@@ -9,6 +10,7 @@
 #include "platform/Texts.h"
 #include "table/DateTime.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <iostream>
@@ -60,17 +62,26 @@ void PrintDiagnostic(std::string_view text) {
 
 namespace {
 
-// Standard input, which has no size and cannot be read at an offset, copied to its end into
-// an anonymous file that is then read like any database file. Returns 0 or the error number.
+// Standard input, which has no size and cannot be read at an offset, copied into an
+// anonymous file that is then read like any database file: as far as the database its
+// first bytes describe can need (DatabaseBytesNeeded), never further, so that a stream that
+// is no database is refused after its header and an endless one is not read to its end.
+// Returns 0 or the error number.
 int ReadStandardInput(ReadableFile& file) {
     FileDescriptor copy(::memfd_create("tabrix-standard-input", MFD_CLOEXEC));
     if (!copy.valid()) {
         return errno;
     }
+    // The header and the record list, the part that says how much more is needed.
+    constexpr std::size_t LongestHead = HeaderSize + 65535 * RecordEntrySize;
+    std::string head;
     char buffer[65536];
     std::uint64_t size = 0;
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    std::uint64_t needed = HeaderSize;
+    while (size < needed) {
+        const std::size_t wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, needed - size));
+        const ssize_t got = ::read(STDIN_FILENO, buffer, wanted);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -80,10 +91,15 @@ int ReadStandardInput(ReadableFile& file) {
         if (got == 0) {
             break;
         }
-        if (!WriteAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(got)))) {
+        const std::string_view part(buffer, static_cast<std::size_t>(got));
+        if (!WriteAll(copy.get(), part)) {
             return errno != 0 ? errno : EIO;
         }
         size += static_cast<std::uint64_t>(got);
+        if (head.size() < LongestHead && needed <= LongestHead) {
+            head.append(part.substr(0, LongestHead - head.size()));
+            needed = DatabaseBytesNeeded(head);
+        }
     }
     file.fd = std::move(copy);
     file.size = size;

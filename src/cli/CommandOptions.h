@@ -14,13 +14,14 @@ namespace tabrix {
 
 inline constexpr OptionSpec InfoOptions[] = {{"--json"}};
 inline constexpr OptionSpec CopyOptions[] = {NoBackupOption};
-inline constexpr OptionSpec ImportOptions[] = {
-    {"--format", 0, true}, {"--delimiter", 0, true}, {"--encoding", 0, true}, NoBackupOption};
-inline constexpr OptionSpec ExportOptions[] = {{"--format", 0, true},
+inline constexpr OptionSpec ImportOptions[] = {{"--format", 0, true},
                                                {"--delimiter", 0, true},
-                                               {"--eol", 0, true},
                                                {"--encoding", 0, true},
-                                               NoBackupOption};
+                                               NoBackupOption,
+                                               {"--force"}};
+inline constexpr OptionSpec ExportOptions[] = {{"--format", 0, true}, {"--delimiter", 0, true},
+                                               {"--eol", 0, true},    {"--encoding", 0, true},
+                                               NoBackupOption,        {"--force"}};
 inline constexpr OptionSpec PrintOptions[] = {
     {"--single-pdf"}, {"--single-job"}, {"--printer", 'P', true}, {"--paper", 0, true}};
 inline constexpr OptionSpec InstallOptions[] = {

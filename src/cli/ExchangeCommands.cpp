@@ -5,14 +5,19 @@
 #include "cli/FileProblems.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/ImportStream.h"
 #include "exchange/TableExport.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/PlainText.h"
 #include "platform/Texts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -21,21 +26,56 @@ namespace tabrix {
 
 namespace {
 
+// OUT's extension in lower case, "" for none or for standard output.
+std::string TargetExtension(const std::string& out) {
+    std::string extension = out == "-" ? std::string() : ExtractFileExt(out);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// A target named as the other kind of file is most likely the arguments swapped or
+// mistyped (`tabrix export a.pdb b.pdb` would replace the database b.pdb with text): a
+// usage error unless --force says it is meant.
+std::optional<int> RefuseOtherKindOfTarget(const ExchangeOptions& parsed,
+                                           ExchangeDirection direction) {
+    const std::string& out = parsed.paths[1];
+    const std::string extension = TargetExtension(out);
+    if (parsed.force) {
+        return std::nullopt;
+    }
+    if (direction == ExchangeDirection::Export && extension == ".pdb") {
+        return UsageError("OUT '" + out + "' is named as a database (" + extension +
+                          "), and export writes text: give --force to write it there");
+    }
+    if (direction == ExchangeDirection::Import &&
+        (extension == ".csv" || extension == ".txt" || extension == ".tsv")) {
+        return UsageError("OUT '" + out + "' is named as text (" + extension +
+                          "), and import writes a database: give --force to write it there");
+    }
+    return std::nullopt;
+}
+
+// The export wrote cells that its text cannot give back: said, and the format that can.
+void WarnOfCellsTabTextCannotKeep(const std::string& out, std::size_t cells) {
+    if (cells == 0) {
+        return;
+    }
+    ReportFileProblem(out == "-" ? "standard output" : out,
+                      "warning: " + std::to_string(cells) +
+                          (cells == 1 ? " cell holds" : " cells hold") +
+                          " a tab or line break; the standard CSV format keeps them");
+}
+
 bool TwoPaths(const ExchangeOptions& parsed) {
     return parsed.error.empty() && parsed.paths.size() == 2 && !parsed.paths[0].empty() &&
            !parsed.paths[1].empty();
 }
 
-// Imports standard input; the database is named after its target.
+// Imports standard input, read as far as a table's text can need; the database is named
+// after its target.
 ImportOutcome ImportStandardInput(const ExchangeOptions& parsed, TStringGrid& grid) {
-    std::string bytes;
-    bool complete = false;
-    try {
-        complete = ReadStreamToEnd(STDIN_FILENO, bytes) == 0;
-    } catch (const std::bad_alloc&) {
-        return ImportReadFailure();
-    }
-    ImportOutcome outcome = ReadDelimitedText(std::move(bytes), complete, parsed.text, grid);
+    ImportOutcome outcome = ImportStreamText(ReadImportStream(STDIN_FILENO), parsed.text, grid);
     outcome.name = ImportedDatabaseName(parsed.paths[1]);
     return outcome;
 }
@@ -90,6 +130,10 @@ int RunImport(const std::vector<std::string>& args) {
                               ? "import needs a text file and a target: tabrix import IN OUT"
                               : parsed.error);
     }
+    if (const std::optional<int> refused =
+            RefuseOtherKindOfTarget(parsed, ExchangeDirection::Import)) {
+        return *refused;
+    }
     const std::string& in = parsed.paths[0];
     const std::string& out = parsed.paths[1];
     if (in != "-" && out != "-" && SameFileRefused(in, out)) {
@@ -135,6 +179,10 @@ int RunExport(const std::vector<std::string>& args) {
                               ? "export needs a database file and a target: tabrix export FILE OUT"
                               : parsed.error);
     }
+    if (const std::optional<int> refused =
+            RefuseOtherKindOfTarget(parsed, ExchangeDirection::Export)) {
+        return *refused;
+    }
     const std::string& out = parsed.paths[1];
     if (out != "-" && parsed.paths[0] != "-" && SameFileRefused(parsed.paths[0], out)) {
         return 1;
@@ -156,6 +204,7 @@ int RunExport(const std::vector<std::string>& args) {
             PrintMessage(SaveErrorText);
             return 1;
         }
+        WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, parsed.text));
         return 0;
     }
     const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
@@ -164,6 +213,7 @@ int RunExport(const std::vector<std::string>& args) {
         PrintMessage(SaveErrorText);
         return 1;
     }
+    WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, parsed.text));
     return 0;
 }
 

@@ -38,6 +38,7 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
         return parsed;
     }
     parsed.keepBackup = !arguments.Has(NoBackupOption.name);
+    parsed.force = arguments.Has("--force");
     bool lineEndGiven = false;
     bool textOptionGiven = false;
     for (const auto& [name, value] : arguments.options) {

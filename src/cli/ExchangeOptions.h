@@ -22,6 +22,7 @@ struct ExchangeOptions {
     std::optional<TableFileFormat> table;
     std::string sheet;      // import --sheet: a sheet's name or number (from 1); empty: the first
     bool keepBackup = true; // false after --no-backup
+    bool force = false;     // --force: OUT may name the other kind of file
     std::string error;      // a usage error, empty when the arguments are sound
 };
 

@@ -45,10 +45,11 @@ const std::string CopyUsage = "Usage: tabrix copy [--no-backup] FILE OUT\n"
 
 const std::string ImportUsage =
     "Usage: tabrix import IN OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
-    "                            [--encoding utf-8|windows-1252] [--no-backup]\n"
+    "                            [--encoding utf-8|windows-1252] [--no-backup] [--force]\n"
     "\n"
     "Imports the delimited text file IN as the database OUT. IN \"-\" reads standard input,\n"
-    "OUT \"-\" writes to standard output.\n"
+    "OUT \"-\" writes to standard output. Standard input is read as far as the text of a\n"
+    "table can need: a line of at most 80062 bytes, 50002 records.\n"
     "\n"
     "Options:\n" +
     FormatOptions +
@@ -56,13 +57,15 @@ const std::string ImportUsage =
     "      the text's encoding (default: detected; UTF-8 when the file is valid UTF-8\n"
     "      holding a character beyond ASCII, Windows-1252 otherwise)\n" +
     NoBackupOption +
+    "  --force\n"
+    "      write OUT even when its name ends in .csv, .txt or .tsv, as text files' do\n"
     "\n"
     "Example: tabrix import --format rfc4180 contacts.csv contacts.pdb\n";
 
 const std::string ExportUsage =
     "Usage: tabrix export FILE OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
     "                              [--eol crlf|lf] [--encoding utf-8|windows-1252]\n"
-    "                              [--no-backup]\n"
+    "                              [--no-backup] [--force]\n"
     "\n"
     "Exports the database FILE as delimited text OUT. FILE \"-\" reads standard input, OUT\n"
     "\"-\" writes to standard output; a file OUT that is replaced keeps its old content\n"
@@ -77,6 +80,8 @@ const std::string ExportUsage =
     "      the text's encoding (default: windows-1252 for tabrix, utf-8 without a\n"
     "      byte-order mark for rfc4180)\n" +
     NoBackupOption +
+    "  --force\n"
+    "      write OUT even when its name ends in .pdb, as a database's does\n"
     "\n"
     "Example: tabrix export --format rfc4180 --eol lf contacts.pdb - | mlr --icsv --ojson cat\n";
 
@@ -210,6 +215,8 @@ std::string ToolUsage() {
            "  --encoding utf-8|windows-1252\n"
            "  --no-backup               replace OUT without keeping a backup of it (also of\n"
            "                            copy and merge)\n"
+           "  --force                   write OUT even when its name is that of the other\n"
+           "                            kind of file (.pdb; .csv, .txt, .tsv)\n"
            "A file \"-\" is standard input or standard output. Options may come anywhere;\n"
            "\"--\" ends them.\n"
            "\n"

@@ -70,4 +70,30 @@ TDateTime DateFromHeaderSeconds(std::uint32_t seconds) {
     return FromWallClockSeconds(static_cast<std::int64_t>(signedSeconds) + HeaderEpochShift);
 }
 
+bool IsTabrixHeader(std::string_view bytes) {
+    return bytes.size() >= HeaderSize &&
+           bytes.substr(HeaderTypeAt, TabrixTypeCode.size()) == TabrixTypeCode;
+}
+
+std::uint64_t DatabaseBytesNeeded(std::string_view head) {
+    if (head.size() < HeaderSize) {
+        return HeaderSize;
+    }
+    if (!IsTabrixHeader(head)) {
+        return HeaderSize;
+    }
+    const std::uint64_t entries = ReadBigEndian16(head.data() + HeaderRecordCountAt);
+    const std::uint64_t listEnd = HeaderSize + entries * RecordEntrySize;
+    if (head.size() < listEnd) {
+        return listEnd;
+    }
+    std::uint64_t last = std::max<std::uint64_t>(
+        ReadBigEndian32(head.data() + HeaderAppInfoOffsetAt), listEnd + GapSize);
+    for (std::uint64_t i = 0; i < entries; ++i) {
+        last = std::max<std::uint64_t>(
+            last, ReadBigEndian32(head.data() + HeaderSize + i * RecordEntrySize));
+    }
+    return std::min(last + UsefulBytesPastAnOffset, LongestUsefulFile);
+}
+
 } // namespace tabrix

@@ -40,6 +40,23 @@ inline constexpr std::size_t HeaderRecordCountAt = 76;
 
 inline constexpr std::uint16_t BackupAttribute = 0x0008;
 
+// No byte more than this past the start of a record or of the application-info block is
+// ever looked at (a record's window is shorter, the block too); offsets are 32-bit, so no
+// byte past LongestUsefulFile either.
+inline constexpr std::uint64_t UsefulBytesPastAnOffset = 65536;
+inline constexpr std::uint64_t LongestUsefulFile =
+    (std::uint64_t{1} << 32) + UsefulBytesPastAnOffset;
+
+// Whether the header (the first HeaderSize bytes) names a Tabrix database.
+bool IsTabrixHeader(std::string_view bytes);
+
+// How many bytes of a file whose first bytes are `head` a reader can need: HeaderSize to
+// begin with, then the header and its record list, then everything up to
+// UsefulBytesPastAnOffset past the last record or application-info block they name. A
+// stream (standard input) is read that far and no further; one whose header names no
+// Tabrix database needs no more than that header.
+std::uint64_t DatabaseBytesNeeded(std::string_view head);
+
 // Every record starts with this header and ends with this trailer; between them, one field
 // entry per field: 00, the field index, the text (the next entry's 00 or the trailer's 00
 // ends it).

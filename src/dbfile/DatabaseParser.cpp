@@ -22,16 +22,7 @@ constexpr std::size_t LongestFieldLengthText = 20;
 constexpr std::size_t AppInfoTailStart = 278;
 constexpr std::size_t AppInfoTailLastProbe = 421;
 
-// Offsets in a file are 32-bit, so no byte past this is ever looked at: the last record
-// window and the last application-info block both end before it.
-constexpr std::size_t LongestUsefulFile = (std::size_t{1} << 32) + 65536;
-
 constexpr std::uint16_t TrailerWord = 0x00FF;
-
-bool IsTabrixHeader(std::string_view bytes) {
-    return bytes.size() >= HeaderSize &&
-           bytes.substr(HeaderTypeAt, TabrixTypeCode.size()) == TabrixTypeCode;
-}
 
 class Parser {
   public:

@@ -204,4 +204,18 @@ WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& gri
     });
 }
 
+std::size_t CellsTabTextCannotKeep(const TStringGrid& grid, const DelimitedTextOptions& options) {
+    if (options.format != ExchangeFormat::Tabrix || options.delimiter != '\t') {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const PackedRow& row = grid.RowCells(r);
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            count += row.Cell(c).find_first_of("\t\r\n") != std::string_view::npos ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 } // namespace tabrix

@@ -30,6 +30,10 @@ bool WriteDelimitedText(FileOutput& out, const TStringGrid& grid, const ExportFo
 bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
                          const DelimitedTextOptions& options);
 
+// How many cells the tab-delimited Tabrix text writes so that no reader can split them back:
+// those holding a tab or a line break, written as they are. 0 for every other format.
+std::size_t CellsTabTextCannotKeep(const TStringGrid& grid, const DelimitedTextOptions& options);
+
 // Whether an export keeps the file it replaces: File > Export always does; a script can do
 // without the backup (tabrix export --no-backup).
 enum class ExportBackup { Keep, None };

@@ -136,6 +136,42 @@ TEST_F(CommandLineHabitsTest, DashIsStandardInputAndOutput) {
     EXPECT_EQ(errors, "tabrix: standard input: cannot be opened\nIt's not a Tabrix database!\n");
 }
 
+TEST_F(CommandLineHabitsTest, StandardInputIsReadAsFarAsATableCanNeed) {
+    // Streams that never end: what is no database is refused after its header, a database
+    // is read to what its header names, and a text to what a table's text can hold. The
+    // timeout turns a command that reads on for ever into a failure instead of a hang.
+    const struct {
+        std::string line;
+        int exitCode;
+        std::string err; // its start
+    } cases[] = {
+        {"cat /dev/zero | tabrix info -", 1,
+         "tabrix: standard input: cannot be opened\nIt's not a Tabrix database!\n"},
+        {"tabrix diff - good.pdb </dev/zero", 2, "tabrix: standard input: cannot be opened\n"},
+        {"tabrix merge good.pdb - good.pdb m.pdb </dev/zero", 2,
+         "tabrix: standard input: cannot be opened\n"},
+        {"cat /dev/zero | tabrix export - out.csv", 1, "tabrix: standard input: cannot be opened"},
+        {"(cat good.pdb; cat /dev/zero) | tabrix copy - tail.pdb", 0, ""},
+        {"(cat good.pdb; yes) | tabrix info -", 0, ""},
+        {"yes | tabrix import - y.pdb", 1,
+         "tabrix: standard input: cannot be imported\nImport has found an error with the file."
+         "  No Columns were found.  Number of rows exceeds maximum of 50000"},
+        {"yes a,b | tabrix import --format rfc4180 - y.pdb", 1,
+         "tabrix: standard input: cannot be imported\n"},
+        {"cat /dev/zero | tabrix import - z.pdb", 1,
+         "tabrix: standard input: cannot be imported\nA line of the text is longer than 80062 "
+         "bytes, more than a record of a table can need"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shell("tabrix() { timeout 300 '" + tool + "' \"$@\"; }; " + c.line), c.exitCode)
+            << c.line;
+        EXPECT_EQ(errors.substr(0, c.err.size()), c.err) << c.line << ": " << errors;
+    }
+    EXPECT_EQ(CellsOf("tail.pdb"), GoodCells);
+    EXPECT_FALSE(Exists("y.pdb"));
+    EXPECT_FALSE(Exists("z.pdb"));
+}
+
 TEST_F(CommandLineHabitsTest, OutputThatCannotBeWrittenFailsTheCommand) {
     const std::string full = "tabrix: standard output: No space left on device\n";
     WriteFileBytes(folder.File("changed.pdb"),

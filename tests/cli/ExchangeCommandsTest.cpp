@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tabrix;
 
@@ -236,11 +237,11 @@ TEST_F(ExchangeCommandsTest, ImportKeepsThePreviousTableAndNeverWritesOverItsTex
     ASSERT_EQ(Run("import b.csv t.pdb"), 0) << errors;
     EXPECT_EQ(ReadFileBytes(folder.File("t.pd_")), first);
 
-    // The text itself as the target: refused, the text kept.
-    EXPECT_EQ(Run("import a.csv a.csv"), 1);
+    // The text itself as the target: refused, the text kept, --force or not.
+    EXPECT_EQ(Run("import --force a.csv a.csv"), 1);
     EXPECT_EQ(errors, "tabrix: a.csv: IN and OUT are the same file\n");
     EXPECT_EQ(ReadFileBytes(folder.File("a.csv")), "\"A\"\r\n\"1\"\r\n");
-    EXPECT_EQ(Run("export t.pdb t.pdb"), 1);
+    EXPECT_EQ(Run("export --force t.pdb t.pdb"), 1);
     EXPECT_EQ(errors, "tabrix: t.pdb: IN and OUT are the same file\n");
 }
 
@@ -283,6 +284,72 @@ TEST_F(ExchangeCommandsTest, ExportsSpreadsheetAndScriptFormats) {
     EXPECT_EQ(Run("export --format csv t.pdb t.csv"), 2);
     EXPECT_EQ(Run("export --format ods --delimiter tab t.pdb t.ods"), 2);
     EXPECT_EQ(Run("import --format json t.json u.pdb"), 2);
+}
+
+TEST_F(ExchangeCommandsTest, ATargetNamedAsTheOtherKindOfFileNeedsForce) {
+    WriteFileBytes(folder.File("in.csv"), "\"A\"\r\n\"1\"\r\n");
+    ASSERT_EQ(Run("import in.csv t.pdb"), 0) << errors;
+    ASSERT_EQ(Run("import in.csv other.pdb"), 0) << errors;
+    const std::string database = ReadFileBytes(folder.File("other.pdb"));
+    const struct {
+        const char* arguments;
+        const char* target; // written, or not there; "" for none
+        const char* err;    // "" when the target is written
+    } cases[] = {
+        {"export t.pdb other.pdb", "", // a database that stays as it was
+         "tabrix: OUT 'other.pdb' is named as a database (.pdb), and export writes text: give "
+         "--force to write it there\nTry 'tabrix export --help'.\n"},
+        {"export t.pdb OTHER.PDB", "OTHER.PDB",
+         "tabrix: OUT 'OTHER.PDB' is named as a database (.pdb), and export writes text: give "
+         "--force to write it there\nTry 'tabrix export --help'.\n"},
+        {"import in.csv x.csv", "x.csv",
+         "tabrix: OUT 'x.csv' is named as text (.csv), and import writes a database: give "
+         "--force to write it there\nTry 'tabrix import --help'.\n"},
+        {"import in.csv x.txt", "x.txt",
+         "tabrix: OUT 'x.txt' is named as text (.txt), and import writes a database: give "
+         "--force to write it there\nTry 'tabrix import --help'.\n"},
+        {"import in.csv x.Tsv", "x.Tsv",
+         "tabrix: OUT 'x.Tsv' is named as text (.tsv), and import writes a database: give "
+         "--force to write it there\nTry 'tabrix import --help'.\n"},
+        {"export --force t.pdb forced.pdb", "forced.pdb", ""},
+        {"import in.csv forced.csv --force", "forced.csv", ""},
+        {"export t.pdb out.pdb.csv", "out.pdb.csv", ""},
+        {"import in.csv x.csv.pdb", "x.csv.pdb", ""},
+    };
+    for (const auto& c : cases) {
+        const bool written = *c.err == '\0';
+        EXPECT_EQ(Run(c.arguments), written ? 0 : 2) << c.arguments;
+        EXPECT_EQ(errors, c.err) << c.arguments;
+        if (*c.target != '\0') {
+            EXPECT_EQ(::access(folder.File(c.target).c_str(), F_OK) == 0, written) << c.arguments;
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File("other.pdb")), database);
+}
+
+TEST_F(ExchangeCommandsTest, TabTextWarnsOfCellsItCannotGiveBack) {
+    WriteFileBytes(folder.File("in.csv"), "A,B\r\n\"x\ty\",\"two\nlines\"\r\n\"\r\",plain\r\n");
+    ASSERT_EQ(Run("import --format rfc4180 in.csv t.pdb"), 0) << errors;
+    const struct {
+        const char* arguments;
+        const char* err;
+    } cases[] = {
+        {"export --delimiter tab t.pdb out.txt",
+         "tabrix: out.txt: warning: 3 cells hold a tab or line break; the standard CSV format "
+         "keeps them\n"},
+        {"export --delimiter tab t.pdb -",
+         "tabrix: standard output: warning: 3 cells hold a tab or line break; the standard CSV "
+         "format keeps them\n"},
+        {"export t.pdb out.csv", ""},
+        {"export --format rfc4180 --delimiter tab t.pdb out.tsv", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 0) << c.arguments;
+        EXPECT_EQ(errors, c.err) << c.arguments;
+    }
+    // The bytes stay those of the format: the cells as they are (their line breaks CR LF).
+    EXPECT_EQ(ReadFileBytes(folder.File("out.txt")),
+              "A\tB\r\nx\ty\ttwo\r\nlines\r\n\r\n\tplain\r\n");
 }
 
 } // namespace
