@@ -45,7 +45,7 @@ expect() {
 expect "tabrix " "--help --version copy diff export import info install merge print"
 expect "tabrix im" "import"
 expect "tabrix info --" "-- --help --json"
-expect "tabrix export --" "-- --delimiter --encoding --eol --format --help --no-backup"
+expect "tabrix export --" "-- --delimiter --encoding --eol --force --format --help --no-backup"
 expect "tabrix copy -" "-- --help --no-backup"
 expect "tabrix export --format " "rfc4180 tabrix"
 expect "tabrix import --delimiter s" "semicolon"
