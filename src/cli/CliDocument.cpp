@@ -144,6 +144,7 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
         LoadDatabaseOutline(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
     } else {
         LoadDatabase(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+        doc.Damage = image.contents.Damage;
     }
     return true;
 }

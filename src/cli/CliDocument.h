@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "platform/File.h"
 #include "table/TDB.h"
@@ -19,6 +20,8 @@ struct CliDocument {
     TDB DB;
     AppInfoBlock AppInfo = BuiltInAppInfoBlock();
     TStringGrid StringGrid;
+    // What the reader had to guess or cut of a file that ends early (whole reads only).
+    DatabaseDamage Damage;
 };
 
 // Prints a message of the shared layer (Windows-1252, a CR or CR LF for a line break) on

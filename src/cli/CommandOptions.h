@@ -27,7 +27,8 @@ inline constexpr OptionSpec PrintOptions[] = {
 inline constexpr OptionSpec InstallOptions[] = {
     {"--user", 0, true}, {"--force"}, {"--backup-folder", 0, true}};
 inline constexpr OptionSpec DiffOptions[] = {{"--json"}, {"--all"}};
-inline constexpr OptionSpec MergeOptions[] = {{"--prefer", 0, true}, NoBackupOption};
+inline constexpr OptionSpec MergeOptions[] = {
+    {"--prefer", 0, true}, {"--accept-damaged"}, NoBackupOption};
 
 struct CommandOptionTable {
     std::string_view command;

@@ -351,6 +351,12 @@ int RunDiff(const std::vector<std::string>& arguments) {
     if (!OpenAll(args, docs)) {
         return 2;
     }
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        if (docs[i].Damage.Any()) {
+            PrintDiagnostic(DisplayName(args[i]) + ": warning: damaged: " +
+                            DamageText(docs[i].Damage) + "; what it lacks shows as removed");
+        }
+    }
     const HeaderDifferences header = CompareHeaders(docs[0], docs[1], parsed.Has("--all"));
     const TableComparison comparison = CompareTables(docs[0].StringGrid, docs[1].StringGrid);
     if (parsed.Has("--json")) {
@@ -392,6 +398,23 @@ int RunMerge(const std::vector<std::string>& arguments) {
     std::vector<CliDocument> docs;
     if (!OpenAll({args[0], args[1], args[2]}, docs)) {
         return 2;
+    }
+    // A table that ends early lacks records that nobody removed: merged, they would go.
+    bool refused = false;
+    for (std::size_t i = 0; i < docs.size(); ++i) {
+        if (!docs[i].Damage.Any()) {
+            continue;
+        }
+        const bool accepted = parsed.Has("--accept-damaged");
+        PrintDiagnostic(DisplayName(args[i]) + (accepted ? ": warning: damaged: " : ": damaged: ") +
+                        DamageText(docs[i].Damage) +
+                        (accepted ? "; merged as it is (--accept-damaged)"
+                                  : "; what it lacks would count as removed"));
+        refused = refused || !accepted;
+    }
+    if (refused) {
+        PrintDiagnostic("nothing written; --accept-damaged merges what the damaged tables hold");
+        return 1;
     }
     const CliDocument& base = docs[0];
     const CliDocument& mine = docs[1];

@@ -105,9 +105,9 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
     if (pilotBackup) {
         const NamedBackupFolder named = ResolveBackupFolder(*pilotBackup);
         if (!named.Usable()) {
-            PrintMessage("tabrix: " +
-                         BackupFolderProblemText(named, backupFolder ? "" : PilotBackupVariable) +
-                         " Nothing is installed.");
+            PrintDiagnostic(
+                BackupFolderProblemText(named, backupFolder ? "" : PilotBackupVariable) +
+                " Nothing is installed.");
             return 1;
         }
     }
@@ -119,11 +119,11 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
         folders, doc.DB.Name, doc.StringGrid, InstalledBaseFolder(directory.environment), {file});
     if (!check.unsearched.empty()) {
         for (const std::string& problem : check.unsearched) {
-            PrintMessage("tabrix: " + problem);
+            PrintDiagnostic(problem);
         }
         if (!force) {
-            PrintMessage("Nothing is installed: the handheld's copy may be among what could not "
-                         "be looked at; --force installs without it.");
+            PrintDiagnostic("Nothing is installed: the handheld's copy may be among what could not "
+                            "be looked at; --force installs without it.");
             return 1;
         }
     }
@@ -131,6 +131,16 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
         PrintDiagnostic("The handheld's copy " + Utf8ToAnsi(check.problemPath) +
                         " cannot be read: " + check.problem);
         if (force) {
+            return std::nullopt;
+        }
+        PrintDiagnostic("Nothing is installed; --force installs over it.");
+        return 1;
+    }
+    if (!check.damage.empty()) {
+        PrintDiagnostic(Utf8ToAnsi(check.damagePath) + ": damaged: " + check.damage +
+                        "; what it lacks cannot be told from what the handheld removed.");
+        if (force) {
+            PrintDiagnostic("Installed anyway (--force): the handheld's copy is replaced.");
             return std::nullopt;
         }
         PrintDiagnostic("Nothing is installed; --force installs over it.");

@@ -162,7 +162,8 @@ const std::string DiffUsage =
     "Example: tabrix diff contacts.pdb ~/.jpilot/backup/Contacts.pdb\n";
 
 const std::string MergeUsage =
-    "Usage: tabrix merge BASE MINE THEIRS OUT [--prefer mine|theirs] [--no-backup]\n"
+    "Usage: tabrix merge BASE MINE THEIRS OUT [--prefer mine|theirs] [--accept-damaged]\n"
+    "       [--no-backup]\n"
     "\n"
     "Merges the changes that MINE and THEIRS each made to BASE, cell by cell, and writes\n"
     "the result as OUT, dated now, with the application-info block of MINE. A change on\n"
@@ -177,7 +178,10 @@ const std::string MergeUsage =
     "\n"
     "Options:\n"
     "  --prefer mine|theirs\n"
-    "      settle every conflict with that side's text and write OUT\n" +
+    "      settle every conflict with that side's text and write OUT\n"
+    "  --accept-damaged\n"
+    "      merge a table that ends early (an interrupted copy) as it is; without it\n"
+    "      such a table is refused, since what it lacks would count as removed\n" +
     NoBackupOption +
     "\n"
     "Example: tabrix merge installed.pdb contacts.pdb ~/.jpilot/backup/Contacts.pdb\n"

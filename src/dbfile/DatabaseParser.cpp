@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tabrix {
 
@@ -92,6 +95,9 @@ class Parser {
     bool ReadFieldLabels(std::size_t offset);
     bool ReadFieldLengths(std::size_t offset);
     bool ReadDataRecord(std::size_t offset);
+    // For a record whose cells run into the end of the file before its trailer: how many of
+    // them are whole. Nothing for a record that ends inside the file.
+    std::optional<int> WholeCellsBeforeTheEnd(std::size_t start) const;
 
     std::string_view bytes_;
     std::size_t size_;
@@ -99,6 +105,7 @@ class Parser {
     SparseFileImage& image_;
     bool keepRows_;
     std::unordered_map<std::size_t, std::size_t> scatteredOf_; // row start -> ScatteredRows
+    std::vector<std::pair<int, int>> cutRecords_;              // record (from 1), its whole cells
     std::size_t lastLabels_ = std::string_view::npos;
     std::size_t lastLengths_ = std::string_view::npos;
 };
@@ -145,6 +152,7 @@ ReadError Parser::Run() {
         }
         const std::size_t offset = ReadBigEndian32(bytes_.data() + entry);
         if (offset >= size_) {
+            out_.Damage.entriesPastEnd = entryCount - i;
             break;
         }
         // Only the low four bits (the category) of the attributes count.
@@ -183,7 +191,41 @@ ReadError Parser::Run() {
     if (out_.Records.empty() || out_.FieldCount == 0) {
         return ReadError::NumberOfRecordsOrFields;
     }
+    for (const auto& [record, wholeCells] : cutRecords_) {
+        if (wholeCells < out_.FieldCount) {
+            if (out_.Damage.recordsCut++ == 0) {
+                out_.Damage.firstCutRecord = record;
+            }
+        }
+    }
     return ReadError::None;
+}
+
+std::optional<int> Parser::WholeCellsBeforeTheEnd(std::size_t start) const {
+    // The walk of ReadRow, up to the most fields a table has, over a record whose window
+    // reaches the file's end: where that walk runs out of bytes before the trailer, the
+    // record is cut.
+    std::size_t p = start;
+    for (int whole = 0; whole < MaxFields; ++whole) {
+        if (p >= size_ || !Need(p, 1)) {
+            return whole;
+        }
+        if (static_cast<std::uint8_t>(bytes_[p]) == 0xFF) {
+            return std::nullopt;
+        }
+        if (p + 1 >= size_) {
+            return whole;
+        }
+        const std::size_t nul = FindNul(p + 1, size_);
+        if (nul == std::string_view::npos) {
+            return std::nullopt; // a read error, reported as such
+        }
+        if (nul == size_) {
+            return whole;
+        }
+        p = nul + 1;
+    }
+    return std::nullopt;
 }
 
 void Parser::ReadName() {
@@ -298,6 +340,11 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     out_.Records.push_back(entry);
     if (keepRows_) {
         LoadRow(afterHeader + 1);
+        if (size_ - (afterHeader + 1) < RecordWindowSize) {
+            if (const std::optional<int> whole = WholeCellsBeforeTheEnd(afterHeader + 1)) {
+                cutRecords_.emplace_back(static_cast<int>(out_.Records.size()), *whole);
+            }
+        }
         out_.RowStarts.push_back(PlaceRow(offset, afterHeader + 1));
     } else {
         out_.RowStarts.push_back(afterHeader + 1);
@@ -349,6 +396,28 @@ ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
     const ReadError error = Parser(image, contents, part == DatabasePart::Whole).Run();
     ioError = image.Error();
     return error;
+}
+
+std::string DamageText(const DatabaseDamage& damage) {
+    if (!damage.Any()) {
+        return {};
+    }
+    std::string text = "the file ends early: ";
+    if (damage.entriesPastEnd > 0) {
+        text += std::to_string(damage.entriesPastEnd) +
+                (damage.entriesPastEnd == 1 ? " entry of its record list points"
+                                            : " entries of its record list point") +
+                " past its end";
+    }
+    if (damage.recordsCut > 0) {
+        text += damage.entriesPastEnd > 0 ? ", and " : "";
+        text += "record " + std::to_string(damage.firstCutRecord) +
+                (damage.recordsCut > 1
+                     ? " and " + std::to_string(damage.recordsCut - 1) + " more are cut"
+                     : " is cut") +
+                " at its end";
+    }
+    return text;
 }
 
 const char* ReadErrorMessage(ReadError error) {

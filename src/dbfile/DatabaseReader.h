@@ -34,6 +34,22 @@ const char* ReadErrorMessage(ReadError error);
 // past the end of the file").
 const char* ReadErrorReason(ReadError error);
 
+// What the reader had to guess or cut because a file ends early (an interrupted copy or
+// backup): record list entries that point at or past the file's end, whose records are
+// left out, and records whose cells run into the file's end, cut there. Such a file still
+// opens, but what it lacks is no deletion: the round trip refuses to take it for the
+// handheld's changes.
+struct DatabaseDamage {
+    std::size_t entriesPastEnd = 0; // entries of the record list left out
+    std::size_t recordsCut = 0;     // data records cut at the end of the file
+    int firstCutRecord = 0;         // the first of them (counted from 1), 0 for none
+    bool Any() const { return entriesPastEnd > 0 || recordsCut > 0; }
+};
+
+// "the file ends early: 160 entries of its record list point past its end, and record 40
+// is cut at its end"; empty for a whole file.
+std::string DamageText(const DatabaseDamage& damage);
+
 // Everything the reader takes from a file, built aside of the workspace.
 struct DatabaseContents {
     std::string Name;
@@ -55,6 +71,7 @@ struct DatabaseContents {
     };
     std::vector<ScatteredRow> ScatteredRows;
     std::shared_ptr<std::string> ScatteredBytes = std::make_shared<std::string>();
+    DatabaseDamage Damage; // read whole only
 };
 
 // The length of a field for which the file stores none: that of a length text that is not

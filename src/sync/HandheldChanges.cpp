@@ -56,6 +56,7 @@ std::optional<TableFromFile> ReadTableFile(const std::string& path, std::string&
     AppInfoBlock appInfo{};
     LoadDatabase(image, path, db, appInfo, table.grid);
     table.name = db.Name;
+    table.damage = DamageText(image.contents.Damage);
     return table;
 }
 
@@ -90,11 +91,21 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
         check.problemPath = copy->path;
         return check;
     }
+    if (!theirs->damage.empty()) {
+        check.damage = theirs->damage;
+        check.damagePath = copy->path;
+        return check;
+    }
     HandheldChanges changes;
     changes.copyPath = copy->path;
     std::optional<TableFromFile> base;
     if (!basePath.empty()) {
         base = ReadTableFile(basePath, problem);
+    }
+    if (base && !base->damage.empty()) {
+        check.damage = base->damage;
+        check.damagePath = basePath;
+        return check;
     }
     if (base) {
         changes.basePath = basePath;
@@ -162,6 +173,13 @@ std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& c
 } // namespace tabrix
 
 namespace tabrix {
+
+std::string DamagedCopyQuestion(std::string_view name, const HandheldCheck& check) {
+    return "The handheld's copy of \"" + std::string(name) + "\" (" + Utf8ToAnsi(check.damagePath) +
+           ") is damaged: " + check.damage +
+           ". What it lacks cannot be told from what the handheld removed, so its changes are "
+           "not counted.\r\rInstalling now replaces the handheld's copy. Install anyway?";
+}
 
 std::string UnsearchedQuestion(std::string_view name, const HandheldCheck& check) {
     std::string text =

@@ -19,6 +19,8 @@ namespace tabrix {
 struct TableFromFile {
     std::string name;
     TStringGrid grid;
+    // What the reader had to guess or cut (see DamageText); empty for a whole file.
+    std::string damage;
 };
 
 // Reads the database file at `path` as File > Open does. Nothing, and `problem` set to the
@@ -46,6 +48,10 @@ struct HandheldCheck {
     // What the search could not look at (see CopySearchProblemText), one text each: the
     // copy may be among them, so an install does not go ahead unasked.
     std::vector<std::string> unsearched;
+    // Set when the handheld's copy (or the base) reads but is not whole (see DamageText):
+    // what it lacks is no change made on the handheld, so nothing is counted.
+    std::string damage;
+    std::string damagePath;
 };
 
 // "cannot read the handheld's copy F: Permission denied" and the like (Windows-1252).
@@ -67,6 +73,8 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
 std::string HandheldChangesQuestion(std::string_view name, const HandheldChanges& changes);
 // The same when the copy could not be read.
 std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& check);
+// The same when the copy is damaged.
+std::string DamagedCopyQuestion(std::string_view name, const HandheldCheck& check);
 // The same when not every file or folder could be looked at.
 std::string UnsearchedQuestion(std::string_view name, const HandheldCheck& check);
 

@@ -278,6 +278,42 @@ TEST_F(CompareCommandsTest, MergeOfAHandheldSortKeepsTheDesktopsRemovalsAndEdits
     }
 }
 
+// An interrupted backup: the handheld's copy cut to half its bytes. What it lacks is no
+// deletion, so merge refuses it unless told, and diff warns.
+TEST_F(CompareCommandsTest, ATableThatEndsEarlyIsNeverMergedUnlessAccepted) {
+    Records records;
+    for (int i = 0; i < 200; ++i) {
+        records.push_back({"n" + std::to_string(i), "v" + std::to_string(i), "x"});
+    }
+    const std::string whole = Table(records);
+    Write("base.pdb", whole);
+    Write("mine.pdb", whole);
+    Write("theirs.pdb", whole.substr(0, whole.size() / 2));
+    const struct {
+        const char* what;
+        std::string command;
+        int exitCode;
+        std::string err; // a part of it
+        bool written;
+    } cases[] = {
+        {"merge refuses", "merge base.pdb mine.pdb theirs.pdb out.pdb", 1,
+         "tabrix: theirs.pdb: damaged: the file ends early: ", false},
+        {"merge refuses with prefer", "merge --prefer theirs base.pdb mine.pdb theirs.pdb out.pdb",
+         1, "tabrix: nothing written; --accept-damaged merges", false},
+        {"merge takes it when told", "merge --accept-damaged base.pdb mine.pdb theirs.pdb out.pdb",
+         0, "tabrix: theirs.pdb: warning: damaged: the file ends early: ", true},
+        {"diff warns", "diff base.pdb theirs.pdb", 1,
+         "tabrix: theirs.pdb: warning: damaged: the file ends early: ", false},
+    };
+    for (const auto& c : cases) {
+        std::remove(folder.File("out.pdb").c_str());
+        const CommandResult run = Tabrix(c.command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(std::ifstream(folder.File("out.pdb")).good(), c.written) << c.what;
+    }
+}
+
 TEST_F(CompareCommandsTest, MergeKeepsTheReplacedFileAsABackupUnlessTold) {
     Write("base.pdb", Table(BaseRecords));
     Write("theirs.pdb", Table({{"a1", "b1", "T"}}));

@@ -320,7 +320,7 @@ TEST_F(InstallCommandTest, WhatTheGuardCouldNotLookAtIsSaidAndRefusesUnlessForce
     } cases[] = {
         {"unreadable copy", "", 1,
          "tabrix: cannot read the handheld's copy " + unreadable +
-             ": Too many levels of symbolic links\nNothing is installed"},
+             ": Too many levels of symbolic links\ntabrix: Nothing is installed"},
         {"folder past the limit", "--backup-folder '" + crowded + "'", 1,
          "tabrix: the backup folder " + crowded +
              " holds more than 20000 entries; only the "
@@ -332,5 +332,37 @@ TEST_F(InstallCommandTest, WhatTheGuardCouldNotLookAtIsSaidAndRefusesUnlessForce
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
         EXPECT_EQ(fs::exists(home.InstallList()), c.exitCode == 0) << c.what;
+    }
+}
+
+TEST_F(InstallCommandTest, ADamagedHandheldCopyIsSaidAndRefusesUnlessForced) {
+    // An interrupted backup of the handheld's copy: cut to half its bytes.
+    std::vector<std::vector<std::string>> records;
+    for (int i = 0; i < 200; ++i) {
+        records.push_back({"n" + std::to_string(i), std::to_string(i)});
+    }
+    const std::string table = PdbBuilder::Table({"Part", "Qty"}, {}, records).Build();
+    WriteFileBytes(Table(), table);
+    fs::create_directories(fs::path(Base("Test")).parent_path());
+    WriteFileBytes(Base("Test"), table);
+    fs::last_write_time(Base("Test"), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const std::string copy = home.JPilotFolder() + "/backup/Test.pdb";
+    fs::create_directories(home.JPilotFolder() + "/backup");
+    WriteFileBytes(copy, table.substr(0, table.size() / 2));
+    const struct {
+        const char* what;
+        std::string arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {"refused", "", 1, "tabrix: " + copy + ": damaged: the file ends early: "},
+        {"forced", "--force", 0, "Installed anyway (--force)"},
+    };
+    for (const auto& c : cases) {
+        const CommandResult run = Tabrix("install " + c.arguments + " '" + Table() + "'");
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err.find("changed on the handheld"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("tabrix merge"), std::string::npos) << run.err;
     }
 }

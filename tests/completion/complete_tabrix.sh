@@ -68,7 +68,7 @@ expect "tabrix diff --" "-- --all --help --json"
 expect "tabrix diff parts.pdb " "PARTS2.PDB folder parts.pdb"
 expect "tabrix merge --prefer " "mine theirs"
 expect "tabrix merge --prefer mine a.pdb b.pdb c.pdb " "PARTS2.PDB folder parts.pdb"
-expect "tabrix merge --" "-- --help --no-backup --prefer"
+expect "tabrix merge --" "-- --accept-damaged --help --no-backup --prefer"
 expect "tabrix install parts.pdb --backup-folder " "folder"
 expect "tabrix install parts.pdb --f" "--force"
 

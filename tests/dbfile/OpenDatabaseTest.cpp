@@ -519,3 +519,39 @@ TEST(ReadDatabaseFile, ReportsEachPartOfTheFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A file that ends early still opens, as the reader tolerates it, but says what it lacks:
+// records whose list entries point past its end, and records cut at its end.
+TEST(ReadDatabaseFile, SaysWhatAFileThatEndsEarlyLacks) {
+    const std::string file =
+        Builder::Table({"A", "B"}, {}, {{"a1", "v11"}, {"a2", "v22"}, {"a3", "v39"}}).Build();
+    const DatabaseContents whole = ReadDatabaseBytes(file).contents;
+    ASSERT_EQ(whole.Records.size(), 3u);
+    const auto second = static_cast<std::size_t>(whole.Records[1].Offset);
+    const struct {
+        const char* what;
+        std::size_t size;
+        std::string damage;
+    } cases[] = {
+        {"whole", file.size(), ""},
+        {"without the last trailer byte", file.size() - 1, ""},
+        {"the last cell's end cut", file.size() - 2,
+         "the file ends early: record 3 is cut at its end"},
+        {"the last cell cut in its text", file.size() - 3,
+         "the file ends early: record 3 is cut at its end"},
+        {"within the second record", second + 2,
+         "the file ends early: 1 entry of its record list points past its end, and record 2 is "
+         "cut at its end"},
+        {"before the second record", second - 7,
+         "the file ends early: 2 entries of its record list point past its end"},
+    };
+    for (const auto& c : cases) {
+        const DatabaseImage image = ReadDatabaseBytes(file.substr(0, c.size));
+        ASSERT_TRUE(image.Ok()) << c.what;
+        EXPECT_EQ(DamageText(image.contents.Damage), c.damage) << c.what;
+    }
+}
+
+} // namespace

@@ -235,3 +235,42 @@ TEST_F(HandheldMergeForm, InstallRefusesToGuardNowhere) {
 }
 
 } // namespace
+
+namespace {
+
+// The handheld's copy of an interrupted backup, cut within its last record: Install and
+// Merge Handheld's Copy say it is damaged and do nothing unless told to.
+TEST_F(HandheldMergeForm, ADamagedCopyIsNeverMergedOrInstalledUnasked) {
+    const std::string cut = Database({{"bolt", "15"}, {"nut", "50"}});
+    WriteFileBytes(CopyPath(), cut.substr(0, cut.size() - 3));
+    const struct {
+        const char* what;
+        const char* action;
+        int answer;
+        std::string text; // a part of the only question
+        bool merging;
+    } cases[] = {
+        {"install, declined", "Install1", IDNO,
+         ") is damaged: the file ends early: record 2 is cut at its end.", false},
+        {"merge, declined", "MergeHandheld1", IDNO,
+         "is damaged: the file ends early: record 2 is cut at its end. Whatever it lacks would "
+         "count as removed on the handheld.",
+         false},
+        {"merge, accepted", "MergeHandheld1", IDYES, "Merge what it holds anyway?", true},
+    };
+    for (const auto& c : cases) {
+        t.platform.messages.clear();
+        t.platform.answers = {c.answer};
+        form->Action(c.action)->trigger();
+        ASSERT_GE(t.platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(t.platform.messages[0].flags, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+            << c.what;
+        EXPECT_NE(t.platform.messages[0].text.find(c.text), std::string::npos)
+            << c.what << ": " << t.platform.messages[0].text;
+        EXPECT_EQ(form->CompareForm()->isVisible() && form->CompareForm()->Merging(), c.merging)
+            << c.what;
+        EXPECT_FALSE(fs::exists(home.InstallList())) << c.what;
+    }
+}
+
+} // namespace

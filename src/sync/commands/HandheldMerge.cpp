@@ -2,11 +2,13 @@
 #include "sync/commands/HandheldMerge.h"
 
 #include "editing/TableReplacement.h"
+#include "platform/Ansi.h"
 #include "platform/Texts.h"
 #include "sync/HandheldChanges.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tabrix {
@@ -91,6 +93,18 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
         session.platform.messages.ShowWithDetails(problem, CaptionError, MB_ICONERROR,
                                                   theirs ? basePath : copyPath);
         return std::nullopt;
+    }
+    // What a damaged copy lacks would count as removed: merged only when the user says so.
+    for (const auto& [table, path] :
+         {std::pair{&*theirs, &copyPath}, std::pair{&*base, &basePath}}) {
+        if (!table->damage.empty() &&
+            session.platform.messages.Show(
+                "The copy " + Utf8ToAnsi(*path) + " is damaged: " + table->damage +
+                    ". Whatever it lacks would count as removed on the handheld.\r\rMerge what it "
+                    "holds anyway?",
+                CaptionConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            return std::nullopt;
+        }
     }
     HandheldMerge merge;
     merge.copyPath = copyPath;

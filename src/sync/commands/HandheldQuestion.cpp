@@ -66,6 +66,14 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
             reply == IDYES ? HandheldAnswer::Choice::Install : HandheldAnswer::Choice::Cancel;
         return answer;
     }
+    if (!check.damage.empty()) {
+        const int reply = session.platform.messages.Show(
+            DamagedCopyQuestion(session.document.Name(), check), CaptionConfirm,
+            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+        answer.choice =
+            reply == IDYES ? HandheldAnswer::Choice::Install : HandheldAnswer::Choice::Cancel;
+        return answer;
+    }
     if (!check.changes) {
         return answer;
     }
