@@ -25,9 +25,15 @@ TimerTick RefreshStatus(Workspace& ws) {
     tick.datePanel = ws.platform.locale.FormatShortDate(document.Date());
     // The file name is a path (UTF-8); the panels hold Windows-1252 like every other text.
     tick.filePanel = Utf8ToAnsi(document.FileName()) + " " + (document.Modified() ? " +" : "");
-    tick.positionPanel = "Row " + std::to_string(grid.Row()) + " of " +
-                         std::to_string(grid.RowCount() - 1) + "   Col " +
-                         std::to_string(grid.Col()) + " of " + std::to_string(grid.ColCount() - 1);
+    // A filter that shows no record leaves no row to speak of; its panel says so.
+    const RecordsInView& view = document.View();
+    if (view.Filtering() && view.Count() == 0) {
+        tick.positionPanel.clear();
+    } else {
+        tick.positionPanel =
+            "Row " + std::to_string(grid.Row()) + " of " + std::to_string(grid.RowCount() - 1) +
+            "   Col " + std::to_string(grid.Col()) + " of " + std::to_string(grid.ColCount() - 1);
+    }
     if (grid.Row() != ws.LastRow || grid.Col() != ws.LastCol) {
         ws.LastRow = grid.Row();
         ws.LastCol = grid.Col();

@@ -544,9 +544,9 @@ TEST_F(EditHistoryTest, BlocksHaveItemsAndKeysOfTheirOwn) {
         const char* name;
         const char* caption;
         const char* key;
-    } items[] = {{"CutBlock1", "Cut", "Ctrl+X"},
-                 {"CopyBlock1", "Copy", "Ctrl+C"},
-                 {"PasteBlock1", "Paste", "Ctrl+V"}};
+    } items[] = {{"CutBlock1", "Cut &Block", "Ctrl+X"},
+                 {"CopyBlock1", "C&opy Block", "Ctrl+C"},
+                 {"PasteBlock1", "P&aste Block", "Ctrl+V"}};
     for (const auto& item : items) {
         EXPECT_FALSE(Enabled(item.name)) << "no document yet";
     }
@@ -702,9 +702,9 @@ TEST_F(EditHistoryTest, AnImportThatCutsLongFieldsSaysSoOnTheStatusLine) {
 
 TEST_F(EditHistoryTest, CtrlASelectsEveryCellAndCtrlDFillsTheBlockDown) {
     NewFilledTable();
-    EXPECT_EQ(Text("SelectAll1"), "Select All");
+    EXPECT_EQ(Text("SelectAll1"), "&Select All");
     EXPECT_EQ(form->Action("SelectAll1")->shortcuts(), QList{QKeySequence("Ctrl+A")});
-    EXPECT_EQ(Text("FillDown1"), "Fill Down");
+    EXPECT_EQ(Text("FillDown1"), "&Fill Down");
     EXPECT_EQ(form->Action("FillDown1")->shortcuts(), QList{QKeySequence("Ctrl+D")});
     Key(Qt::Key_A, Qt::ControlModifier);
     const CellBlock all = grid_()->SelectedBlock();

@@ -135,7 +135,9 @@ TEST_F(FilterBarTest, ShowsTheRecordsThatContainTheTextAsItIsTyped) {
     EXPECT_EQ(FilterField()->currentText(), "Label");
     EXPECT_EQ(grid_()->Model()->Filter().field, 1);
 
-    // Esc clears and hides the bar, and every record shows again.
+    // Esc clears and hides the bar, and every record shows again. (The commands above took
+    // the typing back to the grid; a click puts it into the bar again.)
+    FilterEdit()->setFocus();
     QTest::keyClick(FilterEdit(), Qt::Key_Escape);
     EXPECT_FALSE(FilterBar()->isVisible());
     EXPECT_TRUE(FilterEdit()->text().isEmpty());
@@ -289,10 +291,13 @@ TEST_P(FilterExportTest, AsksWhetherToWriteOnlyTheRecordsShown) {
     if (c.filtering) {
         ASSERT_EQ(texts.size(), 1U);
         EXPECT_EQ(texts[0], "A filter hides 4 of 6 records.\rExport only the 2 records shown?");
-        EXPECT_EQ(t.platform.messages[0].flags, unsigned{MB_YESNO | MB_ICONQUESTION});
+        // Yes, No and Cancel, which Esc chooses.
+        EXPECT_EQ(t.platform.messages[0].flags, unsigned{MB_YESNOCANCEL | MB_ICONQUESTION});
+        EXPECT_EQ(t.platform.messages[0].details, "&Yes|&No");
     } else {
         EXPECT_TRUE(texts.empty());
     }
+    EXPECT_EQ(t.platform.dialogsShown.size(), c.answer == IDCANCEL ? 0U : 1U);
     std::ifstream file(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     EXPECT_EQ(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')), c.lines)
@@ -305,6 +310,7 @@ const ExportCase ExportCases[] = {
     {"no filter", false, IDYES, 7, true},
     {"only the records shown", true, IDYES, 3, false},
     {"every record", true, IDNO, 7, true},
+    {"cancelled", true, IDCANCEL, 0, false}, // no file dialog, nothing written
 };
 
 INSTANTIATE_TEST_SUITE_P(Filter, FilterExportTest, ::testing::ValuesIn(ExportCases),

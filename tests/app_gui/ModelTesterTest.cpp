@@ -137,6 +137,18 @@ const ModelCase ModelCases[] = {
      [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
     {"undo a drag", [](ModelUnderTest& m) { emit m.form->StringGrid()->rowDragged(1, 4); },
      [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+    {"redo a sort",
+     [](ModelUnderTest& m) {
+         m.Trigger("Sortnormal");
+         m.Trigger("Undo1");
+     },
+     [](ModelUnderTest& m) { m.Trigger("Redo1"); }},
+    // Under the filter, its field goes and the records are filtered again.
+    {"delete the first column", [](ModelUnderTest& m) { m.t.ws.document.Grid().SetCol(1); },
+     [](ModelUnderTest& m) { m.Trigger("DeleteColumn1"); }},
+    {"paste a block past the records shown",
+     [](ModelUnderTest& m) { m.t.platform.clipboardText = "a\nb\nc\nd\ne\nf"; },
+     [](ModelUnderTest& m) { m.Trigger("PasteBlock1"); }},
     {"open a larger file",
      [](ModelUnderTest& m) {
          const std::string path = m.config.File("larger.pdb");
@@ -320,6 +332,7 @@ TEST(StringGridModelFilter, KeysInTheFilterBarKeepTheRules) {
         EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 0);
         m.Trigger("Append_row");
         EXPECT_EQ(m.form->StringGrid()->model()->rowCount(), 1);
+        edit->setFocus(); // the command took the typing back to the grid
         QTest::keyClick(edit, Qt::Key_Escape);
         QApplication::processEvents();
     }

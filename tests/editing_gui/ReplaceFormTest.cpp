@@ -63,7 +63,7 @@ class ReplaceFormTest : public testing::Test {
 };
 
 TEST_F(ReplaceFormTest, OpensOnCtrlHWithTheSearchTextFocused) {
-    EXPECT_EQ(form->Action("Replace1")->text(), "Replace...");
+    EXPECT_EQ(form->Action("Replace1")->text(), "Rep&lace...");
     WithDialog([](TReplaceForm* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Replace");
         EXPECT_EQ(QApplication::focusWidget(), dialog->E_FindWhat);

@@ -3,7 +3,9 @@
 
 namespace tabrix {
 
-Document::Document() : appInfo_(BuiltInAppInfoBlock()) {}
+Document::Document() : appInfo_(BuiltInAppInfoBlock()) {
+    grid_.SetObserver(&view_);
+}
 
 void Document::Loaded(TDB header) {
     header_ = std::move(header);
@@ -46,6 +48,7 @@ void Document::Undo() {
     history_.Undo(target);
     // The state undo leads to is unsaved unless the history says otherwise.
     markedUnsaved_ = false;
+    view_.Reapply();
 }
 
 void Document::Redo() {
@@ -55,6 +58,7 @@ void Document::Redo() {
     UndoTarget target{grid_, header_.Name};
     history_.Redo(target);
     markedUnsaved_ = false;
+    view_.Reapply();
 }
 
 } // namespace tabrix

@@ -3,6 +3,7 @@
 // undo history, and whether it holds changes its file does not.
 #pragma once
 
+#include "app/commands/RecordsInView.h"
 #include "dbfile/AppInfoBlock.h"
 #include "editing/UndoHistory.h"
 #include "table/TDB.h"
@@ -27,6 +28,10 @@ class Document {
 
     TStringGrid& Grid() { return grid_; }
     const TStringGrid& Grid() const { return grid_; }
+    // The records in view (all of them, or the ones a filter shows): every command that acts
+    // on the records the user sees asks it. It is the table's observer and tells the view.
+    RecordsInView& View() { return view_; }
+    const RecordsInView& View() const { return view_; }
 
     // The database name (what the file's header holds), the file it is saved to (a path in
     // UTF-8; empty when there is none) and the date of its creation or last save.
@@ -61,12 +66,14 @@ class Document {
     const UndoHistory& History() const { return history_; }
     // Records a change that has just been made (see UndoHistory::Push).
     void Record(std::unique_ptr<UndoStep> step, bool marksUnsaved = true);
-    // Take back and do again the last step; the flag follows the history.
+    // Take back and do again the last step; the flag follows the history, and a filter
+    // standing is applied again to the table the step leads to.
     void Undo();
     void Redo();
 
   private:
     TStringGrid grid_;
+    RecordsInView view_{grid_};
     TDB header_;
     AppInfoBlock appInfo_;
     UndoHistory history_;

@@ -25,13 +25,13 @@ int MoveDestination(int from, int to) {
 StringGridModel::StringGridModel(Workspace& ws, QObject* parent)
     : QAbstractTableModel(parent), ws_(ws), rows_(DataCount(ws.document.Grid().RowCount())),
       cols_(DataCount(ws.document.Grid().ColCount())) {
-    ws_.document.Grid().SetObserver(this);
+    ws_.document.View().SetObserver(this);
 }
 
 StringGridModel::~StringGridModel() {
-    TStringGrid& grid = ws_.document.Grid();
-    if (grid.Observer() == this) {
-        grid.SetObserver(nullptr);
+    RecordsInView& view = ws_.document.View();
+    if (view.Observer() == this) {
+        view.SetObserver(nullptr);
     }
 }
 
@@ -39,7 +39,7 @@ int StringGridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
         return 0;
     }
-    return filtering_ ? static_cast<int>(shown_.size()) : rows_;
+    return Filtering() ? static_cast<int>(View().Rows().size()) : rows_;
 }
 
 int StringGridModel::columnCount(const QModelIndex& parent) const {
@@ -88,59 +88,11 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
     return ToQString(grid.Cell(0, GridRow(section)));
 }
 
-int StringGridModel::ShownFrom(int gridRow) const {
-    return static_cast<int>(std::lower_bound(shown_.begin(), shown_.end(), gridRow) -
-                            shown_.begin());
-}
-
 int StringGridModel::ViewRow(int gridRow) const {
-    if (!filtering_) {
+    if (!Filtering()) {
         return gridRow >= 1 && gridRow <= rows_ ? gridRow - 1 : -1;
     }
-    const int at = ShownFrom(gridRow);
-    return at < static_cast<int>(shown_.size()) && shown_[static_cast<std::size_t>(at)] == gridRow
-               ? at
-               : -1;
-}
-
-void StringGridModel::SetFilter(const RecordFilter& filter) {
-    if (filter.text.empty()) {
-        ClearFilter();
-        return;
-    }
-    const TStringGrid& grid = ws_.document.Grid();
-    // Each key typed into the bar narrows the filter: only the rows shown are looked at.
-    const bool narrows = filtering_ && FilterNarrows(filter_, filter);
-    std::vector<int> rows = FilterRecords(grid, filter, narrows ? &shown_ : nullptr);
-    BeginShapeChange();
-    beginResetModel();
-    shown_ = std::move(rows);
-    filter_ = filter;
-    filtering_ = true;
-    endResetModel();
-    KeepCursorShown();
-    EndShapeChange();
-}
-
-void StringGridModel::ClearFilter() {
-    if (!filtering_) {
-        return;
-    }
-    BeginShapeChange();
-    beginResetModel();
-    filtering_ = false;
-    shown_ = {};
-    filter_ = {};
-    endResetModel();
-    EndShapeChange();
-}
-
-void StringGridModel::KeepCursorShown() {
-    TStringGrid& grid = ws_.document.Grid();
-    if (filtering_ && !shown_.empty() && ViewRow(grid.Row()) < 0) {
-        const int at = std::min(ShownFrom(grid.Row()), static_cast<int>(shown_.size()) - 1);
-        grid.SetRow(shown_[static_cast<std::size_t>(at)]);
-    }
+    return View().IndexOf(gridRow);
 }
 
 void StringGridModel::BeginShapeChange() {
@@ -154,18 +106,17 @@ void StringGridModel::EndShapeChange() {
 }
 
 // The grid tells of rows and columns other than the fixed ones here (a change that takes
-// those along comes as a reset): grid index i is data index i - 1.
-
-// While filtering, rows inserted or appended are shown (they stay until the filter changes),
-// rows removed leave the shown ones, and the grid rows after them are renumbered.
+// those along comes as a reset): grid index i is data index i - 1. The records in view have
+// not changed yet in the calls before a change, and have followed it in the calls after.
 
 void StringGridModel::RowsAboutToBeInserted(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
-    if (filtering_) {
-        pendingFrom_ = ShownFrom(first);
+    filteringBefore_ = Filtering();
+    if (filteringBefore_) {
+        // The records in view show the rows inserted.
+        pendingFrom_ = View().IndexFrom(first);
         beginInsertRows({}, pendingFrom_, pendingFrom_ + pendingCount_ - 1);
-        pendingShown_ = first; // the first grid row inserted
     } else {
         beginInsertRows({}, first - 1, last - 1);
     }
@@ -173,15 +124,6 @@ void StringGridModel::RowsAboutToBeInserted(int first, int last) {
 
 void StringGridModel::RowsInserted() {
     rows_ += pendingCount_;
-    if (filtering_) {
-        const auto at = shown_.begin() + pendingFrom_;
-        std::for_each(at, shown_.end(), [this](int& row) { row += pendingCount_; });
-        std::vector<int> inserted(static_cast<std::size_t>(pendingCount_));
-        for (int i = 0; i < pendingCount_; ++i) {
-            inserted[static_cast<std::size_t>(i)] = pendingShown_ + i;
-        }
-        shown_.insert(at, inserted.begin(), inserted.end());
-    }
     endInsertRows();
     EndShapeChange();
 }
@@ -189,9 +131,11 @@ void StringGridModel::RowsInserted() {
 void StringGridModel::RowsAboutToBeRemoved(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
-    if (filtering_) {
-        pendingFrom_ = ShownFrom(first);
-        pendingShown_ = ShownFrom(last + 1) - pendingFrom_;
+    filteringBefore_ = Filtering();
+    pendingShown_ = pendingCount_;
+    if (filteringBefore_) {
+        pendingFrom_ = View().IndexFrom(first);
+        pendingShown_ = View().IndexFrom(last + 1) - pendingFrom_;
         if (pendingShown_ > 0) {
             beginRemoveRows({}, pendingFrom_, pendingFrom_ + pendingShown_ - 1);
         }
@@ -202,15 +146,7 @@ void StringGridModel::RowsAboutToBeRemoved(int first, int last) {
 
 void StringGridModel::RowsRemoved() {
     rows_ -= pendingCount_;
-    if (filtering_) {
-        const auto from = shown_.begin() + pendingFrom_;
-        const auto rest = shown_.erase(from, from + pendingShown_);
-        std::for_each(rest, shown_.end(), [this](int& row) { row -= pendingCount_; });
-        if (pendingShown_ > 0) {
-            endRemoveRows();
-        }
-        KeepCursorShown();
-    } else {
+    if (pendingShown_ > 0) {
         endRemoveRows();
     }
     EndShapeChange();
@@ -218,30 +154,17 @@ void StringGridModel::RowsRemoved() {
 
 void StringGridModel::RowAboutToBeMoved(int from, int to) {
     BeginShapeChange();
-    if (filtering_) {
+    filteringBefore_ = Filtering();
+    if (filteringBefore_) {
         // The shown rows keep their records: renumbered, and in table order again.
         beginResetModel();
-        pendingFrom_ = from;
-        pendingShown_ = to;
         return;
     }
     moving_ = beginMoveRows({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
 }
 
 void StringGridModel::RowMoved() {
-    if (filtering_) {
-        const int from = pendingFrom_;
-        const int to = pendingShown_;
-        for (int& row : shown_) {
-            if (row == from) {
-                row = to;
-            } else if (from < to && row > from && row <= to) {
-                --row;
-            } else if (to < from && row >= to && row < from) {
-                ++row;
-            }
-        }
-        std::sort(shown_.begin(), shown_.end());
+    if (filteringBefore_) {
         endResetModel();
         EndShapeChange();
         return;
@@ -253,15 +176,9 @@ void StringGridModel::RowMoved() {
     EndShapeChange();
 }
 
-// The filter's field follows its column; when its column goes, the filter looks in all
-// fields. The rows shown stay until the filter changes.
-
 void StringGridModel::ColumnsAboutToBeInserted(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
-    if (filter_.field >= first) {
-        filter_.field += pendingCount_;
-    }
     beginInsertColumns({}, first - 1, last - 1);
 }
 
@@ -274,11 +191,6 @@ void StringGridModel::ColumnsInserted() {
 void StringGridModel::ColumnsAboutToBeRemoved(int first, int last) {
     BeginShapeChange();
     pendingCount_ = last - first + 1;
-    if (filter_.field >= first && filter_.field <= last) {
-        filter_.field = 0;
-    } else if (filter_.field > last) {
-        filter_.field -= pendingCount_;
-    }
     beginRemoveColumns({}, first - 1, last - 1);
 }
 
@@ -290,14 +202,6 @@ void StringGridModel::ColumnsRemoved() {
 
 void StringGridModel::ColumnAboutToBeMoved(int from, int to) {
     BeginShapeChange();
-    int& field = filter_.field;
-    if (field == from) {
-        field = to;
-    } else if (from < to && field > from && field <= to) {
-        --field;
-    } else if (to < from && field >= to && field < from) {
-        ++field;
-    }
     moving_ = beginMoveColumns({}, from - 1, from - 1, {}, MoveDestination(from - 1, to - 1));
 }
 
@@ -318,19 +222,7 @@ void StringGridModel::TableReset() {
     const TStringGrid& grid = ws_.document.Grid();
     rows_ = DataCount(grid.RowCount());
     cols_ = DataCount(grid.ColCount());
-    if (filtering_) {
-        // A change of the whole table (a sort, a paste, an undo of many rows): the filter
-        // looks at every record again.
-        if (filter_.field >= grid.ColCount() || rows_ == 0) {
-            filtering_ = false;
-            shown_ = {};
-            filter_ = {};
-        } else {
-            shown_ = FilterRecords(grid, filter_);
-        }
-    }
     endResetModel();
-    KeepCursorShown();
     EndShapeChange();
 }
 
@@ -349,9 +241,9 @@ void StringGridModel::CellsChanged(const TableRange& range) {
     }
     int firstRow = std::max(range.firstRow, 1) - 1;
     int lastRow = std::min(range.lastRow, rows_) - 1;
-    if (filtering_) {
-        firstRow = ShownFrom(firstRow + 1);
-        lastRow = ShownFrom(lastRow + 2) - 1;
+    if (Filtering()) {
+        firstRow = View().IndexFrom(firstRow + 1);
+        lastRow = View().IndexFrom(lastRow + 2) - 1;
     }
     if (firstRow <= lastRow) {
         emit dataChanged(index(firstRow, firstCol), index(lastRow, lastCol));

@@ -40,25 +40,22 @@ class StringGridModel : public QAbstractTableModel, private TableObserver {
     // to change, and its current cell is no choice of the user's.
     bool ChangingShape() const { return changingShape_; }
 
-    // The rows shown. With no filter every data row in table order, view row r being grid
-    // row r + 1. With a filter the grid rows it let through, in table order, and the rows
-    // inserted or appended while it stands; they stay shown until the filter changes.
-    // Every conversion between the view's rows and the grid's goes through these two.
-    bool Filtering() const { return filtering_; }
-    // The filter that chose the rows; its field follows its column.
-    const RecordFilter& Filter() const { return filter_; }
-    const std::vector<int>& ShownRows() const { return shown_; }
+    // The rows shown are the document's records in view (RecordsInView): with no filter
+    // every data row in table order, view row r being grid row r + 1; with a filter the
+    // records it shows. Every conversion between the view's rows and the grid's goes through
+    // these two.
+    bool Filtering() const { return View().Filtering(); }
+    const RecordFilter& Filter() const { return View().Filter(); }
+    const std::vector<int>& ShownRows() const { return View().Rows(); }
     // The grid row (1 ...) of view row `viewRow`.
-    int GridRow(int viewRow) const {
-        return filtering_ ? shown_[static_cast<std::size_t>(viewRow)] : viewRow + 1;
-    }
+    int GridRow(int viewRow) const { return View().RowAt(viewRow); }
     // The view row of grid row `gridRow`; -1 when the filter hides it.
     int ViewRow(int gridRow) const;
     // The grid's data rows, shown or not.
     int RecordCount() const { return rows_; }
     // Shows only the records that pass `filter`; an empty text shows every record.
-    void SetFilter(const RecordFilter& filter);
-    void ClearFilter();
+    void SetFilter(const RecordFilter& filter) { ws_.document.View().SetFilter(filter); }
+    void ClearFilter() { ws_.document.View().Clear(); }
 
   signals:
     // Around every change of shape (rows or columns inserted, removed or moved, a reset):
@@ -89,10 +86,7 @@ class StringGridModel : public QAbstractTableModel, private TableObserver {
 
     void BeginShapeChange();
     void EndShapeChange();
-    // The first place in the shown rows whose grid row is `gridRow` or after it.
-    int ShownFrom(int gridRow) const;
-    // Puts the grid's cursor on a shown record when the filter hides its own.
-    void KeepCursorShown();
+    const RecordsInView& View() const { return ws_.document.View(); }
 
     Workspace& ws_;
     // What the model has reported: data rows and columns.
@@ -104,11 +98,9 @@ class StringGridModel : public QAbstractTableModel, private TableObserver {
     bool moving_ = false;
     bool changingShape_ = false;
     bool writingTypedText_ = false;
-    bool filtering_ = false;
-    RecordFilter filter_;
-    std::vector<int> shown_; // grid rows, ascending; used while filtering_
-    // A change of rows while filtering: where it falls among the shown rows, and how many of
-    // them it removes.
+    // A change of rows while filtering: whether it filtered when it began (a reset may end
+    // the filter), where it falls among the shown rows, and how many of them it removes.
+    bool filteringBefore_ = false;
     int pendingFrom_ = 0;
     int pendingShown_ = 0;
 };

@@ -160,6 +160,14 @@ void StringGridView::RepaintCells() {
 void StringGridView::ShowCursor(bool selectAlone) {
     const TStringGrid& grid = ws_.document.Grid();
     const QModelIndex wanted = model_->index(model_->ViewRow(grid.Row()), grid.Col() - 1);
+    if (!wanted.isValid() && currentIndex().isValid()) {
+        // The cursor stands where the view shows nothing: no cell is highlighted, and typing
+        // goes nowhere rather than into a cell the cursor is not on.
+        syncing_ = true;
+        selectionModel()->clear();
+        syncing_ = false;
+        return;
+    }
     if (wanted.isValid() && (selectAlone || currentIndex() != wanted)) {
         syncing_ = true;
         selectionModel()->setCurrentIndex(wanted, QItemSelectionModel::ClearAndSelect);

@@ -10,6 +10,7 @@
 #include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
+#include "app/ui/TFilterBar.h"
 #include "app/ui/THelpForm.h"
 #include "app/ui/ToolIcons.h"
 #include "dbfile/DatabaseReader.h"
@@ -49,17 +50,15 @@
 #include "table/ui/TDateiForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -111,7 +110,9 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(1, 1, 1, 1);
     StringGrid_ = new StringGridView(ws_, Panel1);
-    CreateFilterBar();
+    FilterBar = new TFilterBar(ws_, *StringGrid_, Panel1);
+    FilterBar->beforeChange = [this] { EndPendingChanges(); };
+    connect(FilterBar, &TFilterBar::viewChanged, this, [this] { UpdateFilterStatus(); });
     layout->addWidget(FilterBar);
     layout->addWidget(StringGrid_);
     setCentralWidget(Panel1);
@@ -256,7 +257,7 @@ void TMainForm::CreateMenus() {
     PreviousDifference1 =
         AddItem(file, "PreviousDifference1", "Pre&vious Difference",
                 QKeySequence(Qt::SHIFT | Qt::Key_F7), false, &TMainForm::PreviousDifference1Click);
-    CloseCompare1 = AddItem(file, "CloseCompare1", "Close Co&mparison", {}, false,
+    CloseCompare1 = AddItem(file, "CloseCompare1", "C&lose Comparison", {}, false,
                             &TMainForm::CloseCompare1Click);
     file->addSeparator()->setObjectName("N4");
     Import1 = AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
@@ -301,31 +302,31 @@ void TMainForm::CreateMenus() {
                      &TMainForm::Paste1Click);
     // Blocks of cells, on the keys every program uses for the clipboard.
     EditMenu->addSeparator()->setObjectName("N17");
-    CutBlock1 = AddItem(EditMenu, "CutBlock1", "Cut", QKeySequence("Ctrl+X"), false,
+    CutBlock1 = AddItem(EditMenu, "CutBlock1", "Cut &Block", QKeySequence("Ctrl+X"), false,
                         &TMainForm::CutBlock1Click);
-    CopyBlock1 = AddItem(EditMenu, "CopyBlock1", "Copy", QKeySequence("Ctrl+C"), false,
+    CopyBlock1 = AddItem(EditMenu, "CopyBlock1", "C&opy Block", QKeySequence("Ctrl+C"), false,
                          &TMainForm::CopyBlock1Click);
-    PasteBlock1 = AddItem(EditMenu, "PasteBlock1", "Paste", QKeySequence("Ctrl+V"), false,
+    PasteBlock1 = AddItem(EditMenu, "PasteBlock1", "P&aste Block", QKeySequence("Ctrl+V"), false,
                           &TMainForm::PasteBlock1Click);
-    SelectAll1 = AddItem(EditMenu, "SelectAll1", "Select All", QKeySequence("Ctrl+A"), false,
+    SelectAll1 = AddItem(EditMenu, "SelectAll1", "&Select All", QKeySequence("Ctrl+A"), false,
                          &TMainForm::SelectAll1Click);
-    FillDown1 = AddItem(EditMenu, "FillDown1", "Fill Down", QKeySequence("Ctrl+D"), false,
+    FillDown1 = AddItem(EditMenu, "FillDown1", "&Fill Down", QKeySequence("Ctrl+D"), false,
                         &TMainForm::FillDown1Click);
     EditMenu->addSeparator()->setObjectName("N18");
-    Replace1 = AddItem(EditMenu, "Replace1", "Replace...", QKeySequence("Ctrl+H"), false,
+    Replace1 = AddItem(EditMenu, "Replace1", "Rep&lace...", QKeySequence("Ctrl+H"), false,
                        &TMainForm::Replace1Click);
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     tools->setObjectName("Modify1");
     Find1 = AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
-    Filter1 = AddItem(tools, "Filter1", "Filter", QKeySequence("Ctrl+Shift+L"), false,
+    Filter1 = AddItem(tools, "Filter1", "Fi&lter", QKeySequence("Ctrl+Shift+L"), false,
                       &TMainForm::Filter1Click);
     tools->addSeparator()->setObjectName("N10");
     Sortnormal =
         AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
     SortReverse =
         AddItem(tools, "SortReverse", "Sort &reverse", {}, false, &TMainForm::SortReverseClick);
-    SortBy1 = AddItem(tools, "SortBy1", "Sort by...", {}, false, &TMainForm::SortBy1Click);
+    SortBy1 = AddItem(tools, "SortBy1", "Sort &by...", {}, false, &TMainForm::SortBy1Click);
     tools->addSeparator()->setObjectName("N11");
     Append_row =
         AddItem(tools, "Append_row", "&Append Row", {}, false, &TMainForm::Append_rowClick);
@@ -466,6 +467,14 @@ void TMainForm::Run(void (TMainForm::*handler)()) {
         ClearNotice();
     }
     RefreshUndoItems();
+    // Every command ends with the typing in the grid (a menu left by Esc and then a command
+    // key would otherwise keep it), except those that put the focus elsewhere on purpose.
+    const bool elsewhere = handler == &TMainForm::Filter1Click ||
+                           handler == &TMainForm::Readme1Click || handler == &TMainForm::Exit1Click;
+    if (!elsewhere && StringGrid_->isVisible() && isActiveWindow() &&
+        QApplication::activeModalWidget() == nullptr) {
+        StringGrid_->setFocus();
+    }
 }
 
 void TMainForm::EndPendingChanges() {
@@ -573,8 +582,8 @@ void TMainForm::DocumentStateChanged(bool open) {
         StringGrid_->setFocus();
     }
     pendingEdits_.Forget();
-    ClearNotice();    // it spoke of the table before
-    CloseFilterBar(); // a filter belongs to the table it was set on
+    ClearNotice();      // it spoke of the table before
+    FilterBar->Close(); // a filter belongs to the table it was set on
     // A comparison or merge spoke of the table before (its undo steps are gone too).
     if (CompareForm_) {
         CompareForm_->CloseComparison();
@@ -762,7 +771,10 @@ void TMainForm::Import1Click() {
     }
 }
 void TMainForm::Export1Click() {
-    const std::optional<TStringGrid> shown = AskShownRecords("Export");
+    std::optional<TStringGrid> shown;
+    if (!AskShownRecords("Export", shown)) {
+        return;
+    }
     const std::string notice = ExportDelimitedText(ws_, shown ? &*shown : nullptr);
     if (!notice.empty()) {
         StatusBar1->showMessage(ToQString(notice), 10000);
@@ -773,6 +785,10 @@ void TMainForm::Print1Click() {
     // minutes: the printer and its dialog ask it.
     if (AskPrintSystem() == PrintSystemState::NotResponding) {
         ws_.platform.messages.Show(PrintSystemNotRespondingText, ApplicationTitle, MB_ICONERROR);
+        return;
+    }
+    std::optional<TStringGrid> shown;
+    if (!AskShownRecords("Print", shown)) {
         return;
     }
     if (!printer_) {
@@ -791,7 +807,6 @@ void TMainForm::Print1Click() {
     if (previousProgress == nullptr) {
         ws_.platform.progress = progress_.get();
     }
-    const std::optional<TStringGrid> shown = AskShownRecords("Print");
     const int printed = PrintTable(ws_, shown ? &*shown : nullptr);
     ws_.platform.printer = previousPrinter;
     ws_.platform.printDialog = previousDialog;
@@ -834,66 +849,24 @@ void TMainForm::Paste1Click() {
     WarnLostCharacters(UndoablePasteCell(ws_));
 }
 void TMainForm::CutBlock1Click() {
-    const CellBlock block = StringGrid_->SelectedBlock();
-    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
-        CutBlockRows(ws_, block, rows);
-    } else {
-        CutBlock(ws_, block);
-    }
+    CutBlock(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::CopyBlock1Click() {
-    const CellBlock block = StringGrid_->SelectedBlock();
-    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
-        CopyBlockRows(ws_, block, rows);
-    } else {
-        CopyBlock(ws_, block);
-    }
+    CopyBlock(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::PasteBlock1Click() {
-    const StringGridModel& model = *StringGrid_->Model();
-    const int from = model.ViewRow(ws_.document.Grid().Row());
-    if (model.Filtering() && from >= 0) {
-        // The lines go to the records shown from the cursor's on.
-        const std::vector<int>& shown = model.ShownRows();
-        WarnLostCharacters(
-            PasteBlockOnRows(ws_, std::vector<int>(shown.begin() + from, shown.end())));
-        return;
-    }
     WarnLostCharacters(PasteBlockCommand(ws_));
 }
 void TMainForm::SelectAll1Click() {
     StringGrid_->selectAll();
 }
 void TMainForm::FillDown1Click() {
-    const CellBlock block = StringGrid_->SelectedBlock();
-    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
-        FillDownRows(ws_, block, rows);
-    } else {
-        FillDownCommand(ws_, block);
-    }
+    FillDownCommand(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::DeleteCellsClick() {
-    const CellBlock block = StringGrid_->SelectedBlock();
-    if (const std::vector<int> rows = ShownRowsOf(block); !rows.empty()) {
-        DeleteBlockRows(ws_, block, rows);
-    } else {
-        DeleteBlock(ws_, block);
-    }
+    DeleteBlock(ws_, StringGrid_->SelectedBlock());
 }
 
-std::vector<int> TMainForm::ShownRowsOf(const CellBlock& block) const {
-    const StringGridModel& model = *StringGrid_->Model();
-    if (!model.Filtering()) {
-        return {};
-    }
-    const std::vector<int>& shown = model.ShownRows();
-    const auto first = std::lower_bound(shown.begin(), shown.end(), block.top);
-    const auto last = std::upper_bound(shown.begin(), shown.end(), block.bottom);
-    if (last - first == block.Height()) {
-        return {}; // the filter hides none of the block's records
-    }
-    return {first, last};
-}
 void TMainForm::Undo1Click() {
     UndoCommand(ws_);
 }
@@ -924,91 +897,7 @@ void TMainForm::Replace1Click() {
 }
 
 void TMainForm::Filter1Click() {
-    if (!FilterBar->isVisible()) {
-        FillFilterFields();
-        FilterBar->show();
-    }
-    FilterEdit->setFocus();
-    FilterEdit->selectAll();
-}
-
-void TMainForm::CreateFilterBar() {
-    FilterBar = new QWidget(Panel1);
-    FilterBar->setObjectName("FilterBar");
-    auto* row = new QHBoxLayout(FilterBar);
-    row->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel("Filter:", FilterBar);
-    FilterField = new QComboBox(FilterBar);
-    FilterField->setObjectName("FilterField");
-    FilterField->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    FilterEdit = new QLineEdit(FilterBar);
-    FilterEdit->setObjectName("FilterEdit");
-    FilterEdit->setClearButtonEnabled(true);
-    label->setBuddy(FilterEdit);
-    row->addWidget(label);
-    row->addWidget(FilterField);
-    row->addWidget(FilterEdit, 1);
-    FilterBar->hide();
-    connect(FilterEdit, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
-    // Return takes the typing back to the grid, the filter staying.
-    connect(FilterEdit, &QLineEdit::returnPressed, this, [this] { StringGrid_->setFocus(); });
-    connect(FilterField, &QComboBox::currentIndexChanged, this, [this] { ApplyFilter(); });
-    // Esc anywhere in the bar clears the filter and hides it.
-    auto* close = new QAction(FilterBar);
-    close->setShortcut(Qt::Key_Escape);
-    close->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    FilterBar->addAction(close);
-    connect(close, &QAction::triggered, this, [this] {
-        CloseFilterBar();
-        StringGrid_->setFocus();
-    });
-    // The field choice follows the table's columns and their names.
-    connect(StringGrid_->Model(), &StringGridModel::shapeChanged, this, [this] {
-        if (FilterBar->isVisible()) {
-            FillFilterFields();
-        }
-        UpdateFilterStatus();
-    });
-    connect(StringGrid_->Model(), &QAbstractItemModel::headerDataChanged, this,
-            [this](Qt::Orientation orientation) {
-                if (orientation == Qt::Horizontal && FilterBar->isVisible()) {
-                    FillFilterFields();
-                }
-            });
-}
-
-void TMainForm::FillFilterFields() {
-    const TStringGrid& grid = ws_.document.Grid();
-    const int chosen = FilterField->currentIndex();
-    const QSignalBlocker quiet(FilterField);
-    FilterField->clear();
-    FilterField->addItem("All fields");
-    for (int c = 1; c < grid.ColCount(); ++c) {
-        FilterField->addItem(ToQString(grid.Cell(c, 0)));
-    }
-    // A filter standing keeps its field as its column moves.
-    const StringGridModel& model = *StringGrid_->Model();
-    const int field = model.Filtering() ? model.Filter().field : chosen;
-    FilterField->setCurrentIndex(field > 0 && field < FilterField->count() ? field : 0);
-}
-
-void TMainForm::ApplyFilter() {
-    EndPendingChanges();
-    RecordFilter filter;
-    filter.field = std::max(FilterField->currentIndex(), 0);
-    filter.text = FromQString(FilterEdit->text());
-    StringGrid_->Model()->SetFilter(filter);
-    UpdateFilterStatus();
-}
-
-void TMainForm::CloseFilterBar() {
-    {
-        const QSignalBlocker quiet(FilterEdit);
-        FilterEdit->clear();
-    }
-    StringGrid_->Model()->ClearFilter();
-    FilterBar->hide();
-    UpdateFilterStatus();
+    FilterBar->Open();
 }
 
 void TMainForm::UpdateFilterStatus() {
@@ -1028,20 +917,26 @@ void TMainForm::UpdateFilterStatus() {
     FilterPanel->show();
 }
 
-std::optional<TStringGrid> TMainForm::AskShownRecords(const char* verb) {
-    const StringGridModel& model = *StringGrid_->Model();
-    const int shown = static_cast<int>(model.ShownRows().size());
-    if (!model.Filtering() || shown == model.RecordCount()) {
-        return std::nullopt;
+bool TMainForm::AskShownRecords(const char* verb, std::optional<TStringGrid>& shown) {
+    shown.reset();
+    const RecordsInView& view = ws_.document.View();
+    const int count = view.Count();
+    if (!view.Filtering() || count == view.RecordCount()) {
+        return true;
     }
-    const std::string question = "A filter hides " + std::to_string(model.RecordCount() - shown) +
-                                 " of " + std::to_string(model.RecordCount()) + " records.\r" +
-                                 verb + " only the " + std::to_string(shown) + " records shown?";
-    if (ws_.platform.messages.Show(question, ApplicationTitle, MB_YESNO | MB_ICONQUESTION) !=
-        IDYES) {
-        return std::nullopt;
+    const std::string question = "A filter hides " + std::to_string(view.RecordCount() - count) +
+                                 " of " + std::to_string(view.RecordCount()) + " records.\r" +
+                                 verb + " only the " + std::to_string(count) + " records shown?";
+    // Yes: the records shown; No: every record; Cancel (Esc): nothing.
+    const int answer =
+        ws_.platform.messages.Ask(question, ApplicationTitle, MB_ICONQUESTION, "&Yes", "&No");
+    if (answer == IDCANCEL) {
+        return false;
     }
-    return RecordsTable(ws_.document.Grid(), model.ShownRows());
+    if (answer == IDYES) {
+        shown = RecordsTable(ws_.document.Grid(), view.Rows());
+    }
+    return true;
 }
 
 void TMainForm::SortnormalClick() {

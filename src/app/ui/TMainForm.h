@@ -12,9 +12,7 @@
 #include <vector>
 
 class QAction;
-class QComboBox;
 class QKeyEvent;
-class QLineEdit;
 class QLabel;
 class QMenu;
 class QStatusBar;
@@ -35,6 +33,7 @@ class TReplaceForm;
 class TSortByForm;
 class TPropertiesForm;
 class TCompareForm;
+class TFilterBar;
 struct HandheldAnswer;
 class QtPrinter;
 class QtPrintDialog;
@@ -171,21 +170,12 @@ class TMainForm : public QMainWindow, public DocumentShell {
     bool RunCommandKey(const QKeyEvent* event);
     // The Install button's hint says why it is disabled.
     void UpdateInstallHint(bool documentOpen);
-    // The filter bar: the model shows the records that pass what it holds; Esc in it clears
-    // and hides it.
-    void CreateFilterBar();
-    void ApplyFilter();
-    void CloseFilterBar();
-    // The field choice lists "All fields" and the field names of the table.
-    void FillFilterFields();
     // "Showing N of M records" while a filter hides records.
     void UpdateFilterStatus();
     // While a filter hides records, asks whether `verb` ("Export", "Print") writes only the
-    // records shown; returns them as a table then, and nothing for the whole table.
-    std::optional<TStringGrid> AskShownRecords(const char* verb);
-    // The records of `block` a filter shows, when it hides some of those between its first
-    // and last record; nothing when the block is whole on the screen.
-    std::vector<int> ShownRowsOf(const CellBlock& block) const;
+    // records shown: `shown` holds them as a table then, and nothing for the whole table.
+    // False when the user cancels.
+    bool AskShownRecords(const char* verb, std::optional<TStringGrid>& shown);
     void RestorePlacement();
     void SavePlacement();
     // "Merge first", Install's answer to the handheld's changes: the merge with its
@@ -202,9 +192,7 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QStatusBar* StatusBar1 = nullptr;
     QLabel* panels_[3] = {};
     QLabel* NoticePanel = nullptr;
-    QWidget* FilterBar = nullptr;
-    QComboBox* FilterField = nullptr;
-    QLineEdit* FilterEdit = nullptr;
+    TFilterBar* FilterBar = nullptr;
     QLabel* FilterPanel = nullptr;
     bool noticeFresh_ = false; // the command running now brought the notice
     QTimer* Timer1 = nullptr;

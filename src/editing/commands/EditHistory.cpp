@@ -10,6 +10,7 @@
 #include "platform/Texts.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tabrix {
 
@@ -121,6 +122,7 @@ void UndoableSort(Session& session, int direction) {
                             cursor, CursorOf(grid)),
                false);
     }
+    session.document.View().Reapply(); // the records moved: a filter shows the matching ones
 }
 
 void UndoableRowMoved(Session& session, int fromIndex, int toIndex) {
@@ -194,8 +196,58 @@ std::size_t UndoablePasteCell(Session& session) {
     return lost;
 }
 
+namespace {
+
+// The records of `block` in view, when a filter hides some of those between its first and
+// last record; nothing when the block is whole on the screen.
+std::optional<std::vector<int>> RowsShownOf(const Session& session, const CellBlock& block) {
+    const RecordsInView& view = session.document.View();
+    if (view.ShowsAllOf(block.top, block.bottom)) {
+        return std::nullopt;
+    }
+    return view.RowsBetween(block.top, block.bottom);
+}
+
+void CopyRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
+    if (rows.empty()) {
+        return;
+    }
+    const TStringGrid shown = RecordsTable(session.document.Grid(), rows);
+    const CellBlock lines{block.left, 1, block.right, shown.RowCount() - 1};
+    if (lines.SingleCell()) {
+        CopyCellCommand(session);
+        return;
+    }
+    session.CopiedCell.reset();
+    session.platform.clipboard.SetText(BlockToText(shown, lines));
+}
+
+void ClearRows(TStringGrid& grid, const CellBlock& block, const std::vector<int>& rows) {
+    for (const int row : rows) {
+        ClearBlock(grid, {block.left, row, block.right, row});
+    }
+}
+
+} // namespace
+
 void CutBlock(Session& session, const CellBlock& block) {
     TStringGrid& grid = session.document.Grid();
+    const std::optional<std::vector<int>> shown = RowsShownOf(session, block);
+    if (shown) {
+        if (shown->empty()) {
+            return;
+        }
+        if (shown->size() == 1 && block.left == block.right) {
+            UndoableCutCell(session);
+            return;
+        }
+        RecordedChange change(session, *shown, "Cut");
+        CopyRows(session, block, *shown);
+        ClearRows(grid, block, *shown);
+        session.document.MarkUnsaved();
+        change.Finish();
+        return;
+    }
     if (block.SingleCell()) {
         UndoableCutCell(session);
         return;
@@ -208,6 +260,10 @@ void CutBlock(Session& session, const CellBlock& block) {
 }
 
 void CopyBlock(Session& session, const CellBlock& block) {
+    if (const std::optional<std::vector<int>> shown = RowsShownOf(session, block)) {
+        CopyRows(session, block, *shown);
+        return;
+    }
     if (block.SingleCell()) {
         CopyCellCommand(session);
         return;
@@ -226,114 +282,93 @@ std::size_t PasteBlockCommand(Session& session) {
     const BlockLines lines = ParseBlockText(text.text);
     const int col = grid.Col();
     const int row = grid.Row();
-    const BlockPastePlan plan = PlanBlockPaste(grid, lines, col, row);
-    if (plan.refused) {
-        session.platform.messages.Show(plan.message, CaptionInformation, MB_ICONERROR);
-        return 0;
+    const RecordsInView& view = session.document.View();
+    const int last = grid.RowCount() - 1;
+    if (view.ShowsAllOf(row, last)) {
+        // The records from the cursor's on are all in view: one block.
+        const BlockPastePlan plan = PlanBlockPaste(grid, lines, col, row);
+        if (plan.refused) {
+            session.platform.messages.Show(plan.message, CaptionInformation, MB_ICONERROR);
+            return 0;
+        }
+        HourglassScope hourglass(session.platform.cursor);
+        RecordedChange change(session, row, plan.lastRow, "Paste");
+        PasteBlock(grid, lines, col, row, plan);
+        session.document.MarkUnsaved();
+        change.Finish();
+        return text.lost;
+    }
+    // A line for each record shown from the cursor's on; the lines past the last of them go
+    // to records appended after the table's last.
+    std::vector<int> rows = view.RowsBetween(row, last);
+    if (rows.size() > lines.size()) {
+        rows.resize(lines.size());
+    }
+    std::vector<BlockPastePlan> plans;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        plans.push_back(PlanBlockPaste(grid, BlockLines{lines[i]}, col, rows[i]));
+        if (plans.back().refused) {
+            session.platform.messages.Show(plans.back().message, CaptionInformation, MB_ICONERROR);
+            return 0;
+        }
+    }
+    const BlockLines rest(lines.begin() + static_cast<long>(rows.size()), lines.end());
+    BlockPastePlan restPlan;
+    if (!rest.empty()) {
+        restPlan = PlanBlockPaste(grid, rest, col, last + 1);
+        if (restPlan.refused) {
+            session.platform.messages.Show(restPlan.message, CaptionInformation, MB_ICONERROR);
+            return 0;
+        }
     }
     HourglassScope hourglass(session.platform.cursor);
-    RecordedChange change(session, row, plan.lastRow, "Paste");
-    PasteBlock(grid, lines, col, row, plan);
+    RecordedChange change(session, rows, "Paste");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        PasteBlock(grid, BlockLines{lines[i]}, col, rows[i], plans[i]);
+    }
+    if (!rest.empty()) {
+        PasteBlock(grid, rest, col, last + 1, restPlan);
+    }
     session.document.MarkUnsaved();
     change.Finish();
     return text.lost;
 }
 
 void DeleteBlock(Session& session, const CellBlock& block) {
-    RecordedChange change(session, block.top, block.bottom, "Delete");
-    ClearBlock(session.document.Grid(), block);
-    if (change.Finish()) {
-        session.document.MarkUnsaved();
-    }
-}
-
-void CopyBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
-    if (rows.empty()) {
+    const std::optional<std::vector<int>> shown = RowsShownOf(session, block);
+    if (shown && shown->empty()) {
         return;
     }
-    const TStringGrid shown = RecordsTable(session.document.Grid(), rows);
-    const CellBlock lines{block.left, 1, block.right, shown.RowCount() - 1};
-    if (lines.SingleCell()) {
-        CopyCellCommand(session);
-        return;
-    }
-    session.CopiedCell.reset();
-    session.platform.clipboard.SetText(BlockToText(shown, lines));
-}
-
-void CutBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
-    if (rows.size() == 1 && block.left == block.right) {
-        UndoableCutCell(session);
-        return;
-    }
-    RecordedChange change(session, rows, "Cut");
-    CopyBlockRows(session, block, rows);
-    for (const int row : rows) {
-        ClearBlock(session.document.Grid(), {block.left, row, block.right, row});
-    }
-    session.document.MarkUnsaved();
-    change.Finish();
-}
-
-void DeleteBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
-    RecordedChange change(session, rows, "Delete");
-    for (const int row : rows) {
-        ClearBlock(session.document.Grid(), {block.left, row, block.right, row});
+    RecordedChange change = shown ? RecordedChange(session, *shown, "Delete")
+                                  : RecordedChange(session, block.top, block.bottom, "Delete");
+    if (shown) {
+        ClearRows(session.document.Grid(), block, *shown);
+    } else {
+        ClearBlock(session.document.Grid(), block);
     }
     if (change.Finish()) {
         session.document.MarkUnsaved();
     }
-}
-
-std::size_t PasteBlockOnRows(Session& session, const std::vector<int>& rows) {
-    TStringGrid& grid = session.document.Grid();
-    const AnsiConversion text = session.platform.clipboard.CountedText();
-    const bool ownCell = session.CopiedCell && *session.CopiedCell == text.text;
-    if (!session.platform.clipboard.HasText() || ownCell || !IsBlockText(text.text)) {
-        return UndoablePasteCell(session);
-    }
-    const BlockLines lines = ParseBlockText(text.text);
-    if (lines.size() > rows.size() || lines.empty()) {
-        return PasteBlockCommand(session);
-    }
-    const int col = grid.Col();
-    std::vector<BlockPastePlan> plans;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const BlockLines line{lines[i]};
-        plans.push_back(PlanBlockPaste(grid, line, col, rows[i]));
-        if (plans.back().refused) {
-            session.platform.messages.Show(plans.back().message, CaptionInformation, MB_ICONERROR);
-            return 0;
-        }
-    }
-    HourglassScope hourglass(session.platform.cursor);
-    RecordedChange change(
-        session, std::vector<int>(rows.begin(), rows.begin() + static_cast<long>(lines.size())),
-        "Paste");
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        PasteBlock(grid, BlockLines{lines[i]}, col, rows[i], plans[i]);
-    }
-    session.document.MarkUnsaved();
-    change.Finish();
-    return text.lost;
 }
 
 void FillDownCommand(Session& session, const CellBlock& block) {
-    HourglassScope hourglass(session.platform.cursor);
-    RecordedChange change(session, block.top, block.bottom, "Fill Down");
-    FillBlockDown(session.document.Grid(), block);
-    if (change.Finish()) {
-        session.document.MarkUnsaved();
+    std::optional<std::vector<int>> shown = RowsShownOf(session, block);
+    const RecordsInView& view = session.document.View();
+    if (view.Filtering() && block.top == block.bottom && view.IndexOf(block.top) > 0) {
+        // A block of one row takes the record shown above it, not a hidden one.
+        shown = std::vector<int>{view.RowAt(view.IndexOf(block.top) - 1), block.top};
     }
-}
-
-void FillDownRows(Session& session, const CellBlock& block, const std::vector<int>& rows) {
-    if (rows.size() < 2) {
+    if (shown && shown->size() < 2) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    RecordedChange change(session, rows, "Fill Down");
-    FillRowsDown(session.document.Grid(), block, rows);
+    RecordedChange change = shown ? RecordedChange(session, *shown, "Fill Down")
+                                  : RecordedChange(session, block.top, block.bottom, "Fill Down");
+    if (shown) {
+        FillRowsDown(session.document.Grid(), block, *shown);
+    } else {
+        FillBlockDown(session.document.Grid(), block);
+    }
     if (change.Finish()) {
         session.document.MarkUnsaved();
     }

@@ -62,30 +62,23 @@ void UndoableCutCell(Session& session);
 void CopyCellCommand(Session& session);
 std::size_t UndoablePasteCell(Session& session);
 
-// Cut, Copy and Paste of blocks. A single cell behaves as Cut Cell, Copy Cell and Paste
-// Cell; a block is copied as tab-separated lines, and a clipboard text holding tabs or
-// line breaks is pasted as a block from the cursor (except the text of a cell copied here).
+// Cut, Copy and Paste of blocks, and what else acts on a selected block. Each acts on the
+// block's records in view (the document's View()): while a filter hides some of the records
+// between the block's first and last, only the ones shown are cut, copied, emptied or
+// filled (one step), and a copy holds them as adjacent lines, as they stand on the screen.
+// A single cell behaves as Cut Cell, Copy Cell and Paste Cell; a block is copied as
+// tab-separated lines, and a clipboard text holding tabs or line breaks is pasted as a block
+// from the cursor (except the text of a cell copied here).
 void CutBlock(Session& session, const CellBlock& block);
 void CopyBlock(Session& session, const CellBlock& block);
-// Returns the count of characters the clipboard text lost on its way into the table.
+// Pastes the clipboard's block line by line on the records in view from the cursor's on;
+// lines past the last of them become records appended to the table. Returns the count of
+// characters the clipboard text lost on its way into the table.
 std::size_t PasteBlockCommand(Session& session);
 // Empties the block's cells.
 void DeleteBlock(Session& session, const CellBlock& block);
-// Edit > Fill Down (Ctrl+D): see FillBlockDown; one undo step "Fill Down".
+// Edit > Fill Down (Ctrl+D): see FillBlockDown; one undo step "Fill Down". Under a filter
+// the records shown are filled from the first one shown.
 void FillDownCommand(Session& session, const CellBlock& block);
-
-// The same while a filter shows only some records: `rows` are the records of the block
-// shown, in table order. Only their cells are cut, copied or emptied (one step), and a copy
-// holds them as adjacent lines, as they stand on the screen.
-void CutBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
-void CopyBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
-void DeleteBlockRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
-// Fills the block's cells of `rows` after the first with those of the first, one step "Fill
-// Down": the records shown, filled from the first one shown.
-void FillDownRows(Session& session, const CellBlock& block, const std::vector<int>& rows);
-// Pastes the clipboard's block line by line on the records `rows` (the cursor's and the
-// ones shown after it, in table order), when they are enough for its lines; otherwise, and
-// for the text of one cell, as PasteBlockCommand does.
-std::size_t PasteBlockOnRows(Session& session, const std::vector<int>& rows);
 
 } // namespace tabrix

@@ -5,6 +5,7 @@
 #include "platform/Texts.h"
 #include "table/TDB.h"
 
+#include <optional>
 #include <vector>
 
 namespace tabrix {
@@ -32,24 +33,87 @@ CellBlock ReplaceRegion(const TStringGrid& grid, ReplaceScope scope, const CellB
     return CellBlock{1, 1, lastCol, lastRow};
 }
 
-bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region) {
+namespace {
+
+// Whether the replacement looks in every record: no filter hides any, or hidden records are
+// included.
+bool EveryRecord(const Session& session, bool includeHidden) {
+    return includeHidden || !session.document.View().Filtering();
+}
+
+// The next match of the region in a record in view (or any record, see EveryRecord).
+std::optional<GridCursor> NextMatchShown(const Session& session, const CellBlock& region,
+                                         GridCursor from, const ReplaceCriteria& criteria,
+                                         bool includeHidden) {
+    const TStringGrid& grid = session.document.Grid();
+    std::optional<GridCursor> hit = NextMatch(grid, region, from, criteria);
+    if (EveryRecord(session, includeHidden)) {
+        return hit;
+    }
+    const RecordsInView& view = session.document.View();
+    const std::optional<GridCursor> first = hit;
+    while (hit && !view.Shows(hit->row)) {
+        hit = NextMatch(grid, region, *hit, criteria);
+        if (hit && hit->row == first->row && hit->col == first->col) {
+            return std::nullopt; // round the region: every match is hidden
+        }
+    }
+    return hit;
+}
+
+// Every match of the region replaced in the records in view: the region cut into the runs
+// of records shown one after the other.
+ReplacePlan PlanReplaceShown(const Session& session, const CellBlock& region,
+                             const ReplaceCriteria& criteria) {
+    const std::vector<int> rows = session.document.View().RowsBetween(region.top, region.bottom);
+    ReplacePlan plan;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] + 1) {
+            ++j;
+        }
+        ReplacePlan run = PlanReplaceAll(
+            session.document.Grid(), {region.left, rows[i], region.right, rows[j - 1]}, criteria);
+        for (ReplacePlan::Row& row : run.rows) {
+            plan.rows.push_back(std::move(row));
+        }
+        plan.cellsChanged += run.cellsChanged;
+        plan.occurrences += run.occurrences;
+        plan.cellsCut += run.cellsCut;
+        i = j;
+    }
+    return plan;
+}
+
+} // namespace
+
+bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region,
+                     bool includeHidden) {
     TStringGrid& grid = session.document.Grid();
-    const std::optional<GridCursor> hit = NextMatch(grid, region, CursorOf(grid), criteria);
+    const std::optional<GridCursor> hit =
+        NextMatchShown(session, region, CursorOf(grid), criteria, includeHidden);
     if (!hit) {
         session.platform.messages.Show(SearchTextNotFoundText, CaptionReplace, MB_OK);
         return false;
+    }
+    RecordsInView& view = session.document.View();
+    if (!view.Shows(hit->row)) {
+        view.Clear(); // the cursor never stands on a hidden record
     }
     PlaceCursor(grid, *hit);
     return true;
 }
 
 ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& criteria,
-                                  const CellBlock& region, std::size_t replacementLost) {
+                                  const CellBlock& region, std::size_t replacementLost,
+                                  bool includeHidden) {
     TStringGrid& grid = session.document.Grid();
     ReplaceOutcome outcome;
     const GridCursor cursor = CursorOf(grid);
     const std::optional<CellBlock> clipped = ClipToData(grid, region);
-    if (clipped && Inside(*clipped, cursor)) {
+    const bool inView =
+        EveryRecord(session, includeHidden) || session.document.View().Shows(cursor.row);
+    if (clipped && Inside(*clipped, cursor) && inView) {
         const std::optional<ReplacedText> replaced =
             ReplaceInCell(grid.Cell(cursor.col, cursor.row), criteria);
         if (replaced) {
@@ -64,17 +128,21 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
             }
         }
     }
-    ReplaceFindNext(session, criteria, region);
+    ReplaceFindNext(session, criteria, region, includeHidden);
     return outcome;
 }
 
 ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criteria,
-                                 const CellBlock& region, std::size_t replacementLost) {
+                                 const CellBlock& region, std::size_t replacementLost,
+                                 bool includeHidden) {
     TStringGrid& grid = session.document.Grid();
+    const bool filtering = session.document.View().Filtering();
     ReplaceOutcome outcome;
     {
         HourglassScope hourglass(session.platform.cursor);
-        ReplacePlan plan = PlanReplaceAll(grid, region, criteria);
+        ReplacePlan plan = EveryRecord(session, includeHidden)
+                               ? PlanReplaceAll(grid, region, criteria)
+                               : PlanReplaceShown(session, region, criteria);
         if (!plan.rows.empty()) {
             std::vector<int> rows;
             rows.reserve(plan.rows.size());
@@ -90,7 +158,10 @@ ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criter
             outcome.lostCharacters = replacementLost * static_cast<std::size_t>(plan.occurrences);
         }
     }
-    session.platform.messages.Show(ReplacedCellsText(outcome.cellsChanged), CaptionReplace, MB_OK);
+    session.platform.messages.Show(
+        filtering ? FilteredReplacedCellsText(outcome.cellsChanged, includeHidden)
+                  : ReplacedCellsText(outcome.cellsChanged),
+        CaptionReplace, MB_OK);
     return outcome;
 }
 
@@ -102,6 +173,16 @@ std::string ReplacedCellsText(int cellsChanged) {
         return "1 cell was changed.";
     }
     return std::to_string(cellsChanged) + " cells were changed.";
+}
+
+std::string FilteredReplacedCellsText(int cellsChanged, bool includeHidden) {
+    if (cellsChanged == 0) {
+        return includeHidden ? NoCellMatchesText
+                             : "No cell of the records shown matches the search text.";
+    }
+    std::string text = cellsChanged == 1 ? "1 cell was changed"
+                                         : std::to_string(cellsChanged) + " cells were changed";
+    return text + (includeHidden ? ", hidden records included." : " in the records shown.");
 }
 
 std::string CutCellsText(int cellsCut) {

@@ -28,23 +28,35 @@ struct ReplaceOutcome {
     std::size_t lostCharacters = 0; // characters that went in as "?"
 };
 
+// Each looks only in the records in view (the document's View()) unless `includeHidden`:
+// while a filter hides records, what it hides stays as it is. A hit in a hidden record, when
+// those are included, ends the filter before the cursor goes there.
+
 // "Find Next": moves the cursor to the next matching cell of the region (see NextMatch).
 // When there is none, says so ("Search text not found.", caption "Replace") and returns
 // false.
-bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region);
+bool ReplaceFindNext(Session& session, const ReplaceCriteria& criteria, const CellBlock& region,
+                     bool includeHidden = false);
 
 // "Replace": replaces the matches in the current cell when it is in the region and
 // matches (one undo step "Replace"), then moves on to the next match.
 ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& criteria,
-                                  const CellBlock& region, std::size_t replacementLost);
+                                  const CellBlock& region, std::size_t replacementLost,
+                                  bool includeHidden = false);
 
 // "Replace All": every match of the region in one undo step "Replace All", under the
-// hourglass; then says how many cells changed ("Replace" caption).
+// hourglass; then says how many cells changed ("Replace" caption), and, while a filter hides
+// records, whether those were included.
 ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criteria,
-                                 const CellBlock& region, std::size_t replacementLost);
+                                 const CellBlock& region, std::size_t replacementLost,
+                                 bool includeHidden = false);
 
 // "1 cell was changed.", "12 cells were changed.", "No cell matches the search text."
 std::string ReplacedCellsText(int cellsChanged);
+// The same while a filter hides records: "2 cells were changed in the records shown.",
+// "4 cells were changed, hidden records included.", "No cell of the records shown matches the
+// search text."
+std::string FilteredReplacedCellsText(int cellsChanged, bool includeHidden);
 // "2 cells would have passed 1000 characters and were cut to 1000"
 std::string CutCellsText(int cellsCut);
 

@@ -29,6 +29,7 @@ bool SortByFieldsCommand(Session& session, std::span<const SortField> fields) {
     // Sorting leaves the unsaved-changes flag alone, and so do its undo and redo.
     session.document.Record(RowOrderStep("Sort by", std::move(order), cursor, CursorOf(grid)),
                             false);
+    session.document.View().Reapply(); // the records moved: a filter shows the matching ones
     return true;
 }
 

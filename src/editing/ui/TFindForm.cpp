@@ -75,6 +75,13 @@ void TFindForm::B_FindNextClick() {
     if (FindNext(ws_.document.Grid(), ws_.Find, criteria) == FindResult::NotFound) {
         reject();
         ws_.platform.messages.Show(SearchTextNotFoundText, CaptionFindError, MB_OK);
+        return;
+    }
+    // Find looks in every record; a hit in one a filter hides ends the filter, so that the
+    // cursor never stands on a hidden record.
+    RecordsInView& view = ws_.document.View();
+    if (!view.Shows(ws_.document.Grid().Row())) {
+        view.Clear();
     }
 }
 

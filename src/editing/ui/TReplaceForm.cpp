@@ -41,6 +41,9 @@ TReplaceForm::TReplaceForm(Session& session, QWidget* parent) : QDialog(parent),
     RB_SelectedBlock =
         Place(new QRadioButton("The selected block", GroupBox1), "RB_SelectedBlock", 10, 58);
     RB_AllFields->setChecked(true);
+    CB_IncludeHidden =
+        Place(new QCheckBox("Include &hidden records", this), "CB_IncludeHidden", 12, 214);
+    CB_IncludeHidden->hide();
 
     B_FindNext = Place(new QPushButton("&Find Next", this), "B_FindNext", 318, 12, 90, 25);
     B_FindNext->setDefault(true);
@@ -67,6 +70,10 @@ void TReplaceForm::FormShow() {
     } else if (RB_SelectedBlock->isChecked()) {
         RB_AllFields->setChecked(true);
     }
+    // The choice of hidden records is there only while a filter hides some.
+    const bool filtering = session_.document.View().Filtering();
+    CB_IncludeHidden->setVisible(filtering);
+    setFixedSize(420, filtering ? 240 : 214);
     E_FindWhat->setFocus();
     E_FindWhat->selectAll();
 }
@@ -82,6 +89,7 @@ TReplaceForm::Request TReplaceForm::Read() const {
     request.replacementLost = replacement.lost;
     request.matchCase = CB_MatchCase->isChecked();
     request.wholeCell = CB_WholeCell->isChecked();
+    request.includeHidden = session_.document.View().Filtering() && CB_IncludeHidden->isChecked();
     const ReplaceScope scope = RB_SelectedBlock->isChecked()  ? ReplaceScope::SelectedBlock
                                : RB_CurrentField->isChecked() ? ReplaceScope::CurrentField
                                                               : ReplaceScope::AllFields;
@@ -102,7 +110,7 @@ void TReplaceForm::B_FindNextClick() {
         session_.platform.messages.Show(SearchTextNotFoundText, CaptionReplace, MB_OK);
         return;
     }
-    ReplaceFindNext(session_, request.Criteria(), request.region);
+    ReplaceFindNext(session_, request.Criteria(), request.region, request.includeHidden);
 }
 
 void TReplaceForm::B_ReplaceClick() {
@@ -111,16 +119,21 @@ void TReplaceForm::B_ReplaceClick() {
         session_.platform.messages.Show(SearchTextNotFoundText, CaptionReplace, MB_OK);
         return;
     }
-    Add(ReplaceCurrentCell(session_, request.Criteria(), request.region, request.replacementLost));
+    Add(ReplaceCurrentCell(session_, request.Criteria(), request.region, request.replacementLost,
+                           request.includeHidden));
 }
 
 void TReplaceForm::B_ReplaceAllClick() {
     const Request request = Read();
     if (request.findHoldsForeign) {
-        session_.platform.messages.Show(ReplacedCellsText(0), CaptionReplace, MB_OK);
+        session_.platform.messages.Show(session_.document.View().Filtering()
+                                            ? FilteredReplacedCellsText(0, request.includeHidden)
+                                            : ReplacedCellsText(0),
+                                        CaptionReplace, MB_OK);
         return;
     }
-    Add(ReplaceAllCommand(session_, request.Criteria(), request.region, request.replacementLost));
+    Add(ReplaceAllCommand(session_, request.Criteria(), request.region, request.replacementLost,
+                          request.includeHidden));
 }
 
 void TReplaceForm::showEvent(QShowEvent* event) {

@@ -46,6 +46,8 @@ class TReplaceForm : public QDialog {
     QLineEdit* E_ReplaceWith = nullptr;
     QCheckBox* CB_MatchCase = nullptr;
     QCheckBox* CB_WholeCell = nullptr;
+    // Shown only while a filter hides records: whether those are searched and changed too.
+    QCheckBox* CB_IncludeHidden = nullptr;
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* RB_AllFields = nullptr;
     QRadioButton* RB_CurrentField = nullptr;
@@ -67,6 +69,7 @@ class TReplaceForm : public QDialog {
         bool findHoldsForeign = false; // the search text has a character no cell can hold
         bool matchCase = false;
         bool wholeCell = false;
+        bool includeHidden = false;
         CellBlock region;
         ReplaceCriteria Criteria() const { return {find, replacement, matchCase, wholeCell}; }
     };

@@ -153,8 +153,18 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     connect(B_AllDesktop, &QPushButton::clicked, this, [this] { B_AllDesktopClick(); });
     connect(B_AllHandheld, &QPushButton::clicked, this, [this] { B_AllHandheldClick(); });
     connect(B_CloseCompare, &QPushButton::clicked, this, [this] { CloseComparison(); });
-    connect(L_Differences, &QListView::activated, this,
-            [this](const QModelIndex& index) { EntryChosen(index.row()); });
+    // Enter takes the cursor there and the typing to the grid; the arrow keys move the list's
+    // selection, and the cursor follows it within the records shown.
+    connect(L_Differences, &QListView::activated, this, [this](const QModelIndex& index) {
+        EntryChosen(index.row());
+        grid_.setFocus();
+    });
+    connect(L_Differences->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!quietSelection_ && current.isValid()) {
+                    EntryChosen(current.row());
+                }
+            });
     connect(L_Differences, &QListView::clicked, this,
             [this](const QModelIndex& index) { EntryChosen(index.row()); });
     hide();
@@ -415,6 +425,10 @@ void TCompareForm::ShowEntries() {
                        "not saved yet.";
         }
     }
+    if (skipped_ > 0) {
+        status += skipped_ == 1 ? QStringLiteral(", 1 skipped in a hidden record")
+                                : QStringLiteral(", %1 skipped in hidden records").arg(skipped_);
+    }
     L_Summary->setText(summary);
     statusPanel_->setText(status);
     statusPanel_->setVisible(mode_ != Mode::None);
@@ -444,9 +458,18 @@ void TCompareForm::GoToEntry(int index) {
         return;
     }
     const QModelIndex at = model_->index(index);
+    quietSelection_ = true;
     L_Differences->setCurrentIndex(at);
+    quietSelection_ = false;
     L_Differences->scrollTo(at);
     EntryChosen(index);
+}
+
+bool TCompareForm::EntryShown(int index) const {
+    const DifferenceEntry& entry = model_->Entries()[static_cast<std::size_t>(index)];
+    const int rows = ws_.document.Grid().RowCount();
+    // A field's difference and a record missing after the last stand in no record.
+    return entry.row <= 0 || entry.row >= rows || ws_.document.View().Shows(entry.row);
 }
 
 void TCompareForm::EntryChosen(int index) {
@@ -456,6 +479,11 @@ void TCompareForm::EntryChosen(int index) {
     }
     const DifferenceEntry& entry = entries[static_cast<std::size_t>(index)];
     TStringGrid& grid = ws_.document.Grid();
+    if (!EntryShown(index)) {
+        // The cursor never goes to a record the filter hides.
+        UpdateButtons();
+        return;
+    }
     if (entry.row > 0 && entry.row < grid.RowCount()) {
         grid.SetRow(entry.row);
     }
@@ -467,28 +495,36 @@ void TCompareForm::EntryChosen(int index) {
 }
 
 void TCompareForm::NextDifference() {
-    if (!Showing() || DifferenceCount() == 0) {
-        return;
-    }
-    const int current = L_Differences->currentIndex().row();
-    const int last = static_cast<int>(DifferenceCount()) - 1;
-    if (current >= last) {
-        ws_.platform.sound.Beep(); // no further difference
-        return;
-    }
-    GoToEntry(current + 1);
+    StepToDifference(1);
 }
 
 void TCompareForm::PreviousDifference() {
+    StepToDifference(-1);
+}
+
+void TCompareForm::StepToDifference(int direction) {
     if (!Showing() || DifferenceCount() == 0) {
         return;
     }
     const int current = L_Differences->currentIndex().row();
-    if (current == 0) {
-        ws_.platform.sound.Beep();
+    const int count = static_cast<int>(DifferenceCount());
+    int next = direction > 0 ? current + 1 : std::max(current - 1, 0);
+    if (direction < 0 && current == 0) {
+        next = -1; // no difference before the first
+    }
+    // Differences in records the filter hides are passed over; the status line counts them.
+    int skipped = 0;
+    for (; next >= 0 && next < count && !EntryShown(next); next += direction) {
+        ++skipped;
+    }
+    skipped_ = skipped;
+    if (next < 0 || next >= count) {
+        ws_.platform.sound.Beep(); // no further difference shown
+        ShowEntries();
         return;
     }
-    GoToEntry(current < 0 ? 0 : current - 1);
+    GoToEntry(next);
+    ShowEntries();
 }
 
 void TCompareForm::Settle(bool handheld, bool all) {
@@ -537,6 +573,7 @@ void TCompareForm::CloseComparison() {
         }
     }
     mode_ = Mode::None;
+    skipped_ = 0;
     grid_.SetMarks(nullptr);
     marks_ = GridMarks();
     model_->Reset({}, {});
@@ -573,7 +610,10 @@ void TCompareForm::FollowTable() {
         if (current >= 0 && DifferenceCount() > 0) {
             const QModelIndex at =
                 model_->index(std::min(current, static_cast<int>(DifferenceCount()) - 1));
+            // The list keeps its place; the cursor stays where the user is typing.
+            quietSelection_ = true;
             L_Differences->setCurrentIndex(at);
+            quietSelection_ = false;
         }
     }
 }

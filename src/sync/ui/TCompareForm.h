@@ -89,6 +89,10 @@ class TCompareForm : public QDockWidget {
     void ShowEntries();
     void GoToEntry(int index);
     void EntryChosen(int index);
+    // Whether the entry's place is in view: not in a record the filter hides.
+    bool EntryShown(int index) const;
+    // F7 (1) and Shift+F7 (-1): the next or previous difference in the records shown.
+    void StepToDifference(int direction);
     void Settle(bool handheld, bool all);
     void UpdateButtons();
 
@@ -104,6 +108,8 @@ class TCompareForm : public QDockWidget {
     GridMarks marks_;
     std::uint64_t seenRevision_ = 0;
     std::optional<std::chrono::steady_clock::time_point> changedAt_;
+    bool quietSelection_ = false; // the list's selection moves without taking the cursor
+    int skipped_ = 0; // differences in hidden records the last F7 or Shift+F7 passed over
 };
 
 } // namespace tabrix
