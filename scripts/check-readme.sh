@@ -92,7 +92,7 @@ while IFS= read -r line; do
     line="$(sed -E 's/ {2,}#.*$//; s/^ +//' <<<"$line")"
     if [[ $line == *COMMAND* ]]; then
         lines=()
-        for command in info copy import export print install diff merge; do
+        for command in info copy import export print install hotsync diff merge; do
             lines+=("${line//COMMAND/$command}")
         done
     else

@@ -25,7 +25,9 @@ inline constexpr OptionSpec ExportOptions[] = {{"--format", 0, true}, {"--delimi
 inline constexpr OptionSpec PrintOptions[] = {
     {"--single-pdf"}, {"--single-job"}, {"--printer", 'P', true}, {"--paper", 0, true}};
 inline constexpr OptionSpec InstallOptions[] = {
-    {"--user", 0, true}, {"--force"}, {"--backup-folder", 0, true}};
+    {"--user", 0, true}, {"--force"}, {"--backup-folder", 0, true}, {"--route", 0, true}};
+inline constexpr OptionSpec HotSyncOptions[] = {
+    {"--listen", 0, true}, {"--user", 0, true}, {"--backup", 0, true}};
 inline constexpr OptionSpec DiffOptions[] = {{"--json"}, {"--all"}};
 inline constexpr OptionSpec MergeOptions[] = {
     {"--prefer", 0, true}, {"--accept-damaged"}, NoBackupOption};
@@ -37,9 +39,9 @@ struct CommandOptionTable {
 
 // Every command in the order the help lists them.
 inline constexpr CommandOptionTable AllCommandOptions[] = {
-    {"info", InfoOptions},     {"copy", CopyOptions},   {"import", ImportOptions},
-    {"export", ExportOptions}, {"print", PrintOptions}, {"install", InstallOptions},
-    {"diff", DiffOptions},     {"merge", MergeOptions},
+    {"info", InfoOptions},       {"copy", CopyOptions},   {"import", ImportOptions},
+    {"export", ExportOptions},   {"print", PrintOptions}, {"install", InstallOptions},
+    {"hotsync", HotSyncOptions}, {"diff", DiffOptions},   {"merge", MergeOptions},
 };
 
 } // namespace tabrix

@@ -15,6 +15,7 @@ int RunImport(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunPrint(const std::vector<std::string>& args);
 int RunInstall(const std::vector<std::string>& args);
+int RunHotSync(const std::vector<std::string>& args);
 // diff and merge keep the exit codes of diff(1): 0 equal (merged), 1 different (conflicts,
 // nothing written), 2 trouble.
 int RunDiff(const std::vector<std::string>& args);

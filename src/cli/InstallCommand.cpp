@@ -13,6 +13,7 @@
 #include "sync/InstalledBase.h"
 #include "sync/JPilotInstall.h"
 #include "sync/Registry.h"
+#include "sync/hotsync/HotSyncSession.h"
 #include "table/DateTime.h"
 
 #include <ctime>
@@ -176,6 +177,24 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
     return 1;
 }
 
+// Tabrix-PC's own HotSync: the copy waits in the queue of the handheld user until the next
+// `tabrix hotsync --user NAME` or HotSync window installs it.
+int QueueForHotSync(const HandheldDirectory& directory, const std::string& user,
+                    const CliDocument& doc) {
+    std::string problem;
+    const std::optional<std::string> path =
+        PrepareHotSyncQueue(directory.environment, user, doc.DB.Name, problem);
+    if (!path) {
+        std::cerr << "tabrix: " << problem << '\n';
+        return 1;
+    }
+    if (!SaveDocumentAs(*path, doc, InstallCopyWrite)) {
+        return 1;
+    }
+    std::cout << "queued: " << *path << '\n';
+    return 0;
+}
+
 } // namespace
 
 int RunInstall(const std::vector<std::string>& arguments) {
@@ -192,6 +211,13 @@ int RunInstall(const std::vector<std::string>& arguments) {
     if (const std::string* name = parsed.Value("--user")) {
         user = Utf8ToAnsi(*name);
     }
+    const std::string* route = parsed.Value("--route");
+    if (route && *route != "hotsync") {
+        return UsageError("--route takes hotsync, not '" + *route + "'");
+    }
+    if (route && !user) {
+        return UsageError("--route hotsync needs the handheld user: --user NAME");
+    }
     // Without a home of the user's own, the registry file and the install folders would be
     // looked for relative to wherever the command runs.
     if (!ConfigFolderKnown()) {
@@ -202,6 +228,17 @@ int RunInstall(const std::vector<std::string>& arguments) {
 
     const HandheldDirectory directory =
         ReadHandheldDirectory(Registry::DefaultFile(), HandheldEnvironment::FromProcess());
+    if (route) {
+        CliDocument doc;
+        if (!OpenDocument(file, doc)) {
+            return 1;
+        }
+        if (const std::optional<int> refused = RefuseOverHandheldChanges(
+                directory, file, doc, parsed.Value("--backup-folder"), parsed.Has("--force"))) {
+            return *refused;
+        }
+        return QueueForHotSync(directory, *user, doc);
+    }
     std::vector<std::string> names;
     for (const TUserRecord& entry : directory.users) {
         names.push_back(entry.Name);

@@ -113,6 +113,7 @@ const std::string PrintUsage =
 
 const std::string InstallUsage =
     "Usage: tabrix install FILE [--user NAME] [--force] [--backup-folder DIR]\n"
+    "                           [--route hotsync]\n"
     "\n"
     "Puts a copy of the database FILE where the handheld's next HotSync picks it up:\n"
     "J-Pilot's install list when J-Pilot is set up, else the desktop software's folder of\n"
@@ -132,8 +133,40 @@ const std::string InstallUsage =
     "  --backup-folder DIR\n"
     "      the folder pilot-link backs up into (pilot-xfer -b DIR), instead of\n"
     "      $TABRIX_PILOT_BACKUP\n"
+    "  --route hotsync\n"
+    "      queue the table for Tabrix-PC's own HotSync instead (tabrix hotsync): the next\n"
+    "      sync of the handheld user NAME installs it, once; it stays queued while that\n"
+    "      install fails. Needs --user.\n"
     "\n"
-    "Example: tabrix install contacts.pdb --user Ann\n";
+    "Examples: tabrix install contacts.pdb --user Ann\n"
+    "          tabrix install contacts.pdb --route hotsync --user Ann\n";
+
+const std::string HotSyncUsage =
+    "Usage: tabrix hotsync [--listen ADDR[:PORT]] [--user NAME] [--backup DIR]\n"
+    "\n"
+    "Waits for one handheld to HotSync over the network (a device's Network HotSync, or an\n"
+    "emulator's network proxy), then reads its user and its list of databases, fetches\n"
+    "every Tabrix table as the handheld's copy into\n"
+    "${XDG_DATA_HOME:-~/.local/share}/Tabrix-PC/handheld/USER/, installs what\n"
+    "tabrix install --route hotsync queued for that user, and ends the sync. One line is\n"
+    "printed for each database fetched, installed or skipped, then one for each fetched\n"
+    "table with an installed base: whether the handheld changed it since.\n"
+    "Exit status 0 when all of it worked, 1 on any failure (named on standard error; no\n"
+    "file is left half-written, a table not installed stays queued), 2 on a usage error.\n"
+    "\n"
+    "HotSync has no password: anyone who reaches the port can sync while it listens.\n"
+    "\n"
+    "Options:\n"
+    "  --listen ADDR[:PORT]\n"
+    "      the address and port to listen on (default 127.0.0.1:14238, this machine\n"
+    "      only); [ADDR]:PORT for IPv6\n"
+    "  --user NAME\n"
+    "      the handheld user to sync with: a handheld of another user is refused, and\n"
+    "      only with --user are queued tables installed\n"
+    "  --backup DIR\n"
+    "      also fetch every database of the handheld into DIR (.pdb and .prc)\n"
+    "\n"
+    "Example: tabrix hotsync --listen 192.168.1.2 --user Ann\n";
 
 const std::string DiffUsage =
     "Usage: tabrix diff A B [--json] [--all]\n"
@@ -207,7 +240,10 @@ std::string ToolUsage() {
            "  install FILE [--user NAME] [--force] [--backup-folder DIR]\n"
            "                            put a copy of FILE where the handheld's next HotSync\n"
            "                            picks it up (J-Pilot, else the desktop software's last\n"
-           "                            HotSync user)\n"
+           "                            HotSync user), or queue it with --route hotsync\n"
+           "  hotsync [--listen ADDR[:PORT]] [--user NAME] [--backup DIR]\n"
+           "                            HotSync with a handheld over the network: fetch its\n"
+           "                            tables, install the queued ones\n"
            "  diff A B [--json] [--all] list the differences between two databases\n"
            "  merge BASE MINE THEIRS OUT [--prefer mine|theirs]\n"
            "                            merge the changes of MINE and THEIRS to BASE\n"
@@ -248,6 +284,9 @@ std::string CommandUsage(std::string_view command) {
     }
     if (command == "install") {
         return InstallUsage;
+    }
+    if (command == "hotsync") {
+        return HotSyncUsage;
     }
     if (command == "diff") {
         return DiffUsage;

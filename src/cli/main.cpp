@@ -22,8 +22,9 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"info", RunInfo},   {"copy", RunCopy},       {"import", RunImport}, {"export", RunExport},
-    {"print", RunPrint}, {"install", RunInstall}, {"diff", RunDiff, 2},  {"merge", RunMerge, 2},
+    {"info", RunInfo},       {"copy", RunCopy},    {"import", RunImport},
+    {"export", RunExport},   {"print", RunPrint},  {"install", RunInstall},
+    {"hotsync", RunHotSync}, {"diff", RunDiff, 2}, {"merge", RunMerge, 2},
 };
 
 // The command being run, for the hint of a usage error; empty before one is chosen.

@@ -42,7 +42,7 @@ expect() {
     fi
 }
 
-expect "tabrix " "--help --version copy diff export import info install merge print"
+expect "tabrix " "--help --version copy diff export hotsync import info install merge print"
 expect "tabrix im" "import"
 expect "tabrix info --" "-- --help --json"
 expect "tabrix export --" "-- --delimiter --encoding --eol --force --format --help --no-backup"
@@ -71,6 +71,10 @@ expect "tabrix merge --prefer mine a.pdb b.pdb c.pdb " "PARTS2.PDB folder parts.
 expect "tabrix merge --" "-- --accept-damaged --help --no-backup --prefer"
 expect "tabrix install parts.pdb --backup-folder " "folder"
 expect "tabrix install parts.pdb --f" "--force"
+expect "tabrix install parts.pdb --route " "hotsync"
+expect "tabrix hotsync --" "-- --backup --help --listen --user"
+expect "tabrix hotsync --backup " "folder"
+expect "tabrix hotsync --listen 127.0.0.1 " ""
 
 if [ "$failures" -ne 0 ]; then
     exit 1
