@@ -2,6 +2,7 @@
 // Printing through a real print queue: a cupsd of the test's own (PrivateCupsd) with a raw
 // queue, reached by the program as any user's CUPS would be.
 #include "dbfile/DatabaseWriter.h"
+#include "platform/Texts.h"
 #include "platform/qt/CupsQueue.h"
 #include "platform/qt/QtPrinter.h"
 #include "printing/PrintTable.h"
@@ -250,6 +251,81 @@ TEST(PrintQueue, TheCommandLinePrintsToAQueue) {
                               "--paper a9 db.pdb x.pdf", "--printer '' db.pdb"}) {
         EXPECT_EQ(RunCli(wrong).exitCode, 2) << wrong;
     }
+}
+
+TEST(PrintQueue, TheCommandLineNamesAQueueThatDoesNotExistAndListsTheQueues) {
+    if (std::getenv("TABRIX_CLI") == nullptr) {
+        GTEST_SKIP() << "needs the tabrix tool (run through ctest)";
+    }
+    START_CUPSD(cupsd);
+    ASSERT_TRUE(cupsd.AddQueue("office"));
+    TempFolder folder;
+    const std::string database = folder.File("db.pdb");
+    WriteFileBytes(database, EncodeDatabase(Table(1, 1), "Nowhere", 40000, {}));
+    for (const std::string queue : {"no-such-queue", "two words", "a/b"}) {
+        const CommandResult printed = RunCli("-P '" + queue + "' '" + database + "'");
+        EXPECT_EQ(printed.exitCode, 1) << queue;
+        EXPECT_EQ(printed.err, "tabrix: There is no print queue \"" + queue +
+                                   "\"; the queues are: office, tabrix-test.\n")
+            << queue;
+    }
+    EXPECT_TRUE(cupsd.Jobs(Queue).empty());
+}
+
+TEST(PrintQueue, TheCommandLineWaitsNoLongerThanItsDeadlineForAHungPrintSystem) {
+    if (std::getenv("TABRIX_CLI") == nullptr) {
+        GTEST_SKIP() << "needs the tabrix tool (run through ctest)";
+    }
+    START_CUPSD(cupsd);
+    TempFolder folder;
+    const std::string database = folder.File("db.pdb");
+    WriteFileBytes(database, EncodeDatabase(Table(1, 1), "Hung", 40000, {}));
+    cupsd.Freeze();
+    // The library's own retries last minutes: the timeout tells those from the deadline.
+    const std::string guard = "timeout 60";
+    // To a queue: the question before the run is not answered, and that is said.
+    CommandResult printed = RunCli(std::string("-P ") + Queue + " '" + database + "'", guard);
+    EXPECT_EQ(printed.exitCode, 1);
+    EXPECT_EQ(printed.err, "tabrix: The printing system does not respond.\n"
+                           "tabrix: Please try again when it is running.\n");
+    // To PDF files: no print system is needed, and none is asked.
+    printed = RunCli("--single-pdf '" + database + "' '" + folder.File("out.pdf") + "'", guard);
+    EXPECT_EQ(printed.exitCode, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    EXPECT_FALSE(ReadFileBytes(folder.File("out.pdf")).empty());
+    cupsd.Thaw();
+}
+
+TEST(PrintQueue, OnATerminalTheCommandLineSaysWhatItWaitsFor) {
+    if (std::getenv("TABRIX_CLI") == nullptr || std::system("command -v script >/dev/null") != 0) {
+        GTEST_SKIP() << "needs the tabrix tool (run through ctest) and script(1)";
+    }
+    START_CUPSD(cupsd, 1);
+    ASSERT_TRUE(cupsd.Run(std::string("cupsdisable ") + Queue)); // the one job stays
+    TempFolder folder;
+    const std::string database = folder.File("db.pdb");
+    WriteFileBytes(database, EncodeDatabase(Table(20, 100), "Waiting", 40000, {}));
+    // script(1) gives the command a terminal; the timeout ends the wait it then shows.
+    const std::string line = "timeout 5 script -qec \"'" + std::string(std::getenv("TABRIX_CLI")) +
+                             "' print -P " + Queue + " '" + database + "'\" /dev/null";
+    FILE* pipe = popen(line.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string shown;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        shown.append(buffer, n);
+    }
+    pclose(pipe);
+    EXPECT_NE(shown.find("tabrix: printing page 1 of 4 on \"tabrix-test\""), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("tabrix: the print queue \"tabrix-test\" is full: waiting 1 s for room "
+                         "for page 2 of 4"),
+              std::string::npos)
+        << shown;
+    // Without a terminal, nothing but the outcome is said.
+    ASSERT_TRUE(cupsd.Run(std::string("cupsenable ") + Queue));
+    const CommandResult printed = RunCli(std::string("-P ") + Queue + " '" + database + "'");
+    EXPECT_EQ(printed.err, "");
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing_qt/PrintTestTools.h"
 
+#include "support/ScriptedPlatform.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -23,10 +25,13 @@ std::string PdfText(const std::string& path) {
     return text;
 }
 
-CommandResult RunCli(const std::string& arguments) {
+CommandResult RunCli(const std::string& arguments, const std::string& prefix) {
     const char* cli = std::getenv("TABRIX_CLI");
-    CommandResult result{-1, {}};
-    FILE* pipe = popen((std::string(cli) + " print " + arguments + " 2>/dev/null").c_str(), "r");
+    CommandResult result{-1, {}, {}};
+    const TempFolder folder;
+    const std::string errors = folder.File("stderr.txt");
+    FILE* pipe =
+        popen((prefix + " " + cli + " print " + arguments + " 2>'" + errors + "'").c_str(), "r");
     if (pipe == nullptr) {
         return result;
     }
@@ -36,5 +41,6 @@ CommandResult RunCli(const std::string& arguments) {
     }
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = ReadFileBytes(errors);
     return result;
 }

@@ -11,7 +11,9 @@ std::string PdfText(const std::string& path);
 struct CommandResult {
     int exitCode;
     std::string out; // standard output
+    std::string err; // standard error
 };
 
-// Runs `tabrix print ARGUMENTS` (the tool named by $TABRIX_CLI), its standard error dropped.
-CommandResult RunCli(const std::string& arguments);
+// Runs `tabrix print ARGUMENTS` (the tool named by $TABRIX_CLI), after `prefix` (such as
+// "timeout 60").
+CommandResult RunCli(const std::string& arguments, const std::string& prefix = "");

@@ -17,10 +17,14 @@
 #include <QGuiApplication>
 #include <QPageSize>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace tabrix;
@@ -73,6 +77,50 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& args) {
     return options;
 }
 
+// Whether a progress line is shown, and so must be cleared at the end.
+bool progressShown = false;
+
+// On a terminal, a run to a print queue says which page it is at and, while the queue is
+// full, what it waits for: it may wait minutes. One line, rewritten in place.
+PrintProgress QueueProgress(const std::string& queue) {
+    if (queue.empty() || ::isatty(STDERR_FILENO) == 0) {
+        return {};
+    }
+    auto waitStart = std::make_shared<std::optional<std::chrono::steady_clock::time_point>>();
+    auto lastSecond = std::make_shared<long long>(-1);
+    return [queue, waitStart, lastSecond](int done, int total, bool waiting) {
+        std::string line;
+        if (!waiting) {
+            waitStart->reset();
+            line = "tabrix: printing page " + std::to_string(done + 1) + " of " +
+                   std::to_string(total) + " on \"" + queue + "\"";
+        } else {
+            const auto now = std::chrono::steady_clock::now();
+            if (!*waitStart) {
+                *waitStart = now;
+            }
+            const long long seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(now - **waitStart).count();
+            if (seconds == *lastSecond) {
+                return true;
+            }
+            *lastSecond = seconds;
+            line = "tabrix: the print queue \"" + queue + "\" is full: waiting " +
+                   std::to_string(seconds) + " s for room for page " + std::to_string(done + 1) +
+                   " of " + std::to_string(total) + " (Ctrl+C stops)";
+        }
+        std::cerr << "\r\033[K" << EscapeControlCharacters(line) << std::flush;
+        progressShown = true;
+        return true;
+    };
+}
+
+void ClearProgressLine() {
+    if (progressShown) {
+        std::cerr << "\r\033[K" << std::flush;
+    }
+}
+
 } // namespace
 
 int Print(int argc, char** argv) {
@@ -100,13 +148,17 @@ int Print(int argc, char** argv) {
         return 0;
     }
     const PaperSize paper = options->paper ? *options->paper : DefaultPaper();
+    // The print system is asked, with a deadline, before anything of Qt's printing can ask
+    // it without one; PDF files need no print system at all.
+    if (options->queue.empty()) {
+        LeavePrintSystemAlone();
+    } else if (AskPrintSystem() == PrintSystemState::NotResponding) {
+        PrintDiagnostic(PrintSystemNotRespondingText);
+        return 1;
+    }
     QtPrinter printer;
     const std::string output = options->queue.empty() ? options->files[1] : std::string();
     if (!options->queue.empty()) {
-        if (AskPrintSystem() == PrintSystemState::NotResponding) {
-            PrintDiagnostic(PrintSystemNotRespondingText);
-            return 1;
-        }
         printer.SetOutputQueue(options->queue, options->singleJob);
         printer.qprinter().setPageSize(ToPageSize(paper));
     } else if (options->singleFile) {
@@ -116,7 +168,9 @@ int Print(int argc, char** argv) {
         printer.SetOutputFile(output);
         printer.qprinter().setPageSize(ToPageSize(paper));
     }
-    const PrintOutcome outcome = PrintGrid(printer, doc.StringGrid, doc.DB.Name);
+    const PrintOutcome outcome =
+        PrintGrid(printer, doc.StringGrid, doc.DB.Name, {}, QueueProgress(options->queue));
+    ClearProgressLine();
     if (outcome.message) {
         const WriteProblem& failure = printer.WriteFailure();
         if (failure.error != 0) {
@@ -126,7 +180,17 @@ int Print(int argc, char** argv) {
             ReportUnwritable(output);
             PrintMessage(*outcome.message);
         } else {
-            PrintDiagnostic(*outcome.message); // a print queue's answer: no file to name
+            // A print queue's answer, no file to name. A queue refused before any page was
+            // printed may not exist at all (a mistyped name, one with a space or a slash):
+            // then that is said, with the queues there are.
+            const std::optional<std::vector<std::string>> queues =
+                outcome.pagesPrinted == 0 ? PrintQueueNames() : std::nullopt;
+            if (queues &&
+                std::find(queues->begin(), queues->end(), options->queue) == queues->end()) {
+                PrintDiagnostic(NoSuchQueueText(options->queue, *queues));
+            } else {
+                PrintDiagnostic(*outcome.message);
+            }
         }
     }
     for (const std::string& file : printer.FilesWritten()) {

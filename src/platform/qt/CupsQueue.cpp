@@ -3,9 +3,11 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -109,6 +111,58 @@ PrintSystemState AskPrintSystem(int timeoutMs) {
         },
         nullptr, DeadlineFor(timeoutMs), nullptr);
     return state.value_or(PrintSystemState::NotResponding);
+}
+
+std::optional<std::vector<std::string>> PrintQueueNames(int timeoutMs) {
+    const Server server;
+    using Names = std::optional<std::vector<std::string>>;
+    const std::optional<Names> names = RunWithDeadline<Names>(
+        [server, timeoutMs]() -> Names {
+            http_t* http = Connect(server, timeoutMs);
+            if (http == nullptr) {
+                return std::nullopt;
+            }
+            ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                         nullptr, "printer-name");
+            ipp_t* response = cupsDoRequest(http, request, "/");
+            const ipp_status_t status = cupsLastError();
+            httpClose(http);
+            std::vector<std::string> found;
+            for (ipp_attribute_t* name = ippFindAttribute(response, "printer-name", IPP_TAG_NAME);
+                 name != nullptr;
+                 name = ippFindNextAttribute(response, "printer-name", IPP_TAG_NAME)) {
+                found.emplace_back(ippGetString(name, 0, nullptr));
+            }
+            ippDelete(response);
+            // No queue at all is an answer too ("not found").
+            if (response == nullptr && status != IPP_STATUS_ERROR_NOT_FOUND) {
+                return std::nullopt;
+            }
+            std::sort(found.begin(), found.end());
+            return found;
+        },
+        nullptr, DeadlineFor(timeoutMs), nullptr);
+    return names.value_or(std::nullopt);
+}
+
+void LeavePrintSystemAlone() {
+    // No socket can exist below a file: a connection there fails at once.
+    constexpr const char* Nowhere = "/dev/null/no-print-system";
+    ::setenv("CUPS_SERVER", Nowhere, 1);
+    cupsSetServer(Nowhere);
+}
+
+std::string NoSuchQueueText(const std::string& queue, const std::vector<std::string>& queues) {
+    std::string text = "There is no print queue \"" + queue + "\"";
+    if (queues.empty()) {
+        return text + ": the printing system has no queues.";
+    }
+    text += queues.size() == 1 ? "; the queue is: " : "; the queues are: ";
+    for (std::size_t i = 0; i < queues.size(); ++i) {
+        text += (i > 0 ? ", " : "") + queues[i];
+    }
+    return text + ".";
 }
 
 CupsQueue::Submission

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,20 @@ inline constexpr int PrintSystemQuestionTimeoutMs = 2000;
 // Asks the print system (CUPS, where CUPS_SERVER or the client configuration points) for
 // its default printer, waiting at most twice `timeoutMs`.
 PrintSystemState AskPrintSystem(int timeoutMs = PrintSystemQuestionTimeoutMs);
+
+// The names of the print queues (printers and classes) of the print system, sorted; nothing
+// when it does not answer within twice `timeoutMs`.
+std::optional<std::vector<std::string>>
+PrintQueueNames(int timeoutMs = PrintSystemQuestionTimeoutMs);
+
+// What to say of a queue the print system does not know: that it does not exist, and the
+// queues it has (or that it has none).
+std::string NoSuchQueueText(const std::string& queue, const std::vector<std::string>& queues);
+
+// Points this process's print system at nothing, for a program that prints to files only:
+// Qt's printer support asks the print system for its printers as a QPrinter is made, with
+// no deadline, which a print system that takes calls and never answers turns into minutes.
+void LeavePrintSystemAlone();
 
 // Hands jobs to CUPS queues. Each request runs on a thread of its own, so that a print
 // system that stops answering holds the caller no longer than twice the timeout.

@@ -186,10 +186,6 @@ void QtPrinter::FinishSingleFile() {
     filesWritten_.push_back(singleTarget_);
 }
 
-QPrinter& QtPrinter::Device() {
-    return jobPrinter_ ? *jobPrinter_ : printer_;
-}
-
 std::vector<std::pair<std::string, std::string>> QtPrinter::JobOptions() const {
     std::vector<std::pair<std::string, std::string>> options;
     // The choices made under the print dialog's printer properties.
@@ -223,22 +219,22 @@ void QtPrinter::BeginQueueJob() {
     if (painter_) {
         throw PrintError("A print job is already in progress.");
     }
-    // The job is drawn as PDF with the queue's page layout, then sent as it is.
-    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device->setOutputFormat(QPrinter::PdfFormat);
-    device->setResolution(printer_.resolution());
-    device->setFullPage(printer_.fullPage());
-    device->setPageLayout(printer_.pageLayout());
-    device->setDocName(title_);
-    device->setCreator(printer_.creator());
+    // The job is drawn as PDF with the queue's page layout, then sent as it is. A PDF
+    // writer, not a printer: making a QPrinter asks the print system for its default printer
+    // with no deadline, which a print system that stopped answering mid-run turns into
+    // minutes.
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder = fs::temp_directory_path(error);
     jobTemporary_ = CreateTemporaryBeside((error ? fs::path("/tmp") : folder) / "tabrix-job.pdf");
+    auto device = std::make_unique<QPdfWriter>(PathToQString(jobTemporary_.path));
+    device->setResolution(printer_.resolution());
+    QPageLayout layout = printer_.pageLayout();
+    layout.setMode(printer_.fullPage() ? QPageLayout::FullPageMode : QPageLayout::StandardMode);
+    device->setPageLayout(layout);
+    device->setTitle(title_);
+    device->setCreator(printer_.creator());
     auto painter = std::make_unique<QPainter>();
-    if (!jobTemporary_.path.empty()) {
-        device->setOutputFileName(PathToQString(jobTemporary_.path));
-    }
     if (jobTemporary_.path.empty() || !painter->begin(device.get())) {
         DropJobTemporary();
         throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot start the job.")

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -99,7 +100,6 @@ class QtPrinter : public Printer {
     void DropJobTemporary();
     void CollectJobFiles(bool wait);
     void BeginSingleFileJob();
-    QPrinter& Device();
     void BeginQueueJob();
     void EndQueueJob();
     void SendToQueue(const std::string& path, const QString& title);
@@ -107,7 +107,7 @@ class QtPrinter : public Printer {
 
     QPrinter printer_;
     // A job for a queue is drawn on a PDF printer of its own with the queue's page layout.
-    std::unique_ptr<QPrinter> jobPrinter_;
+    std::unique_ptr<QPdfWriter> jobPrinter_;
     std::string queue_; // set by SetOutputQueue; otherwise the printer chosen is the queue
     bool singleJob_ = false;
     PrintRun run_;
