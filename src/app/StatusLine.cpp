@@ -21,10 +21,16 @@ TimerTick RefreshStatus(Workspace& ws) {
         return tick;
     }
     tick.title = "Tabrix-PC  - " + document.Name();
+    // A table not in the default code page says which one it is read in.
+    if (!document.Page().IsDefault()) {
+        tick.title += "  [" + std::string(document.Page().Title()) + "]";
+    }
     tick.showsDocument = true;
     tick.datePanel = ws.platform.locale.FormatShortDate(document.Date());
-    // The file name is a path (UTF-8); the panels hold Windows-1252 like every other text.
-    tick.filePanel = Utf8ToAnsi(document.FileName()) + " " + (document.Modified() ? " +" : "");
+    // The file name is a path (UTF-8); the title and the file panel hold the table's code
+    // page, the other panels Windows-1252 like every other text.
+    tick.filePanel =
+        document.Page().FromUtf8(document.FileName()) + " " + (document.Modified() ? " +" : "");
     // A filter that shows no record leaves no row to speak of; its panel says so.
     const RecordsInView& view = document.View();
     if (view.Filtering() && view.Count() == 0) {

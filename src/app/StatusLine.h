@@ -9,7 +9,7 @@ namespace tabrix {
 
 // What one tick of the main window's timer shows.
 struct TimerTick {
-    std::string title;          // the main window's title
+    std::string title;          // the main window's title, in the table's code page
     bool showsDocument = false; // false: the panels keep their texts
     std::string datePanel;
     std::string filePanel;

@@ -27,8 +27,9 @@ void PrintMessage(std::string_view text) {
 
 namespace {
 
-// The message's lines in UTF-8, each after `prefix` and ended by a line break.
-std::string MessageLines(std::string_view text, std::string_view prefix) {
+// The message's lines in UTF-8, each after `prefix` and ended by a line break. `text` is
+// Windows-1252, or UTF-8 already when `utf8`.
+std::string MessageLines(std::string_view text, std::string_view prefix, bool utf8 = false) {
     // A CR, or CR LF, is a line break of the message; any other control character (in a
     // name or path the message quotes) is escaped.
     std::string lines(prefix);
@@ -41,7 +42,8 @@ std::string MessageLines(std::string_view text, std::string_view prefix) {
             lines += '\n';
             lines += prefix;
         }
-        lines += EscapeControlCharacters(AnsiToUtf8(text.substr(start, i - start)));
+        const std::string_view line = text.substr(start, i - start);
+        lines += EscapeControlCharacters(utf8 ? std::string(line) : AnsiToUtf8(line));
         if (i + 1 < text.size() && text[i + 1] == '\n') {
             ++i;
         }
@@ -58,6 +60,10 @@ void PrintMessage(std::ostream& out, std::string_view text) {
 
 void PrintDiagnostic(std::string_view text) {
     std::cerr << MessageLines(text, "tabrix: ");
+}
+
+void PrintUtf8Diagnostic(std::string_view text) {
+    std::cerr << MessageLines(text, "tabrix: ", true);
 }
 
 namespace {

@@ -31,6 +31,9 @@ void PrintMessage(std::ostream& out, std::string_view text);
 // The same for a message no "tabrix: FILE: reason" line introduces: each of its lines starts
 // with "tabrix: ", as the lines scripts look for on standard error do.
 void PrintDiagnostic(std::string_view text);
+// The same for a message in UTF-8: one that quotes a table's text converted from its code
+// page, or a path.
+void PrintUtf8Diagnostic(std::string_view text);
 
 // How messages name a path: "-" is "standard input".
 std::string DisplayName(const std::string& path);

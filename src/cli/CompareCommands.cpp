@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
+#include "cli/CodePageChoice.h"
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
@@ -29,8 +30,12 @@ namespace {
 // first part says what the line is; record and field numbers of the two sides follow, "-"
 // where a side has none.
 
-std::string Text(std::string_view ansi) {
-    return EscapeControlCharacters(AnsiToUtf8(ansi));
+// The code page of every table a command compares or merges: one for all of its inputs. A
+// run of tabrix is one command, which sets it before it prints anything.
+CodePage Shown;
+
+std::string Text(std::string_view bytes) {
+    return EscapeControlCharacters(Shown.ToUtf8(bytes));
 }
 
 std::string RecordRef(int row) {
@@ -221,7 +226,7 @@ std::string JsonNumber(int value) {
 void PrintJsonCells(const TStringGrid& grid, int row) {
     std::cout << ", \"cells\": [";
     for (int c = 1; c < grid.ColCount(); ++c) {
-        std::cout << (c > 1 ? ", " : "") << JsonString(grid.Cell(c, row));
+        std::cout << (c > 1 ? ", " : "") << JsonString(grid.Cell(c, row), Shown);
     }
     std::cout << ']';
 }
@@ -232,8 +237,8 @@ void PrintDiffJson(const CliDocument& a, const CliDocument& b, const HeaderDiffe
     const TStringGrid& newTable = b.StringGrid;
     std::cout << "{\"equal\": " << (header.Any() || !comparison.Equal() ? "false" : "true");
     if (header.name) {
-        std::cout << ", \"name\": {\"old\": " << JsonString(a.DB.Name)
-                  << ", \"new\": " << JsonString(b.DB.Name) << '}';
+        std::cout << ", \"name\": {\"old\": " << JsonString(a.DB.Name, Shown)
+                  << ", \"new\": " << JsonString(b.DB.Name, Shown) << '}';
     }
     if (header.date) {
         std::cout << ", \"date\": {\"old\": \"" << DateText(a.DB.Date) << "\", \"new\": \""
@@ -249,9 +254,10 @@ void PrintDiffJson(const CliDocument& a, const CliDocument& b, const HeaderDiffe
                   << std::string_view(FieldKindName(field.kind)).substr(6)
                   << "\", \"old\": " << JsonNumber(field.oldField)
                   << ", \"new\": " << JsonNumber(field.newField) << ", \"name\": "
-                  << JsonString(FieldName(oldTable, field.oldField, newTable, field.newField));
+                  << JsonString(FieldName(oldTable, field.oldField, newTable, field.newField),
+                                Shown);
         if (field.kind == FieldDifference::Kind::Renamed) {
-            std::cout << ", \"oldName\": " << JsonString(oldTable.Cell(field.oldField, 0));
+            std::cout << ", \"oldName\": " << JsonString(oldTable.Cell(field.oldField, 0), Shown);
         }
         if (field.kind == FieldDifference::Kind::Width) {
             std::cout << ", \"oldWidth\": " << oldTable.ColWidth(field.oldField)
@@ -277,12 +283,13 @@ void PrintDiffJson(const CliDocument& a, const CliDocument& b, const HeaderDiffe
             for (std::size_t i = 0; i < record.cells.size(); ++i) {
                 const CellDifference& cell = record.cells[i];
                 std::cout << (i > 0 ? ", " : "")
-                          << "{\"field\": " << JsonString(newTable.Cell(cell.newField, 0))
+                          << "{\"field\": " << JsonString(newTable.Cell(cell.newField, 0), Shown)
                           << ", \"oldField\": " << cell.oldField
                           << ", \"newField\": " << cell.newField << ", \"old\": "
-                          << JsonString(oldTable.Cell(cell.oldField, record.oldRecord))
+                          << JsonString(oldTable.Cell(cell.oldField, record.oldRecord), Shown)
                           << ", \"new\": "
-                          << JsonString(newTable.Cell(cell.newField, record.newRecord)) << '}';
+                          << JsonString(newTable.Cell(cell.newField, record.newRecord), Shown)
+                          << '}';
             }
             std::cout << ']';
         }
@@ -343,6 +350,12 @@ int RunDiff(const std::vector<std::string>& arguments) {
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
+    std::string pageError;
+    if (const std::optional<CodePage> page = ChosenCodePage(parsed, pageError)) {
+        Shown = *page;
+    } else {
+        return UsageError(pageError);
+    }
     const std::vector<std::string>& args = parsed.operands;
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {
         return UsageError("diff needs two database files: tabrix diff [--json] [--all] A B");
@@ -371,6 +384,12 @@ int RunMerge(const std::vector<std::string>& arguments) {
     const ParsedArguments parsed = ParseArguments(arguments, MergeOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
+    }
+    std::string pageError;
+    if (const std::optional<CodePage> page = ChosenCodePage(parsed, pageError)) {
+        Shown = *page;
+    } else {
+        return UsageError(pageError);
     }
     std::optional<MergeSide> prefer;
     if (const std::string* value = parsed.Value("--prefer")) {

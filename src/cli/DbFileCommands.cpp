@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
+#include "cli/CodePageChoice.h"
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/JsonText.h"
@@ -25,16 +26,22 @@ std::string DateText(TDateTime date, char separator = ' ') {
     return text;
 }
 
-void PrintInfoJson(const CliDocument& doc) {
+void PrintInfoJson(const CliDocument& doc, CodePage page) {
     const TStringGrid& grid = doc.StringGrid;
-    std::cout << "{\"name\": " << JsonString(doc.DB.Name) << ", \"date\": \""
+    std::cout << "{\"name\": " << JsonString(doc.DB.Name, page) << ", \"date\": \""
               << DateText(doc.DB.Date, 'T') << "\", \"fields\": [";
     for (int c = 1; c < grid.ColCount(); ++c) {
-        std::cout << (c > 1 ? ", " : "") << "{\"name\": " << JsonString(grid.Cell(c, 0))
+        std::cout << (c > 1 ? ", " : "") << "{\"name\": " << JsonString(grid.Cell(c, 0), page)
                   << ", \"width\": " << grid.ColWidth(c)
                   << ", \"length\": " << PixelsToFieldLength(grid.ColWidth(c)) << "}";
     }
-    std::cout << "], \"records\": " << grid.RowCount() - 1 << "}\n";
+    std::cout << "], \"records\": " << grid.RowCount() - 1;
+    // The page is named when it is not the default, so that a Windows-1252 table's
+    // output is what it always was.
+    if (!page.IsDefault()) {
+        std::cout << ", \"codePage\": \"" << page.Name() << '"';
+    }
+    std::cout << "}\n";
 }
 
 } // namespace
@@ -43,6 +50,11 @@ int RunInfo(const std::vector<std::string>& arguments) {
     const ParsedArguments parsed = ParseArguments(arguments, InfoOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
+    }
+    std::string pageError;
+    const std::optional<CodePage> page = ChosenCodePage(parsed, pageError);
+    if (!page) {
+        return UsageError(pageError);
     }
     const std::vector<std::string>& args = parsed.operands;
     if (args.size() != 1 || args[0].empty()) {
@@ -53,20 +65,23 @@ int RunInfo(const std::vector<std::string>& arguments) {
         return 1;
     }
     if (parsed.Has("--json")) {
-        PrintInfoJson(doc);
+        PrintInfoJson(doc, *page);
         return 0;
     }
     const TStringGrid& grid = doc.StringGrid;
     // Names and labels come from the file: escaped, so that none of them can add a line.
-    std::cout << "Name: " << EscapeControlCharacters(AnsiToUtf8(doc.DB.Name)) << '\n'
-              << "Date: " << DateText(doc.DB.Date) << '\n'
-              << "Fields: " << grid.ColCount() - 1 << '\n'
+    std::cout << "Name: " << EscapeControlCharacters(page->ToUtf8(doc.DB.Name)) << '\n'
+              << "Date: " << DateText(doc.DB.Date) << '\n';
+    if (!page->IsDefault()) {
+        std::cout << "Code page: " << page->Name() << '\n';
+    }
+    std::cout << "Fields: " << grid.ColCount() - 1 << '\n'
               << "Records: " << grid.RowCount() - 1 << '\n'
               << "kind\tnumber\twidth\tlength\tname\n";
     for (int c = 1; c < grid.ColCount(); ++c) {
         std::cout << "field\t" << c << '\t' << grid.ColWidth(c) << '\t'
                   << PixelsToFieldLength(grid.ColWidth(c)) << '\t'
-                  << EscapeControlCharacters(AnsiToUtf8(grid.Cell(c, 0))) << '\n';
+                  << EscapeControlCharacters(page->ToUtf8(grid.Cell(c, 0))) << '\n';
     }
     return 0;
 }
@@ -75,6 +90,11 @@ int RunCopy(const std::vector<std::string>& arguments) {
     const ParsedArguments parsed = ParseArguments(arguments, CopyOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
+    }
+    // The copy keeps every byte: the page only has to be one there is.
+    std::string pageError;
+    if (!ChosenCodePage(parsed, pageError)) {
+        return UsageError(pageError);
     }
     const std::vector<std::string>& args = parsed.operands;
     if (args.size() != 2 || args[0].empty() || args[1].empty()) {

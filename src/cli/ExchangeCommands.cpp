@@ -76,7 +76,7 @@ bool TwoPaths(const ExchangeOptions& parsed) {
 // after its target.
 ImportOutcome ImportStandardInput(const ExchangeOptions& parsed, TStringGrid& grid) {
     ImportOutcome outcome = ImportStreamText(ReadImportStream(STDIN_FILENO), parsed.text, grid);
-    outcome.name = ImportedDatabaseName(parsed.paths[1]);
+    outcome.name = ImportedDatabaseName(parsed.paths[1], parsed.text.page);
     return outcome;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ExchangeOptions.h"
 
+#include "cli/CodePageChoice.h"
 #include "cli/CommandOptions.h"
 
 #include "cli/Options.h"
@@ -39,6 +40,11 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
     }
     parsed.keepBackup = !arguments.Has(NoBackupOption.name);
     parsed.force = arguments.Has("--force");
+    const std::optional<CodePage> page = ChosenCodePage(arguments, parsed.error);
+    if (!page) {
+        return parsed;
+    }
+    parsed.text.page = *page;
     bool lineEndGiven = false;
     bool textOptionGiven = false;
     for (const auto& [name, value] : arguments.options) {
@@ -87,7 +93,17 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
             textOptionGiven = true;
             if (value == "utf-8") {
                 parsed.text.encoding = TextEncoding::Utf8;
-            } else if (value == "windows-1252") {
+            } else if (value == "windows-1252" || value == "ansi") {
+                // The table's own bytes: Windows-1252 is what this always meant, and what a
+                // Windows-1252 table holds.
+                parsed.text.encoding = TextEncoding::Windows1252;
+            } else if (const auto named = CodePage::Named(value)) {
+                if (*named != *page) {
+                    parsed.error = "--encoding " + value + " is not the table's code page " +
+                                   std::string(page->Name()) + " (utf-8, ansi, or --code-page " +
+                                   value + ")";
+                    return parsed;
+                }
                 parsed.text.encoding = TextEncoding::Windows1252;
             } else {
                 parsed.error = "unknown encoding '" + value + "' (utf-8 or windows-1252)";

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliDocument.h"
+#include "cli/CodePageChoice.h"
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
@@ -98,7 +99,8 @@ std::string MergeCommand(const HandheldChanges& changes, const std::string& file
 // refusal, or nothing to go on.
 std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
                                              const std::string& file, const CliDocument& doc,
-                                             const std::string* backupFolder, bool force) {
+                                             const std::string* backupFolder, bool force,
+                                             CodePage page) {
     // A folder the user names is looked in or the install is refused: a guard that looks
     // nowhere would replace the handheld's changes without a word.
     const std::optional<std::string> pilotBackup =
@@ -129,12 +131,12 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
         }
     }
     if (!check.problem.empty()) {
-        PrintDiagnostic("The handheld's copy " + Utf8ToAnsi(check.problemPath) +
-                        " cannot be read: " + check.problem);
+        PrintUtf8Diagnostic("The handheld's copy " + check.problemPath +
+                            " cannot be read: " + AnsiToUtf8(check.problem));
         if (force) {
             return std::nullopt;
         }
-        PrintDiagnostic("Nothing is installed; --force installs over it.");
+        PrintUtf8Diagnostic("Nothing is installed; --force installs over it.");
         return 1;
     }
     if (!check.damage.empty()) {
@@ -151,28 +153,29 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
         return std::nullopt;
     }
     const HandheldChanges& changes = *check.changes;
-    const std::string name = "\"" + doc.DB.Name + "\"";
+    const std::string name = "\"" + page.ToUtf8(doc.DB.Name) + "\"";
     if (changes.HasBase()) {
-        PrintDiagnostic("The handheld's copy of " + name + " has changed since the last install: " +
-                        CountedChanges(changes) + " changed on the handheld.");
+        PrintUtf8Diagnostic("The handheld's copy of " + name +
+                            " has changed since the last install: " + CountedChanges(changes) +
+                            " changed on the handheld.");
     } else {
-        PrintDiagnostic("The handheld's copy of " + name + " and " + Utf8ToAnsi(file) +
-                        " differ in " + CountedChanges(changes) +
-                        " (nothing was installed from here yet to tell which side changed).");
+        PrintUtf8Diagnostic("The handheld's copy of " + name + " and " + file + " differ in " +
+                            CountedChanges(changes) +
+                            " (nothing was installed from here yet to tell which side changed).");
     }
-    PrintDiagnostic("handheld's copy: " + Utf8ToAnsi(changes.copyPath));
+    PrintUtf8Diagnostic("handheld's copy: " + changes.copyPath);
     if (force) {
-        PrintDiagnostic("Installed anyway (--force): the handheld's copy is replaced.");
+        PrintUtf8Diagnostic("Installed anyway (--force): the handheld's copy is replaced.");
         return std::nullopt;
     }
     if (changes.HasBase()) {
-        PrintDiagnostic("Nothing is installed. Merge the handheld's changes first:\r  " +
-                        Utf8ToAnsi(MergeCommand(changes, file)) +
-                        "\rand install the merged table, or install anyway with --force.");
+        PrintUtf8Diagnostic("Nothing is installed. Merge the handheld's changes first:\r  " +
+                            MergeCommand(changes, file) +
+                            "\rand install the merged table, or install anyway with --force.");
     } else {
-        PrintDiagnostic("Nothing is installed. See the differences with:\r  tabrix diff " +
-                        Utf8ToAnsi(ShellQuoted(file) + " " + ShellQuoted(changes.copyPath)) +
-                        "\rand install with --force once the table holds what it should.");
+        PrintUtf8Diagnostic("Nothing is installed. See the differences with:\r  tabrix diff " +
+                            ShellQuoted(file) + " " + ShellQuoted(changes.copyPath) +
+                            "\rand install with --force once the table holds what it should.");
     }
     return 1;
 }
@@ -201,6 +204,11 @@ int RunInstall(const std::vector<std::string>& arguments) {
     const ParsedArguments parsed = ParseArguments(arguments, InstallOptions);
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
+    }
+    std::string pageError;
+    const std::optional<CodePage> page = ChosenCodePage(parsed, pageError);
+    if (!page) {
+        return UsageError(pageError);
     }
     if (parsed.operands.size() != 1 || parsed.operands[0].empty()) {
         return UsageError("install needs a database file: tabrix install FILE [--user NAME] "
@@ -233,8 +241,9 @@ int RunInstall(const std::vector<std::string>& arguments) {
         if (!OpenDocument(file, doc)) {
             return 1;
         }
-        if (const std::optional<int> refused = RefuseOverHandheldChanges(
-                directory, file, doc, parsed.Value("--backup-folder"), parsed.Has("--force"))) {
+        if (const std::optional<int> refused =
+                RefuseOverHandheldChanges(directory, file, doc, parsed.Value("--backup-folder"),
+                                          parsed.Has("--force"), *page)) {
             return *refused;
         }
         return QueueForHotSync(directory, *user, doc);
@@ -254,7 +263,7 @@ int RunInstall(const std::vector<std::string>& arguments) {
         return 1;
     }
     if (const std::optional<int> refused = RefuseOverHandheldChanges(
-            directory, file, doc, parsed.Value("--backup-folder"), parsed.Has("--force"))) {
+            directory, file, doc, parsed.Value("--backup-folder"), parsed.Has("--force"), *page)) {
         return *refused;
     }
     // The database is installed as it was read: its own file needs no saving.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/JsonText.h"
 
-#include "platform/Ansi.h"
+#include "platform/CodePage.h"
 
 #include <cstdio>
 
 namespace tabrix {
 
-std::string JsonString(std::string_view ansi) {
-    const std::string utf8 = AnsiToUtf8(ansi);
+std::string JsonString(std::string_view bytes, CodePage page) {
+    const std::string utf8 = page.ToUtf8(bytes);
     std::string json = "\"";
     auto escaped = [&json](unsigned code) {
         char escape[8];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,8 +10,8 @@ namespace tabrix {
 
 // Pieces of JSON for the command-line tool's machine-readable output.
 
-// A JSON string for a Windows-1252 text: converted to UTF-8, with quotes, backslashes and
-// control characters escaped, in double quotes.
-std::string JsonString(std::string_view ansi);
+// A JSON string for a table's text in `page`: converted to UTF-8, with quotes, backslashes
+// and control characters escaped, in double quotes.
+std::string JsonString(std::string_view bytes, CodePage page);
 
 } // namespace tabrix

@@ -41,4 +41,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args,
 // replaces is kept under its backup name.
 inline constexpr OptionSpec NoBackupOption{"--no-backup"};
 
+// --code-page NAME: every command that shows, reads or writes a table's text accepts it.
+inline constexpr OptionSpec CodePageOption{"--code-page", 0, true};
+
 } // namespace tabrix

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CodePageChoice.h"
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
@@ -71,6 +72,12 @@ int RunPrint(const std::vector<std::string>& arguments) {
     if (singleJob) {
         options.push_back("--single-job");
     }
+    std::string pageError;
+    const std::optional<CodePage> page = ChosenCodePage(parsed, pageError);
+    if (!page) {
+        return UsageError(pageError);
+    }
+    options.insert(options.end(), {"--code-page", std::string(page->Name())});
     if (const std::string* paper = parsed.Value("--paper")) {
         if (!FindPaper(*paper)) {
             return UsageError("--paper: unknown paper '" + *paper + "' (" + PaperNames() + ")");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Usage.h"
 
+#include "cli/CodePageChoice.h"
+
 namespace tabrix {
 
 namespace {
@@ -20,8 +22,18 @@ const std::string NoBackupOption =
     "      replace OUT without keeping the file it replaces under a\n"
     "      backup name\n";
 
+const std::string CodePageText =
+    "  --code-page NAME\n"
+    "      the code page the table's text is written in: how names, fields and cells are\n"
+    "      shown and converted to and from UTF-8; their bytes never change (default:\n"
+    "      $TABRIX_CODE_PAGE, else the page the locale implies, as Windows chooses it:\n"
+    "      windows-1251 for Russian, cp932 for Japanese, windows-1252 for English and\n"
+    "      wherever no other applies). NAME is one of these, or another name iconv\n"
+    "      knows the page by (cp1251, shift_jis, gbk, big5, euc-kr, ...), in any case:\n" +
+    CodePageList();
+
 const std::string InfoUsage =
-    "Usage: tabrix info FILE [--json]\n"
+    "Usage: tabrix info FILE [--json] [--code-page NAME]\n"
     "\n"
     "Shows the name, date, fields and record count of the database FILE. FILE \"-\" reads\n"
     "standard input.\n"
@@ -29,23 +41,25 @@ const std::string InfoUsage =
     "Options:\n"
     "  --json\n"
     "      one JSON object instead of text: name, date (ISO 8601), fields (each with\n"
-    "      name, width in pixels and length in characters) and records\n"
+    "      name, width in pixels and length in characters) and records\n" +
+    CodePageText +
     "\n"
     "Example: tabrix info --json contacts.pdb | jq .records\n";
 
-const std::string CopyUsage = "Usage: tabrix copy [--no-backup] FILE OUT\n"
+const std::string CopyUsage = "Usage: tabrix copy [--no-backup] [--code-page NAME] FILE OUT\n"
                               "\n"
                               "Writes the database FILE again as OUT. FILE \"-\" reads standard\n"
                               "input, OUT \"-\" writes to standard output.\n"
                               "\n"
                               "Options:\n" +
-                              NoBackupOption +
+                              NoBackupOption + CodePageText +
                               "\n"
                               "Example: tabrix copy contacts.pdb backup.pdb\n";
 
 const std::string ImportUsage =
     "Usage: tabrix import IN OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
-    "                            [--encoding utf-8|windows-1252] [--no-backup] [--force]\n"
+    "                            [--encoding utf-8|ansi|windows-1252] [--no-backup] [--force]\n"
+    "                            [--code-page NAME]\n"
     "\n"
     "Imports the delimited text file IN as the database OUT. IN \"-\" reads standard input,\n"
     "OUT \"-\" writes to standard output. Standard input is read as far as the text of a\n"
@@ -53,19 +67,23 @@ const std::string ImportUsage =
     "\n"
     "Options:\n" +
     FormatOptions +
-    "  --encoding utf-8|windows-1252\n"
-    "      the text's encoding (default: detected; UTF-8 when the file is valid UTF-8\n"
-    "      holding a character beyond ASCII, Windows-1252 otherwise)\n" +
+    "  --encoding utf-8|ansi|windows-1252\n"
+    "      the text's encoding (default: detected; UTF-8 (or UTF-16 after its byte-order\n"
+    "      mark) when the file is valid UTF-8 holding a character beyond ASCII, the\n"
+    "      table's own bytes otherwise). ansi, windows-1252 and the name of the table's\n"
+    "      code page all take the bytes as they are; UTF-8 is converted to the code page,\n"
+    "      a character it cannot hold becoming \"?\"\n" +
     NoBackupOption +
     "  --force\n"
-    "      write OUT even when its name ends in .csv, .txt or .tsv, as text files' do\n"
+    "      write OUT even when its name ends in .csv, .txt or .tsv, as text files' do\n" +
+    CodePageText +
     "\n"
     "Example: tabrix import --format rfc4180 contacts.csv contacts.pdb\n";
 
 const std::string ExportUsage =
     "Usage: tabrix export FILE OUT [--format tabrix|rfc4180] [--delimiter comma|semicolon|tab]\n"
-    "                              [--eol crlf|lf] [--encoding utf-8|windows-1252]\n"
-    "                              [--no-backup] [--force]\n"
+    "                              [--eol crlf|lf] [--encoding utf-8|ansi|windows-1252]\n"
+    "                              [--no-backup] [--force] [--code-page NAME]\n"
     "\n"
     "Exports the database FILE as delimited text OUT. FILE \"-\" reads standard input, OUT\n"
     "\"-\" writes to standard output; a file OUT that is replaced keeps its old content\n"
@@ -76,17 +94,19 @@ const std::string ExportUsage =
     "  --eol crlf|lf\n"
     "      the line ends of --format rfc4180 (default crlf); line breaks inside fields\n"
     "      are written the same way\n"
-    "  --encoding utf-8|windows-1252\n"
-    "      the text's encoding (default: windows-1252 for tabrix, utf-8 without a\n"
-    "      byte-order mark for rfc4180)\n" +
+    "  --encoding utf-8|ansi|windows-1252\n"
+    "      the text's encoding (default: the table's own bytes for tabrix, which is\n"
+    "      what ansi, windows-1252 and the name of its code page also mean; utf-8\n"
+    "      without a byte-order mark, converted from the code page, for rfc4180)\n" +
     NoBackupOption +
     "  --force\n"
-    "      write OUT even when its name ends in .pdb, as a database's does\n"
+    "      write OUT even when its name ends in .pdb, as a database's does\n" +
+    CodePageText +
     "\n"
     "Example: tabrix export --format rfc4180 --eol lf contacts.pdb - | mlr --icsv --ojson cat\n";
 
 const std::string PrintUsage =
-    "Usage: tabrix print [--paper NAME] FILE OUTBASE.pdf\n"
+    "Usage: tabrix print [--paper NAME] [--code-page NAME] FILE OUTBASE.pdf\n"
     "       tabrix print [--paper NAME] --single-pdf FILE OUT.pdf\n"
     "       tabrix print [--paper NAME] [--single-job] --printer QUEUE FILE\n"
     "\n"
@@ -107,14 +127,15 @@ const std::string PrintUsage =
     "      with --printer: all pages in one job\n"
     "  --paper a3|a4|a5|a6|b4|b5|letter|legal|executive|statement|tabloid\n"
     "      the paper (default: the system's, from PAPERSIZE, PAPERCONF, LC_PAPER or\n"
-    "      /etc/papersize)\n"
+    "      /etc/papersize)\n" +
+    CodePageText +
     "\n"
     "Examples: tabrix print --single-pdf contacts.pdb contacts.pdf\n"
     "          tabrix print -P office --paper letter contacts.pdb\n";
 
 const std::string InstallUsage =
     "Usage: tabrix install FILE [--user NAME] [--force] [--backup-folder DIR]\n"
-    "                           [--route hotsync]\n"
+    "                           [--route hotsync] [--code-page NAME]\n"
     "\n"
     "Puts a copy of the database FILE where the handheld's next HotSync picks it up:\n"
     "J-Pilot's install list when J-Pilot is set up, else the desktop software's folder of\n"
@@ -137,7 +158,8 @@ const std::string InstallUsage =
     "  --route hotsync\n"
     "      queue the table for Tabrix-PC's own HotSync instead (tabrix hotsync): the next\n"
     "      sync of the handheld user NAME installs it, once; it stays queued while that\n"
-    "      install fails. Needs --user.\n"
+    "      install fails. Needs --user.\n" +
+    CodePageText +
     "\n"
     "Examples: tabrix install contacts.pdb --user Ann\n"
     "          tabrix install contacts.pdb --route hotsync --user Ann\n";
@@ -170,7 +192,7 @@ const std::string HotSyncUsage =
     "Example: tabrix hotsync --listen 192.168.1.2 --user Ann\n";
 
 const std::string DiffUsage =
-    "Usage: tabrix diff A B [--json] [--all]\n"
+    "Usage: tabrix diff A B [--json] [--all] [--code-page NAME]\n"
     "\n"
     "Compares the databases A and B and prints one line per difference, its parts\n"
     "separated by tabs: what it is, the record (or field) numbers in A and in B (\"-\"\n"
@@ -191,13 +213,14 @@ const std::string DiffUsage =
     "      one JSON object instead of lines: equal, name, fields and records, each\n"
     "      record with its cells or its changes\n"
     "  --all\n"
-    "      also compare the header's date and the application-info block\n"
+    "      also compare the header's date and the application-info block\n" +
+    CodePageText +
     "\n"
     "Example: tabrix diff contacts.pdb ~/.jpilot/backup/Contacts.pdb\n";
 
 const std::string MergeUsage =
     "Usage: tabrix merge BASE MINE THEIRS OUT [--prefer mine|theirs] [--accept-damaged]\n"
-    "       [--no-backup]\n"
+    "       [--no-backup] [--code-page NAME]\n"
     "\n"
     "Merges the changes that MINE and THEIRS each made to BASE, cell by cell, and writes\n"
     "the result as OUT, dated now, with the application-info block of MINE. A change on\n"
@@ -216,7 +239,7 @@ const std::string MergeUsage =
     "  --accept-damaged\n"
     "      merge a table that ends early (an interrupted copy) as it is; without it\n"
     "      such a table is refused, since what it lacks would count as removed\n" +
-    NoBackupOption +
+    NoBackupOption + CodePageText +
     "\n"
     "Example: tabrix merge installed.pdb contacts.pdb ~/.jpilot/backup/Contacts.pdb\n"
     "         merged.pdb\n";
@@ -253,11 +276,15 @@ std::string ToolUsage() {
            "  --format tabrix|rfc4180   Tabrix-PC's own text (default) or standard CSV\n"
            "  --delimiter comma|semicolon|tab\n"
            "  --eol crlf|lf             line ends of an rfc4180 export (default crlf)\n"
-           "  --encoding utf-8|windows-1252\n"
+           "  --encoding utf-8|ansi|windows-1252\n"
            "  --no-backup               replace OUT without keeping a backup of it (also of\n"
            "                            copy and merge)\n"
            "  --force                   write OUT even when its name is that of the other\n"
            "                            kind of file (.pdb; .csv, .txt, .tsv)\n"
+           "Option of every command but hotsync:\n"
+           "  --code-page NAME          the code page of the tables' text (default:\n"
+           "                            $TABRIX_CODE_PAGE, else the locale's); see\n"
+           "                            tabrix info --help for the pages\n"
            "A file \"-\" is standard input or standard output. Options may come anywhere;\n"
            "\"--\" ends them.\n"
            "\n"

@@ -142,7 +142,7 @@ bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const ExportF
 namespace {
 
 // The table with every cell in UTF-8, for the Tabrix format written in UTF-8.
-TStringGrid Utf8Copy(const TStringGrid& grid) {
+TStringGrid Utf8Copy(const TStringGrid& grid, CodePage page) {
     TStringGrid copy;
     copy.SetRowCount(0);
     copy.SetColCount(grid.ColCount());
@@ -151,7 +151,7 @@ TStringGrid Utf8Copy(const TStringGrid& grid) {
     std::vector<std::string_view> cells(texts.size());
     for (int r = 0; r < grid.RowCount(); ++r) {
         for (int c = 1; c < grid.ColCount(); ++c) {
-            texts[c] = AnsiToUtf8(grid.Cell(c, r));
+            texts[c] = page.ToUtf8(grid.Cell(c, r));
             cells[c] = texts[c];
         }
         copy.ReplaceRow(r, PackedRow::FromCells(cells));
@@ -163,7 +163,8 @@ bool WriteRfc4180(FileOutput& out, const TStringGrid& grid, const DelimitedTextO
     const Rfc4180Format format{options.delimiter, options.lineEnd,
                                options.encoding == TextEncoding::Windows1252
                                    ? TextEncoding::Windows1252
-                                   : TextEncoding::Utf8};
+                                   : TextEncoding::Utf8,
+                               options.page};
     // A piece of rows at a time: the whole text of a large table need not be in memory.
     constexpr int RowsPerPiece = 1024;
     for (int first = 0; first < grid.RowCount(); first += RowsPerPiece) {
@@ -184,7 +185,7 @@ bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
     }
     const ExportFormat format = ExportFormatForFilter(ExportFilterFor(options));
     if (options.encoding == TextEncoding::Utf8) {
-        return WriteDelimitedText(out, Utf8Copy(grid), format);
+        return WriteDelimitedText(out, Utf8Copy(grid, options.page), format);
     }
     return WriteDelimitedText(out, grid, format);
 }

@@ -50,7 +50,7 @@ ImportOutcome ReadTabrixText(std::string bytes, bool readComplete,
     ImportText text;
     ImportCheck check;
     try {
-        text = PrepareImportText(std::move(bytes), options.encoding);
+        text = PrepareImportText(std::move(bytes), options.encoding, options.page);
         check = CheckDelimitedText(text, delimiter);
     } catch (const std::bad_alloc&) {
         // A file too big to hold in memory cannot be read.
@@ -90,7 +90,7 @@ ImportOutcome ReadRfc4180Text(std::string bytes, bool readComplete,
     ImportText text;
     Rfc4180Check check;
     try {
-        text = PrepareImportText(std::move(bytes), options.encoding);
+        text = PrepareImportText(std::move(bytes), options.encoding, options.page);
         // The reader changes the table only for a file that passed; a file not read to its
         // end is refused all the same, so it goes to a scratch table.
         TStringGrid scratch;
@@ -152,13 +152,13 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, const DelimitedTextOptions
     ImportOutcome outcome = ReadDelimitedText(std::move(bytes), readOk, options, grid);
     if (outcome.kind == ImportOutcome::Loaded) {
         outcome.date = LocalDateTimeFromTimeT(source.file.modified);
-        outcome.name = ImportedDatabaseName(source.path);
+        outcome.name = ImportedDatabaseName(source.path, options.page);
     }
     return outcome;
 }
 
-std::string ImportedDatabaseName(const std::string& path) {
-    return Utf8ToAnsi(ChangeFileExt(ExtractFileName(path), ""));
+std::string ImportedDatabaseName(const std::string& path, CodePage page) {
+    return page.FromUtf8(ChangeFileExt(ExtractFileName(path), ""));
 }
 
 std::string ImportLossText(const ImportLoss& lost) {

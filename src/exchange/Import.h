@@ -72,7 +72,8 @@ ImportOutcome ReadDelimitedFile(ImportSource& source, const DelimitedTextOptions
 ImportOutcome ReadDelimitedText(std::string bytes, bool readComplete,
                                 const DelimitedTextOptions& options, TStringGrid& grid);
 
-// The name an imported table gets from its file: the file name without its extension.
-std::string ImportedDatabaseName(const std::string& path);
+// The name an imported table gets from its file: the file name without its extension, in
+// the table's code page.
+std::string ImportedDatabaseName(const std::string& path, CodePage page);
 
 } // namespace tabrix

@@ -46,7 +46,7 @@ bool HasNul(std::string_view bytes) {
     return std::memchr(bytes.data(), 0, bytes.size()) != nullptr;
 }
 
-AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
+AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian, CodePage page) {
     auto unitAt = [&](std::size_t i) -> std::uint32_t {
         const auto first = static_cast<unsigned char>(bytes[i]);
         const auto second = static_cast<unsigned char>(bytes[i + 1]);
@@ -72,14 +72,14 @@ AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
             const std::uint32_t low = unitAt(i);
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 i += 2;
-                lose(); // every character beyond U+FFFF is missing from Windows-1252
+                if (!page.Encode(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00), out)) {
+                    lose();
+                }
                 continue;
             }
         }
-        if ((unit >= 0xD800 && unit <= 0xDFFF) || !AnsiHolds(unit)) {
+        if ((unit >= 0xD800 && unit <= 0xDFFF) || !page.Encode(unit, out)) {
             lose();
-        } else {
-            out += AnsiFromUnicode(unit);
         }
     }
     if (i < bytes.size()) {
@@ -90,7 +90,7 @@ AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian) {
 
 } // namespace
 
-ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding) {
+ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding, CodePage page) {
     ImportText text;
     const auto startsWith = [&](std::string_view mark) {
         return std::string_view(fileBytes).substr(0, mark.size()) == mark;
@@ -100,7 +100,7 @@ ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding) {
         if (startsWith("\xEF\xBB\xBF")) {
             utf8.remove_prefix(3);
         }
-        AnsiConversion converted = Utf8ToAnsiCounted(utf8);
+        AnsiConversion converted = page.FromUtf8Counted(utf8);
         fileBytes = std::string();
         text.bytes = std::move(converted.text);
         text.lost = converted.lost;
@@ -119,7 +119,8 @@ ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding) {
         }
     } else if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {
         const bool bigEndian = fileBytes[0] == '\xFE';
-        AnsiConversion converted = Utf16ToAnsi(std::string_view(fileBytes).substr(2), bigEndian);
+        AnsiConversion converted =
+            Utf16ToAnsi(std::string_view(fileBytes).substr(2), bigEndian, page);
         fileBytes = std::string();
         text.bytes = std::move(converted.text);
         text.lost = converted.lost;

@@ -38,7 +38,8 @@ struct ImportText {
 // Characters Windows-1252 cannot hold become "?". A Ctrl+Z (byte 1A) ends the input.
 // An encoding the user chose replaces the guess: Utf8 converts from UTF-8 (a byte-order
 // mark dropped), Windows1252 takes the bytes as they are.
-ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding = TextEncoding::Detect);
+ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding = TextEncoding::Detect,
+                             CodePage page = CodePage());
 
 enum class ImportProblem {
     None,

@@ -229,7 +229,7 @@ Rfc4180Check ReadRfc4180Text(const ImportText& text, char delimiter, TStringGrid
 
 Rfc4180Check ReadRfc4180Into(std::string fileBytes, const Rfc4180ReadOptions& options,
                              TStringGrid& table) {
-    const ImportText text = PrepareImportText(std::move(fileBytes), options.encoding);
+    const ImportText text = PrepareImportText(std::move(fileBytes), options.encoding, options.page);
     return ReadRfc4180Text(text, options.delimiter, table);
 }
 

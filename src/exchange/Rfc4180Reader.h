@@ -42,6 +42,7 @@ struct Rfc4180Check {
 struct Rfc4180ReadOptions {
     char delimiter = ',';
     TextEncoding encoding = TextEncoding::Detect;
+    CodePage page = {}; // the table's, which UTF-8 and UTF-16 are converted to
 };
 
 struct Rfc4180Table {

@@ -101,7 +101,7 @@ std::string FormatRfc4180Rows(const TStringGrid& table, int first, int end,
     if (format.encoding == TextEncoding::Windows1252 || !HasHighBytes(out)) {
         return out; // ASCII reads the same in both
     }
-    return AnsiToUtf8(out);
+    return format.page.ToUtf8(out);
 }
 
 } // namespace tabrix

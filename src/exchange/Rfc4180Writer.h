@@ -15,6 +15,7 @@ struct Rfc4180Format {
     char delimiter = ',';
     LineEnd lineEnd = LineEnd::CrLf;
     TextEncoding encoding = TextEncoding::Utf8; // Detect is taken as Utf8
+    CodePage page = {};                         // the table's, which UTF-8 is converted from
 };
 
 // The whole file for a table: every row from the header row on, the number column left out.

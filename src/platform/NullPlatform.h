@@ -37,8 +37,8 @@ class NullPlatform : public MessageBoxes,
     void Beep() override {}
     bool Execute(FileDialogKind, FileDialogState&) override { return false; }
     bool HasText() const override { return false; }
-    std::string Text() const override { return {}; }
-    void SetText(std::string_view) override {}
+    std::string Text(CodePage) const override { return {}; }
+    void SetText(std::string_view, CodePage) override {}
     char DecimalSeparator() const override { return '.'; }
     std::string FormatShortDate(TDateTime) const override { return {}; }
     TDateTime Now() const override { return 0; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Ansi.h"
+#include "platform/CodePage.h"
 #include "platform/TDateTime.h"
 
 #include <string>
@@ -100,13 +101,15 @@ class Clipboard {
   public:
     virtual ~Clipboard() = default;
     virtual bool HasText() const = 0;
-    // The clipboard's plain text in Windows-1252; empty when it holds no text.
-    virtual std::string Text() const = 0;
-    virtual void SetText(std::string_view text) = 0;
-    // Text(), with the count of characters that Windows-1252 could not hold.
-    virtual AnsiConversion CountedText() const {
+    // The clipboard's plain text in the code page of the table it goes into; empty when it
+    // holds no text.
+    virtual std::string Text(CodePage page) const = 0;
+    // Puts a table's text, in its code page, on the clipboard.
+    virtual void SetText(std::string_view text, CodePage page) = 0;
+    // Text(), with the count of characters that the page could not hold.
+    virtual AnsiConversion CountedText(CodePage page) const {
         AnsiConversion text;
-        text.text = Text();
+        text.text = Text(page);
         return text;
     }
 };

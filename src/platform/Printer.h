@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -88,6 +90,8 @@ class Printer {
 
     // The title of the next job, as the spooler lists it.
     virtual void SetTitle(std::string_view title) = 0;
+    // The code page of the table's texts the printer is given (its name, cells, field names).
+    virtual void SetCodePage(CodePage page) { (void)page; }
     // Starts a job on a fresh page, with the canvas in its initial state. Throws PrintError
     // when the job cannot start.
     virtual void BeginDoc() = 0;

@@ -60,13 +60,14 @@ class ScriptedPlatform : public NullPlatform {
 
     std::optional<std::string> clipboardText; // nothing: the clipboard holds no text
     bool HasText() const override { return clipboardText.has_value(); }
-    std::string Text() const override { return clipboardText.value_or(""); }
-    void SetText(std::string_view text) override { clipboardText = std::string(text); }
+    // The bytes as the table holds them, whatever its code page.
+    std::string Text(CodePage) const override { return clipboardText.value_or(""); }
+    void SetText(std::string_view text, CodePage) override { clipboardText = std::string(text); }
     // Characters the clipboard text is to have lost on its way to Windows-1252.
     std::size_t clipboardLost = 0;
-    AnsiConversion CountedText() const override {
+    AnsiConversion CountedText(CodePage page) const override {
         AnsiConversion text;
-        text.text = Text();
+        text.text = Text(page);
         text.lost = clipboardLost;
         return text;
     }

@@ -6,6 +6,7 @@
 #include "app/commands/RecordsInView.h"
 #include "dbfile/AppInfoBlock.h"
 #include "editing/UndoHistory.h"
+#include "platform/CodePage.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
@@ -41,6 +42,11 @@ class Document {
     void SetFileName(std::string fileName) { header_.FileName = std::move(fileName); }
     TDateTime Date() const { return header_.Date; }
     void SetDate(TDateTime date) { header_.Date = date; }
+
+    // The code page the table's bytes are shown, typed and exchanged in. Choosing another
+    // reinterprets the same bytes: it changes neither the table nor whether it is saved.
+    CodePage Page() const { return page_; }
+    void SetPage(CodePage page) { page_ = page; }
 
     // Written back unchanged by every save; replaced only by a file that holds one.
     const AppInfoBlock& AppInfo() const { return appInfo_; }
@@ -78,6 +84,7 @@ class Document {
     AppInfoBlock appInfo_;
     UndoHistory history_;
     bool markedUnsaved_ = false;
+    CodePage page_;
 };
 
 } // namespace tabrix

@@ -10,4 +10,9 @@ Session::Session(Platform& services) : platform(services) {
     SaveDialogInEx.Options = ofOverwritePrompt | ofHideReadOnly | ofPathMustExist;
 }
 
+CodePage Session::PageFor(const std::string& path) const {
+    const auto chosen = FilePages.find(path);
+    return chosen != FilePages.end() ? chosen->second : DefaultPage;
+}
+
 } // namespace tabrix

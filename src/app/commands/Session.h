@@ -6,6 +6,7 @@
 #include "editing/FindState.h"
 #include "platform/Platform.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -50,6 +51,14 @@ struct Session {
     // it (File > New, or Export renamed it): a Save that would replace a file already at
     // that name asks for the target instead. Cleared once a Save has written the file.
     bool FileNameOnly = false;
+
+    // The code page a table gets when none was chosen for its file: the one of the
+    // settings, else the one the locale implies.
+    CodePage DefaultPage;
+    // The code pages chosen for files (by path), kept from one session to the next.
+    std::map<std::string, CodePage> FilePages;
+    // The page for the table of `path`: the one chosen for it, else DefaultPage.
+    CodePage PageFor(const std::string& path) const;
 
     FileDialogState OpenDialog;     // opening a database
     FileDialogState SaveDialog;     // saving a database

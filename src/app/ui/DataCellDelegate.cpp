@@ -89,7 +89,8 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(option.font);
     DrawCellText(
         painter, option.rect,
-        ToQString(ws_.document.Grid().Cell(index.column() + 1, model_.GridRow(index.row()))));
+        ToQString(ws_.document.Grid().Cell(index.column() + 1, model_.GridRow(index.row())),
+                  ws_.document.Page()));
     painter->restore();
 }
 
@@ -123,7 +124,8 @@ bool DataCellDelegate::eventFilter(QObject* watched, QEvent* event) {
 void DataCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setText(
-            ToQString(ws_.document.Grid().Cell(index.column() + 1, model_.GridRow(index.row()))));
+            ToQString(ws_.document.Grid().Cell(index.column() + 1, model_.GridRow(index.row())),
+                      ws_.document.Page()));
     }
 }
 

@@ -88,8 +88,8 @@ void FixedCellHeader::paintSection(QPainter* painter, const QRect& rect, int log
     const auto* rows = qobject_cast<const StringGridModel*>(model());
     const int index = horizontal || !rows ? logicalIndex + 1 : rows->GridRow(logicalIndex);
     const bool current = horizontal ? index == grid.Col() : index == grid.Row();
-    const QString text =
-        horizontal ? ToQString(grid.Cell(index, 0)) : ToQString(grid.Cell(0, index));
+    const QString text = horizontal ? ToQString(grid.Cell(index, 0), ws_.document.Page())
+                                    : ToQString(grid.Cell(0, index));
     painter->save();
     painter->setFont(font());
     // Text on the button face takes the palette's button text colour, so that it stays

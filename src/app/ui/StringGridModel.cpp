@@ -50,7 +50,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    return ToQString(ws_.document.Grid().Cell(index.column() + 1, GridRow(index.row())));
+    return ToQString(ws_.document.Grid().Cell(index.column() + 1, GridRow(index.row())),
+                     ws_.document.Page());
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -64,8 +65,15 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
 
 void StringGridModel::WriteTypedText(const QModelIndex& index, const QString& text) {
     if (index.isValid()) {
+        const CodePage page = ws_.document.Page();
+        const int col = index.column() + 1;
+        const int row = GridRow(index.row());
+        // A text as it was shown keeps the cell's bytes, also those not valid in its page.
+        if (!page.IsDefault() && text == ToQString(ws_.document.Grid().Cell(col, row), page)) {
+            return;
+        }
         writingTypedText_ = true;
-        ws_.document.Grid().SetCell(index.column() + 1, GridRow(index.row()), FromQString(text));
+        ws_.document.Grid().SetCell(col, row, FromQString(text, page));
         writingTypedText_ = false;
     }
 }
@@ -83,7 +91,7 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
     }
     const TStringGrid& grid = ws_.document.Grid();
     if (orientation == Qt::Horizontal) {
-        return ToQString(grid.Cell(section + 1, 0));
+        return ToQString(grid.Cell(section + 1, 0), ws_.document.Page());
     }
     return ToQString(grid.Cell(0, GridRow(section)));
 }

@@ -364,7 +364,7 @@ bool StringGridView::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             // The key goes into the cell: a character it cannot hold becomes "?".
-            const std::size_t lost = FromQStringCounted(key->text()).lost;
+            const std::size_t lost = FromQStringCounted(key->text(), ws_.document.Page()).lost;
             if (lost > 0) {
                 emit charactersLost(static_cast<int>(lost));
             }

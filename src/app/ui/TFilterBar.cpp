@@ -99,7 +99,7 @@ void TFilterBar::FillFields() {
     FilterField->clear();
     FilterField->addItem("All fields");
     for (int c = 1; c < grid.ColCount(); ++c) {
-        FilterField->addItem(ToQString(grid.Cell(c, 0)));
+        FilterField->addItem(ToQString(grid.Cell(c, 0), ws_.document.Page()));
     }
     // A filter standing keeps its field as its column moves.
     const RecordsInView& view = ws_.document.View();
@@ -113,7 +113,7 @@ void TFilterBar::Apply() {
     }
     RecordFilter filter;
     filter.field = std::max(FilterField->currentIndex(), 0);
-    filter.text = FromQString(FilterEdit->text());
+    filter.text = FromQString(FilterEdit->text(), ws_.document.Page());
     ws_.document.View().SetFilter(filter);
     emit viewChanged();
 }

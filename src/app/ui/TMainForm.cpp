@@ -1012,7 +1012,7 @@ void TMainForm::Timer1Timer() {
         CompareForm_->FollowTable();
     }
     const TimerTick tick = RefreshStatus(ws_);
-    const QString title = ToQString(tick.title);
+    const QString title = ToQString(tick.title, ws_.document.Page());
     // Unchanged texts are not assigned again, so nothing flickers.
     if (windowTitle() != title) {
         setWindowTitle(title);
@@ -1020,7 +1020,8 @@ void TMainForm::Timer1Timer() {
     if (tick.showsDocument) {
         const std::string* texts[3] = {&tick.positionPanel, &tick.datePanel, &tick.filePanel};
         for (int i = 0; i < 3; ++i) {
-            const QString text = ToQString(*texts[i]);
+            const QString text =
+                i == 1 ? ToQString(*texts[i]) : ToQString(*texts[i], ws_.document.Page());
             if (panels_[i]->text() != text) {
                 panels_[i]->setText(text);
                 if (i == 1) {

@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
 
     QtPlatform platform;
     Workspace ws(platform.platform);
+    // A table is read in the code page the user's language implies unless the settings
+    // (read with the recent files) or the table's own choice say otherwise.
+    ws.DefaultPage = CodePage::ForEnvironment();
 
     // The seven windows, each created once and in this order; all live until the end. The
     // main window's creation reads the recent files and the handheld user directory.

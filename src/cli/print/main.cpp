@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tabrix-print: the part of `tabrix print` that needs Qt, a program of its own so that the
 // other commands of tabrix start without loading Qt. tabrix checks the arguments and runs
-// it as `tabrix-print [--single-pdf] [--single-job] [--paper NAME] [--printer QUEUE] --
+// it as `tabrix-print [--single-pdf] [--single-job] [--code-page NAME] [--paper NAME]
+// [--printer QUEUE] --
 // FILE [OUT.pdf]`; its output and exit code are those of the command.
 #include "cli/CliDocument.h"
 #include "cli/FileProblems.h"
 #include "cli/StandardOutput.h"
+#include "platform/CodePage.h"
 #include "platform/PaperSize.h"
 #include "platform/PlainText.h"
 #include "platform/Printer.h"
@@ -44,6 +46,7 @@ struct Options {
     bool singleFile = false;
     bool singleJob = false;
     std::optional<PaperSize> paper;
+    CodePage page;
     std::string queue;
     std::vector<std::string> files;
 };
@@ -61,6 +64,12 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& args) {
             if (!options.paper) {
                 return std::nullopt;
             }
+        } else if (args[i] == "--code-page" && i + 1 < args.size()) {
+            const std::optional<CodePage> page = CodePage::Named(args[++i]);
+            if (!page) {
+                return std::nullopt;
+            }
+            options.page = *page;
         } else if (args[i] == "--printer" && i + 1 < args.size()) {
             options.queue = args[++i];
         } else {
@@ -157,6 +166,7 @@ int Print(int argc, char** argv) {
         return 1;
     }
     QtPrinter printer;
+    printer.SetCodePage(options->page);
     const std::string output = options->queue.empty() ? options->files[1] : std::string();
     if (!options->queue.empty()) {
         printer.SetOutputQueue(options->queue, options->singleJob);

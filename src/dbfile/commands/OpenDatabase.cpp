@@ -76,6 +76,7 @@ void LoadDatabaseFile(Session& session, const std::string& file) {
         return;
     }
     session.document.Loaded(std::move(header), appInfo);
+    session.document.SetPage(session.PageFor(file));
     SetDocumentOpen(session, true);
 }
 

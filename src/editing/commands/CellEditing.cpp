@@ -73,20 +73,20 @@ EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
 }
 
 void CutCell(Session& session) {
-    session.platform.clipboard.SetText(CurrentCell(session));
+    session.platform.clipboard.SetText(CurrentCell(session), session.document.Page());
     session.document.Grid().SetCell(session.document.Grid().Col(), session.document.Grid().Row(),
                                     "");
     session.document.MarkUnsaved();
 }
 
 void CopyCell(Session& session) {
-    session.platform.clipboard.SetText(CurrentCell(session));
+    session.platform.clipboard.SetText(CurrentCell(session), session.document.Page());
 }
 
 std::size_t PasteCell(Session& session) {
     AnsiConversion text;
     if (session.platform.clipboard.HasText()) {
-        text = session.platform.clipboard.CountedText();
+        text = session.platform.clipboard.CountedText(session.document.Page());
     }
     // The file format ends a text at a NUL byte, so a cell never holds one.
     std::erase(text.text, '\0');

@@ -219,7 +219,7 @@ void CopyRows(Session& session, const CellBlock& block, const std::vector<int>& 
         return;
     }
     session.CopiedCell.reset();
-    session.platform.clipboard.SetText(BlockToText(shown, lines));
+    session.platform.clipboard.SetText(BlockToText(shown, lines), session.document.Page());
 }
 
 void ClearRows(TStringGrid& grid, const CellBlock& block, const std::vector<int>& rows) {
@@ -269,12 +269,13 @@ void CopyBlock(Session& session, const CellBlock& block) {
         return;
     }
     session.CopiedCell.reset();
-    session.platform.clipboard.SetText(BlockToText(session.document.Grid(), block));
+    session.platform.clipboard.SetText(BlockToText(session.document.Grid(), block),
+                                       session.document.Page());
 }
 
 std::size_t PasteBlockCommand(Session& session) {
     TStringGrid& grid = session.document.Grid();
-    const AnsiConversion text = session.platform.clipboard.CountedText();
+    const AnsiConversion text = session.platform.clipboard.CountedText(session.document.Page());
     const bool ownCell = session.CopiedCell && *session.CopiedCell == text.text;
     if (!session.platform.clipboard.HasText() || ownCell || !IsBlockText(text.text)) {
         return UndoablePasteCell(session);

@@ -89,12 +89,12 @@ void TBankForm::showEvent(QShowEvent* event) {
 void TBankForm::FormShow() {
     const TStringGrid& grid = ws_.document.Grid();
     shownText_ = std::string(grid.Cell(grid.Col(), grid.Row()));
-    QString text = ToQString(shownText_);
+    QString text = ToQString(shownText_, ws_.document.Page());
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     shownMemoText_ = text;
     Memo1->setPlainText(text);
-    E_FieldName->setText(ToQString(grid.Cell(grid.Col(), 0)));
+    E_FieldName->setText(ToQString(grid.Cell(grid.Col(), 0), ws_.document.Page()));
     C_FieldWidth->setEditText(QString::number(PixelsToFieldLength(grid.ColWidth(grid.Col()))));
     // Typing goes into the cell text, wherever Tab left the focus at the last showing.
     Memo1->setFocus();
@@ -108,7 +108,7 @@ std::string TBankForm::MemoText() const {
     }
     QString withBreaks = text;
     withBreaks.replace('\n', "\r\n");
-    return FromQString(withBreaks);
+    return FromQString(withBreaks, ws_.document.Page());
 }
 
 bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
@@ -133,7 +133,7 @@ bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
 
 void TBankForm::B_Edit_okClick() {
     const EditCellOutcome outcome =
-        ApplyEditCell(ws_, FromQString(E_FieldName->text()),
+        ApplyEditCell(ws_, FromQString(E_FieldName->text(), ws_.document.Page()),
                       FromQString(C_FieldWidth->currentText()), MemoText());
     if (outcome == EditCellOutcome::Done) {
         accept();

@@ -60,7 +60,7 @@ void TFindForm::FormShow() {
     C_FindFields->addItem("All Fields");
     const TStringGrid& grid = ws_.document.Grid();
     for (int c = 1; c < grid.ColCount(); ++c) {
-        C_FindFields->addItem(ToQString(grid.Cell(c, 0)));
+        C_FindFields->addItem(ToQString(grid.Cell(c, 0), ws_.document.Page()));
     }
     C_FindFields->setCurrentIndex(0);
 }
@@ -70,7 +70,7 @@ int TFindForm::FieldItemIndex() const {
 }
 
 void TFindForm::B_FindNextClick() {
-    const std::string text = FromQString(E_Find->text());
+    const std::string text = FromQString(E_Find->text(), ws_.document.Page());
     const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
     if (FindNext(ws_.document.Grid(), ws_.Find, criteria) == FindResult::NotFound) {
         reject();

@@ -80,10 +80,11 @@ void TReplaceForm::FormShow() {
 
 TReplaceForm::Request TReplaceForm::Read() const {
     Request request;
-    const AnsiConversion find = FromQStringCounted(E_FindWhat->text());
+    const AnsiConversion find = FromQStringCounted(E_FindWhat->text(), session_.document.Page());
     request.find = find.text;
     request.findHoldsForeign = find.lost > 0;
-    AnsiConversion replacement = FromQStringCounted(E_ReplaceWith->text());
+    AnsiConversion replacement =
+        FromQStringCounted(E_ReplaceWith->text(), session_.document.Page());
     std::erase(replacement.text, '\0'); // a cell never holds one
     request.replacement = std::move(replacement.text);
     request.replacementLost = replacement.lost;

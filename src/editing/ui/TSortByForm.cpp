@@ -55,7 +55,7 @@ void TSortByForm::FormShow() {
             box->addItem("(none)");
         }
         for (int c = 1; c < grid.ColCount(); ++c) {
-            box->addItem(ToQString(grid.Cell(c, 0)));
+            box->addItem(ToQString(grid.Cell(c, 0), session_.document.Page()));
         }
         box->setCurrentIndex(level == 0 ? grid.Col() - 1 : 0);
     }

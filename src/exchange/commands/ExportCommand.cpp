@@ -52,7 +52,9 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
         notice = result.notice;
         problem = result.problem;
     } else {
-        outcome = ExportDelimitedFile(path, table, ExportOptionsForFilter(dialog.FilterIndex));
+        DelimitedTextOptions options = ExportOptionsForFilter(dialog.FilterIndex);
+        options.page = session.document.Page();
+        outcome = ExportDelimitedFile(path, table, options);
     }
     if (outcome != WriteOutcome::OpenFailed) {
         session.document.SetFileName(ExtractFileName(path));

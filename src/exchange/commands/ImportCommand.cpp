@@ -70,11 +70,14 @@ ImportNotices ImportDelimitedText(Session& session) {
         }
         return {};
     }
+    // The new table's code page, which UTF-8 and UTF-16 text is converted to.
+    const CodePage page = session.PageFor(path);
+    DelimitedTextOptions options = ImportOptionsForFilter(dialog.FilterIndex);
+    options.page = page;
     ImportOutcome outcome;
     {
         HourglassScope hourglass(session.platform.cursor);
-        outcome = ReadDelimitedFile(*source, ImportOptionsForFilter(dialog.FilterIndex),
-                                    session.document.Grid());
+        outcome = ReadDelimitedFile(*source, options, session.document.Grid());
     }
     if (outcome.kind != ImportOutcome::Loaded) {
         const unsigned icon =
@@ -91,6 +94,7 @@ ImportNotices ImportDelimitedText(Session& session) {
         return {};
     }
     session.document.Loaded({.Name = outcome.name, .FileName = path, .Date = outcome.date});
+    session.document.SetPage(page);
     SetDocumentOpen(session, true);
     // A table read as standard CSV goes back out as standard CSV unless the user picks
     // another format; the other filters leave the export dialog on the last export's.

@@ -78,7 +78,10 @@ double PrinterFont::CharacterWidth(unsigned char byte) {
     return width;
 }
 
-double PrinterFont::Width(std::string_view text) {
+double PrinterFont::Width(std::string_view text, CodePage page) {
+    if (!page.IsDefault()) {
+        return metrics_.horizontalAdvance(ToQString(text, page));
+    }
     double sum = 0;
     for (char c : text) {
         const double width = CharacterWidth(static_cast<unsigned char>(c));

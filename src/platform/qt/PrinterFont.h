@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -32,7 +34,7 @@ class PrinterFont {
     const QFont& Font() const { return font_; }
     const QFontMetricsF& Metrics() const { return metrics_; }
     // The advance of `text` (Windows-1252) in device pixels, as QFontMetricsF measures it.
-    double Width(std::string_view text);
+    double Width(std::string_view text, CodePage page = CodePage());
 
   private:
     double CharacterWidth(unsigned char byte);

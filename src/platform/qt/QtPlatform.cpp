@@ -238,16 +238,16 @@ bool QtPlatform::HasText() const {
     return data && data->hasText();
 }
 
-std::string QtPlatform::Text() const {
-    return FromQString(QApplication::clipboard()->text());
+std::string QtPlatform::Text(CodePage page) const {
+    return FromQString(QApplication::clipboard()->text(), page);
 }
 
-AnsiConversion QtPlatform::CountedText() const {
-    return FromQStringCounted(QApplication::clipboard()->text());
+AnsiConversion QtPlatform::CountedText(CodePage page) const {
+    return FromQStringCounted(QApplication::clipboard()->text(), page);
 }
 
-void QtPlatform::SetText(std::string_view text) {
-    QApplication::clipboard()->setText(ToQString(text));
+void QtPlatform::SetText(std::string_view text, CodePage page) {
+    QApplication::clipboard()->setText(ToQString(text, page));
 }
 
 char QtPlatform::DecimalSeparator() const {

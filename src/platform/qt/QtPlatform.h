@@ -44,9 +44,9 @@ class QtPlatform : public MessageBoxes,
     bool Hourglass() const override { return hourglass_; }
     void Beep() override;
     bool HasText() const override;
-    std::string Text() const override;
-    void SetText(std::string_view text) override;
-    AnsiConversion CountedText() const override;
+    std::string Text(CodePage page) const override;
+    void SetText(std::string_view text, CodePage page) override;
+    AnsiConversion CountedText(CodePage page) const override;
     char DecimalSeparator() const override;
     std::string FormatShortDate(TDateTime date) const override;
     TDateTime Now() const override;

@@ -333,7 +333,7 @@ bool QtPrinter::PrintsToFile() const {
 }
 
 void QtPrinter::SetTitle(std::string_view title) {
-    title_ = ToQString(title);
+    title_ = ToQString(title, page_);
 }
 
 void QtPrinter::BeginDoc() {
@@ -561,7 +561,7 @@ const QFont& QtPrinter::DeviceFont() {
 }
 
 std::int64_t QtPrinter::TextWidth(std::string_view text) {
-    const double pixels = CurrentFont().Width(text);
+    const double pixels = CurrentFont().Width(text, page_);
     return std::llround(pixels * TenthsOfMmPerInch / printer_.resolution());
 }
 
@@ -580,7 +580,7 @@ void QtPrinter::TextOut(std::int64_t x, std::int64_t y, std::string_view text) {
     painter_->setBackgroundMode(Qt::OpaqueMode);
     painter_->setBackground(brushColor_);
     painter_->drawText(QPointF(ToDevice(x), ToDevice(y) + font.Metrics().ascent()),
-                       ToQString(text));
+                       ToQString(text, page_));
 }
 
 QtPrintDialog::QtPrintDialog(QtPrinter& printer, QWidget* owner)

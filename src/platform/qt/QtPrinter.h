@@ -74,6 +74,7 @@ class QtPrinter : public Printer {
     void BeginRun(const PrintRun& run) override;
     std::optional<int> JobsDone() const override { return jobsDone_; }
     void SetTitle(std::string_view title) override;
+    void SetCodePage(CodePage page) override { page_ = page; }
     void BeginDoc() override;
     void EndDoc() override;
     void Abort() override;
@@ -116,6 +117,7 @@ class QtPrinter : public Printer {
     int pagesInSingleFile_ = 0;
     std::unique_ptr<QPainter> painter_;
     QString title_;
+    CodePage page_;
     QString chosenFile_; // the file chosen for the run, while a job writes its own
     QString jobFile_;
     // Where the PDF engine writes a job: it reports no write error of its own, so the job

@@ -39,6 +39,55 @@ AnsiConversion FromQStringCounted(const QString& text) {
     return result;
 }
 
+QString ToQString(std::string_view bytes, CodePage page) {
+    if (page.IsDefault()) {
+        return ToQString(bytes);
+    }
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const char32_t cp = page.Decode(bytes, at);
+        if (cp > 0xFFFF) {
+            text += QChar(QChar::highSurrogate(cp));
+            text += QChar(QChar::lowSurrogate(cp));
+        } else {
+            text += QChar(static_cast<char16_t>(cp));
+        }
+    }
+    return text;
+}
+
+std::string FromQString(const QString& text, CodePage page) {
+    return FromQStringCounted(text, page).text;
+}
+
+AnsiConversion FromQStringCounted(const QString& text, CodePage page) {
+    if (page.IsDefault()) {
+        return FromQStringCounted(text);
+    }
+    AnsiConversion result;
+    std::string& bytes = result.text;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (cp == 0) {
+            continue;
+        }
+        if (!page.Encode(cp, bytes)) {
+            if (result.lost++ == 0) {
+                result.firstLost = bytes.size();
+            }
+            bytes += '?';
+        }
+    }
+    return result;
+}
+
 QString PathToQString(const std::string& path) {
     return QString::fromUtf8(path);
 }

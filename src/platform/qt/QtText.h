@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Ansi.h"
+#include "platform/CodePage.h"
 
 #include <QString>
 
@@ -16,6 +17,12 @@ QString ToQString(std::string_view ansi);
 std::string FromQString(const QString& text);
 // FromQString, with the count of characters Windows-1252 could not hold ("?" now).
 AnsiConversion FromQStringCounted(const QString& text);
+
+// A table's texts (cells, field names, its name) meet Qt here, in the table's code page. A
+// byte not valid in the page shows as U+FFFD; a character the page cannot hold becomes "?".
+QString ToQString(std::string_view bytes, CodePage page);
+std::string FromQString(const QString& text, CodePage page);
+AnsiConversion FromQStringCounted(const QString& text, CodePage page);
 
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);

@@ -22,6 +22,8 @@ int PrintTable(Session& session, const TStringGrid* records) {
         return 0;
     }
     Printer& printer = *platform.printer;
+    // Texts are measured and drawn in the table's code page.
+    printer.SetCodePage(session.document.Page());
     platform.printDialog->SetPageCount(static_cast<int>(
         PlanPages(grid, PrintableWidth(printer), PrintableBottom(printer)).size()));
     if (!platform.printDialog->Execute()) {

@@ -38,9 +38,10 @@ struct DifferenceEntry {
 // large table at every key would stall the typing.
 constexpr auto FollowDelay = std::chrono::milliseconds(400);
 
-// A cell's text for a line of the list: quoted, cut after 40 characters.
-QString Quoted(std::string_view text) {
-    QString shown = ToQString(text);
+// A cell's text for a line of the list, in the table's code page: quoted, cut after 40
+// characters.
+QString Quoted(std::string_view text, CodePage page) {
+    QString shown = ToQString(text, page);
     if (shown.size() > 40) {
         shown = shown.left(40) + QChar(0x2026);
     }
@@ -279,20 +280,23 @@ void TCompareForm::Recompare() {
             const FieldDifference& field = comparison_.fieldDifferences[entry.index];
             switch (field.kind) {
             case FieldDifference::Kind::Added:
-                return "Field " + Quoted(here.Cell(field.newField, 0)) + ": only here";
+                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       ": only here";
             case FieldDifference::Kind::Removed:
-                return "Field " + Quoted(theirs.Cell(field.oldField, 0)) + ": only in " + otherName;
+                return "Field " + Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
+                       ": only in " + otherName;
             case FieldDifference::Kind::Renamed:
-                return "Field " + Quoted(here.Cell(field.newField, 0)) + ": " +
-                       Quoted(theirs.Cell(field.oldField, 0)) + " in " + otherName;
+                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) + ": " +
+                       Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) + " in " +
+                       otherName;
             case FieldDifference::Kind::Width:
-                return "Field " + Quoted(here.Cell(field.newField, 0)) +
+                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
                        QStringLiteral(": width %1 here, %2 in ")
                            .arg(here.ColWidth(field.newField))
                            .arg(theirs.ColWidth(field.oldField)) +
                        otherName;
             case FieldDifference::Kind::Moved:
-                return "Field " + Quoted(here.Cell(field.newField, 0)) +
+                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
                        QStringLiteral(": column %1 here, %2 in ")
                            .arg(field.newField)
                            .arg(field.oldField) +
@@ -305,15 +309,18 @@ void TCompareForm::Recompare() {
         case DifferenceEntry::Kind::Removed: {
             QString cells;
             for (int c = 1; c < theirs.ColCount() && c <= 3; ++c) {
-                cells += (c > 1 ? " | " : "") + Quoted(theirs.Cell(c, entry.otherRow));
+                cells += (c > 1 ? " | " : "") +
+                         Quoted(theirs.Cell(c, entry.otherRow), ws_.document.Page());
             }
             return "before " + RecordNumber(entry.row) + ": only in " + otherName + " (" +
                    RecordNumber(entry.otherRow) + ") " + cells;
         }
         case DifferenceEntry::Kind::Changed:
-            return RecordNumber(entry.row) + " " + ToQString(here.Cell(entry.col, 0)) + ": " +
-                   Quoted(here.Cell(entry.col, entry.row)) + " here, " +
-                   Quoted(theirs.Cell(entry.otherCol, entry.otherRow)) + " in " + otherName;
+            return RecordNumber(entry.row) + " " +
+                   ToQString(here.Cell(entry.col, 0), ws_.document.Page()) + ": " +
+                   Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()) + " here, " +
+                   Quoted(theirs.Cell(entry.otherCol, entry.otherRow), ws_.document.Page()) +
+                   " in " + otherName;
         case DifferenceEntry::Kind::Moved:
             return RecordNumber(entry.row) + ": moved, " + RecordNumber(entry.otherRow) + " in " +
                    otherName;
@@ -359,14 +366,17 @@ void TCompareForm::RebuildMergeEntries() {
             where = RecordNumber(conflict.mergedRecord) + " ";
         }
         if (conflict.mergedField > 0) {
-            where += ToQString(merge_->result.table.Cell(conflict.mergedField, 0)) + " ";
+            where +=
+                ToQString(merge_->result.table.Cell(conflict.mergedField, 0), ws_.document.Page()) +
+                " ";
         }
         QString what;
-        auto side = [&conflict](const std::string& text, MergeSide which) {
+        const CodePage page = ws_.document.Page();
+        auto side = [&conflict, page](const std::string& text, MergeSide which) {
             if (conflict.removedBy && *conflict.removedBy == which) {
                 return QStringLiteral("removed");
             }
-            return Quoted(text);
+            return Quoted(text, page);
         };
         switch (conflict.kind) {
         case MergeConflict::Kind::TooManyRecords:

@@ -75,7 +75,7 @@ void TPropertiesForm::FormShow() {
     } else {
         CB_User->setEnabled(false);
     }
-    E_Name->setText(ToQString(ws_.document.Name()));
+    E_Name->setText(ToQString(ws_.document.Name(), ws_.document.Page()));
 }
 
 int TPropertiesForm::UserItemIndex() const {
@@ -83,7 +83,7 @@ int TPropertiesForm::UserItemIndex() const {
 }
 
 void TPropertiesForm::B_OKClick() {
-    const std::string name = FromQString(E_Name->text());
+    const std::string name = FromQString(E_Name->text(), ws_.document.Page());
     if (name.empty() || name.size() >= 32) {
         ws_.platform.messages.Show(PropertiesNameLengthText, CaptionWarning,
                                    MB_ICONWARNING | MB_OK);

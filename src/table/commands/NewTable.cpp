@@ -52,7 +52,8 @@ bool CreateNewTable(Session& session, std::string_view name, std::string_view ro
 
     session.document.SetDate(session.platform.clock.Now());
     session.document.SetName(std::string(name));
-    session.document.SetFileName(AnsiToUtf8(NewDatabaseFileName(name)));
+    session.document.SetPage(session.DefaultPage);
+    session.document.SetFileName(session.DefaultPage.ToUtf8(NewDatabaseFileName(name)));
     MakeEmptyTable(session.document.Grid(), *rows, *cols);
     return true;
 }

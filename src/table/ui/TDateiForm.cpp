@@ -110,8 +110,8 @@ void TDateiForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TDateiForm::B_NewDatabaseClick() {
-    if (!CreateNewTable(ws_, FromQString(Edit->text()), FromQString(RowBox->currentText()),
-                        FromQString(ColBox->currentText()))) {
+    if (!CreateNewTable(ws_, FromQString(Edit->text(), ws_.DefaultPage),
+                        FromQString(RowBox->currentText()), FromQString(ColBox->currentText()))) {
         return;
     }
     accept();
