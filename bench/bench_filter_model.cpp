@@ -3,6 +3,7 @@
 #include "app/Workspace.h"
 #include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
+#include "editing/commands/EditHistory.h"
 #include "platform/NullPlatform.h"
 
 #include <QApplication>
@@ -111,5 +112,35 @@ void BM_FilterModelClear(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FilterModelClear)->Unit(benchmark::kMillisecond);
+
+// Undo and Redo of one typed cell: under a filter each applies it again to the whole table
+// (BM_UndoRedoFiltered); the same without a filter is the yardstick.
+void UndoRedo(benchmark::State& state, bool filtered) {
+    FilteredWindow& w = Window();
+    StringGridModel& model = *w.view->Model();
+    if (filtered) {
+        model.SetFilter({0, "k"});
+    }
+    {
+        RecordedChange change(w.ws, {1}, "Edit Cell");
+        w.ws.document.Grid().SetCell(1, 1, "typed");
+        change.Finish();
+    }
+    for (auto _ : state) {
+        UndoCommand(w.ws);
+        RedoCommand(w.ws);
+    }
+    state.counters["shown"] = static_cast<double>(model.rowCount());
+    UndoCommand(w.ws);
+    model.ClearFilter();
+}
+void BM_UndoRedoUnfiltered(benchmark::State& state) {
+    UndoRedo(state, false);
+}
+BENCHMARK(BM_UndoRedoUnfiltered)->Unit(benchmark::kMillisecond);
+void BM_UndoRedoFiltered(benchmark::State& state) {
+    UndoRedo(state, true);
+}
+BENCHMARK(BM_UndoRedoFiltered)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -121,10 +121,10 @@ Editing the database
   the cell, tabs and line breaks included. Right-click a cell for the same.
 - Select a block of cells by dragging the mouse, with Shift and the arrow
   keys, or with a click on a field name or a record number. Edit > Copy
-  (Ctrl+C) copies it as lines of values separated by tabs, the way
-  spreadsheets exchange them; Edit > Cut (Ctrl+X) cuts it, the Delete key
-  empties its cells.
-- Edit > Paste (Ctrl+V) pastes into the current cell. Text with tabs or
+  Block (Ctrl+C) copies it as lines of values separated by tabs, the way
+  spreadsheets exchange them; Edit > Cut Block (Ctrl+X) cuts it, the
+  Delete key empties its cells.
+- Edit > Paste Block (Ctrl+V) pastes into the current cell. Text with tabs or
   several lines fills a block from the current cell: a line per record, a
   tab between fields. Records missing at the end are added, up to 50000.
   Text wider than the fields from the current one on is refused, and
@@ -144,6 +144,13 @@ Editing the database
 - Edit > Select All (Ctrl+A) selects every cell; Edit > Fill Down (Ctrl+D)
   copies the first row of the selected block into the rows below it.
 - The Tools menu appends, inserts and deletes rows and columns.
+- Tools > Filter (Ctrl+Shift+L) shows only the records whose field (or any
+  field) contains a text; Esc in the filter bar shows all again. Typing,
+  the block commands, Fill Down, Replace and F7 act on the records shown
+  only (Replace has "Include hidden records" for the others); a pasted
+  block never writes a hidden record. Find searches every record and
+  clears the filter when it finds a hidden one. A sort, Undo and Redo
+  apply the filter again. Save writes every record; Export and Print ask.
 - Edit > DB Properties renames the database.
 - Edit > Undo (Ctrl+Z) takes back the last change, Edit > Redo (Ctrl+Y or
   Ctrl+Shift+Z) makes it again; the menu names the change. Every change of
@@ -156,10 +163,10 @@ becomes "?" when it is typed, pasted or imported; the status line says how
 many did, with a beep, until the next change.
 The keys: Ctrl+N New, Ctrl+O Open, Ctrl+S Save, Ctrl+Shift+S Save as,
 Ctrl+I Install, Ctrl+P Print, Ctrl+Q or Alt+F4 Exit, Ctrl+Z Undo, Ctrl+Y or
-Ctrl+Shift+Z Redo, F8 Cut Cell, F9 Copy Cell, F10 Paste Cell, Ctrl+X Cut,
-Ctrl+C Copy, Ctrl+V Paste, Ctrl+A Select All, Ctrl+D Fill Down, Delete
-empties the selected cells, Ctrl+F Find, Ctrl+H Replace, F1 this text (Esc
-closes it).
+Ctrl+Shift+Z Redo, F8 Cut Cell, F9 Copy Cell, F10 Paste Cell, Ctrl+X Cut
+Block, Ctrl+C Copy Block, Ctrl+V Paste Block, Ctrl+A Select All, Ctrl+D
+Fill Down, Delete empties the selected cells, Ctrl+F Find, Ctrl+Shift+L
+Filter, Ctrl+H Replace, F1 this text (Esc closes it).
 
 Terms of use and distribution
 Tabrix-PC is free software: you can redistribute it and/or modify it under
