@@ -6,6 +6,7 @@
 #include "cli/Options.h"
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
+#include "platform/Texts.h"
 #include "sync/HandheldBackups.h"
 #include "sync/HandheldChanges.h"
 #include "sync/HandheldDirectory.h"
@@ -119,7 +120,7 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
         folders.push_back(folder.path);
     }
     const HandheldCheck check = CheckHandheldCopy(
-        folders, doc.DB.Name, doc.StringGrid, InstalledBaseFolder(directory.environment), {file});
+        folders, doc.DB.Name, &doc.StringGrid, InstalledBaseFolder(directory.environment), {file});
     if (!check.unsearched.empty()) {
         for (const std::string& problem : check.unsearched) {
             PrintDiagnostic(problem);
@@ -129,6 +130,11 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
                             "be looked at; --force installs without it.");
             return 1;
         }
+    }
+    if (check.stale) {
+        PrintDiagnostic(std::string(StaleHandheldCopyText) + " (" + Utf8ToAnsi(check.copyPath) +
+                        ")");
+        return std::nullopt;
     }
     if (!check.problem.empty()) {
         PrintUtf8Diagnostic("The handheld's copy " + check.problemPath +

@@ -72,6 +72,8 @@ inline constexpr const char* NoHandheldUserChosenText =
 inline constexpr const char* DesktopSoftwareMissingText =
     "The PalmPilot Desktop software is not correctly installed.\rNevertheless you can use "
     "Tabrix-PC without problems.";
+inline constexpr const char* StaleHandheldCopyText =
+    "The handheld's copy is older than the table last installed; nothing to merge.";
 
 // Printing.
 inline constexpr const char* PrintSystemNotRespondingText =

@@ -172,4 +172,8 @@ std::string InstalledBasePath(const std::string& folder, std::string_view name) 
     return folder + "/" + InstalledBaseFileName(name);
 }
 
+std::string EarlierBasePath(const std::string& folder, std::string_view name, int n) {
+    return InstalledBasePath(folder, name) + "." + std::to_string(n);
+}
+
 } // namespace tabrix

@@ -70,4 +70,12 @@ std::string InstalledBaseFileName(std::string_view name);
 // The base of the database named `name` in `folder`.
 std::string InstalledBasePath(const std::string& folder, std::string_view name);
 
+// How many bases before the last one are kept: a backup folder holds the handheld's copy
+// until the next HotSync, so a copy equal to one of them is older than the last install.
+inline constexpr int KeptEarlierBases = 4;
+
+// The base installed `n` installs before the last one (1 ... KeptEarlierBases): the base's
+// path with ".n" after it, which no search for a ".pdb" file takes for a handheld's copy.
+std::string EarlierBasePath(const std::string& folder, std::string_view name, int n);
+
 } // namespace tabrix

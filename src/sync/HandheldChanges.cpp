@@ -4,6 +4,7 @@
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/HandheldCopy.h"
 #include "editing/TableCompare.h"
+#include "editing/TableMerge.h"
 #include "platform/Ansi.h"
 #include "sync/HandheldBackups.h"
 
@@ -38,7 +39,61 @@ void CountDifferences(const TStringGrid& from, const TStringGrid& to, HandheldCh
         [](const FieldDifference& field) { return field.kind != FieldDifference::Kind::Width; }));
 }
 
+bool SameContent(const TStringGrid& a, const TStringGrid& b) {
+    HandheldChanges changes;
+    CountDifferences(a, b, changes);
+    return changes.records == 0 && changes.fields == 0;
+}
+
+// Whether merging the handheld's changes since `base` into `mine`, every conflict settled
+// for `mine`, leaves `mine` as it is: it holds them already (it was merged, or the same
+// changes were made here).
+bool MergeAddsNothing(const TStringGrid& base, const TStringGrid& mine, const TStringGrid& theirs) {
+    MergeResult result = MergeTables(base, mine, theirs);
+    SettleAllConflicts(result, MergeSide::Mine);
+    const std::optional<TStringGrid> merged = FinishMerge(result);
+    return merged && SameContent(*merged, mine);
+}
+
 } // namespace
+
+bool IsStaleCopy(const HandheldCopy& copy, const std::optional<std::string>& baseFolder,
+                 std::string_view name) {
+    if (!baseFolder) {
+        return false;
+    }
+    const std::string basePath = InstalledBasePath(*baseFolder, name);
+    const std::optional<std::time_t> baseTime = FileTime(basePath);
+    if (!baseTime) {
+        return false;
+    }
+    if (copy.header.fileModified < *baseTime) {
+        return true; // taken before the last install
+    }
+    std::vector<std::string> earlier;
+    for (int n = 1; n <= KeptEarlierBases; ++n) {
+        std::string path = EarlierBasePath(*baseFolder, name, n);
+        if (FileTime(path)) {
+            earlier.push_back(std::move(path));
+        }
+    }
+    if (earlier.empty()) {
+        return false;
+    }
+    std::string problem;
+    const std::optional<TableFromFile> theirs = ReadTableFile(copy.path, problem);
+    const std::optional<TableFromFile> base = ReadTableFile(basePath, problem);
+    if (!theirs || !theirs->damage.empty() || !base || SameContent(base->grid, theirs->grid)) {
+        return false;
+    }
+    for (const std::string& path : earlier) {
+        const std::optional<TableFromFile> older = ReadTableFile(path, problem);
+        if (older && SameContent(older->grid, theirs->grid)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<TableFromFile> ReadTableFile(const std::string& path, std::string& problem) {
     ReadableFile file;
@@ -61,7 +116,7 @@ std::optional<TableFromFile> ReadTableFile(const std::string& path, std::string&
 }
 
 HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
-                                std::string_view name, const TStringGrid& mine,
+                                std::string_view name, const TStringGrid* mine,
                                 const std::optional<std::string>& baseFolder,
                                 const std::vector<std::string>& skip) {
     HandheldCheck check;
@@ -74,14 +129,16 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
     if (!copy) {
         return check;
     }
+    check.copyPath = copy->path;
+    if (IsStaleCopy(*copy, baseFolder, name)) {
+        check.stale = true;
+        return check;
+    }
     std::string basePath;
     if (baseFolder) {
         basePath = InstalledBasePath(*baseFolder, name);
-        const std::optional<std::time_t> baseTime = FileTime(basePath);
-        if (!baseTime) {
+        if (!FileTime(basePath)) {
             basePath.clear();
-        } else if (copy->header.fileModified < *baseTime) {
-            return check; // taken before the last install
         }
     }
     std::string problem;
@@ -110,9 +167,13 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
     if (base) {
         changes.basePath = basePath;
         CountDifferences(base->grid, theirs->grid, changes);
-    } else {
+        if ((changes.records > 0 || changes.fields > 0) && mine &&
+            MergeAddsNothing(base->grid, *mine, theirs->grid)) {
+            return check; // the table holds the handheld's changes already
+        }
+    } else if (mine) {
         // No base (or one that no longer reads): all that can be said is how the two differ.
-        CountDifferences(mine, theirs->grid, changes);
+        CountDifferences(*mine, theirs->grid, changes);
     }
     if (changes.records > 0 || changes.fields > 0) {
         check.changes = std::move(changes);

@@ -52,7 +52,19 @@ struct HandheldCheck {
     // what it lacks is no change made on the handheld, so nothing is counted.
     std::string damage;
     std::string damagePath;
+    // Set when the copy is older than the last install (see IsStaleCopy): nothing to ask,
+    // and nothing to merge.
+    bool stale = false;
+    std::string copyPath;
 };
+
+// Whether the handheld's copy `copy` of the database named `name` is older than the base in
+// `baseFolder`: its file is older than the base's, or it holds what one of the earlier
+// bases held and not what the base holds (a backup folder keeps the handheld's copy until
+// the next HotSync, so after an install it still holds the one before). False without a
+// base. A copy that cannot be read is no older.
+bool IsStaleCopy(const HandheldCopy& copy, const std::optional<std::string>& baseFolder,
+                 std::string_view name);
 
 // "cannot read the handheld's copy F: Permission denied" and the like (Windows-1252).
 std::string CopySearchProblemText(const CopySearchProblem& problem);
@@ -60,11 +72,14 @@ std::string CopySearchProblemText(const CopySearchProblem& problem);
 // Looks for the newest copy of the database named `name` in `backupFolders` (skipping the
 // files `skip` names: the open table's own file) and compares it with the base in
 // `baseFolder` (see InstalledBasePath). There is something to ask when the copy differs
-// from the base; with no base (nothing installed from here yet), when it differs from
-// `mine`, the table about to be installed. A copy whose file is older than the base was
-// taken before the last install and has nothing new. No copy: nothing to ask.
+// from the base and the three-way merge of base, `mine` (the table about to be installed)
+// and copy, with every conflict settled for `mine`, adds something to `mine` (a table that
+// holds the handheld's changes already installs unasked); with no base (nothing installed
+// from here yet), when it differs from `mine`. Without `mine` (no table to install), only
+// the handheld's changes since the base are counted. A copy older
+// than the base (IsStaleCopy) has nothing new. No copy: nothing to ask.
 HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
-                                std::string_view name, const TStringGrid& mine,
+                                std::string_view name, const TStringGrid* mine,
                                 const std::optional<std::string>& baseFolder,
                                 const std::vector<std::string>& skip);
 

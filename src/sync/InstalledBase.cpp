@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tabrix {
 
 namespace {
@@ -17,6 +20,29 @@ std::string NotKept(const std::string& reason) {
     return "The database is installed, but its copy for the next merge of the handheld's "
            "changes could not be kept: " +
            reason + ".";
+}
+
+// Moves each earlier base one place back (the oldest goes) and makes the current base the
+// first of them: a second name of the same file, so that the base stays where it is until
+// the new one replaces it. Where no second name can be made, the base is copied.
+void KeepEarlierBases(const std::string& folder, std::string_view name) {
+    const std::string current = InstalledBasePath(folder, name);
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
+    }
+    for (int n = KeptEarlierBases - 1; n >= 1; --n) {
+        const std::string from = EarlierBasePath(folder, name, n);
+        if (::access(from.c_str(), F_OK) == 0) {
+            ::rename(from.c_str(), EarlierBasePath(folder, name, n + 1).c_str());
+        }
+    }
+    const std::string first = EarlierBasePath(folder, name, 1);
+    ::unlink(first.c_str());
+    if (::link(current.c_str(), first.c_str()) != 0) {
+        std::error_code ignored;
+        std::filesystem::copy_file(current, first, ignored);
+    }
 }
 
 } // namespace
@@ -37,6 +63,7 @@ std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
                        (error ? " (" + error.message() + ")" : std::string()));
     }
     const std::string path = InstalledBasePath(*folder, name);
+    KeepEarlierBases(*folder, name);
     const SaveOptions replace{.keepBackup = false, .followLinks = false};
     if (SaveDatabaseFile(path, grid, name, date, appInfo, replace) != WriteOutcome::Written) {
         const WriteProblem& problem = LastWriteProblem();

@@ -16,7 +16,8 @@ namespace tabrix {
 // (see InstalledBaseFolder): written through the safe writer, replacing the previous base of
 // the same name, never writing through a link. Nothing when it was kept, or when the
 // environment names no folder for it (see InstalledBaseFolder); otherwise why not
-// (Windows-1252, for a message): the install itself stands either way.
+// (Windows-1252, for a message): the install itself stands either way. The base it replaces
+// becomes the first of the earlier bases (see EarlierBasePath), the oldest of which goes.
 std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
                                              const TStringGrid& grid, std::string_view name,
                                              TDateTime date, const AppInfoBlock& appInfo);

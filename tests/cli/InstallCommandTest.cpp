@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -365,4 +366,59 @@ TEST_F(InstallCommandTest, ADamagedHandheldCopyIsSaidAndRefusesUnlessForced) {
         EXPECT_EQ(run.err.find("changed on the handheld"), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("tabrix merge"), std::string::npos) << run.err;
     }
+}
+
+// The round trip in steps: an install, changes on the handheld, the merge the refusal
+// proposes, the install of the merged table, an install of later desktop edits while the
+// backup folder still holds the handheld's older copy.
+TEST_F(InstallCommandTest, AMergedTableInstallsUnaskedAndAStaleCopyUndoesNothing) {
+    const std::string copy = home.JPilotFolder() + "/backup/Test.pdb";
+    const std::string merged = home.folder.File("parts-merged.pdb");
+    const std::string later = home.folder.File("later.pdb");
+    WriteFileBytes(later, PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "20"}}).Build());
+    const auto handheldChanges = [&] {
+        WriteHandheldCopy(home, {{"bolt", "15"}, {"nut", "40"}}, -std::chrono::seconds(5));
+    };
+    const auto copyNewerThanEverything = [&] {
+        fs::last_write_time(copy, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::string arguments;
+        int exitCode;
+        std::string err; // a part of it, "" for none at all
+    } steps[] = {
+        {"first install", {}, "install '" + Table() + "'", 0, ""},
+        {"refused over the handheld's changes", handheldChanges, "install '" + Table() + "'", 1,
+         "2 records changed on the handheld"},
+        {"the proposed merge",
+         {},
+         "merge '" + Base("Test") + "' '" + Table() + "' '" + copy + "' '" + merged + "'",
+         0,
+         ""},
+        {"the merged table installs unasked", {}, "install '" + merged + "'", 0, ""},
+        {"later edits install: the copy holds the base", {}, "install '" + later + "'", 0, ""},
+        {"again, with the copy dated after every install", copyNewerThanEverything,
+         "install '" + later + "'", 0,
+         "tabrix: The handheld's copy is older than the table last installed; nothing to merge."},
+    };
+    for (const auto& step : steps) {
+        if (step.before) {
+            step.before();
+        }
+        const CommandResult run = Tabrix(step.arguments);
+        EXPECT_EQ(run.exitCode, step.exitCode) << step.what << ": " << run.err;
+        if (step.err.empty()) {
+            EXPECT_EQ(run.err, "") << step.what;
+        } else {
+            EXPECT_NE(run.err.find(step.err), std::string::npos) << step.what << ": " << run.err;
+        }
+    }
+    TestWorkspace installed;
+    OpenDatabase(installed.ws, home.CopyFolder() + "/later.pdb");
+    EXPECT_EQ(TableCells(installed.ws),
+              (std::vector<std::vector<std::string>>{{"Part", "Qty"}, {"bolt", "20"}}));
+    EXPECT_TRUE(fs::exists(Base("Test") + ".1"));
+    EXPECT_TRUE(fs::exists(Base("Test") + ".2"));
 }

@@ -274,3 +274,52 @@ TEST_F(HandheldMergeForm, ADamagedCopyIsNeverMergedOrInstalledUnasked) {
 }
 
 } // namespace
+
+namespace {
+
+// "Merge first", the conflict settled: installing the merged table asks nothing again.
+TEST_F(HandheldMergeForm, AfterMergeFirstTheMergedTableInstallsUnasked) {
+    for (const int settle : {IDYES, IDNO}) { // the handheld's side, then the desktop's
+        t.platform.messages.clear();
+        t.platform.answers = {IDYES};
+        form->Action("Install1")->trigger();
+        ASSERT_TRUE(form->CompareForm()->Merging());
+        (settle == IDYES ? form->CompareForm()->B_UseHandheld : form->CompareForm()->B_UseDesktop)
+            ->click();
+        form->Action("CloseCompare1")->trigger();
+        t.platform.messages.clear();
+        t.platform.answers.clear();
+        form->Action("Install1")->trigger();
+        ASSERT_FALSE(t.platform.messages.empty());
+        EXPECT_EQ(t.platform.messages[0].text, "The Database is saved and ready for Hotsync.")
+            << settle << ": " << t.platform.messages[0].text;
+        EXPECT_TRUE(fs::exists(home.InstallList()));
+        // Back to the table before the merge, and to the base before that install.
+        fs::remove(home.InstallList());
+        Place(BasePath(), {{"bolt", "12"}, {"nut", "40"}}, std::chrono::hours(2));
+        form->Action("Undo1")->trigger();
+    }
+}
+
+// The backup folder still holds the handheld's copy of before the last install: neither
+// Merge Handheld's Copy nor Install takes it for the handheld's changes.
+TEST_F(HandheldMergeForm, AStaleCopyIsNothingToMerge) {
+    // The copy equals the base before the last one, and is dated after every install.
+    Place(BasePath() + ".1", {{"bolt", "15"}, {"nut", "50"}}, std::chrono::hours(3));
+    fs::last_write_time(CopyPath(), fs::file_time_type::clock::now() + std::chrono::minutes(5));
+    form->Action("MergeHandheld1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text,
+              "The handheld's copy is older than the table last installed; nothing to "
+              "merge.\r(" +
+                  CopyPath() + ")");
+    EXPECT_FALSE(form->CompareForm()->isVisible());
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));
+
+    t.platform.messages.clear();
+    form->Action("Install1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text, "The Database is saved and ready for Hotsync.");
+}
+
+} // namespace

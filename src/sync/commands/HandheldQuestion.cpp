@@ -47,7 +47,7 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
     HandheldCheck check;
     {
         HourglassScope hourglass(session.platform.cursor);
-        check = CheckHandheldCopy(*folders, session.document.Name(), session.document.Grid(),
+        check = CheckHandheldCopy(*folders, session.document.Name(), &session.document.Grid(),
                                   InstalledBaseFolder(directory.environment),
                                   {session.document.FileName()});
     }
@@ -107,9 +107,16 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
                                        ApplicationTitle, MB_OK);
         return std::nullopt;
     }
+    const std::optional<std::string> baseFolder =
+        InstalledBaseFolder(users.Directory().environment);
+    if (IsStaleCopy(*copy, baseFolder, session.document.Name())) {
+        session.platform.messages.Show(std::string(StaleHandheldCopyText) + "\r(" +
+                                           Utf8ToAnsi(copy->path) + ")",
+                                       ApplicationTitle, MB_OK);
+        return std::nullopt;
+    }
     HandheldAnswer answer{HandheldAnswer::Choice::MergeFirst, copy->path, {}};
-    if (const std::optional<std::string> baseFolder =
-            InstalledBaseFolder(users.Directory().environment)) {
+    if (baseFolder) {
         const std::string base = InstalledBasePath(*baseFolder, session.document.Name());
         if (::access(base.c_str(), F_OK) == 0) {
             answer.basePath = base;

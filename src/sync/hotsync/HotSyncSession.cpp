@@ -424,7 +424,7 @@ std::vector<HandheldChange> HandheldChangesAfterSync(const HotSyncReport& report
             });
         if (!change.installedNow) {
             const HandheldCheck check =
-                CheckHandheldCopy({report.userFolder}, name, TStringGrid(), baseFolder, {});
+                CheckHandheldCopy({report.userFolder}, name, nullptr, baseFolder, {});
             if (check.changes && check.changes->copyPath == item.path) {
                 change.records = check.changes->records;
                 change.fields = check.changes->fields;
