@@ -261,19 +261,22 @@ fi
 
 if wants print; then
 echo
-# Printing: each page is a job of its own, so the figure is the time per page. A run of
-# the small table takes seconds, so it is timed fewer times.
-printf '%s\t%s\t%s\n' "print small (per page)" "pages" "tabrix"
+# Printing the small table: a file per page (the print to a file) beside one PDF of all
+# pages, per page, and their ratio.
+printf '%s\t%s\t%s\t%s\n' "print small (per page)" "--single-pdf" "a file per page" "ratio"
 pdfs="$work/pdf"
 rm -rf "$pdfs" && mkdir -p "$pdfs"
 pages="$("$tabrix" print "$work/small.pdb" "$pdfs/x.pdf" | wc -l)" # a file per page
-for flag in "" --single-pdf; do
-    hyperfine -N --runs "$(((runs + 2) / 3))" --export-json "$work/last.json" \
-        "$tabrix print $flag $work/small.pdb $pdfs/x.pdf" >/dev/null 2>&1
-    jq -r --arg name "print ${flag:-(a file per page)}" --argjson pages "$pages" '
-        .results[0] | "\($name)\t\($pages)\t\(.mean / $pages * 10000 | round / 10) ms ± " +
-        "\((.stddev // 0) / $pages * 10000 | round / 10) ms per page"' "$work/last.json"
-done
+taskset -c "$cpus" hyperfine -N --warmup 1 --runs "$runs" --export-json "$work/last.json" \
+    "$tabrix print --single-pdf $work/small.pdb $pdfs/x.pdf" \
+    "$tabrix print $work/small.pdb $pdfs/x.pdf" >/dev/null 2>&1
+jq -r --arg name "print $pages pages" --argjson pages "$pages" '
+    def ms: . / $pages * 10000 | round / 10 | tostring;
+    def x: . * 100 | round / 100 | tostring + "x";
+    .results as $r |
+    "\($name)\t\($r[0].min | ms) / \($r[0].median | ms) ms" +
+    "\t\($r[1].min | ms) / \($r[1].median | ms) ms" +
+    "\t\($r[1].min / $r[0].min | x) / \($r[1].median / $r[0].median | x)"' "$work/last.json"
 rm -rf "$pdfs"
 
 fi

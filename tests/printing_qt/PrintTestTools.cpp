@@ -25,6 +25,20 @@ std::string PdfText(const std::string& path) {
     return text;
 }
 
+std::string PdfInfo(const std::string& path) {
+    std::string text;
+    FILE* pipe = popen(("pdfinfo '" + path + "' 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return text;
+    }
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) {
+        text.append(buffer, n);
+    }
+    pclose(pipe);
+    return text;
+}
+
 CommandResult RunCli(const std::string& arguments, const std::string& prefix) {
     const char* cli = std::getenv("TABRIX_CLI");
     CommandResult result{-1, {}, {}};

@@ -8,6 +8,9 @@ bool HavePdfToText();
 // The text of a PDF file, as pdftotext reads it (with -layout).
 std::string PdfText(const std::string& path);
 
+// What pdfinfo says of a PDF file: its standard output and error together.
+std::string PdfInfo(const std::string& path);
+
 struct CommandResult {
     int exitCode;
     std::string out; // standard output

@@ -387,6 +387,55 @@ TEST(QtPrinter, PageFilesOfAManyPagedRunSortInPrintOrder) {
     EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
 }
 
+// A run of more pages than are drawn into one document before it is split: every page in
+// a file of its own, whole, with its own title and text; a page that cannot be written past
+// the first document stops the run there.
+TEST(QtPrinter, PagesOfALongRunEachGoToAWholeFile) {
+    if (!HavePdfToText()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    QtPrintFixture f;
+    f.printer.SetOutputFile(f.folder.File("t.pdf"));
+    // 52 records a page on A4: 40 row bands of one column band.
+    f.t.ws.document.Grid() = TStringGrid();
+    f.t.ws.document.Grid().SetColCount(2);
+    f.t.ws.document.Grid().SetRowCount(40 * 52 - 60);
+    f.t.ws.document.Grid().SetColWidth(1, 60);
+    EXPECT_EQ(PrintTable(f.t.ws), 40);
+    const std::vector<std::string> files = f.printer.FilesWritten();
+    ASSERT_EQ(files.size(), 40u);
+    for (const int page : {1, 32, 33, 40}) {
+        const std::string label =
+            "Page " + std::string(page < 10 ? "0" : "") + std::to_string(page) + ".1";
+        const std::string& file = files[static_cast<std::size_t>(page - 1)];
+        EXPECT_EQ(file, f.folder.File("t " + label + ".pdf"));
+        const std::string info = PdfInfo(file);
+        EXPECT_EQ(info.find("Error"), std::string::npos) << info;
+        EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Title:           Tabrix-PC Page " + std::to_string(page) + ".1\n"),
+                  std::string::npos)
+            << info;
+        EXPECT_NE(PdfText(file).find("Page " + std::to_string(page) + ".1"), std::string::npos);
+    }
+
+    for (const std::string& file : files) {
+        ::unlink(file.c_str());
+    }
+    const std::string failing = f.folder.File("t Page 35.1.pdf");
+    ASSERT_EQ(::symlink("/dev/full", failing.c_str()), 0);
+    f.dialog.answers = {true, true};
+    PrintTable(f.t.ws);
+    // The files of a printer's runs add up.
+    ASSERT_EQ(f.printer.FilesWritten().size(), 40u + 34u);
+    EXPECT_EQ(f.printer.FilesWritten().back(), f.folder.File("t Page 34.1.pdf"));
+    EXPECT_EQ(f.t.platform.MessageTexts(),
+              std::vector<std::string>{"Cannot write " + failing +
+                                       "\r\rPages printed: 1.1 to 34.1 (34 of 40).\r"
+                                       "Pages not printed: 35.1 to 40.1."});
+    EXPECT_FALSE(std::filesystem::exists(f.folder.File("t Page 36.1.pdf")));
+    ::unlink(failing.c_str());
+}
+
 TEST(QtPrinter, TheDialogsChoicesSelectPages) {
     QtPrintFixture f;
     QtPrintDialog printDialog(f.printer, nullptr);

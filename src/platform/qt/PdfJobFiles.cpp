@@ -2,6 +2,7 @@
 #include "platform/qt/PdfJobFiles.h"
 
 #include "platform/File.h"
+#include "platform/qt/PdfPageSplit.h"
 
 #include <string_view>
 #include <utility>
@@ -73,15 +74,58 @@ PdfJobFiles::~PdfJobFiles() {
     }
 }
 
-void PdfJobFiles::Add(TemporaryFile temporary, std::string file, bool drawn) {
+void PdfJobFiles::Add(TemporaryFile temporary, std::vector<std::string> files,
+                      std::vector<std::string> titles, bool drawn) {
     {
         std::lock_guard lock(mutex_);
-        waiting_.push_back({std::move(temporary), std::move(file), drawn});
+        waiting_.push_back({std::move(temporary), std::move(files), std::move(titles), drawn});
     }
     if (!thread_.joinable()) {
         thread_ = std::thread([this] { Run(); });
     }
     changed_.notify_all();
+}
+
+bool PdfJobFiles::PlacePages(const Job& job, std::vector<std::string>& placed, std::string& failed,
+                             int& error) {
+    error = 0;
+    if (job.files.empty()) {
+        ::unlink(job.temporary.path.c_str());
+        return true;
+    }
+    failed = job.files.front();
+    std::string pdf;
+    errno = 0;
+    const bool read = ReadWholeRegularFile(job.temporary.path, pdf) == OpenStatus::Opened;
+    const int readError = errno;
+    const bool full = read && !IsCompletePdf(pdf) && FileSystemFull(job.temporary.path);
+    ::unlink(job.temporary.path.c_str());
+    if (!read) {
+        error = readError;
+        return false;
+    }
+    if (!IsCompletePdf(pdf)) {
+        error = full ? ENOSPC : 0;
+        return false;
+    }
+    if (!job.drawn) {
+        return false;
+    }
+    const std::optional<std::vector<std::string>> pages = SplitPdfPages(pdf, job.titles);
+    if (!pages || pages->size() != job.files.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < pages->size(); ++i) {
+        if (WriteFileSafely(job.files[i], {}, [&](FileOutput& out) {
+                return out.Append((*pages)[i]);
+            }) != WriteOutcome::Written) {
+            failed = job.files[i];
+            error = LastWriteProblem().error;
+            return false;
+        }
+        placed.push_back(job.files[i]);
+    }
+    return true;
 }
 
 void PdfJobFiles::Run() {
@@ -96,20 +140,22 @@ void PdfJobFiles::Run() {
         busy_ = true;
         const bool dropped = failed_;
         lock.unlock();
-        bool placed = false;
+        std::vector<std::string> placed;
+        std::string failed;
         int error = 0;
+        bool whole = true;
         if (dropped) {
             ::unlink(job.temporary.path.c_str());
         } else {
-            placed = PlacePdfJob(job.temporary.path, job.file, error) && job.drawn;
+            whole = PlacePages(job, placed, failed, error);
         }
         lock.lock();
         busy_ = false;
-        if (placed) {
-            done_.placed.push_back(std::move(job.file));
-        } else if (!dropped) {
+        done_.placed.insert(done_.placed.end(), std::make_move_iterator(placed.begin()),
+                            std::make_move_iterator(placed.end()));
+        if (!whole) {
             failed_ = true;
-            done_.failed = std::move(job.file);
+            done_.failed = std::move(failed);
             done_.failedError = error;
         }
         changed_.notify_all();

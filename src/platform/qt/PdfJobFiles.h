@@ -20,9 +20,10 @@ namespace tabrix {
 bool PlacePdfJob(const std::string& temporary, const std::string& file, int& error);
 
 // The PDF jobs of a run, placed in their files one after another on a thread of their own:
-// the next page is drawn while the disk takes the last one. Jobs are placed in the order
-// they came; after one fails, the later ones are dropped, as a run that printed page by page
-// would never have begun them.
+// the next pages are drawn while the disk takes the last ones. A job is a document of one
+// or more pages, each page going to a file of its own (split from the document). Pages are
+// placed in the order they came; after one fails, the later ones are dropped, as a run that
+// printed page by page would never have begun them.
 class PdfJobFiles {
   public:
     PdfJobFiles() = default;
@@ -31,9 +32,11 @@ class PdfJobFiles {
     PdfJobFiles(const PdfJobFiles&) = delete;
     PdfJobFiles& operator=(const PdfJobFiles&) = delete;
 
-    // `drawn`: whether the PDF engine ended the job without an error; a job that was not is
-    // never placed.
-    void Add(TemporaryFile temporary, std::string file, bool drawn);
+    // The document `temporary` of the pages for `files`, in order; `titles` holds the title
+    // of each page's document as a PDF string (see SplitPdfPages). `drawn`: whether the PDF
+    // engine ended the document without an error; one that was not is never placed.
+    void Add(TemporaryFile temporary, std::vector<std::string> files,
+             std::vector<std::string> titles, bool drawn);
 
     struct Done {
         std::vector<std::string> placed;   // in order, since the last Take
@@ -48,9 +51,14 @@ class PdfJobFiles {
   private:
     struct Job {
         TemporaryFile temporary; // locked until placed
-        std::string file;
+        std::vector<std::string> files;
+        std::vector<std::string> titles;
         bool drawn;
     };
+    // Places the pages of `job` in their files, adding those placed to `placed`; false
+    // when one cannot be, with that page's file in `failed` and the reason in `error`.
+    static bool PlacePages(const Job& job, std::vector<std::string>& placed, std::string& failed,
+                           int& error);
     void Run();
     Done TakeLocked();
 

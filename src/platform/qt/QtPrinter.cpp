@@ -4,6 +4,7 @@
 #include "platform/File.h"
 #include "platform/Texts.h"
 #include "platform/qt/CupsQueue.h"
+#include "platform/qt/PdfPageSplit.h"
 #include "platform/qt/QtText.h"
 
 #include <QElapsedTimer>
@@ -353,10 +354,24 @@ void QtPrinter::BeginDoc() {
         BeginQueueJob();
         return;
     }
-    if (painter_) {
+    if (painter_ && !PageFilesOpen()) {
         throw PrintError("A print job is already in progress.");
     }
     CollectJobFiles(false);
+    if (PageFilesOpen()) {
+        // The next page of the open batch.
+        if (pageOpen_) {
+            throw PrintError("A print job is already in progress.");
+        }
+        jobFile_ = PrintJobFileName(chosenFile_, title_,
+                                    {Digits(run_.rowBands), Digits(run_.columnBands)});
+        if (!printer_.newPage()) {
+            throw PrintError(FromQString(QStringLiteral("Cannot write %1").arg(jobFile_)));
+        }
+        AddBatchPage();
+        ResetCanvas();
+        return;
+    }
     printer_.setDocName(title_);
     const bool toFile = PrintsToFile();
     if (toFile) {
@@ -382,7 +397,43 @@ void QtPrinter::BeginDoc() {
     }
     painter_ = std::move(painter);
     painterFont_ = 0;
+    if (toFile) {
+        AddBatchPage();
+    }
     ResetCanvas();
+}
+
+void QtPrinter::AddBatchPage() {
+    batch_.push_back({PathFromQString(jobFile_), title_});
+    pageOpen_ = true;
+}
+
+bool QtPrinter::PageFilesOpen() const {
+    return painter_ && !jobPrinter_ && !singleFile_ && !chosenFile_.isEmpty();
+}
+
+void QtPrinter::FinishBatch(bool dropOpenPage) {
+    if (!PageFilesOpen()) {
+        return;
+    }
+    const bool drawn = painter_->end();
+    painter_.reset();
+    FinishJobFile();
+    if (dropOpenPage && pageOpen_) {
+        batch_.pop_back();
+    }
+    pageOpen_ = false;
+    std::vector<std::string> files;
+    std::vector<std::string> titles;
+    for (BatchPage& page : batch_) {
+        files.push_back(std::move(page.file));
+        titles.push_back(PdfUnicodeString(page.title.toStdU16String()));
+    }
+    batch_.clear();
+    // The PDF engine does not report a full disk: the pages are whole only when the
+    // document ends as a PDF ends and every byte of each reached its file. That is checked
+    // while the next pages are drawn.
+    jobFiles_.Add(std::exchange(jobTemporary_, {}), std::move(files), std::move(titles), drawn);
 }
 
 void QtPrinter::FinishJobFile() {
@@ -415,6 +466,7 @@ void QtPrinter::CollectJobFiles(bool wait) {
 
 void QtPrinter::WaitForJobs() {
     run_ = {}; // its calls belong to the run that ends here
+    FinishBatch(true);
     CollectJobFiles(true);
     if (singleFile_) {
         const bool toQueue = singleJob_;
@@ -447,19 +499,19 @@ void QtPrinter::EndDoc() {
         EndQueueJob();
         return;
     }
-    bool written = painter_->end();
-    painter_.reset();
-    const bool toFile = !chosenFile_.isEmpty();
-    FinishJobFile();
-    if (toFile) {
-        // The PDF engine does not report a full disk: the job is whole only when its file
-        // ends as a PDF ends and every byte of it reached the file chosen. That is checked
-        // while the next job is drawn.
-        jobFiles_.Add(std::move(jobTemporary_), PathFromQString(jobFile_), written);
-        jobTemporary_ = {};
+    if (PageFilesOpen()) {
+        if (!pageOpen_) {
+            throw PrintError("No print job is in progress.");
+        }
+        pageOpen_ = false;
+        if (batch_.size() >= PagesPerBatch) {
+            FinishBatch(false);
+        }
         CollectJobFiles(false);
         return;
     }
+    const bool written = painter_->end();
+    painter_.reset();
     if (!written) {
         throw PrintError(FromQString(QStringLiteral("The printer \"%1\" cannot finish the job.")
                                          .arg(printer_.printerName())));
@@ -467,6 +519,7 @@ void QtPrinter::EndDoc() {
 }
 
 void QtPrinter::Abort() {
+    FinishBatch(true); // the pages ended before stay printed
     try {
         CollectJobFiles(true); // the jobs ended before stay printed
     } catch (const PrintError&) {

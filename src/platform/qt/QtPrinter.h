@@ -98,6 +98,9 @@ class QtPrinter : public Printer {
     double ToDevice(std::int64_t tenthsOfMm) const;
     void ResetCanvas();
     void FinishJobFile();
+    bool PageFilesOpen() const;
+    void AddBatchPage();
+    void FinishBatch(bool dropOpenPage);
     void DropJobTemporary();
     void CollectJobFiles(bool wait);
     void BeginSingleFileJob();
@@ -127,6 +130,18 @@ class QtPrinter : public Printer {
     WriteProblem writeFailure_;
     // The jobs of a run to files, placed in their files while the next ones are drawn.
     PdfJobFiles jobFiles_;
+    // A run to a file per page draws its pages into one document of up to PagesPerBatch
+    // pages, split into their files when it ends (jobFiles_): the document's fonts are
+    // embedded once, at its end, which costs more than drawing a page. batch_ holds the
+    // file and title of each page of the open document; pageOpen_ tells whether its last
+    // page is still being drawn.
+    struct BatchPage {
+        std::string file;
+        QString title;
+    };
+    static constexpr std::size_t PagesPerBatch = 32;
+    std::vector<BatchPage> batch_;
+    bool pageOpen_ = false;
     // In single-file mode the painter stays open from job to job; jobOpen_ tells whether a
     // job is in progress.
     bool singleFile_ = false;
