@@ -14,10 +14,11 @@ struct InstallRoutes {
     bool standIn = false; // the desktop software's key is in the registry file
     int desktopUsers = 0; // users its users.dat names
     bool jpilot = false;  // J-Pilot's folder exists
+    int hotsyncUsers = 0; // handheld users Tabrix-PC's own HotSync has met (or queued for)
     std::string registryFile;
     std::string jpilotFolder; // where J-Pilot's folder is looked for; empty when unknown
 
-    bool Any() const { return desktopUsers > 0 || jpilot; }
+    bool Any() const { return desktopUsers > 0 || jpilot || hotsyncUsers > 0; }
 };
 
 // The start-up message about the missing desktop software is shown only when neither the

@@ -15,6 +15,7 @@
 #include "app/ui/ToolIcons.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
+#include "dbfile/HandheldCopy.h"
 #include "dbfile/commands/OpenDatabase.h"
 #include "dbfile/commands/SaveDatabase.h"
 #include "editing/RecordFilter.h"
@@ -46,6 +47,7 @@
 #include "sync/commands/Install.h"
 #include "sync/commands/TUserData.h"
 #include "sync/ui/TCompareForm.h"
+#include "sync/ui/THotSyncForm.h"
 #include "sync/ui/TPropertiesForm.h"
 #include "table/ui/TDateiForm.h"
 
@@ -249,6 +251,7 @@ void TMainForm::CreateMenus() {
                       &TMainForm::SaveAs1Click);
     Install1 = AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
                        &TMainForm::Install1Click);
+    HotSync1 = AddItem(file, "HotSync1", "HotS&ync...", {}, true, &TMainForm::HotSync1Click);
     Compare1 = AddItem(file, "Compare1", "Compare &with...", {}, false, &TMainForm::Compare1Click);
     MergeHandheld1 = AddItem(file, "MergeHandheld1", "Merge &Handheld's Copy", {}, false,
                              &TMainForm::MergeHandheld1Click);
@@ -712,6 +715,61 @@ void TMainForm::Install1Click() {
     const HandheldAnswer answer = InstallDatabase(ws_, ws_.UserData.get(), backup);
     if (answer.choice == HandheldAnswer::Choice::MergeFirst) {
         MergeHandheldChanges(answer);
+    }
+}
+
+void TMainForm::HotSync1Click() {
+    if (!HotSyncForm_) {
+        HotSyncForm_ = new THotSyncForm(ws_, this);
+        connect(HotSyncForm_, &THotSyncForm::syncFinished, this, [this] {
+            // A sync may have met a new handheld user, whom Install then offers.
+            const bool install = ws_.DocumentOpen && ws_.UserData && ws_.UserData->UserCount() >= 1;
+            Install1->setEnabled(install);
+            B_Install1->setEnabled(install);
+            UpdateInstallHint(ws_.DocumentOpen);
+        });
+        connect(HotSyncForm_, &THotSyncForm::compareRequested, this,
+                [this](const QString& copy) { CompareWithHandheldCopy(PathFromQString(copy)); });
+        connect(HotSyncForm_, &THotSyncForm::mergeRequested, this,
+                [this](const QString& copy, const QString& base) {
+                    MergeFromHotSync(PathFromQString(copy), PathFromQString(base));
+                });
+    }
+    HotSyncForm_->show();
+    HotSyncForm_->raise();
+    HotSyncForm_->activateWindow();
+}
+
+bool TMainForm::OpenTableIsNamedAs(const std::string& copyPath) {
+    const std::optional<DatabaseHeaderFacts> header = ReadTabrixHeader(copyPath);
+    const std::string name = header ? header->name : std::string();
+    if (ws_.DocumentOpen && header && ws_.document.Name() == name) {
+        return true;
+    }
+    ws_.platform.messages.Show("Open the table \"" + name +
+                                   "\" first: the handheld's copy is compared with the open "
+                                   "table and merged into it.",
+                               ApplicationTitle, MB_OK);
+    return false;
+}
+
+void TMainForm::CompareWithHandheldCopy(const std::string& copyPath) {
+    if (!OpenTableIsNamedAs(copyPath)) {
+        return;
+    }
+    if (std::optional<ComparedTable> other = ReadComparedTable(ws_, copyPath)) {
+        CompareForm_->ShowComparison(std::move(*other));
+        raise();
+        activateWindow();
+    }
+    RefreshCompareItems();
+}
+
+void TMainForm::MergeFromHotSync(const std::string& copyPath, const std::string& basePath) {
+    if (OpenTableIsNamedAs(copyPath)) {
+        MergeHandheldChanges({HandheldAnswer::Choice::MergeFirst, copyPath, basePath});
+        raise(); // the table with the merge comes before the HotSync window
+        activateWindow();
     }
 }
 

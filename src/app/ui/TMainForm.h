@@ -33,6 +33,7 @@ class TReplaceForm;
 class TSortByForm;
 class TPropertiesForm;
 class TCompareForm;
+class THotSyncForm;
 class TFilterBar;
 struct HandheldAnswer;
 class QtPrinter;
@@ -85,6 +86,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void Save1Click();
     void SaveAs1Click();
     void Install1Click();
+    // File > HotSync...: the window that listens for a handheld while it is open.
+    void HotSync1Click();
+    THotSyncForm* HotSyncForm() const { return HotSyncForm_; }
     void Compare1Click();
     void MergeHandheld1Click();
     void NextDifference1Click();
@@ -215,6 +219,12 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QAction *Compare1 = nullptr, *MergeHandheld1 = nullptr, *NextDifference1 = nullptr,
             *PreviousDifference1 = nullptr, *CloseCompare1 = nullptr;
     TCompareForm* CompareForm_ = nullptr;
+    THotSyncForm* HotSyncForm_ = nullptr;
+    QAction* HotSync1 = nullptr;
+    // The summary of the HotSync window leads into the comparison and the merge.
+    void CompareWithHandheldCopy(const std::string& copyPath);
+    void MergeFromHotSync(const std::string& copyPath, const std::string& basePath);
+    bool OpenTableIsNamedAs(const std::string& copyPath);
     FileDialogState compareDialog_; // the Compare with dialog keeps its folder and file
     // The grid's popup menu.
     QAction *Cut2 = nullptr, *Copy2 = nullptr, *Paste2 = nullptr, *Edit2 = nullptr,

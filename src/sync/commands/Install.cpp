@@ -2,12 +2,14 @@
 #include "sync/commands/Install.h"
 
 #include "dbfile/commands/SaveDatabase.h"
+#include "platform/Ansi.h"
 #include "platform/Texts.h"
 #include "sync/InstallCopy.h"
 #include "sync/InstalledBase.h"
 #include "sync/JPilot.h"
 #include "sync/JPilotInstall.h"
 #include "sync/commands/TUserData.h"
+#include "sync/hotsync/HotSyncSession.h"
 
 namespace tabrix {
 
@@ -77,6 +79,30 @@ void InstallThroughJPilot(Session& session, const TUserData& users, bool backupA
     ShowBaseProblem(session, baseProblem);
 }
 
+// Tabrix-PC's own HotSync: the copy waits in the user's queue for the next sync, which
+// installs it and keeps it as the base of the next merge.
+void InstallThroughHotSync(Session& session, const TUserData& users, bool backupAtHotsync) {
+    const std::string user = users.HotSyncUser(session.InstallUser);
+    if (backupAtHotsync && !SaveDatabase(session)) {
+        return;
+    }
+    std::string problem;
+    const std::optional<std::string> path =
+        PrepareHotSyncQueue(users.Directory().environment, user, session.document.Name(), problem);
+    if (!path) {
+        session.platform.messages.Show(Utf8ToAnsi(problem) + ".\rThe database is not installed.",
+                                       CaptionError, MB_ICONERROR | MB_OK);
+        return;
+    }
+    if (!SaveDatabaseCopy(session, *path)) {
+        return;
+    }
+    session.platform.messages.ShowWithDetails(
+        SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
+        "Tabrix-PC's HotSync installs it at the next sync of " + AnsiToUtf8(user) +
+            " (File > HotSync... or tabrix hotsync --user).");
+}
+
 } // namespace
 
 HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAtHotsync) {
@@ -87,7 +113,9 @@ HandheldAnswer InstallDatabase(Session& session, TUserData* users, bool backupAt
     if (answer.choice != HandheldAnswer::Choice::Install) {
         return answer;
     }
-    if (users->IsJPilot(session.InstallUser)) {
+    if (users->IsHotSync(session.InstallUser)) {
+        InstallThroughHotSync(session, *users, backupAtHotsync);
+    } else if (users->IsJPilot(session.InstallUser)) {
         InstallThroughJPilot(session, *users, backupAtHotsync);
     } else {
         InstallThroughDesktop(session, *users, backupAtHotsync);

@@ -3,6 +3,7 @@
 
 #include "platform/Platform.h"
 #include "sync/Registry.h"
+#include "sync/hotsync/HotSyncSession.h"
 
 namespace tabrix {
 
@@ -10,7 +11,24 @@ TUserData::TUserData(MessageBoxes& messages)
     : TUserData(messages, Registry::DefaultFile(), HandheldEnvironment::FromProcess()) {}
 
 TUserData::TUserData(MessageBoxes& messages, std::string registryFile, HandheldEnvironment env)
-    : messages_(messages), directory_(ReadHandheldDirectory(std::move(registryFile), env)) {}
+    : messages_(messages), directory_(ReadHandheldDirectory(std::move(registryFile), env)) {
+    RefreshHotSyncUsers();
+}
+
+void TUserData::RefreshHotSyncUsers() {
+    hotsyncUsers_ = KnownHotSyncUsers(directory_.environment);
+    directory_.routes.hotsyncUsers = static_cast<int>(hotsyncUsers_.size());
+}
+
+bool TUserData::IsHotSync(int index) const {
+    return index >= directory_.UserCount() && index < UserCount();
+}
+
+std::string TUserData::HotSyncUser(int index) const {
+    return IsHotSync(index)
+               ? hotsyncUsers_[static_cast<std::size_t>(index - directory_.UserCount())]
+               : std::string();
+}
 
 TUserData::~TUserData() = default;
 
@@ -19,6 +37,9 @@ int TUserData::UserId(int index) const {
 }
 
 std::string TUserData::UserName(int index) const {
+    if (IsHotSync(index)) {
+        return HotSyncUser(index) + " (Tabrix-PC's HotSync)";
+    }
     return directory_.ValidIndex(index) ? directory_.users[index].Name : std::string();
 }
 

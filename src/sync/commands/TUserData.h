@@ -4,6 +4,7 @@
 #include "sync/HandheldDirectory.h"
 
 #include <string>
+#include <vector>
 
 namespace tabrix {
 
@@ -24,8 +25,17 @@ class TUserData {
     TUserData(const TUserData&) = delete;
     TUserData& operator=(const TUserData&) = delete;
 
-    // The desktop software's users and the J-Pilot entry.
-    int UserCount() const { return directory_.UserCount(); }
+    // The desktop software's users, the J-Pilot entry and the users of Tabrix-PC's own
+    // HotSync, in this order.
+    int UserCount() const {
+        return directory_.UserCount() + static_cast<int>(hotsyncUsers_.size());
+    }
+    // Whether entry `index` is a user of Tabrix-PC's own HotSync, and that user's name
+    // (Windows-1252; empty for any other entry).
+    bool IsHotSync(int index) const;
+    std::string HotSyncUser(int index) const;
+    // Looks again for the users Tabrix-PC's HotSync knows (after a sync met a new one).
+    void RefreshHotSyncUsers();
     // The desktop software's last HotSync user; the J-Pilot entry when it has no users.
     int LastUserIndex() const { return directory_.lastIndex; }
     std::string DesktopPath() const { return directory_.desktopPath; }
@@ -48,6 +58,7 @@ class TUserData {
   private:
     MessageBoxes& messages_;
     HandheldDirectory directory_;
+    std::vector<std::string> hotsyncUsers_;
 };
 
 } // namespace tabrix

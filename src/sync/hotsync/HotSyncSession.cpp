@@ -395,6 +395,48 @@ std::vector<std::string> UserFoldersIn(const std::string& root) {
     return users;
 }
 
+namespace {
+
+// The user's name back from the folder name HandheldUserFolderName made of it.
+std::string UserFromFolderName(std::string_view folder) {
+    std::string utf8;
+    for (std::size_t i = 0; i < folder.size(); ++i) {
+        auto hex = [](char c) {
+            return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        };
+        if (folder[i] == '%' && i + 2 < folder.size() && hex(folder[i + 1]) >= 0 &&
+            hex(folder[i + 2]) >= 0) {
+            utf8 += static_cast<char>(hex(folder[i + 1]) * 16 + hex(folder[i + 2]));
+            i += 2;
+        } else if (folder == "%") {
+            return {};
+        } else {
+            utf8 += folder[i];
+        }
+    }
+    return Utf8ToAnsi(utf8);
+}
+
+} // namespace
+
+std::vector<std::string> KnownHotSyncUsers(const HandheldEnvironment& env) {
+    std::vector<std::string> users;
+    for (const std::optional<std::string>& root :
+         {HandheldCopiesFolder(env), HotSyncQueueFolder(env)}) {
+        if (!root) {
+            continue;
+        }
+        for (const std::string& folder : UserFoldersIn(*root)) {
+            const std::string user = UserFromFolderName(folder);
+            if (!user.empty() && std::find(users.begin(), users.end(), user) == users.end()) {
+                users.push_back(user);
+            }
+        }
+    }
+    std::sort(users.begin(), users.end());
+    return users;
+}
+
 HotSyncReport RunHotSync(NetSyncChannel& channel, const HotSyncPlan& plan) {
     Sync sync(channel, plan);
     return sync.Run();

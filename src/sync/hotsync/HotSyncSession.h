@@ -31,6 +31,9 @@ std::optional<std::string> HotSyncQueueFolder(const HandheldEnvironment& env);
 std::string HandheldUserFolderName(std::string_view user);
 // The users that have a folder in `root` (their names as the folders spell them, UTF-8).
 std::vector<std::string> UserFoldersIn(const std::string& root);
+// The handheld users (Windows-1252) Tabrix-PC's HotSync knows: those with a folder of
+// copies or a queue, in name order.
+std::vector<std::string> KnownHotSyncUsers(const HandheldEnvironment& env);
 
 // What the sync did, item by item.
 struct HotSyncItem {

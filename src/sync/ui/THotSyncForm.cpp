@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sync/ui/THotSyncForm.h"
+
+#include "app/Workspace.h"
+#include "platform/Ansi.h"
+#include "platform/qt/QtText.h"
+#include "sync/commands/TUserData.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tabrix {
+
+namespace {
+
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const char* KindWord(HotSyncItem::Kind kind) {
+    switch (kind) {
+    case HotSyncItem::Kind::Fetched:
+        return "Fetched";
+    case HotSyncItem::Kind::Installed:
+        return "Installed";
+    case HotSyncItem::Kind::Skipped:
+        return "Skipped";
+    case HotSyncItem::Kind::Failed:
+        return "Failed";
+    }
+    return "";
+}
+
+// Roles of a summary line that names a table the handheld changed.
+constexpr int CopyRole = Qt::UserRole;
+constexpr int BaseRole = Qt::UserRole + 1;
+
+} // namespace
+
+THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+    setObjectName("HotSyncForm");
+    setWindowTitle("HotSync");
+    setModal(false);
+    resize(520, 420);
+
+    E_Address = new QLineEdit("127.0.0.1", this);
+    E_Address->setObjectName("E_Address");
+    E_Port = new QSpinBox(this);
+    E_Port->setObjectName("E_Port");
+    E_Port->setRange(0, 65535);
+    E_Port->setValue(NetSyncPort);
+    CB_User = new QComboBox(this);
+    CB_User->setObjectName("CB_User");
+    CB_User->setEditable(true);
+    CB_User->setInsertPolicy(QComboBox::NoInsert);
+    CB_User->setToolTip("Only a handheld of this user is synced and given the queued tables; "
+                        "empty: any user, nothing installed");
+    B_Listen = new QPushButton("&Listen", this);
+    B_Listen->setObjectName("B_Listen");
+    L_Status = new QLabel(this);
+    L_Status->setObjectName("L_Status");
+    L_Warning = new QLabel(this);
+    L_Warning->setObjectName("L_Warning");
+    L_Warning->setWordWrap(true);
+    L_Warning->setStyleSheet("color: #b00000");
+    L_Progress = new QLabel(this);
+    L_Progress->setObjectName("L_Progress");
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName("ProgressBar");
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(0);
+    B_Cancel = new QPushButton("&Cancel", this);
+    B_Cancel->setObjectName("B_Cancel");
+    LB_Summary = new QListWidget(this);
+    LB_Summary->setObjectName("LB_Summary");
+    B_Compare = new QPushButton("C&ompare", this);
+    B_Compare->setObjectName("B_Compare");
+    B_Merge = new QPushButton("&Merge", this);
+    B_Merge->setObjectName("B_Merge");
+    B_Close = new QPushButton("Clos&e", this);
+    B_Close->setObjectName("B_Close");
+
+    auto* fields = new QFormLayout;
+    auto* where = new QHBoxLayout;
+    where->addWidget(E_Address, 1);
+    where->addWidget(new QLabel("Port", this));
+    where->addWidget(E_Port);
+    auto* addressLabel = new QLabel("&Address", this);
+    addressLabel->setBuddy(E_Address);
+    fields->addRow(addressLabel, where);
+    fields->addRow("Handheld &user", CB_User);
+    auto* listen = new QHBoxLayout;
+    listen->addWidget(L_Status, 1);
+    listen->addWidget(B_Listen);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBar, 1);
+    progress->addWidget(B_Cancel);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(B_Compare);
+    buttons->addWidget(B_Merge);
+    buttons->addStretch(1);
+    buttons->addWidget(B_Close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(listen);
+    layout->addWidget(L_Warning);
+    layout->addWidget(L_Progress);
+    layout->addLayout(progress);
+    layout->addWidget(LB_Summary, 1);
+    layout->addLayout(buttons);
+
+    connect(B_Listen, &QPushButton::clicked, this, [this] { B_ListenClick(); });
+    connect(B_Cancel, &QPushButton::clicked, this, [this] { B_CancelClick(); });
+    connect(B_Compare, &QPushButton::clicked, this, [this] { B_CompareClick(); });
+    connect(B_Merge, &QPushButton::clicked, this, [this] { B_MergeClick(); });
+    connect(B_Close, &QPushButton::clicked, this, &QDialog::close);
+    connect(LB_Summary, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    UpdateButtons();
+}
+
+THotSyncForm::~THotSyncForm() {
+    StopListening();
+}
+
+void THotSyncForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    CB_User->clear();
+    if (ws_.UserData) {
+        for (const std::string& user : KnownHotSyncUsers(ws_.UserData->Directory().environment)) {
+            CB_User->addItem(ToQString(user));
+        }
+    }
+    if (!listeningPort_) {
+        // Once the window is up, so that what opened it may still change the fields.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !listeningPort_) {
+                B_ListenClick();
+            }
+        });
+    }
+}
+
+void THotSyncForm::closeEvent(QCloseEvent* event) {
+    StopListening();
+    QDialog::closeEvent(event);
+}
+
+void THotSyncForm::hideEvent(QHideEvent* event) {
+    // Listening only while the window is open.
+    StopListening();
+    QDialog::hideEvent(event);
+}
+
+void THotSyncForm::StopListening() {
+    stop_ = true;
+    cancel_ = true;
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    listener_.Close();
+    listeningPort_ = 0;
+    syncing_ = false;
+    if (L_Status) {
+        L_Status->setText("Not listening.");
+    }
+    UpdateButtons();
+}
+
+void THotSyncForm::B_ListenClick() {
+    StopListening();
+    const std::string address = FromQString(E_Address->text()).empty()
+                                    ? std::string("127.0.0.1")
+                                    : E_Address->text().trimmed().toStdString();
+    if (!listener_.Listen(address, static_cast<std::uint16_t>(E_Port->value()))) {
+        L_Status->setText(Utf8("Not listening: " + listener_.Problem()));
+        L_Warning->clear();
+        return;
+    }
+    listeningPort_ = listener_.Port();
+    L_Status->setText(
+        Utf8("Listening on " + address + " port " + std::to_string(listeningPort_.load()) + "."));
+    L_Warning->setText(IsLoopbackAddress(address)
+                           ? QString()
+                           : "Anyone on that network can connect while this window listens: "
+                             "HotSync has no password.");
+    HotSyncPlan plan;
+    plan.environment = Environment();
+    const std::string user = Utf8ToAnsi(CB_User->currentText().trimmed().toStdString());
+    if (!user.empty()) {
+        plan.user = user;
+    }
+    stop_ = false;
+    cancel_ = false;
+    thread_ = std::thread([this, plan, address] { Serve(plan, address); });
+}
+
+void THotSyncForm::Serve(HotSyncPlan plan, std::string address) {
+    const std::uint16_t port = listeningPort_;
+    while (!stop_) {
+        const int fd = listener_.Accept(&stop_);
+        if (fd < 0) {
+            return;
+        }
+        // One session at a time: nobody else gets in while this one runs.
+        listener_.Close();
+        cancel_ = false;
+        QMetaObject::invokeMethod(this, [this] {
+            syncing_ = true;
+            LB_Summary->clear();
+            L_Progress->setText("A handheld connected.");
+            UpdateButtons();
+        });
+        HotSyncPlan session = plan;
+        session.cancel = &cancel_;
+        std::string lastStage;
+        session.progress = [this, &lastStage](const HotSyncProgress& progress) {
+            // Enough to follow with the eye, not one event per record.
+            if (progress.stage != lastStage || progress.done % 64 == 0 ||
+                progress.done == progress.total) {
+                lastStage = progress.stage;
+                QMetaObject::invokeMethod(this, [this, progress] { ShowProgress(progress); });
+            }
+        };
+        HotSyncReport report;
+        {
+            NetSyncChannel channel(fd, DefaultReplyDeadline, &cancel_);
+            report = RunHotSync(channel, session);
+        }
+        QMetaObject::invokeMethod(this, [this, report] { ShowReport(report); });
+        if (stop_ || !listener_.Listen(address, port)) {
+            return;
+        }
+    }
+}
+
+void THotSyncForm::ShowProgress(const HotSyncProgress& progress) {
+    std::string text = progress.stage;
+    if (!progress.database.empty()) {
+        text += " " + progress.database;
+    }
+    if (progress.total > 0) {
+        text += ": " + std::to_string(progress.done) + " of " + std::to_string(progress.total);
+    }
+    L_Progress->setText(Utf8(text));
+    ProgressBar->setRange(0, static_cast<int>(std::max<std::size_t>(progress.total, 1)));
+    ProgressBar->setValue(static_cast<int>(progress.done));
+}
+
+void THotSyncForm::ShowReport(const HotSyncReport& report) {
+    syncing_ = false;
+    LB_Summary->clear();
+    if (report.connected) {
+        LB_Summary->addItem(Utf8("Handheld user: " + AnsiToUtf8(report.user.name)));
+    }
+    for (const HotSyncItem& item : report.items) {
+        std::string line = std::string(KindWord(item.kind)) + ": " + item.name;
+        if (!item.detail.empty()) {
+            line += " (" + item.detail + ")";
+        }
+        LB_Summary->addItem(Utf8(line));
+    }
+    for (const HandheldChange& change : HandheldChangesAfterSync(report, Environment())) {
+        std::string line = change.name + ": " + HandheldChangeText(change);
+        const bool changed = !change.installedNow && (change.records > 0 || change.fields > 0);
+        if (changed) {
+            line += " \u2014 Compare / Merge";
+        }
+        auto* item = new QListWidgetItem(Utf8(line), LB_Summary);
+        if (changed) {
+            item->setData(CopyRole, Utf8(change.copyPath));
+            item->setData(BaseRole, Utf8(change.basePath));
+            // The first table the handheld changed is what Compare and Merge take at once.
+            if (!LB_Summary->currentItem()) {
+                LB_Summary->setCurrentItem(item);
+            }
+        }
+    }
+    if (!report.failure.empty()) {
+        LB_Summary->addItem(Utf8("The sync stopped: " + report.failure));
+    }
+    L_Progress->setText(report.Ok() ? "The sync is complete." : "The sync did not complete.");
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(report.Ok() ? 1 : 0);
+    if (ws_.UserData) {
+        ws_.UserData->RefreshHotSyncUsers();
+    }
+    UpdateButtons();
+    emit syncFinished();
+}
+
+HandheldEnvironment THotSyncForm::Environment() const {
+    return ws_.UserData ? ws_.UserData->Directory().environment : HandheldEnvironment{};
+}
+
+void THotSyncForm::B_CancelClick() {
+    cancel_ = true;
+}
+
+void THotSyncForm::B_CompareClick() {
+    if (const QListWidgetItem* item = LB_Summary->currentItem();
+        item && item->data(CopyRole).isValid()) {
+        emit compareRequested(item->data(CopyRole).toString());
+    }
+}
+
+void THotSyncForm::B_MergeClick() {
+    if (const QListWidgetItem* item = LB_Summary->currentItem();
+        item && item->data(CopyRole).isValid()) {
+        emit mergeRequested(item->data(CopyRole).toString(), item->data(BaseRole).toString());
+    }
+}
+
+void THotSyncForm::UpdateButtons() {
+    const QListWidgetItem* item = LB_Summary ? LB_Summary->currentItem() : nullptr;
+    const bool change = item && item->data(CopyRole).isValid();
+    B_Compare->setEnabled(change);
+    B_Merge->setEnabled(change);
+    B_Cancel->setEnabled(syncing_);
+}
+
+} // namespace tabrix
