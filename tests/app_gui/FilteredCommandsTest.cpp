@@ -331,6 +331,13 @@ TEST_P(FilteredCommand, ChangesTheRecordsItShouldAndShowsTheMatchingOnes) {
     c.run(w);
     EXPECT_EQ(w.Table(), filtered ? c.tableFiltered : c.tableUnfiltered);
     EXPECT_EQ(w.Shown(), filtered ? c.shownFiltered : w.Table());
+    if (filtered) {
+        // The bar names the field the filter looks in (All fields once its own went).
+        const StringGridModel& model = *w.Grid()->Model();
+        ASSERT_TRUE(model.Filtering());
+        EXPECT_EQ(w.form->findChild<QComboBox*>("FilterField")->currentIndex(),
+                  model.Filter().field);
+    }
     // The cursor stands on a record shown, and the view highlights it.
     const TStringGrid& grid = w.t.ws.document.Grid();
     const QModelIndex current = w.Grid()->currentIndex();

@@ -6,6 +6,7 @@
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "dbfile/commands/SaveDatabase.h"
+#include "editing/RecordFilter.h"
 #include "editing/commands/EditHistory.h"
 #include "editing/commands/ReplaceCommand.h"
 #include "editing/commands/SortByCommand.h"
@@ -101,6 +102,8 @@ struct ModelCase {
     const char* name;
     std::function<void(ModelUnderTest&)> prepare; // before the tester watches
     std::function<void(ModelUnderTest&)> run;     // while it watches
+    // Under a filter the command applies it again: the rows shown are the records that pass.
+    bool refilters = false;
 };
 
 void Nothing(ModelUnderTest&) {}
@@ -129,23 +132,23 @@ const ModelCase ModelCases[] = {
     {"delete a cell", Nothing,
      [](ModelUnderTest& m) { emit m.form->StringGrid()->deleteKeyPressed(); }},
     {"cut cell", Nothing, [](ModelUnderTest& m) { m.Trigger("Cut1"); }},
-    {"sort normal", Nothing, [](ModelUnderTest& m) { m.Trigger("Sortnormal"); }},
-    {"sort reverse", Nothing, [](ModelUnderTest& m) { m.Trigger("SortReverse"); }},
+    {"sort normal", Nothing, [](ModelUnderTest& m) { m.Trigger("Sortnormal"); }, true},
+    {"sort reverse", Nothing, [](ModelUnderTest& m) { m.Trigger("SortReverse"); }, true},
     {"undo a column insert", [](ModelUnderTest& m) { m.Trigger("Insert_Column"); },
-     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }, true},
     {"undo a sort", [](ModelUnderTest& m) { m.Trigger("Sortnormal"); },
-     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }, true},
     {"undo a drag", [](ModelUnderTest& m) { emit m.form->StringGrid()->rowDragged(1, 4); },
-     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }, true},
     {"redo a sort",
      [](ModelUnderTest& m) {
          m.Trigger("Sortnormal");
          m.Trigger("Undo1");
      },
-     [](ModelUnderTest& m) { m.Trigger("Redo1"); }},
+     [](ModelUnderTest& m) { m.Trigger("Redo1"); }, true},
     // Under the filter, its field goes and the records are filtered again.
     {"delete the first column", [](ModelUnderTest& m) { m.t.ws.document.Grid().SetCol(1); },
-     [](ModelUnderTest& m) { m.Trigger("DeleteColumn1"); }},
+     [](ModelUnderTest& m) { m.Trigger("DeleteColumn1"); }, true},
     {"paste a block past the records shown",
      [](ModelUnderTest& m) { m.t.platform.clipboardText = "a\nb\nc\nd\ne\nf"; },
      [](ModelUnderTest& m) { m.Trigger("PasteBlock1"); }},
@@ -192,12 +195,13 @@ const ModelCase ModelCases[] = {
          ReplaceAllCommand(m.t.ws, ReplaceCriteria{"1", "one", true, false}, CellBlock{1, 1, 2, 4},
                            0);
      },
-     [](ModelUnderTest& m) { UndoCommand(m.t.ws); }},
+     [](ModelUnderTest& m) { UndoCommand(m.t.ws); }, true},
     {"sort by two fields", Nothing,
      [](ModelUnderTest& m) {
          const SortField fields[] = {{2, true, SortKind::Text}, {1, false, SortKind::Number}};
          SortByFieldsCommand(m.t.ws, fields);
-     }},
+     },
+     true},
     {"fill down",
      [](ModelUnderTest& m) {
          StringGridView* grid = m.form->StringGrid();
@@ -227,13 +231,13 @@ const ModelCase RowCases[] = {
     {"insert row", Nothing, [](ModelUnderTest& m) { m.Trigger("Insert_Row"); }},
     {"delete row", Nothing, [](ModelUnderTest& m) { m.Trigger("Deleterow1"); }},
     {"undo a row delete", [](ModelUnderTest& m) { m.Trigger("Deleterow1"); },
-     [](ModelUnderTest& m) { m.Trigger("Undo1"); }},
+     [](ModelUnderTest& m) { m.Trigger("Undo1"); }, true},
     {"redo a row delete",
      [](ModelUnderTest& m) {
          m.Trigger("Deleterow1");
          m.Trigger("Undo1");
      },
-     [](ModelUnderTest& m) { m.Trigger("Redo1"); }},
+     [](ModelUnderTest& m) { m.Trigger("Redo1"); }, true},
 };
 
 class StringGridModelRules : public ::testing::TestWithParam<ModelCase> {
@@ -275,6 +279,9 @@ void StringGridModelRules::HoldThroughTheCommand(bool filtered) {
         // The rows shown are records of the grid, in table order; each view row reads its own.
         const std::vector<int>& shown = rows.ShownRows();
         ASSERT_EQ(model->rowCount(), static_cast<int>(shown.size()));
+        if (GetParam().refilters) {
+            EXPECT_EQ(shown, FilterRecords(grid, rows.Filter()));
+        }
         ASSERT_TRUE(std::is_sorted(shown.begin(), shown.end()));
         for (int v = 0; v < model->rowCount(); ++v) {
             const int r = shown[static_cast<std::size_t>(v)];
