@@ -6,9 +6,10 @@
 #include "editing/FindState.h"
 #include "platform/Platform.h"
 
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tabrix {
 
@@ -55,10 +56,17 @@ struct Session {
     // The code page a table gets when none was chosen for its file: the one of the
     // settings, else the one the locale implies.
     CodePage DefaultPage;
-    // The code pages chosen for files (by path), kept from one session to the next.
-    std::map<std::string, CodePage> FilePages;
+    // True when the user chose DefaultPage (it is kept in the settings), false while it is
+    // the locale's.
+    bool DefaultPageChosen = false;
+    // The code pages chosen for files, by absolute path, the latest choice first; kept from
+    // one session to the next, at most MaxFilePages of them.
+    std::vector<std::pair<std::string, CodePage>> FilePages;
+    static constexpr std::size_t MaxFilePages = 100;
     // The page for the table of `path`: the one chosen for it, else DefaultPage.
     CodePage PageFor(const std::string& path) const;
+    // Remembers `page` as the choice for `path`.
+    void RememberPage(const std::string& path, CodePage page);
 
     FileDialogState OpenDialog;     // opening a database
     FileDialogState SaveDialog;     // saving a database

@@ -78,6 +78,15 @@ void StringGridModel::WriteTypedText(const QModelIndex& index, const QString& te
     }
 }
 
+void StringGridModel::PageChanged() {
+    if (rowCount() > 0 && columnCount() > 0) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+}
+
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::NoItemFlags;

@@ -35,6 +35,8 @@ class StringGridModel : public QAbstractTableModel, private TableObserver {
     // the view, which would put the stored text back into the open editor), setData when
     // the edit ends.
     void WriteTypedText(const QModelIndex& index, const QString& text);
+    // The document's code page changed: every text shown is converted anew.
+    void PageChanged();
 
     // True between the begin and the end of a change of shape: what the view shows is about
     // to change, and its current cell is no choice of the user's.

@@ -76,6 +76,15 @@ void TFilterBar::Close() {
     emit viewChanged();
 }
 
+void TFilterBar::PageChanged() {
+    if (isVisible()) {
+        FillFields();
+        if (ws_.document.View().Filtering()) {
+            Apply();
+        }
+    }
+}
+
 void TFilterBar::FollowTable() {
     if (!ws_.document.View().Filtering() && !FilterEdit->text().isEmpty()) {
         // The filter ended without the bar (Find went to a hidden record; no record is left).

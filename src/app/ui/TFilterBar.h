@@ -27,6 +27,9 @@ class TFilterBar : public QWidget {
     void Open();
     // Clears the filter and hides the bar.
     void Close();
+    // The table is read in another code page: its field names and the filter's text are
+    // converted anew.
+    void PageChanged();
 
     // Called before the filter changes: an edit under way is finished first.
     std::function<void()> beforeChange;

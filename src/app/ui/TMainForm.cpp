@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/TMainForm.h"
 
+#include "app/CodePageSettings.h"
 #include "app/DesktopNotice.h"
 #include "app/PendingEdits.h"
 #include "app/RecentFiles.h"
@@ -52,6 +53,7 @@
 #include "table/ui/TDateiForm.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -324,6 +326,25 @@ void TMainForm::CreateMenus() {
     Find1 = AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
     Filter1 = AddItem(tools, "Filter1", "Fi&lter", QKeySequence("Ctrl+Shift+L"), false,
                       &TMainForm::Filter1Click);
+    // The code pages by script, the open table's ticked.
+    TextEncoding1 = tools->addMenu("Text &Encoding");
+    TextEncoding1->setObjectName("TextEncoding1");
+    TextEncoding1->menuAction()->setEnabled(false);
+    auto* pages = new QActionGroup(TextEncoding1);
+    for (const CodePage page : CodePage::All()) {
+        QAction* item = TextEncoding1->addAction(ToQString(page.Title()));
+        item->setObjectName(QString("CodePage%1").arg(page.Number()));
+        item->setCheckable(true);
+        pages->addAction(item);
+        connect(item, &QAction::triggered, this, [this, page] { TextEncodingClick(page); });
+        codePageItems_.emplace_back(page, item);
+    }
+    TextEncoding1->addSeparator();
+    DefaultTextEncoding1 = TextEncoding1->addAction("Use for Other Tables");
+    DefaultTextEncoding1->setObjectName("DefaultTextEncoding1");
+    connect(DefaultTextEncoding1, &QAction::triggered, this,
+            [this] { DefaultTextEncodingClick(); });
+    connect(TextEncoding1, &QMenu::aboutToShow, this, [this] { UpdateTextEncodingItems(); });
     tools->addSeparator()->setObjectName("N10");
     Sortnormal =
         AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
@@ -439,6 +460,7 @@ void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
         action->setEnabled(enabled);
     }
     Filter1->setEnabled(enabled);
+    TextEncoding1->menuAction()->setEnabled(enabled);
     for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
                                 B_Find1, B_Sort_normal, B_Sort_reverse, B_Append_Row, B_Insert_Row,
                                 B_Delete_row, B_Append_column, B_Insert_column, B_Delete_column}) {
@@ -558,6 +580,7 @@ bool TMainForm::RunCommandKey(const QKeyEvent* event) {
 void TMainForm::FormCreate() {
     SetDocumentOpen(ws_, false);
     LoadRecentFiles(ws_.RecentFiles, SettingsFilePath());
+    LoadCodePages(ws_, SettingsFilePath());
     RebuildRecentFilesMenu();
     ws_.UserData = std::make_unique<TUserData>(ws_.platform.messages);
     ws_.InstallUser = ws_.UserData->LastUserIndex();
@@ -952,6 +975,36 @@ void TMainForm::Replace1Click() {
     ReplaceForm->exec();
     const ReplaceOutcome& outcome = ReplaceForm->Outcome();
     WarnReplaceLosses(outcome.lostCharacters, outcome.cellsCut);
+}
+
+void TMainForm::UpdateTextEncodingItems() {
+    for (const auto& [page, item] : codePageItems_) {
+        item->setChecked(page == ws_.document.Page());
+    }
+    DefaultTextEncoding1->setText("Use " + ToQString(ws_.document.Page().Title()) +
+                                  " for Other Tables");
+    DefaultTextEncoding1->setEnabled(!(ws_.document.Page() == ws_.DefaultPage));
+}
+
+void TMainForm::TextEncodingClick(CodePage page) {
+    // An edit under way is finished in the page it was typed in.
+    EndPendingChanges();
+    if (!ChooseCodePage(ws_, page, SettingsFilePath())) {
+        ws_.platform.messages.Show(UnableToWriteMessage(SettingsFilePath()), CaptionError,
+                                   MB_ICONERROR);
+    }
+    StringGrid_->Model()->PageChanged();
+    FilterBar->PageChanged();
+    UpdateTextEncodingItems();
+    Timer1Timer(); // the title names the page
+}
+
+void TMainForm::DefaultTextEncodingClick() {
+    if (!ChooseDefaultCodePage(ws_, ws_.document.Page(), SettingsFilePath())) {
+        ws_.platform.messages.Show(UnableToWriteMessage(SettingsFilePath()), CaptionError,
+                                   MB_ICONERROR);
+    }
+    UpdateTextEncodingItems();
 }
 
 void TMainForm::Filter1Click() {

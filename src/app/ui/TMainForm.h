@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -120,6 +121,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void Replace1Click(); // Edit > Replace... (Ctrl+H)
     // Tools > Filter: shows the filter bar and puts the focus in its text.
     void Filter1Click();
+    // Tools > Text Encoding: the table is read in `page`; or `page` becomes the default.
+    void TextEncodingClick(CodePage page);
+    void DefaultTextEncodingClick();
     void SortnormalClick();
     void SortReverseClick();
     void SortBy1Click(); // Tools > Sort by...
@@ -212,6 +216,11 @@ class TMainForm : public QMainWindow, public DocumentShell {
             *Cut1 = nullptr, *Copy1 = nullptr, *Paste1 = nullptr, *CutBlock1 = nullptr,
             *CopyBlock1 = nullptr, *PasteBlock1 = nullptr, *Replace1 = nullptr,
             *SelectAll1 = nullptr, *FillDown1 = nullptr;
+    // Tools > Text Encoding and its items, one per code page and the default's.
+    QMenu* TextEncoding1 = nullptr;
+    std::vector<std::pair<CodePage, QAction*>> codePageItems_;
+    QAction* DefaultTextEncoding1 = nullptr;
+    void UpdateTextEncodingItems();
     QAction *Find1 = nullptr, *Filter1 = nullptr, *Sortnormal = nullptr, *SortReverse = nullptr,
             *SortBy1 = nullptr, *Append_row = nullptr, *Insert_Row = nullptr, *Deleterow1 = nullptr,
             *Append_Column = nullptr, *Insert_Column = nullptr, *DeleteColumn1 = nullptr;
