@@ -12,10 +12,12 @@ for set in "$@"; do
     # (libcups2-dev: jobs go to the print queues through CUPS, to see every refusal;
     # libzip-dev, libexpat1-dev: the zip archives and the XML of .ods and .xlsx;
     # libxlsxwriter-dev: writing .xlsx; libsqlite3-dev: the SQLite export;
-    # nlohmann-json3-dev: the JSON export)
+    # nlohmann-json3-dev: the JSON export; libpaper-dev: the papers by name, as the
+    # system's paper tools and CUPS know them; libpaper-utils: paperconf, which the bash
+    # completion lists them with)
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
         fonts-dejavu-core libcups2-dev libzip-dev libexpat1-dev libxlsxwriter-dev
-        libsqlite3-dev nlohmann-json3-dev) ;;
+        libsqlite3-dev nlohmann-json3-dev libpaper-dev libpaper-utils) ;;
     # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the
     # install test opens a database with and asks for its type (gio, xdg-mime with the
     # mimetype command), bash-completion for the completion test, and a print system the

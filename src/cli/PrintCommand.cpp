@@ -80,7 +80,8 @@ int RunPrint(const std::vector<std::string>& arguments) {
     options.insert(options.end(), {"--code-page", std::string(page->Name())});
     if (const std::string* paper = parsed.Value("--paper")) {
         if (!FindPaper(*paper)) {
-            return UsageError("--paper: unknown paper '" + *paper + "' (" + PaperNames() + ")");
+            return UsageError("--paper: unknown paper '" + *paper + "'; the papers are " +
+                              PaperNames(", "));
         }
         options.insert(options.end(), {"--paper", *paper});
     }

@@ -125,9 +125,10 @@ const std::string PrintUsage =
     "      send the pages to the print queue QUEUE\n"
     "  --single-job\n"
     "      with --printer: all pages in one job\n"
-    "  --paper a3|a4|a5|a6|b4|b5|letter|legal|executive|statement|tabloid\n"
-    "      the paper (default: the system's, from PAPERSIZE, PAPERCONF, LC_PAPER or\n"
-    "      /etc/papersize)\n" +
+    "  --paper NAME\n"
+    "      the paper, any that libpaper knows (paperconf -a lists them: a4, letter, a5,\n"
+    "      halfletter ...); default: the system's, from PAPERSIZE, PAPERCONF, LC_PAPER or\n"
+    "      /etc/papersize\n" +
     CodePageText +
     "\n"
     "Examples: tabrix print --single-pdf contacts.pdb contacts.pdf\n"

@@ -3,33 +3,57 @@
 
 #include "platform/File.h"
 
-#include <array>
 #include <cctype>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <langinfo.h>
+#include <vector>
+
+#include <paper.h>
 
 namespace tabrix {
 
 namespace {
 
-constexpr std::array<PaperSize, 11> Papers{{
-    {"a3", 297, 420},
-    {"a4", 210, 297},
-    {"a5", 148, 210},
-    {"a6", 105, 148},
-    {"b4", 250, 353},
-    {"b5", 176, 250},
-    {"letter", 215.9, 279.4},
-    {"legal", 215.9, 355.6},
-    {"executive", 184.15, 266.7},
-    {"statement", 139.7, 215.9},
-    {"tabloid", 279.4, 431.8},
-}};
+// libpaper's papers, read once: names and sizes are copied, so that they live as long as
+// the program whatever the library does with its own.
+struct PaperTable {
+    std::deque<std::string> names;
+    std::vector<PaperSize> papers;
 
-constexpr PaperSize A4 = Papers[1];
+    PaperTable() {
+        paperinit();
+        for (const struct paper* p = paperfirst(); p != nullptr; p = papernext(p)) {
+            const char* name = papername(p);
+            if (name == nullptr || *name == '\0') {
+                continue;
+            }
+            names.emplace_back(name);
+            const double width = paperpswidth(p);
+            const double height = paperpsheight(p);
+            papers.push_back(
+                {names.back(), width, height, width * MmPerPoint, height * MmPerPoint});
+        }
+        paperdone();
+    }
+    static constexpr double MmPerPoint = 25.4 / 72;
+};
+
+const std::vector<PaperSize>& Papers() {
+    static const PaperTable table;
+    return table.papers;
+}
+
+// A4 as libpaper has it, and as it is when libpaper has none.
+PaperSize A4() {
+    if (std::optional<PaperSize> a4 = FindPaper("a4")) {
+        return *a4;
+    }
+    return {"a4", 595, 842, 210, 297};
+}
 
 // The first word of a paper file that is not a comment, as libpaper reads /etc/papersize.
 std::optional<PaperSize> PaperOfFile(const std::string& path) {
@@ -70,7 +94,7 @@ std::optional<PaperSize> PaperOfLocale() {
     const auto height =
         static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
     std::setlocale(LC_PAPER, saved.c_str());
-    for (const PaperSize& paper : Papers) {
+    for (const PaperSize& paper : Papers()) {
         if (std::lround(paper.widthMm) == width && std::lround(paper.heightMm) == height) {
             return paper;
         }
@@ -86,10 +110,11 @@ bool Set(const char* variable) {
 } // namespace
 
 std::optional<PaperSize> FindPaper(std::string_view name) {
-    for (const PaperSize& paper : Papers) {
+    for (const PaperSize& paper : Papers()) {
         if (paper.name.size() == name.size() &&
             std::equal(name.begin(), name.end(), paper.name.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == b;
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
             })) {
             return paper;
         }
@@ -97,10 +122,10 @@ std::optional<PaperSize> FindPaper(std::string_view name) {
     return std::nullopt;
 }
 
-std::string PaperNames() {
+std::string PaperNames(std::string_view separator) {
     std::string names;
-    for (const PaperSize& paper : Papers) {
-        names += (names.empty() ? "" : "|") + std::string(paper.name);
+    for (const PaperSize& paper : Papers()) {
+        names += (names.empty() ? "" : std::string(separator)) + std::string(paper.name);
     }
     return names;
 }
@@ -130,7 +155,7 @@ PaperSize DefaultPaper(const std::string& papersizeFile) {
             return *paper;
         }
     }
-    return A4;
+    return A4();
 }
 
 } // namespace tabrix

@@ -172,6 +172,24 @@ TEST_F(CommandLineHabitsTest, StandardInputIsReadAsFarAsATableCanNeed) {
     EXPECT_FALSE(Exists("z.pdb"));
 }
 
+TEST_F(CommandLineHabitsTest, ThePaperIsAnyThatThePaperLibraryKnows) {
+    EXPECT_EQ(Shell("tabrix print --paper a99 good.pdb p.pdf"), 2);
+    EXPECT_EQ(errors.rfind("tabrix: --paper: unknown paper 'a99'; the papers are a4, letter, ", 0),
+              0u)
+        << errors;
+    EXPECT_NE(errors.find(", halfletter, "), std::string::npos) << errors;
+    const std::string helper = tool.substr(0, tool.rfind('/') + 1) + "tabrix-print";
+    if (::access(helper.c_str(), X_OK) != 0 || std::system("command -v pdfinfo >/dev/null") != 0) {
+        return;
+    }
+    for (const char* line : {"tabrix print --paper halfletter --single-pdf good.pdb p.pdf",
+                             "PAPERSIZE=halfletter tabrix print --single-pdf good.pdb p.pdf"}) {
+        ASSERT_EQ(Shell(line), 0) << line << ": " << errors;
+        ASSERT_EQ(Shell("pdfinfo p.pdf | grep \"Page size\""), 0);
+        EXPECT_NE(output.find("396 x 612 pts"), std::string::npos) << line << ": " << output;
+    }
+}
+
 TEST_F(CommandLineHabitsTest, OutputThatCannotBeWrittenFailsTheCommand) {
     const std::string full = "tabrix: standard output: No space left on device\n";
     WriteFileBytes(folder.File("changed.pdb"),

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace tabrix;
 
@@ -44,10 +48,39 @@ class EnvironmentVariable {
 TEST(PaperSize, NamesAreFoundInAnyCase) {
     ASSERT_TRUE(FindPaper("Letter"));
     EXPECT_EQ(FindPaper("LETTER")->name, "letter");
-    EXPECT_DOUBLE_EQ(FindPaper("a5")->widthMm, 148);
-    EXPECT_FALSE(FindPaper("a9"));
+    EXPECT_NEAR(FindPaper("a5")->widthMm, 148, 0.5);
+    EXPECT_FALSE(FindPaper("a99"));
     EXPECT_FALSE(FindPaper(""));
-    EXPECT_NE(PaperNames().find("a4|a5"), std::string::npos);
+    EXPECT_NE(PaperNames().find("a3|a5"), std::string::npos);
+}
+
+TEST(PaperSize, EveryPaperThePaperToolsKnowIsFoundWithTheirSize) {
+    FILE* pipe = popen("paperconf -a -n -s 2>/dev/null", "r");
+    if (pipe == nullptr) {
+        GTEST_SKIP() << "paperconf is not installed";
+    }
+    std::vector<std::pair<std::string, std::pair<double, double>>> listed;
+    char name[64];
+    double width = 0;
+    double height = 0;
+    while (std::fscanf(pipe, "%63s %lf %lf", name, &width, &height) == 3) {
+        listed.push_back({name, {width, height}});
+    }
+    pclose(pipe);
+    if (listed.empty()) {
+        GTEST_SKIP() << "paperconf lists no papers";
+    }
+    for (const auto& [paper, size] : listed) {
+        const std::optional<PaperSize> found = FindPaper(paper);
+        ASSERT_TRUE(found) << paper;
+        EXPECT_EQ(found->name, paper);
+        EXPECT_NEAR(found->widthPt, size.first, 0.01) << paper; // printed to 6 digits
+        EXPECT_NEAR(found->heightPt, size.second, 0.01) << paper;
+    }
+    EXPECT_EQ(
+        PaperNames(" ").size() + 1,
+        std::accumulate(listed.begin(), listed.end(), std::size_t{0},
+                        [](std::size_t sum, const auto& p) { return sum + p.first.size() + 1; }));
 }
 
 TEST(PaperSize, TheDefaultFollowsTheSystemAsDebiansPaperToolsDo) {
@@ -67,6 +100,7 @@ TEST(PaperSize, TheDefaultFollowsTheSystemAsDebiansPaperToolsDo) {
     } cases[] = {
         {std::nullopt, std::nullopt, system, "letter"},
         {"a5", std::nullopt, system, "a5"},
+        {"halfletter", std::nullopt, system, "halfletter"},
         {"A3", user, system, "a3"},
         {"no-such-paper", user, system, "legal"},
         {std::nullopt, user, system, "legal"},

@@ -248,7 +248,7 @@ TEST(PrintQueue, TheCommandLinePrintsToAQueue) {
     EXPECT_EQ(cupsd.Jobs(Queue).size(), 5u);
 
     for (const char* wrong : {"--printer", "--single-job db.pdb", "--printer q a.pdb b.pdf",
-                              "--paper a9 db.pdb x.pdf", "--printer '' db.pdb"}) {
+                              "--paper a99 db.pdb x.pdf", "--printer '' db.pdb"}) {
         EXPECT_EQ(RunCli(wrong).exitCode, 2) << wrong;
     }
 }

@@ -38,7 +38,7 @@ namespace {
 void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 QPageSize ToPageSize(const PaperSize& paper) {
-    return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, QString(),
+    return QPageSize(QSizeF(paper.widthPt, paper.heightPt), QPageSize::Point, QString(),
                      QPageSize::FuzzyMatch);
 }
 
