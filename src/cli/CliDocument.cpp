@@ -2,6 +2,7 @@
 #include "cli/CliDocument.h"
 
 #include "cli/FileProblems.h"
+#include "dbfile/DatabaseEncoder.h"
 #include "dbfile/DatabaseFormat.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
@@ -155,7 +156,10 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
     return true;
 }
 
-bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
+namespace {
+
+// The table as a database file at `path` (see SaveDocumentAs), without its warnings.
+bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
     errno = 0;
     if (path == "-") {
@@ -176,6 +180,20 @@ bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const SaveO
         ReportWriteProblem(path);
         PrintMessage(SaveErrorText);
         return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
+    if (!WriteDocument(path, doc, options)) {
+        return false;
+    }
+    // A cell read from a file may be longer than a database stores: said, as import says it.
+    if (const CutCells cut = CellsCutOnWrite(doc.StringGrid); cut.count > 0) {
+        PrintDiagnostic((path == "-" ? "standard output" : path) +
+                        ": warning: " + CutCellsText(cut));
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/Ansi.h"
 #include "platform/PlainText.h"
 #include "table/DateTime.h"
+#include "table/TDB.h"
 
 #include <cstdio>
 #include <future>
@@ -330,10 +331,18 @@ void PrintConflict(const MergeConflict& conflict, const MergeResult& result) {
         return conflict.removedBy == which ? std::string("-") : Text(text);
     };
     switch (conflict.kind) {
-    case MergeConflict::Kind::RecordRemoved:
-        std::cout << "\t-\t" << (conflict.removedBy == MergeSide::Mine ? "removed" : "changed")
-                  << '\t' << (conflict.removedBy == MergeSide::Theirs ? "removed" : "changed");
+    case MergeConflict::Kind::RecordRemoved: {
+        // The side that kept the record says what it changed: "changed B: b2 → T".
+        std::string changed;
+        for (const MergeConflict::CellChange& cell : conflict.keptChanges) {
+            changed += (changed.empty() ? "changed " : "; ") +
+                       Text(result.table.Cell(cell.mergedField, 0)) + ": " + Text(cell.before) +
+                       " \u2192 " + Text(cell.after);
+        }
+        std::cout << "\t-\t" << (conflict.removedBy == MergeSide::Mine ? "removed" : changed)
+                  << '\t' << (conflict.removedBy == MergeSide::Theirs ? "removed" : changed);
         break;
+    }
     default:
         std::cout << '\t' << Text(conflict.baseText) << '\t'
                   << side(conflict.mineText, MergeSide::Mine) << '\t'
@@ -477,10 +486,32 @@ int RunMerge(const std::vector<std::string>& arguments) {
         std::cerr << "tabrix: the merged table would pass the limits of a table\n";
         return 1;
     }
+    // A table a database cannot hold is refused before anything is written.
+    if (const std::optional<std::string> reason = UnstorableMergeReason(*table)) {
+        PrintDiagnostic(DisplayName(args[3]) + ": " + *reason + "; nothing written");
+        return 1;
+    }
     merged.StringGrid = std::move(*table);
-    return SaveDocumentAs(args[3], merged, DatabaseSaveOptions(!parsed.Has(NoBackupOption.name)))
-               ? 0
-               : 2;
+    if (!SaveDocumentAs(args[3], merged, DatabaseSaveOptions(!parsed.Has(NoBackupOption.name)))) {
+        return 2;
+    }
+    // What a limit conflict settled by --prefer left out is said, with its count.
+    if (prefer) {
+        const char* other = *prefer == MergeSide::Mine ? "THEIRS" : "MINE";
+        const std::string chosen = *prefer == MergeSide::Mine ? "mine" : "theirs";
+        const auto dropped = [&](std::size_t count, const char* one, const char* many, int limit) {
+            if (count > 0) {
+                PrintDiagnostic(DisplayName(args[3]) + ": warning: the " + many +
+                                " both sides added pass the limit of " + std::to_string(limit) +
+                                " " + many + ": --prefer " + chosen + " left out " +
+                                std::to_string(count) + " " + (count == 1 ? one : many) + " that " +
+                                other + " added");
+            }
+        };
+        dropped(RecordsDroppedByLimit(result, *prefer), "record", "records", MaxRecords);
+        dropped(FieldsDroppedByLimit(result, *prefer), "field", "fields", MaxFields);
+    }
+    return 0;
 }
 
 } // namespace tabrix

@@ -118,6 +118,28 @@ class StringSink : public DatabaseSink {
 
 } // namespace
 
+CutCells CellsCutOnWrite(const TStringGrid& grid) {
+    CutCells cut;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        const PackedRow& row = grid.RowCells(r);
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            if (row.Cell(c).size() > LongestCellWritten && cut.count++ == 0) {
+                cut.record = r;
+                cut.field = c;
+            }
+        }
+    }
+    return cut;
+}
+
+std::string CutCellsText(const CutCells& cut) {
+    const bool one = cut.count == 1;
+    return std::to_string(cut.count) + (one ? " cell was" : " cells were") + " longer than " +
+           std::to_string(LongestCellWritten) + " bytes and " + (one ? "was" : "were") +
+           " cut to " + std::to_string(LongestCellWritten) + " (the first in record " +
+           std::to_string(cut.record) + ", field " + std::to_string(cut.field) + ")";
+}
+
 std::string StoredFieldName(std::string_view name, int field) {
     const std::string_view stored = StorableText(name, std::string_view::npos);
     return stored.empty() ? DefaultFieldName(field) : std::string(stored);

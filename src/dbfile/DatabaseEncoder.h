@@ -38,6 +38,18 @@ void NameUnnamedFields(TStringGrid& grid);
 bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                    const AppInfoBlock& appInfo, DatabaseSink& sink);
 
+// The cells longer than a database file stores (1000 bytes), which writing the table cuts
+// there: how many, and the first of them (record and field, counted from 1; record 0 for a
+// field name).
+struct CutCells {
+    std::size_t count = 0;
+    int record = 0;
+    int field = 0;
+};
+CutCells CellsCutOnWrite(const TStringGrid& grid);
+// "2 cells were longer than 1000 bytes and were cut to 1000 (the first in record 3, field 1)"
+std::string CutCellsText(const CutCells& cut);
+
 // The same into memory; empty when the table cannot be encoded.
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                            const AppInfoBlock& appInfo);

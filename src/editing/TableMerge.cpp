@@ -430,11 +430,17 @@ class Merger {
                 conflict.theirsRecord = o.theirs;
                 conflict.mergedRecord = row;
                 conflict.removedBy = theirsRemoved ? MergeSide::Theirs : MergeSide::Mine;
-                result_.conflicts.push_back(std::move(conflict));
                 for (std::size_t f = 0; f < fields_.size(); ++f) {
                     texts[f + 1] = theirsRemoved ? MineText(f, o.mine, o.base)
                                                  : TheirsText(f, o.theirs, o.base);
+                    const std::string_view before = BaseText(f, o.base);
+                    if (texts[f + 1] != before) {
+                        conflict.keptChanges.push_back({static_cast<int>(f) + 1,
+                                                        std::string(before),
+                                                        std::string(texts[f + 1])});
+                    }
                 }
+                result_.conflicts.push_back(std::move(conflict));
             } else if (o.base != 0) {
                 for (std::size_t f = 0; f < fields_.size(); ++f) {
                     const std::string_view b = BaseText(f, o.base);
@@ -524,6 +530,43 @@ bool DroppedByLimitChoice(const MergeOrigin& o, MergeSide side) {
 }
 
 } // namespace
+
+std::optional<std::string> UnstorableMergeReason(const TStringGrid& table) {
+    if (table.ColCount() <= 1) {
+        return "no field is left (each side removed what the other kept), and a database holds "
+               "at least one field";
+    }
+    if (table.RowCount() <= 1) {
+        return "no record is left (each side removed what the other kept), and a database holds "
+               "at least one record";
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::size_t DroppedByLimit(const MergeResult& result, MergeSide side, MergeConflict::Kind kind,
+                           const std::vector<MergeOrigin>& items) {
+    const bool limited =
+        std::any_of(result.conflicts.begin(), result.conflicts.end(),
+                    [kind](const MergeConflict& conflict) { return conflict.kind == kind; });
+    if (!limited) {
+        return 0;
+    }
+    return static_cast<std::size_t>(
+        std::count_if(items.begin() + (items.empty() ? 0 : 1), items.end(),
+                      [side](const MergeOrigin& o) { return DroppedByLimitChoice(o, side); }));
+}
+
+} // namespace
+
+std::size_t RecordsDroppedByLimit(const MergeResult& result, MergeSide side) {
+    return DroppedByLimit(result, side, MergeConflict::Kind::TooManyRecords, result.records);
+}
+
+std::size_t FieldsDroppedByLimit(const MergeResult& result, MergeSide side) {
+    return DroppedByLimit(result, side, MergeConflict::Kind::TooManyFields, result.fields);
+}
 
 std::size_t MergeResult::UnsettledConflicts() const {
     return static_cast<std::size_t>(

@@ -66,6 +66,15 @@ struct MergeConflict {
     std::string mineText;
     std::string theirsText;
     std::optional<MergeSide> removedBy;
+    // RecordRemoved: what the side that kept the record changed in it, cell by cell (the
+    // merged table's column, the base's text and that side's), so that the conflict can say
+    // what each side did.
+    struct CellChange {
+        int mergedField = 0;
+        std::string before;
+        std::string after;
+    };
+    std::vector<CellChange> keptChanges;
 
     // The side chosen so far.
     std::optional<MergeSide> settled;
@@ -110,5 +119,15 @@ void SettleAllConflicts(MergeResult& result, MergeSide side);
 // made one by one still break a limit (TooManyRecords settled for one side while records
 // the other side removed are kept, and the like).
 std::optional<TStringGrid> FinishMerge(const MergeResult& result);
+
+// Why a merged table cannot be stored as a database, which holds at least one record and
+// one field: "no record is left ..." or "no field is left ..."; nothing when it can. Asked
+// before anything is written.
+std::optional<std::string> UnstorableMergeReason(const TStringGrid& table);
+
+// The records (or fields) added by one side only that choosing `side` in a limit conflict
+// drops: what --prefer costs at the table's limits, for a warning.
+std::size_t RecordsDroppedByLimit(const MergeResult& result, MergeSide side);
+std::size_t FieldsDroppedByLimit(const MergeResult& result, MergeSide side);
 
 } // namespace tabrix

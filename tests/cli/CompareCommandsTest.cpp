@@ -3,6 +3,7 @@
 #include "support/CaseNames.h"
 #include "support/PdbBuilder.h"
 #include "support/ScriptedPlatform.h"
+#include "table/TDB.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"a1", "b1", "c1"}, {"a2", "b2", "T"}},
                   "",
                   1,
-                  "conflict\trecord-removed\t-\t0002\t-\t-\tremoved\tchanged\n",
+                  "conflict\trecord-removed\t-\t0002\t-\t-\tremoved\tchanged C: c2 \u2192 T\n",
                   {}},
         MergeCase{"prefer theirs settles the conflicts",
                   {{"a1", "M", "c1"}},
@@ -310,6 +311,68 @@ TEST_F(CompareCommandsTest, ATableThatEndsEarlyIsNeverMergedUnlessAccepted) {
         const CommandResult run = Tabrix(c.command);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
+        EXPECT_EQ(std::ifstream(folder.File("out.pdb")).good(), c.written) << c.what;
+    }
+}
+
+// What the format cannot hold is refused before anything is written, with its own reason;
+// what a write cuts or a --prefer leaves out is said, with counts.
+TEST_F(CompareCommandsTest, ResultsTheFormatCannotHoldAreRefusedOrSaid) {
+    Records nearTheLimit;
+    for (int i = 0; i < MaxRecords - 8; ++i) {
+        nearTheLimit.push_back({"r" + std::to_string(i), "", ""});
+    }
+    Records mineAdds = nearTheLimit;
+    Records theirsAdds = nearTheLimit;
+    for (int i = 0; i < 8; ++i) {
+        mineAdds.push_back({"m" + std::to_string(i), "", ""});
+        theirsAdds.push_back({"t" + std::to_string(i), "", ""});
+    }
+    const std::string longCell(5000, 'x');
+    const struct {
+        const char* what;
+        std::string base, mine, theirs;
+        std::string command;
+        int exitCode;
+        std::string err; // all of it
+        bool written;
+    } cases[] = {
+        {"each side removes one of the two records", Table(BaseRecords), Table({BaseRecords[1]}),
+         Table({BaseRecords[0]}), "merge base.pdb mine.pdb theirs.pdb out.pdb", 1,
+         "tabrix: out.pdb: no record is left (each side removed what the other kept), and a "
+         "database holds at least one record; nothing written\n",
+         false},
+        {"each side removes one of the two fields",
+         Table({{"a", "b"}}, "Test", 946681200, {"A", "B"}),
+         Table({{"b"}}, "Test", 946681200, {"B"}), Table({{"a"}}, "Test", 946681200, {"A"}),
+         "merge base.pdb mine.pdb theirs.pdb out.pdb", 1,
+         "tabrix: out.pdb: no field is left (each side removed what the other kept), and a "
+         "database holds at least one field; nothing written\n",
+         false},
+        {"prefer mine at the record limit", Table(nearTheLimit), Table(mineAdds), Table(theirsAdds),
+         "merge --prefer mine base.pdb mine.pdb theirs.pdb out.pdb", 0,
+         "tabrix: out.pdb: warning: the records both sides added pass the limit of 50000 "
+         "records: --prefer mine left out 8 records that THEIRS added\n",
+         true},
+        {"a long cell merged", Table(BaseRecords), Table({{longCell, "b1", "c1"}, BaseRecords[1]}),
+         Table(BaseRecords), "merge base.pdb mine.pdb theirs.pdb out.pdb", 0,
+         "tabrix: out.pdb: warning: 1 cell was longer than 1000 bytes and was cut to 1000 (the "
+         "first in record 1, field 1)\n",
+         true},
+        {"a long cell copied", Table(BaseRecords), Table({{"a", longCell, longCell}}),
+         Table(BaseRecords), "copy mine.pdb out.pdb", 0,
+         "tabrix: out.pdb: warning: 2 cells were longer than 1000 bytes and were cut to 1000 (the "
+         "first in record 1, field 2)\n",
+         true},
+    };
+    for (const auto& c : cases) {
+        Write("base.pdb", c.base);
+        Write("mine.pdb", c.mine);
+        Write("theirs.pdb", c.theirs);
+        std::remove(folder.File("out.pdb").c_str());
+        const CommandResult run = Tabrix(c.command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
+        EXPECT_EQ(run.err, c.err) << c.what;
         EXPECT_EQ(std::ifstream(folder.File("out.pdb")).good(), c.written) << c.what;
     }
 }

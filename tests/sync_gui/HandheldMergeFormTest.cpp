@@ -323,3 +323,20 @@ TEST_F(HandheldMergeForm, AStaleCopyIsNothingToMerge) {
 }
 
 } // namespace
+
+namespace {
+
+// A record the handheld removed and the desktop changed: the list says what each side did.
+TEST_F(HandheldMergeForm, ARemovalAgainstAChangeNamesWhatEachSideDid) {
+    Place(CopyPath(), {{"bolt", "12"}}, std::chrono::hours(1));
+    form->Action("MergeHandheld1")->trigger();
+    TCompareForm* view = form->CompareForm();
+    ASSERT_TRUE(view->Merging());
+    ASSERT_EQ(view->L_Differences->model()->rowCount(), 1);
+    EXPECT_EQ(view->L_Differences->model()->index(0, 0).data().toString(),
+              QString::fromUtf8(
+                  "0002 desktop: changed Qty \u201C40\u201D \u2192 \u201C45\u201D; handheld: "
+                  "removed"));
+}
+
+} // namespace

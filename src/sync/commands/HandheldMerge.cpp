@@ -120,6 +120,11 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
         session.platform.messages.Show(*refusal, CaptionInformation, MB_ICONERROR | MB_OK);
         return std::nullopt;
     }
+    if (const std::optional<std::string> reason = UnstorableMergeReason(merge.result.table)) {
+        session.platform.messages.Show("Nothing is merged: " + *reason + ".", CaptionInformation,
+                                       MB_ICONERROR | MB_OK);
+        return std::nullopt;
+    }
     {
         HourglassScope hourglass(session.platform.cursor);
         TableContents kept = KeepTable(grid);

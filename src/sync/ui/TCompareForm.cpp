@@ -398,6 +398,21 @@ void TCompareForm::RebuildMergeEntries() {
         if (conflict.settled) {
             settled = *conflict.settled == MergeSide::Mine ? "  [desktop's]" : "  [handheld's]";
         }
+        if (conflict.kind == MergeConflict::Kind::RecordRemoved) {
+            // What each side did: the one removed the record, the other changed these cells.
+            QString changed;
+            for (const MergeConflict::CellChange& cell : conflict.keptChanges) {
+                changed += (changed.isEmpty() ? "changed " : ", ") +
+                           ToQString(merge_->result.table.Cell(cell.mergedField, 0), page) + " " +
+                           Quoted(cell.before, page) + QStringLiteral(" \u2192 ") +
+                           Quoted(cell.after, page);
+            }
+            auto did = [&](MergeSide which) {
+                return conflict.removedBy == which ? QStringLiteral("removed") : changed;
+            };
+            return where + "desktop: " + did(MergeSide::Mine) +
+                   "; handheld: " + did(MergeSide::Theirs) + settled;
+        }
         return where + what + "desktop " + side(conflict.mineText, MergeSide::Mine) +
                ", handheld " + side(conflict.theirsText, MergeSide::Theirs) + settled;
     });
