@@ -67,7 +67,7 @@ void BM_InstallQuestion(benchmark::State& state) {
     std::size_t records = 0;
     for (auto _ : state) {
         const HandheldCheck check = CheckHandheldCopy({files.folder + "/backup"}, "parts",
-                                                      files.mine, files.folder + "/installed", {});
+                                                      &files.mine, files.folder + "/installed", {});
         records = check.changes ? check.changes->records : 0;
         benchmark::DoNotOptimize(records);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -216,19 +217,17 @@ SimDatabase SimDatabase::FromPdb(const std::string& bytes) {
     for (unsigned i = 0; i < count; ++i) {
         starts.push_back(Get32(bytes, 78 + i * entry + (resource ? 6 : 0)));
     }
+    // A part ends where the next one starts (the last at the end of the file).
+    std::vector<std::uint32_t> sorted = starts;
+    for (const std::uint32_t block : {app, sort}) {
+        if (block) {
+            sorted.push_back(block);
+        }
+    }
+    std::sort(sorted.begin(), sorted.end());
     auto endOf = [&](std::uint32_t start) {
-        std::uint32_t end = static_cast<std::uint32_t>(bytes.size());
-        for (const std::uint32_t other : starts) {
-            if (other > start && other < end) {
-                end = other;
-            }
-        }
-        for (const std::uint32_t other : {app, sort}) {
-            if (other > start && other < end) {
-                end = other;
-            }
-        }
-        return end;
+        const auto next = std::upper_bound(sorted.begin(), sorted.end(), start);
+        return next == sorted.end() ? static_cast<std::uint32_t>(bytes.size()) : *next;
     };
     if (app) {
         db.appInfo = bytes.substr(app, endOf(app) - app);
@@ -335,7 +334,12 @@ void SimulatedHandheld::Run(std::uint16_t port) {
     if (fd < 0) {
         return;
     }
+    timespec start{}, end{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
     Serve(fd);
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    cpuSeconds = static_cast<double>(end.tv_sec - start.tv_sec) +
+                 static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
     openAtEnd = openHandle_ != 0;
     ::close(fd);
 }
@@ -581,6 +585,7 @@ std::string SimulatedHandheld::Handle(std::uint8_t function,
         }
         openHandle_ = nextHandle_++;
         openName_ = name;
+        recordIds_.clear();
         return Reply(function, 0, {std::string(1, static_cast<char>(openHandle_))});
     }
     case 0x18: { // CreateDB
@@ -602,6 +607,7 @@ std::string SimulatedHandheld::Handle(std::uint8_t function,
         databases.push_back(db);
         openHandle_ = nextHandle_++;
         openName_ = name;
+        recordIds_.clear();
         return Reply(function, 0, {std::string(1, static_cast<char>(openHandle_))});
     }
     case 0x19: // CloseDB
@@ -718,11 +724,17 @@ std::string SimulatedHandheld::Handle(std::uint8_t function,
         if (r.id == 0) {
             r.id = 0x4A7000 + static_cast<std::uint32_t>(open->records.size()) + 1;
         }
-        const auto same = std::find_if(open->records.begin(), open->records.end(),
-                                       [&](const SimRecord& o) { return o.id == r.id; });
-        if (same != open->records.end()) {
-            *same = r;
+        // A repeated id replaces its record; the index of ids keeps a long install linear.
+        if (recordIds_.size() != open->records.size()) {
+            recordIds_.clear();
+            for (std::size_t i = 0; i < open->records.size(); ++i) {
+                recordIds_[open->records[i].id] = i;
+            }
+        }
+        if (const auto same = recordIds_.find(r.id); same != recordIds_.end()) {
+            open->records[same->second] = r;
         } else {
+            recordIds_[r.id] = open->records.size();
             open->records.push_back(r);
         }
         std::string id;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 // A handheld for the tests of the network HotSync: it connects to the desktop as a device's
@@ -96,6 +97,7 @@ class SimulatedHandheld {
     bool openAtEnd = false;                      // a database was left open
     std::optional<bool> secondConnectionRefused; // SecondConnection: whether it was let in
     int tickles = 0;                             // tickles the desktop sent
+    double cpuSeconds = 0;                       // the processor time the handheld's thread took
 
     SimDatabase* Find(const std::string& name);
 
@@ -109,6 +111,7 @@ class SimulatedHandheld {
     std::map<std::uint8_t, int> seen_;
     int openHandle_ = 0;
     std::string openName_;
+    std::unordered_map<std::uint32_t, std::size_t> recordIds_; // of the open database
     int nextHandle_ = 1;
     std::uint16_t port_ = 0;
 };

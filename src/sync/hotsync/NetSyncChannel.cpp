@@ -12,6 +12,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace tabrix {
@@ -26,6 +27,8 @@ constexpr std::uint8_t TickleTxid = 0xFF;
 // A first packet sent without its header starts with this byte and is this long.
 constexpr char HeaderlessFirstByte = '\x90';
 constexpr std::size_t HeaderlessFirstSize = 22;
+// What one read takes from the socket at most beyond the frame it reads.
+constexpr std::size_t ReceiveChunk = 64 * 1024;
 // The waits are cut into slices this long, so that a cancel is seen soon.
 constexpr int PollSliceMs = 100;
 
@@ -64,6 +67,10 @@ NetSyncChannel::NetSyncChannel(int fd, std::chrono::milliseconds deadline,
     : fd_(fd), deadline_(deadline), cancel_(cancel), lastSent_(Clock::now()) {
     const int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    // A read waits a slice at most, so that the deadline and a cancel are looked at; a reply
+    // that is on its way costs one call, not a poll and a read.
+    const timeval slice{0, PollSliceMs * 1000};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
 }
 
 NetSyncChannel::~NetSyncChannel() {
@@ -97,46 +104,59 @@ std::string NetSyncChannel::ErrorText() const {
     return detail_;
 }
 
-bool NetSyncChannel::ReadExact(char* into, std::size_t count) {
+bool NetSyncChannel::ReadExact(char* into, std::size_t count, bool frameBegun) {
     const Clock::time_point until = Clock::now() + deadline_;
     std::size_t got = 0;
-    while (got < count) {
+    for (;;) {
+        // What already arrived first: a reply usually comes in one piece with its header.
+        const std::size_t take = std::min(count - got, receivedEnd_ - receivedAt_);
+        if (take > 0) {
+            std::memcpy(into + got, received_.data() + receivedAt_, take);
+            receivedAt_ += take;
+            got += take;
+        }
+        if (got == count) {
+            return true;
+        }
+        const bool inside = frameBegun || got > 0;
         if (cancel_ && cancel_->load()) {
             Fail(ChannelError::Cancelled, {});
             return false;
         }
-        if (Clock::now() >= until) {
-            Fail(ChannelError::Timeout, got > 0 ? " (a frame stopped halfway)" : "");
+        // Everything received was taken. A long rest of a frame goes straight where it
+        // belongs; a short one comes with whatever follows it, up to a buffer's worth.
+        receivedAt_ = receivedEnd_ = 0;
+        const bool direct = count - got >= ReceiveChunk;
+        if (!direct && received_.size() < ReceiveChunk) {
+            received_.resize(ReceiveChunk);
+        }
+        const ssize_t n = direct ? ::recv(fd_, into + got, count - got, 0)
+                                 : ::recv(fd_, received_.data(), received_.size(), 0);
+        if (n > 0) {
+            if (direct) {
+                got += static_cast<std::size_t>(n);
+            } else {
+                receivedEnd_ = static_cast<std::size_t>(n);
+            }
+            continue;
+        }
+        if (n == 0) {
+            Fail(ChannelError::Closed, inside ? " inside a frame" : "");
             return false;
         }
-        pollfd wait{fd_, POLLIN, 0};
-        const int ready = ::poll(&wait, 1, MillisecondsLeft(until));
-        if (ready < 0 && errno != EINTR) {
+        if (errno == ECONNRESET) {
+            Fail(ChannelError::Closed, "");
+            return false;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
             Fail(ChannelError::System, std::strerror(errno));
             return false;
         }
-        if (ready <= 0) {
-            continue;
-        }
-        const ssize_t n = ::recv(fd_, into + got, count - got, 0);
-        if (n == 0) {
-            Fail(ChannelError::Closed, got > 0 ? " inside a frame" : "");
+        if (Clock::now() >= until) {
+            Fail(ChannelError::Timeout, inside ? " (a frame stopped halfway)" : "");
             return false;
         }
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) {
-                continue;
-            }
-            if (errno == ECONNRESET) {
-                Fail(ChannelError::Closed, "");
-            } else {
-                Fail(ChannelError::System, std::strerror(errno));
-            }
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
     }
-    return true;
 }
 
 bool NetSyncChannel::WriteAll(std::string_view bytes) {
@@ -147,19 +167,19 @@ bool NetSyncChannel::WriteAll(std::string_view bytes) {
             Fail(ChannelError::Timeout, " (it took nothing more)");
             return false;
         }
-        pollfd wait{fd_, POLLOUT, 0};
-        const int ready = ::poll(&wait, 1, MillisecondsLeft(until));
-        if (ready <= 0) {
-            if (ready < 0 && errno != EINTR) {
-                Fail(ChannelError::System, std::strerror(errno));
-                return false;
-            }
-            continue;
-        }
         // No SIGPIPE for a peer that went away: that is an error to report, not an end.
-        const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                pollfd wait{fd_, POLLOUT, 0};
+                if (::poll(&wait, 1, MillisecondsLeft(until)) < 0 && errno != EINTR) {
+                    Fail(ChannelError::System, std::strerror(errno));
+                    return false;
+                }
                 continue;
             }
             if (errno == EPIPE || errno == ECONNRESET) {
@@ -194,13 +214,14 @@ std::optional<std::string> NetSyncChannel::ReceiveFrame(std::uint8_t* txid, bool
     }
     for (;;) {
         char header[NetSyncHeaderSize];
-        if (!ReadExact(header, sizeof header)) {
+        if (!ReadExact(header, sizeof header, false)) {
             return std::nullopt;
         }
         if (allowHeaderless && header[0] == HeaderlessFirstByte) {
             std::string packet(header, sizeof header);
             packet.resize(HeaderlessFirstSize);
-            if (!ReadExact(packet.data() + sizeof header, HeaderlessFirstSize - sizeof header)) {
+            if (!ReadExact(packet.data() + sizeof header, HeaderlessFirstSize - sizeof header,
+                           true)) {
                 return std::nullopt;
             }
             *txid = TickleTxid;
@@ -226,7 +247,7 @@ std::optional<std::string> NetSyncChannel::ReceiveFrame(std::uint8_t* txid, bool
             return std::nullopt;
         }
         std::string payload(length, '\0');
-        if (length > 0 && !ReadExact(payload.data(), length)) {
+        if (length > 0 && !ReadExact(payload.data(), length, true)) {
             return std::nullopt;
         }
         *txid = static_cast<std::uint8_t>(header[1]);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabrix {
 
@@ -74,7 +75,8 @@ class NetSyncChannel {
     void SetDeadline(std::chrono::milliseconds deadline) { deadline_ = deadline; }
 
   private:
-    bool ReadExact(char* into, std::size_t count);
+    // `frameBegun`: bytes of this frame were read before, so an end here cuts a frame.
+    bool ReadExact(char* into, std::size_t count, bool frameBegun);
     bool WriteAll(std::string_view bytes);
     bool SendFrame(std::uint8_t type, std::uint8_t txid, std::string_view payload);
     std::optional<std::string> ReceiveFrame(std::uint8_t* txid, bool allowHeaderless);
@@ -88,6 +90,9 @@ class NetSyncChannel {
     std::uint8_t txid_ = 0;
     int mismatchedIds_ = 0;
     std::chrono::steady_clock::time_point lastSent_;
+    // Bytes received and not taken yet: received_[receivedAt_, receivedEnd_).
+    std::vector<char> received_;
+    std::size_t receivedAt_ = 0, receivedEnd_ = 0;
 };
 
 // A listening socket for one handheld at a time.
