@@ -118,9 +118,8 @@ TEST_F(HotSyncCommandTest, AWholeRoundTripEndsWithNoChange) {
     // Merged on the desktop and queued again; installed by the next sync.
     const CommandResult merged = Tabrix("merge '" + base + "' parts.pdb '" + copy + "' merged.pdb");
     ASSERT_EQ(merged.exitCode, 0) << merged.err << merged.out;
-    // The install guard still counts the handheld's change against the old base, though the
-    // merged table holds it: --force says that it does.
-    queued = Tabrix("install merged.pdb --route hotsync --user Pat --force");
+    // The merged table holds the handheld's change: the install guard lets it through.
+    queued = Tabrix("install merged.pdb --route hotsync --user Pat");
     ASSERT_EQ(queued.exitCode, 0) << queued.err;
     SimulatedHandheld third;
     third.databases = second.databases;

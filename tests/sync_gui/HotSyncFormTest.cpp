@@ -124,10 +124,11 @@ TEST_F(HotSyncFormTest, FetchMergeInstallThroughTheQueueAndSeeNoChange) {
     EXPECT_EQ(t.ws.UserData->UserName(entry), "Pat (Tabrix-PC's HotSync)");
     t.ws.InstallUser = entry;
     t.platform.messages.clear();
-    t.platform.answers = {IDNO}; // the merged table holds the handheld's change: install it
+    // The merged table holds the handheld's change: Install asks nothing.
     form->Install1Click();
     ASSERT_TRUE(fs::exists(QueuePath())) << ::testing::PrintToString(t.platform.MessageTexts());
-    EXPECT_EQ(t.platform.messages.back().text, "The Database is saved and ready for Hotsync.");
+    EXPECT_EQ(t.platform.MessageTexts(),
+              std::vector<std::string>{"The Database is saved and ready for Hotsync."});
 
     SimulatedHandheld second;
     second.databases = first.databases;
