@@ -14,11 +14,9 @@ namespace tabrix {
 
 inline constexpr OptionSpec InfoOptions[] = {{"--json"}, CodePageOption};
 inline constexpr OptionSpec CopyOptions[] = {NoBackupOption, CodePageOption};
-inline constexpr OptionSpec ImportOptions[] = {{"--format", 0, true},
-                                               {"--delimiter", 0, true},
-                                               {"--encoding", 0, true},
-                                               NoBackupOption,
-                                               {"--force"},
+inline constexpr OptionSpec ImportOptions[] = {{"--format", 0, true},   {"--delimiter", 0, true},
+                                               {"--encoding", 0, true}, {"--sheet", 0, true},
+                                               NoBackupOption,          {"--force"},
                                                CodePageOption};
 inline constexpr OptionSpec ExportOptions[] = {{"--format", 0, true}, {"--delimiter", 0, true},
                                                {"--eol", 0, true},    {"--encoding", 0, true},

@@ -6,6 +6,7 @@
 #include "exchange/Export.h"
 #include "exchange/Import.h"
 #include "exchange/ImportStream.h"
+#include "exchange/SpreadsheetImport.h"
 #include "exchange/TableExport.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
@@ -72,12 +73,57 @@ bool TwoPaths(const ExchangeOptions& parsed) {
            !parsed.paths[1].empty();
 }
 
-// Imports standard input, read as far as a table's text can need; the database is named
+SpreadsheetRequest RequestOf(const ExchangeOptions& parsed) {
+    const std::string& in = parsed.paths[0];
+    return {parsed.table, parsed.sheet, in == "-" ? "standard input" : DisplayName(in),
+            in == "-" ? "" : in, parsed.text.page};
+}
+
+// A spreadsheet from standard input: read up to one byte past the most a spreadsheet may
+// have, so that the reader refuses a larger one.
+ImportOutcome ImportStandardSpreadsheet(const ExchangeOptions& parsed, TStringGrid& grid) {
+    std::string bytes;
+    std::vector<char> buffer(std::size_t{1} << 16);
+    try {
+        while (bytes.size() <= MaxSpreadsheetFile) {
+            const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                return ImportReadFailure();
+            }
+            if (got == 0) {
+                break;
+            }
+            bytes.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+    } catch (const std::bad_alloc&) {
+        return ImportReadFailure();
+    }
+    return ReadSpreadsheetBytes(std::move(bytes), RequestOf(parsed), grid);
+}
+
+// Imports standard input, read as far as a table's text can need, or as a spreadsheet when
+// --format asks for one (a stream has no name, and is read once); the database is named
 // after its target.
 ImportOutcome ImportStandardInput(const ExchangeOptions& parsed, TStringGrid& grid) {
-    ImportOutcome outcome = ImportStreamText(ReadImportStream(STDIN_FILENO), parsed.text, grid);
+    ImportOutcome outcome =
+        parsed.table ? ImportStandardSpreadsheet(parsed, grid)
+                     : ImportStreamText(ReadImportStream(STDIN_FILENO), parsed.text, grid);
     outcome.name = ImportedDatabaseName(parsed.paths[1], parsed.text.page);
     return outcome;
+}
+
+// Imports a file, as a spreadsheet when it is one.
+ImportOutcome ImportFile(const ExchangeOptions& parsed, ImportSource& source, TStringGrid& grid,
+                         bool& spreadsheet) {
+    const SpreadsheetRequest request = RequestOf(parsed);
+    std::string head;
+    ReadAt(source.file, 0, 4, head);
+    spreadsheet = IsSpreadsheetImport(request, head);
+    return spreadsheet ? ReadSpreadsheetFile(source, request, grid)
+                       : ReadDelimitedFile(source, parsed.text, grid);
 }
 
 // Exports to a spreadsheet or script format; a notice (field names made unique) is a warning.
@@ -90,7 +136,8 @@ int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
     bool written = false;
     if (out == "-") {
         FileOutput output(STDOUT_FILENO, false);
-        const TableExport result = WriteTableFile(output, doc.StringGrid, doc.DB.Name, format);
+        const TableExport result =
+            WriteTableFile(output, doc.StringGrid, doc.DB.Name, format, parsed.text.page);
         written = result.written && output.Ok();
         notice = result.notice;
         problem = result.problem;
@@ -98,7 +145,7 @@ int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
     } else {
         const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
         const TableFileExport result =
-            ExportTableFile(out, doc.StringGrid, doc.DB.Name, format, backup);
+            ExportTableFile(out, doc.StringGrid, doc.DB.Name, format, parsed.text.page, backup);
         written = result.outcome == WriteOutcome::Written;
         notice = result.notice;
         problem = result.problem;
@@ -141,7 +188,9 @@ int RunImport(const std::vector<std::string>& args) {
     }
     CliDocument doc;
     ImportOutcome outcome;
+    bool spreadsheet = false;
     if (in == "-") {
+        spreadsheet = parsed.table.has_value();
         outcome = ImportStandardInput(parsed, doc.StringGrid);
     } else {
         std::optional<ImportSource> source = OpenImportFile(in);
@@ -152,7 +201,11 @@ int RunImport(const std::vector<std::string>& args) {
             PrintMessage(OpenErrorText);
             return 1;
         }
-        outcome = ReadDelimitedFile(*source, parsed.text, doc.StringGrid);
+        outcome = ImportFile(parsed, *source, doc.StringGrid, spreadsheet);
+    }
+    if (!spreadsheet && !parsed.sheet.empty()) {
+        return UsageError(in == "-" ? "--sheet with standard input needs --format ods or xlsx"
+                                    : "--sheet applies to .ods and .xlsx files only");
     }
     if (outcome.kind != ImportOutcome::Loaded) {
         // One line: the breaks that fit a message box would split sentences in a terminal.
@@ -167,6 +220,9 @@ int RunImport(const std::vector<std::string>& args) {
     if (outcome.cut.count > 0) {
         // Also a warning only: the fields keep what a cell holds.
         ReportFileProblem(DisplayName(in), "warning: " + ImportCutText(outcome.cut));
+    }
+    if (outcome.namesCut > 0) {
+        ReportFileProblem(DisplayName(in), "warning: " + NamesCutText(outcome.namesCut));
     }
     doc.DB.Name = outcome.name;
     return SaveDocumentAs(out, doc, DatabaseSaveOptions(parsed.keepBackup)) ? 0 : 1;

@@ -115,9 +115,8 @@ ExchangeOptions ParseExchangeOptions(const std::vector<std::string>& args,
         parsed.error = "--delimiter, --encoding and --eol apply to delimited text only";
         return parsed;
     }
-    if (!parsed.sheet.empty() && parsed.table.has_value() == false &&
-        parsed.text.format != ExchangeFormat::Tabrix) {
-        parsed.error = "--sheet applies to spreadsheets only";
+    if (!parsed.sheet.empty() && parsed.text.format == ExchangeFormat::Rfc4180) {
+        parsed.error = "--sheet applies to .ods and .xlsx files only";
         return parsed;
     }
     if (lineEndGiven &&

@@ -24,7 +24,7 @@ std::string Folded(std::string_view key, bool caseInsensitive) {
 
 } // namespace
 
-FieldKeys UniqueFieldKeys(const TStringGrid& grid, bool caseInsensitive,
+FieldKeys UniqueFieldKeys(const TStringGrid& grid, CodePage page, bool caseInsensitive,
                           const std::vector<std::string_view>& reserved) {
     FieldKeys result;
     std::set<std::string> taken;
@@ -44,7 +44,7 @@ FieldKeys UniqueFieldKeys(const TStringGrid& grid, bool caseInsensitive,
     std::string changes;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (keep[i]) {
-            result.keys.push_back(CellToUtf8(names[i]));
+            result.keys.push_back(CellToUtf8(names[i], page));
             continue;
         }
         const int field = static_cast<int>(i) + 1;
@@ -57,7 +57,7 @@ FieldKeys UniqueFieldKeys(const TStringGrid& grid, bool caseInsensitive,
             changes += (changes.empty() ? "" : ", ") + std::string("field ") +
                        std::to_string(field) + " is \"" + key + "\"";
         }
-        result.keys.push_back(CellToUtf8(key));
+        result.keys.push_back(CellToUtf8(key, page));
     }
     if (changed > 0) {
         result.notice = std::to_string(changed) +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
 #include "table/TStringGrid.h"
 
 #include <string>
@@ -14,12 +15,12 @@ namespace tabrix {
 // after it until it is unique.
 struct FieldKeys {
     std::vector<std::string> keys; // one per field column, field 1 first
-    std::string notice; // what was changed, for the user (Windows-1252); empty when nothing
+    std::string notice; // what was changed, for the user (in the code page); empty when nothing
 };
 
 // `caseInsensitive`: names that differ only in ASCII letter case count as the same (SQLite's
 // column names). `reserved` are keys the format uses itself (compared the same way).
-FieldKeys UniqueFieldKeys(const TStringGrid& grid, bool caseInsensitive,
+FieldKeys UniqueFieldKeys(const TStringGrid& grid, CodePage page, bool caseInsensitive,
                           const std::vector<std::string_view>& reserved = {});
 
 } // namespace tabrix

@@ -49,12 +49,13 @@ struct ImportOutcome {
         ReadFailed,    // the file could not be read or held in memory (shown as an error)
     };
     Kind kind = ReadFailed;
-    std::string message;   // the wrapped message of a refused file, in Windows-1252
-    std::string unwrapped; // the same message without the line breaks of the wrapping
-    TDateTime date = 0;    // a loaded file's modification time
-    std::string name;      // a loaded file's database name: its file name without extension
-    ImportLoss lost;       // what a loaded file lost on the way to Windows-1252
-    ImportLoss cut;        // the fields it held longer than a cell, kept to their first part
+    std::string message;      // the wrapped message of a refused file, in Windows-1252
+    std::string unwrapped;    // the same message without the line breaks of the wrapping
+    TDateTime date = 0;       // a loaded file's modification time
+    std::string name;         // a loaded file's database name: its file name without extension
+    ImportLoss lost;          // what a loaded file lost on the way to Windows-1252
+    ImportLoss cut;           // the fields it held longer than a cell, kept to their first part
+    std::size_t namesCut = 0; // field names longer than a field name, cut (spreadsheets)
 };
 
 // The outcome of a file that could not be read to its end or held in memory.

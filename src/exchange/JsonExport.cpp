@@ -8,9 +8,9 @@
 
 namespace tabrix {
 
-bool WriteJsonTable(FileOutput& out, const TStringGrid& grid, JsonLayout layout,
+bool WriteJsonTable(FileOutput& out, const TStringGrid& grid, CodePage page, JsonLayout layout,
                     std::string& notice) {
-    const FieldKeys fields = UniqueFieldKeys(grid, false);
+    const FieldKeys fields = UniqueFieldKeys(grid, page, false);
     notice = fields.notice;
     const bool array = layout == JsonLayout::Array;
     std::string piece = array ? "[" : "";
@@ -19,7 +19,8 @@ bool WriteJsonTable(FileOutput& out, const TStringGrid& grid, JsonLayout layout,
     for (int r = 1; r < grid.RowCount(); ++r) {
         nlohmann::ordered_json record = nlohmann::ordered_json::object();
         for (int c = 1; c < grid.ColCount(); ++c) {
-            record[fields.keys[static_cast<std::size_t>(c - 1)]] = CellToUtf8(grid.Cell(c, r));
+            record[fields.keys[static_cast<std::size_t>(c - 1)]] =
+                CellToUtf8(grid.Cell(c, r), page);
         }
         if (array) {
             piece += r > 1 ? ",\n" : "\n";

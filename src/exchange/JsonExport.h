@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "table/TStringGrid.h"
 
@@ -16,7 +17,7 @@ enum class JsonLayout {
 // Writes every record as an object keyed by the field names (UniqueFieldKeys), in field
 // order, every value a string in UTF-8. `notice` says which keys were made unique. False
 // when a write failed.
-bool WriteJsonTable(FileOutput& out, const TStringGrid& grid, JsonLayout layout,
+bool WriteJsonTable(FileOutput& out, const TStringGrid& grid, CodePage page, JsonLayout layout,
                     std::string& notice);
 
 } // namespace tabrix

@@ -65,14 +65,14 @@ void AppendParagraph(std::string& xml, std::string_view line) {
     xml += "</text:p>";
 }
 
-void AppendCell(std::string& xml, std::string_view ansi, bool header) {
-    if (ansi.empty()) {
+void AppendCell(std::string& xml, std::string_view cell, CodePage page, bool header) {
+    if (cell.empty()) {
         xml += header ? "<table:table-cell table:style-name=\"ceHeader\"/>" : "<table:table-cell/>";
         return;
     }
     xml += header ? "<table:table-cell table:style-name=\"ceHeader\" office:value-type=\"string\">"
                   : "<table:table-cell office:value-type=\"string\">";
-    const std::string text = WithLfBreaks(CellToUtf8(ansi));
+    const std::string text = WithLfBreaks(CellToUtf8(cell, page));
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find('\n', start);
@@ -87,7 +87,7 @@ void AppendCell(std::string& xml, std::string_view ansi, bool header) {
     xml += "</table:table-cell>";
 }
 
-std::string ContentXml(const TStringGrid& grid, const std::string& sheet) {
+std::string ContentXml(const TStringGrid& grid, CodePage page, const std::string& sheet) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content";
     xml += Namespaces;
     xml += "><office:automatic-styles>";
@@ -112,7 +112,7 @@ std::string ContentXml(const TStringGrid& grid, const std::string& sheet) {
     for (int r = 0; r < grid.RowCount(); ++r) {
         xml += "<table:table-row>";
         for (int c = 1; c < grid.ColCount(); ++c) {
-            AppendCell(xml, grid.Cell(c, r), r == 0);
+            AppendCell(xml, grid.Cell(c, r), page, r == 0);
         }
         xml += "</table:table-row>\n";
     }
@@ -227,11 +227,11 @@ bool BuildArchive(const std::vector<std::pair<std::string, std::string>>& entrie
 } // namespace
 
 bool WriteOdsTable(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                   std::string& problem) {
-    const std::string sheet = SheetNameFor(databaseName);
+                   CodePage page, std::string& problem) {
+    const std::string sheet = SheetNameFor(databaseName, page);
     std::vector<std::pair<std::string, std::string>> entries;
     entries.emplace_back("mimetype", std::string(MimeType));
-    entries.emplace_back("content.xml", ContentXml(grid, sheet));
+    entries.emplace_back("content.xml", ContentXml(grid, page, sheet));
     entries.emplace_back("styles.xml", StylesXml());
     entries.emplace_back("settings.xml", SettingsXml(sheet));
     entries.emplace_back("META-INF/manifest.xml", std::string(ManifestXml));

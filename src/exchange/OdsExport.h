@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "table/TStringGrid.h"
 
@@ -15,6 +16,6 @@ namespace tabrix {
 // the fields. The archive is built in memory (libzip) and written out whole. False when a
 // write failed (`problem` says why when the archive could not be built).
 bool WriteOdsTable(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                   std::string& problem);
+                   CodePage page, std::string& problem);
 
 } // namespace tabrix

@@ -5,10 +5,10 @@
 
 namespace tabrix {
 
-std::string SheetNameFor(std::string_view databaseName) {
+std::string SheetNameFor(std::string_view databaseName, CodePage page) {
     std::string name;
     std::size_t characters = 0;
-    for (char c : CellToUtf8(databaseName)) {
+    for (char c : CellToUtf8(databaseName, page)) {
         const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         if (starts && characters == 31) {
             break;

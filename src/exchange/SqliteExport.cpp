@@ -37,8 +37,8 @@ struct FreeMemory {
 
 } // namespace
 
-std::string SqliteTableName(std::string_view databaseName) {
-    std::string name = CellToUtf8(databaseName);
+std::string SqliteTableName(std::string_view databaseName, CodePage page) {
+    std::string name = CellToUtf8(databaseName, page);
     if (name.empty()) {
         return "table";
     }
@@ -49,8 +49,8 @@ std::string SqliteTableName(std::string_view databaseName) {
 }
 
 bool WriteSqliteTable(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                      std::string& notice, std::string& problem) {
-    const FieldKeys fields = UniqueFieldKeys(grid, true, {RecordColumn});
+                      CodePage page, std::string& notice, std::string& problem) {
+    const FieldKeys fields = UniqueFieldKeys(grid, page, true, {RecordColumn});
     notice = fields.notice;
     sqlite3* opened = nullptr;
     const int status =
@@ -64,10 +64,10 @@ bool WriteSqliteTable(FileOutput& out, const TStringGrid& grid, std::string_view
         problem = "SQLite: " + std::string(sqlite3_errmsg(db.get()));
         return false;
     };
-    std::string create = "CREATE TABLE " + QuotedIdentifier(SqliteTableName(databaseName)) + " (" +
-                         QuotedIdentifier(RecordColumn) + " INTEGER PRIMARY KEY";
+    std::string create = "CREATE TABLE " + QuotedIdentifier(SqliteTableName(databaseName, page)) +
+                         " (" + QuotedIdentifier(RecordColumn) + " INTEGER PRIMARY KEY";
     std::string insert =
-        "INSERT INTO " + QuotedIdentifier(SqliteTableName(databaseName)) + " VALUES (?";
+        "INSERT INTO " + QuotedIdentifier(SqliteTableName(databaseName, page)) + " VALUES (?";
     for (const std::string& key : fields.keys) {
         create += ", " + QuotedIdentifier(key) + " TEXT";
         insert += ", ?";
@@ -87,7 +87,7 @@ bool WriteSqliteTable(FileOutput& out, const TStringGrid& grid, std::string_view
     for (int r = 1; r < grid.RowCount(); ++r) {
         sqlite3_bind_int64(statement.get(), 1, r);
         for (int c = 1; c < grid.ColCount(); ++c) {
-            const std::string text = CellToUtf8(grid.Cell(c, r));
+            const std::string text = CellToUtf8(grid.Cell(c, r), page);
             sqlite3_bind_text64(statement.get(), c + 1, text.data(), text.size(), SQLITE_TRANSIENT,
                                 SQLITE_UTF8);
         }

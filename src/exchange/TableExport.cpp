@@ -11,25 +11,25 @@
 namespace tabrix {
 
 TableExport WriteTableFile(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                           TableFileFormat format) {
+                           TableFileFormat format, CodePage page) {
     TableExport result;
     try {
         switch (format) {
         case TableFileFormat::Ods:
-            result.written = WriteOdsTable(out, grid, databaseName, result.problem);
+            result.written = WriteOdsTable(out, grid, databaseName, page, result.problem);
             break;
         case TableFileFormat::Xlsx:
-            result.written = WriteXlsxTable(out, grid, databaseName, result.problem);
+            result.written = WriteXlsxTable(out, grid, databaseName, page, result.problem);
             break;
         case TableFileFormat::Json:
-            result.written = WriteJsonTable(out, grid, JsonLayout::Array, result.notice);
+            result.written = WriteJsonTable(out, grid, page, JsonLayout::Array, result.notice);
             break;
         case TableFileFormat::Ndjson:
-            result.written = WriteJsonTable(out, grid, JsonLayout::Lines, result.notice);
+            result.written = WriteJsonTable(out, grid, page, JsonLayout::Lines, result.notice);
             break;
         case TableFileFormat::Sqlite:
             result.written =
-                WriteSqliteTable(out, grid, databaseName, result.notice, result.problem);
+                WriteSqliteTable(out, grid, databaseName, page, result.notice, result.problem);
             break;
         }
     } catch (const std::bad_alloc&) {
@@ -41,14 +41,14 @@ TableExport WriteTableFile(FileOutput& out, const TStringGrid& grid, std::string
 
 TableFileExport ExportTableFile(const std::string& path, const TStringGrid& grid,
                                 std::string_view databaseName, TableFileFormat format,
-                                ExportBackup backup) {
+                                CodePage page, ExportBackup backup) {
     WriteOptions options;
     if (backup == ExportBackup::Keep) {
         options.backupExtension = std::string(InfoOf(format).backupExt);
     }
     TableFileExport result;
     result.outcome = WriteFileSafely(path, options, [&](FileOutput& out) {
-        const TableExport written = WriteTableFile(out, grid, databaseName, format);
+        const TableExport written = WriteTableFile(out, grid, databaseName, format, page);
         result.notice = written.notice;
         result.problem = written.problem;
         return written.written;

@@ -11,20 +11,20 @@
 
 namespace tabrix {
 
-// Export to the spreadsheet and script formats. The table's cells go out converted from its
-// code page to UTF-8; a header row of field names (spreadsheets) or keys made of them (JSON,
-// SQLite) goes with them; the number column is left out (SQLite keeps the record number in
-// a column of its own).
+// Export to the spreadsheet and script formats. The table's cells (and its name) go out
+// converted from its code page `page` to UTF-8; a header row of field names (spreadsheets) or keys
+// made of them (JSON, SQLite) goes with them; the number column is left out (SQLite keeps the
+// record number in a column of its own).
 
 struct TableExport {
     bool written = false;
-    std::string notice;  // a change the user is told of: field names made unique (Windows-1252)
+    std::string notice;  // a change the user is told of: field names made unique (in the page)
     std::string problem; // why the content could not be made, when a library refused it
 };
 
 // Writes the table in `format` to an output (standard output, or the safe writer's file).
 TableExport WriteTableFile(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                           TableFileFormat format);
+                           TableFileFormat format, CodePage page);
 
 struct TableFileExport {
     WriteOutcome outcome = WriteOutcome::OpenFailed;
@@ -37,6 +37,6 @@ struct TableFileExport {
 // file and its backup are as they were.
 TableFileExport ExportTableFile(const std::string& path, const TStringGrid& grid,
                                 std::string_view databaseName, TableFileFormat format,
-                                ExportBackup backup = ExportBackup::Keep);
+                                CodePage page, ExportBackup backup = ExportBackup::Keep);
 
 } // namespace tabrix

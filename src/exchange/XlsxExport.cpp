@@ -57,7 +57,7 @@ bool Written(lxw_error error, std::string& problem) {
 }
 
 bool BuildWorkbook(const std::string& file, const std::string& tmpdir, const TStringGrid& grid,
-                   std::string_view databaseName, std::string& problem) {
+                   std::string_view databaseName, CodePage page, std::string& problem) {
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE; // rows go to the temporary folder as they are written
     options.tmpdir = const_cast<char*>(tmpdir.c_str());
@@ -66,7 +66,7 @@ bool BuildWorkbook(const std::string& file, const std::string& tmpdir, const TSt
         problem = "the workbook cannot be created";
         return false;
     }
-    const std::string sheetName = SheetNameFor(databaseName);
+    const std::string sheetName = SheetNameFor(databaseName, page);
     lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName.c_str());
     lxw_format* header = workbook_add_format(book);
     format_set_bold(header);
@@ -90,7 +90,7 @@ bool BuildWorkbook(const std::string& file, const std::string& tmpdir, const TSt
             if (cell.empty()) {
                 continue;
             }
-            const std::string text = WithLfBreaks(CellToUtf8(cell));
+            const std::string text = WithLfBreaks(CellToUtf8(cell, page));
             const bool lines = text.find('\n') != std::string::npos;
             lxw_format* format =
                 r == 0 ? (lines ? headerWrapped : header) : (lines ? wrapped : nullptr);
@@ -112,13 +112,13 @@ bool BuildWorkbook(const std::string& file, const std::string& tmpdir, const TSt
 } // namespace
 
 bool WriteXlsxTable(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                    std::string& problem) {
+                    CodePage page, std::string& problem) {
     PrivateFolder folder;
     if (!folder.Made()) {
         problem = "no temporary folder can be made";
         return false;
     }
-    if (!BuildWorkbook(folder.File(), folder.Path(), grid, databaseName, problem)) {
+    if (!BuildWorkbook(folder.File(), folder.Path(), grid, databaseName, page, problem)) {
         return false;
     }
     std::string bytes;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "table/TStringGrid.h"
 
@@ -16,6 +17,6 @@ namespace tabrix {
 // to the output and removed. False when a write failed (`problem` says why when
 // libxlsxwriter refused, such as a cell longer than a workbook holds).
 bool WriteXlsxTable(FileOutput& out, const TStringGrid& grid, std::string_view databaseName,
-                    std::string& problem);
+                    CodePage page, std::string& problem);
 
 } // namespace tabrix

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,6 +351,42 @@ TEST_F(ExchangeCommandsTest, TabTextWarnsOfCellsItCannotGiveBack) {
     // The bytes stay those of the format: the cells as they are (their line breaks CR LF).
     EXPECT_EQ(ReadFileBytes(folder.File("out.txt")),
               "A\tB\r\nx\ty\ttwo\r\nlines\r\n\r\n\tplain\r\n");
+}
+
+TEST_F(ExchangeCommandsTest, ImportsSpreadsheetsByTheirContentAndRefusesMislabelledOnes) {
+    WriteFileBytes(folder.File("in.csv"), "\"Name\",\"Code\"\r\n\"Ann\",\"007\"\r\n");
+    ASSERT_EQ(Run("import in.csv t.pdb"), 0) << errors;
+    ASSERT_EQ(Run("export --format ods t.pdb t.ods"), 0) << errors;
+    ASSERT_EQ(Run("export --format xlsx t.pdb t.xlsx"), 0) << errors;
+    const std::string expected = "\"Name\",\"Code\"\r\n\"Ann\",\"007\"\r\n";
+    // By name, by --format, by content whatever the name, and from standard input as
+    // --format says.
+    for (const char* arguments :
+         {"import t.ods u.pdb", "import --format xlsx t.xlsx u.pdb",
+          "import t.xlsx u.pdb --sheet 1", "import --format ods - u.pdb <t.ods"}) {
+        std::remove(folder.File("u.pdb").c_str());
+        ASSERT_EQ(Run(arguments), 0) << arguments << errors;
+        ASSERT_EQ(Run("export u.pdb -"), 0);
+        EXPECT_EQ(output, expected) << arguments;
+    }
+    std::rename(folder.File("t.xlsx").c_str(), folder.File("sheet.bin").c_str());
+    ASSERT_EQ(Run("import sheet.bin u.pdb"), 0) << errors;
+
+    // A file that is not what its name or --format says: the reason, and nothing written.
+    std::rename(folder.File("sheet.bin").c_str(), folder.File("wrong.ods").c_str());
+    EXPECT_EQ(Run("import wrong.ods new.pdb"), 1);
+    EXPECT_EQ(errors, "tabrix: wrong.ods: cannot be imported\n"
+                      "Import cannot read wrong.ods: it is an Excel workbook (.xlsx), not an "
+                      "OpenDocument spreadsheet (.ods).\n");
+    EXPECT_EQ(Run("import --format xlsx t.ods new.pdb"), 1);
+    EXPECT_EQ(Run("import t.ods new.pdb --sheet Other"), 1);
+    EXPECT_EQ(errors, "tabrix: t.ods: cannot be imported\n"
+                      "Import cannot read t.ods: it has no sheet \"Other\" (its sheets: "
+                      "\"in\").\n");
+    EXPECT_FALSE(std::ifstream(folder.File("new.pdb")).good());
+    EXPECT_EQ(Run("import in.csv new.pdb --sheet 1"), 2);
+    EXPECT_EQ(Run("import --format rfc4180 --sheet 1 in.csv new.pdb"), 2);
+    EXPECT_EQ(Run("import --sheet 1 - new.pdb <t.ods"), 2);
 }
 
 } // namespace

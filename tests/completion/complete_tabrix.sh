@@ -19,7 +19,7 @@ source "$completion"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
-touch parts.pdb PARTS2.PDB list.csv notes.txt page.pdf other.png
+touch parts.pdb PARTS2.PDB list.csv notes.txt page.pdf other.png sheet.ods rows.json
 mkdir folder
 
 failures=0
@@ -47,7 +47,9 @@ expect "tabrix im" "import"
 expect "tabrix info --" "-- --code-page --help --json"
 expect "tabrix export --" "-- --code-page --delimiter --encoding --eol --force --format --help --no-backup"
 expect "tabrix copy -" "-- --code-page --help --no-backup"
-expect "tabrix export --format " "rfc4180 tabrix"
+expect "tabrix export --format " "json ndjson ods rfc4180 sqlite tabrix xlsx"
+expect "tabrix import --format " "ods rfc4180 tabrix xlsx"
+expect "tabrix import --sheet " ""
 expect "tabrix import --delimiter s" "semicolon"
 expect "tabrix export --eol=" "crlf lf"
 expect "tabrix import --encoding=w" "windows-1252"
@@ -56,9 +58,10 @@ expect "tabrix export --code-page windows-125" "windows-1250 windows-1251 window
 # Files: databases where a database is read or written, text for the text side, PDF for
 # print; folders always, to go on into them.
 expect "tabrix info " "PARTS2.PDB folder parts.pdb"
-expect "tabrix export parts.pdb " "folder list.csv notes.txt"
-expect "tabrix export --format rfc4180 parts.pdb " "folder list.csv notes.txt"
-expect "tabrix import " "folder list.csv notes.txt"
+expect "tabrix export parts.pdb " "folder list.csv notes.txt rows.json sheet.ods"
+expect "tabrix export --format rfc4180 parts.pdb " "folder list.csv notes.txt rows.json sheet.ods"
+expect "tabrix import " "folder list.csv notes.txt sheet.ods"
+expect "tabrix import --sheet 2 " "folder list.csv notes.txt sheet.ods"
 expect "tabrix import list.csv " "PARTS2.PDB folder parts.pdb"
 expect "tabrix print parts.pdb " "folder page.pdf"
 expect "tabrix print --paper l" "ledger legal letter"

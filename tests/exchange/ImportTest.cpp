@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Import.h"
+#include "exchange/TableExport.h"
 #include "exchange/commands/ImportCommand.h"
 #include "platform/File.h"
 #include "platform/Texts.h"
@@ -340,7 +341,8 @@ TEST_F(ImportTest, SetsUpTheDialogFromThePreviousFilter) {
         EXPECT_EQ(shown.Title, "Import");
         EXPECT_EQ(shown.Filter, "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|"
                                 "Tab Separator (*.TXT)|*.TXT|Comma Separator (*.*)|*.*|"
-                                "CSV UTF-8 (RFC 4180)|*.csv|");
+                                "CSV UTF-8 (RFC 4180)|*.csv|OpenDocument Spreadsheet "
+                                "(*.ods)|*.ods|Excel Workbook (*.xlsx)|*.xlsx|");
     }
     EXPECT_EQ(t.platform.dialogsShown.back().state.FileName, path); // as the last use left it
 }
@@ -435,6 +437,35 @@ TEST(ImportPasses, CountRowsAndReportTheOffendingLine) {
         EXPECT_EQ(check.found, c.found) << c.name;
         EXPECT_EQ(check.rows, c.rows) << c.name;
     }
+}
+
+TEST_F(ImportTest, ReadsSpreadsheetsByTheirContentAndRefusesOnesThatAreNotWhatTheySay) {
+    // A spreadsheet written by the export, imported through each filter that may choose it.
+    const std::string sheet = folder.File("sheet.xlsx");
+    FillTable(t.ws, {{"Name", "Code"}, {"Ann", "007"}});
+    ASSERT_EQ(
+        ExportTableFile(sheet, t.ws.document.Grid(), "sheet", TableFileFormat::Xlsx, {}).outcome,
+        WriteOutcome::Written);
+    const std::string bytes = ReadFileBytes(sheet);
+    for (const int filter : {7, 1, 5}) {
+        OpenModifiedTable();
+        t.platform.messages.clear();
+        Import(bytes, filter, "book.xlsx");
+        EXPECT_EQ(t.platform.messages.size(), 1u) << filter; // the guard only
+        EXPECT_EQ(TableCells(t.ws), (Table{{"Name", "Code"}, {"Ann", "007"}})) << filter;
+        EXPECT_EQ(t.ws.document.Name(), "book");
+        EXPECT_FALSE(t.ws.document.Modified());
+    }
+    // The .ods filter and a workbook: the reason, and the open table stays.
+    OpenModifiedTable();
+    t.platform.messages.clear();
+    Import(bytes, 6, "book.ods");
+    ASSERT_EQ(t.platform.messages.size(), 2u); // the guard, then the error
+    // Wrapped for the message box as the import's messages are.
+    EXPECT_EQ(LastMessage().text, "Import cannot read \"book.ods\": it is an Excel workbook "
+                                  "(.xlsx), not an \r\nOpenDocument spreadsheet (.ods).");
+    EXPECT_EQ(LastMessage().caption, "Error");
+    ExpectOldTableKept();
 }
 
 } // namespace

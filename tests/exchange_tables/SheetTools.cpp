@@ -64,12 +64,35 @@ bool ConvertToCsvWithLibreOffice(const TempFolder& folder, const std::vector<std
     for (const std::string& file : files) {
         command += " " + Quoted(file);
     }
-    return RunCommand(command + " >/dev/null").ok;
+    return RunCommand(command + " >/dev/null 2>&1").ok;
 }
 
 bool ConvertWithLibreOffice(const TempFolder& folder, const std::string& file,
-                            const std::string& filter) {
-    return RunCommand(LibreOffice(folder) + "--convert-to " + Quoted(filter) + " --outdir " +
-                      Quoted(folder.File("out")) + " " + Quoted(file) + " >/dev/null")
+                            const std::string& filter, const std::string& inFilter) {
+    return RunCommand(LibreOffice(folder) +
+                      (inFilter.empty() ? "" : "--infilter=" + Quoted(inFilter) + " ") +
+                      "--convert-to " + Quoted(filter) + " --outdir " + Quoted(folder.File("out")) +
+                      " " + Quoted(file) + " >/dev/null 2>&1")
+        .ok;
+}
+
+namespace {
+
+std::string Script(const std::string& name) {
+    const char* source = std::getenv("TABRIX_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/tests/exchange_tables/" + name;
+}
+
+} // namespace
+
+bool MakeSheet(const std::string& kind, const std::string& file) {
+    return RunCommand("/usr/bin/python3 " + Quoted(Script("make_sheet.py")) + " " + kind + " " +
+                      Quoted(file))
+        .ok;
+}
+
+bool MakeNumberFormatsWorkbook(const std::string& file) {
+    return RunCommand("/usr/bin/python3 " + Quoted(Script("number_formats.py")) + " " +
+                      Quoted(file))
         .ok;
 }

@@ -31,6 +31,13 @@ SheetRows RowsOfSheet(const nlohmann::json& sheet);
 // Converts `files` to CSV (UTF-8, comma, double quote) with LibreOffice headless, in one run
 // with a profile of its own in `folder`; the CSV files land in `folder`/csv.
 bool ConvertToCsvWithLibreOffice(const TempFolder& folder, const std::vector<std::string>& files);
-// Converts `file` to `extension` (ods, xlsx) with LibreOffice headless into `folder`/out.
+// Converts `file` with LibreOffice headless to the format of `filter` ("ods", "xlsx") into
+// `folder`/out, reading it with the import filter `inFilter` when one is given.
 bool ConvertWithLibreOffice(const TempFolder& folder, const std::string& file,
-                            const std::string& filter);
+                            const std::string& filter, const std::string& inFilter = "");
+
+// Writes the workbook of number formats of number_formats.py.
+bool MakeNumberFormatsWorkbook(const std::string& file);
+
+// Writes a spreadsheet of the kind `kind` with make_sheet.py.
+bool MakeSheet(const std::string& kind, const std::string& file);

@@ -38,7 +38,7 @@ class TableExportTest : public ::testing::Test {
     std::string Export(TableFileFormat format, const Rows& rows = Tricky,
                        const std::string& name = "Tricky") {
         const std::string path = folder.File(name + "." + std::string(InfoOf(format).defaultExt));
-        const TableFileExport result = ExportTableFile(path, TableOf(rows), name, format);
+        const TableFileExport result = ExportTableFile(path, TableOf(rows), name, format, {});
         EXPECT_EQ(result.outcome, WriteOutcome::Written) << result.problem;
         notice = result.notice;
         return path;
@@ -140,7 +140,7 @@ TEST(FieldKeysTest, MakesEmptyAndRepeatedNamesUnique) {
         {{"\xFC", "\xFC"}, false, {"\xC3\xBC", "\xC3\xBC_2"}},
     };
     for (const Case& c : cases) {
-        const FieldKeys keys = UniqueFieldKeys(TableOf({c.names}), c.caseInsensitive);
+        const FieldKeys keys = UniqueFieldKeys(TableOf({c.names}), {}, c.caseInsensitive);
         EXPECT_EQ(keys.keys, c.keys) << c.names.size();
         EXPECT_EQ(keys.notice.empty(),
                   c.keys == std::vector<std::string>(c.names.begin(), c.names.end()));
@@ -160,7 +160,7 @@ TEST(SheetNameTest, KeepsWhatSpreadsheetsAllow) {
         {std::string(40, 'x'), std::string(31, 'x')},
     };
     for (const auto& [name, sheet] : cases) {
-        EXPECT_EQ(SheetNameFor(name), sheet) << name;
+        EXPECT_EQ(SheetNameFor(name, {}), sheet) << name;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(TableExportTest, ARefusedOrFailedExportLeavesTheTargetAlone) {
     WriteFileBytes(target, "before");
     // A workbook's cell holds 32767 characters at most.
     const TableFileExport tooLong = ExportTableFile(
-        target, TableOf({{"A"}, {std::string(40000, 'x')}}), "big", TableFileFormat::Xlsx);
+        target, TableOf({{"A"}, {std::string(40000, 'x')}}), "big", TableFileFormat::Xlsx, {});
     EXPECT_EQ(tooLong.outcome, WriteOutcome::WriteFailed);
     EXPECT_EQ(tooLong.problem,
               "record 1, field 1 holds more than the 32767 characters a workbook's cell holds");
@@ -178,8 +178,9 @@ TEST_F(TableExportTest, ARefusedOrFailedExportLeavesTheTargetAlone) {
     for (TableFileFormat format :
          {TableFileFormat::Ods, TableFileFormat::Xlsx, TableFileFormat::Json,
           TableFileFormat::Ndjson, TableFileFormat::Sqlite}) {
-        EXPECT_EQ(ExportTableFile(folder.File("missing/t.x"), TableOf(Tricky), "t", format).outcome,
-                  WriteOutcome::OpenFailed);
+        EXPECT_EQ(
+            ExportTableFile(folder.File("missing/t.x"), TableOf(Tricky), "t", format, {}).outcome,
+            WriteOutcome::OpenFailed);
     }
 }
 
@@ -194,7 +195,7 @@ TEST_F(TableExportTest, AReplacedFileIsKeptUnderTheFormatsBackupName) {
           Case{TableFileFormat::Sqlite, "t.sqlit_"}}) {
         const std::string target = folder.File("t." + std::string(InfoOf(c.format).defaultExt));
         WriteFileBytes(target, "old");
-        ASSERT_EQ(ExportTableFile(target, TableOf(Tricky), "t", c.format).outcome,
+        ASSERT_EQ(ExportTableFile(target, TableOf(Tricky), "t", c.format, {}).outcome,
                   WriteOutcome::Written);
         EXPECT_EQ(ReadFileBytes(folder.File(c.backup)), "old");
     }

@@ -32,6 +32,7 @@
 #include "editing/ui/TSortByForm.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
+#include "exchange/SpreadsheetImport.h"
 #include "exchange/commands/ExportCommand.h"
 #include "exchange/commands/ImportCommand.h"
 #include "platform/Texts.h"
@@ -839,9 +840,15 @@ void TMainForm::RefreshCompareItems() {
 void TMainForm::Import1Click() {
     const ImportNotices notices = ImportDelimitedText(ws_);
     WarnLostCharacters(notices.lostCharacters);
-    if (notices.cutFields.count > 0) {
+    if (notices.cutFields.count > 0 || notices.namesCut > 0) {
         // Shown as the "?" notice is, after it when both apply.
-        QString text = ToQString(ImportCutText(notices.cutFields));
+        QString text;
+        if (notices.cutFields.count > 0) {
+            text = ToQString(ImportCutText(notices.cutFields));
+        }
+        if (notices.namesCut > 0) {
+            text += (text.isEmpty() ? "" : "; ") + ToQString(NamesCutText(notices.namesCut));
+        }
         if (notices.lostCharacters > 0) {
             text = StatusBar1->currentMessage() + "; " + text;
         }

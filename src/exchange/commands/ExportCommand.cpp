@@ -47,7 +47,7 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     if (const std::optional<TableFileFormat> format =
             ExportTableFormatForFilter(dialog.FilterIndex)) {
         const TableFileExport result =
-            ExportTableFile(path, table, session.document.Name(), *format);
+            ExportTableFile(path, table, session.document.Name(), *format, session.document.Page());
         outcome = result.outcome;
         notice = result.notice;
         problem = result.problem;

@@ -4,14 +4,17 @@
 #include "app/commands/DocumentState.h"
 #include "exchange/DelimitedText.h"
 #include "exchange/Import.h"
+#include "exchange/SpreadsheetImport.h"
 #include "platform/File.h"
+#include "platform/Paths.h"
 #include "platform/Texts.h"
 
 namespace tabrix {
 
 const char* const ImportFilter =
     "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator "
-    "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|";
+    "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|"
+    "OpenDocument Spreadsheet (*.ods)|*.ods|Excel Workbook (*.xlsx)|*.xlsx|";
 
 std::string ImportDefaultExt(int filterIndex) {
     switch (filterIndex) {
@@ -23,6 +26,10 @@ std::string ImportDefaultExt(int filterIndex) {
         return "*.*";
     case 5:
         return "csv";
+    case 6:
+        return "ods";
+    case 7:
+        return "xlsx";
     default:
         return "CSV";
     }
@@ -74,16 +81,24 @@ ImportNotices ImportDelimitedText(Session& session) {
     const CodePage page = session.PageFor(path);
     DelimitedTextOptions options = ImportOptionsForFilter(dialog.FilterIndex);
     options.page = page;
+    // A spreadsheet is read as one whichever filter chose it; one of the spreadsheet
+    // filters, or its name, says what it must be.
+    const SpreadsheetRequest request{ImportTableFormatForFilter(dialog.FilterIndex), "",
+                                     "\"" + ExtractFileName(path) + "\"", path, page};
+    std::string head;
+    ReadAt(source->file, 0, 4, head);
+    const bool spreadsheet = IsSpreadsheetImport(request, head);
     ImportOutcome outcome;
     {
         HourglassScope hourglass(session.platform.cursor);
-        outcome = ReadDelimitedFile(*source, options, session.document.Grid());
+        outcome = spreadsheet ? ReadSpreadsheetFile(*source, request, session.document.Grid())
+                              : ReadDelimitedFile(*source, options, session.document.Grid());
     }
     if (outcome.kind != ImportOutcome::Loaded) {
         const unsigned icon =
             outcome.kind == ImportOutcome::FormatProblem ? MB_ICONWARNING : MB_ICONERROR;
         // The message stays as it is; the details say which choice reads the file.
-        if (outcome.kind == ImportOutcome::FormatProblem &&
+        if (outcome.kind == ImportOutcome::FormatProblem && !spreadsheet &&
             ImportOptionsForFilter(dialog.FilterIndex).format == ExchangeFormat::Tabrix &&
             ReadsAsStandardCsv(path)) {
             session.platform.messages.ShowWithDetails(outcome.message, CaptionError, icon | MB_OK,
@@ -98,11 +113,12 @@ ImportNotices ImportDelimitedText(Session& session) {
     SetDocumentOpen(session, true);
     // A table read as standard CSV goes back out as standard CSV unless the user picks
     // another format; the other filters leave the export dialog on the last export's.
-    if (ImportOptionsForFilter(dialog.FilterIndex).format == ExchangeFormat::Rfc4180) {
+    if (!spreadsheet &&
+        ImportOptionsForFilter(dialog.FilterIndex).format == ExchangeFormat::Rfc4180) {
         session.SaveDialogInEx.FilterIndex =
             ExportFilterFor(ImportOptionsForFilter(dialog.FilterIndex));
     }
-    return {outcome.lost.count, outcome.cut};
+    return {outcome.lost.count, outcome.cut, outcome.namesCut};
 }
 
 } // namespace tabrix
