@@ -14,10 +14,13 @@ for set in "$@"; do
     # libxlsxwriter-dev: writing .xlsx; libsqlite3-dev: the SQLite export;
     # nlohmann-json3-dev: the JSON export; libpaper-dev: the papers by name, as the
     # system's paper tools and CUPS know them; libpaper-utils: paperconf, which the bash
-    # completion lists them with)
+    # completion lists them with; fonts-dejavu-core, fonts-wqy-microhei and
+    # fonts-tlwg-garuda-ttf: the scripts of every code page on screen and on paper, Latin,
+    # Greek, Cyrillic, Hebrew and Arabic, Chinese, Japanese and Korean, and Thai)
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
         fonts-dejavu-core libcups2-dev libzip-dev libexpat1-dev libxlsxwriter-dev
-        libsqlite3-dev nlohmann-json3-dev libpaper-dev libpaper-utils) ;;
+        libsqlite3-dev nlohmann-json3-dev libpaper-dev libpaper-utils fonts-wqy-microhei
+        fonts-tlwg-garuda-ttf) ;;
     # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the
     # install test opens a database with and asks for its type (gio, xdg-mime with the
     # mimetype command), bash-completion for the completion test, and a print system the

@@ -56,6 +56,24 @@ FindResult FindNext(TStringGrid& grid, FindState& state, const FindCriteria& cri
         lo = hi = criteria.fieldIndex;
     }
     const std::string folded = FoldAscii(criteria.text);
+    // In a double-byte page the letters are folded only where a character starts.
+    const bool doubleByte = criteria.page.IsDoubleByte();
+    const std::string foldedChars =
+        doubleByte ? criteria.page.FoldAsciiLetters(criteria.text) : std::string();
+    const auto hitIn = [&](std::string_view cell) {
+        if (!doubleByte) {
+            return criteria.mustBegin ? StartsWithFolded(folded, cell)
+                                      : FoldedPosition(folded, cell) > 0;
+        }
+        if (foldedChars.empty()) {
+            return false;
+        }
+        const std::string foldedCell = criteria.page.FoldAsciiLetters(cell);
+        return criteria.mustBegin
+                   ? std::string_view(foldedCell).substr(0, foldedChars.size()) == foldedChars
+                   : criteria.page.FindCharacters(foldedCell, foldedChars) !=
+                         std::string_view::npos;
+    };
 
     // A search in progress continues in the cell after the last hit; a fresh one starts
     // before the first record. Positions left from a larger table only run into the
@@ -74,8 +92,7 @@ FindResult FindNext(TStringGrid& grid, FindState& state, const FindCriteria& cri
             const std::string_view cell = grid.Cell(state.FindCol, state.FindRow);
             // "Must begin with" asks for the first occurrence at position 1, which is the
             // cell starting with the text.
-            const bool hit = criteria.mustBegin ? StartsWithFolded(folded, cell)
-                                                : FoldedPosition(folded, cell) > 0;
+            const bool hit = hitIn(cell);
             if (hit) {
                 grid.SetRow(state.FindRow);
                 grid.SetCol(state.FindCol);

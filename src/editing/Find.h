@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editing/FindState.h"
+#include "platform/CodePage.h"
 #include "table/TStringGrid.h"
 
 #include <string>
@@ -18,6 +19,9 @@ struct FindCriteria {
     std::string_view text;  // the search text
     int fieldIndex = -1;    // the field list's item index: k > 0 is field k, 0 or -1 all fields
     bool mustBegin = false; // the cell must begin with the text
+    // The table's: in a double-byte page the second byte of a character is never taken for
+    // a letter, and a match starts where a character starts.
+    CodePage page = {};
 };
 
 enum class FindResult { Hit, NotFound };

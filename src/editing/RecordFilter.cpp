@@ -32,7 +32,11 @@ char FoldWindows1252(char byte) {
     return LowerCase[static_cast<std::uint8_t>(byte)];
 }
 
-FilterText::FilterText(std::string_view text) {
+FilterText::FilterText(std::string_view text, CodePage page) : page_(page) {
+    if (!page.IsDefault()) {
+        folded_ = page.FoldCase(text);
+        return;
+    }
     folded_.reserve(text.size());
     for (const char byte : text) {
         folded_.push_back(FoldWindows1252(byte));
@@ -46,6 +50,9 @@ bool FilterText::FoundIn(std::string_view cell) const {
     }
     if (cell.size() < length) {
         return false;
+    }
+    if (!page_.IsDefault()) {
+        return page_.FindCharacters(page_.FoldCase(cell), folded_) != std::string_view::npos;
     }
     const char first = folded_.front();
     for (std::size_t at = 0; at + length <= cell.size(); ++at) {
@@ -80,7 +87,7 @@ bool RecordPasses(const TStringGrid& grid, int row, int field, const FilterText&
 
 std::vector<int> FilterRecords(const TStringGrid& grid, const RecordFilter& filter,
                                const std::vector<int>* candidates) {
-    const FilterText text(filter.text);
+    const FilterText text(filter.text, filter.page);
     std::vector<int> shown;
     if (candidates != nullptr) {
         shown.reserve(candidates->size());
@@ -101,7 +108,8 @@ std::vector<int> FilterRecords(const TStringGrid& grid, const RecordFilter& filt
 
 bool FilterNarrows(const RecordFilter& wider, const RecordFilter& narrower) {
     // A cell that holds the narrower text holds every part of it, the wider text among them.
-    return wider.field == narrower.field && FilterText(wider.text).FoundIn(narrower.text);
+    return wider.field == narrower.field && wider.page == narrower.page &&
+           FilterText(wider.text, wider.page).FoundIn(narrower.text);
 }
 
 TStringGrid RecordsTable(const TStringGrid& grid, const std::vector<int>& rows) {

@@ -2,6 +2,7 @@
 // Which records a filter shows: those whose field contains a text, letters of either case.
 #pragma once
 
+#include "platform/CodePage.h"
 #include "table/TStringGrid.h"
 
 #include <array>
@@ -16,19 +17,22 @@ namespace tabrix {
 struct RecordFilter {
     int field = 0;
     std::string text;
+    CodePage page = {}; // the table's, whose letters match either case
 };
 
 // The filter's text made ready for many cells: letters are compared without their case,
-// Windows-1252 letters as well as ASCII ones ("é" finds "É", "Š" finds "š").
+// the code page's letters as well as ASCII ones ("é" finds "É", "Š" finds "š", "я" finds
+// "Я"); in a double-byte page a match starts where a character starts.
 class FilterText {
   public:
-    explicit FilterText(std::string_view text);
+    explicit FilterText(std::string_view text, CodePage page = CodePage());
     bool Empty() const { return folded_.empty(); }
     // True when `cell` contains the text.
     bool FoundIn(std::string_view cell) const;
 
   private:
     std::string folded_;
+    CodePage page_;
 };
 
 // A byte of Windows-1252 text with its letters in lower case.

@@ -38,7 +38,8 @@ class Matcher {
   public:
     explicit Matcher(const ReplaceCriteria& criteria) : criteria_(criteria) {
         if (!criteria.matchCase) {
-            needle_ = Fold(criteria.find);
+            needle_ = criteria.page.IsDefault() ? Fold(criteria.find)
+                                                : criteria.page.FoldCase(criteria.find);
         } else {
             needle_ = std::string(criteria.find);
         }
@@ -48,7 +49,8 @@ class Matcher {
         if (criteria_.wholeCell) {
             return cell.size() == needle_.size() && Comparable(cell) == needle_;
         }
-        return !needle_.empty() && Comparable(cell).find(needle_) != std::string_view::npos;
+        return !needle_.empty() &&
+               criteria_.page.FindCharacters(Comparable(cell), needle_) != std::string_view::npos;
     }
 
     std::optional<ReplacedText> Replace(std::string_view cell) {
@@ -64,7 +66,7 @@ class Matcher {
                 return std::nullopt;
             }
             const std::string_view haystack = Comparable(cell);
-            std::size_t at = haystack.find(needle_);
+            std::size_t at = criteria_.page.FindCharacters(haystack, needle_);
             if (at == std::string_view::npos) {
                 return std::nullopt;
             }
@@ -74,13 +76,13 @@ class Matcher {
                 result.text.append(criteria_.replacement);
                 ++result.occurrences;
                 done = at + needle_.size();
-                at = haystack.find(needle_, done);
+                at = criteria_.page.FindCharacters(haystack, needle_, done);
             }
             result.text.append(cell.substr(done));
         }
         const std::size_t limit = ReplacedLengthLimit(cell.size());
         if (result.text.size() > limit) {
-            result.text.resize(limit);
+            result.text.resize(criteria_.page.FittingLength(result.text, limit));
             result.cut = true;
         }
         return result;
@@ -98,6 +100,10 @@ class Matcher {
     std::string_view Comparable(std::string_view cell) {
         if (criteria_.matchCase) {
             return cell;
+        }
+        if (!criteria_.page.IsDefault()) {
+            buffer_ = criteria_.page.FoldCase(cell);
+            return buffer_;
         }
         buffer_.assign(cell);
         for (char& c : buffer_) {

@@ -3,6 +3,7 @@
 
 #include "editing/BlockText.h"
 #include "editing/UndoHistory.h"
+#include "platform/CodePage.h"
 #include "table/PackedRow.h"
 #include "table/TStringGrid.h"
 
@@ -22,6 +23,9 @@ struct ReplaceCriteria {
     std::string_view replacement; // what each occurrence becomes
     bool matchCase = false;       // otherwise the letters of Windows-1252 match either case
     bool wholeCell = false;       // the whole cell must be the search text
+    // The table's: in another page than Windows-1252 its own letters match either case, a
+    // match starts where a character starts and a cut never splits a character.
+    CodePage page = {};
 };
 
 // `byte` in upper case: a-z, the accented letters of 0xE0 ... 0xFE (but the division sign),

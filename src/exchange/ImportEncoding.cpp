@@ -92,6 +92,7 @@ AnsiConversion Utf16ToAnsi(std::string_view bytes, bool bigEndian, CodePage page
 
 ImportText PrepareImportText(std::string fileBytes, TextEncoding encoding, CodePage page) {
     ImportText text;
+    text.page = page;
     const auto startsWith = [&](std::string_view mark) {
         return std::string_view(fileBytes).substr(0, mark.size()) == mark;
     };

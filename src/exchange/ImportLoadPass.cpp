@@ -28,8 +28,8 @@ constexpr char Quote = '"';
 // the usual field is handled inline by the pass itself.
 class RowBuilder {
   public:
-    RowBuilder(std::shared_ptr<std::string> text, TStringGrid& grid)
-        : data_(text->data()), grid_(grid), lastCol_(grid.ColCount() - 1),
+    RowBuilder(std::shared_ptr<std::string> text, TStringGrid& grid, CodePage page)
+        : page_(page), data_(text->data()), grid_(grid), lastCol_(grid.ColCount() - 1),
           rowCount_(grid.RowCount()),
           placed_(std::move(text), static_cast<std::size_t>(rowCount_), lastCol_ + 1) {}
 
@@ -45,7 +45,7 @@ class RowBuilder {
             next_ = lastStart_; // a field past the last column replaces the one there
         }
         if (field.size() > MaxTypedCellLength) {
-            field = field.substr(0, MaxTypedCellLength);
+            field = field.substr(0, page_.FittingLength(field, MaxTypedCellLength));
             if (cut_.count++ == 0) {
                 cut_.first = {row_, col};
             }
@@ -95,6 +95,7 @@ class RowBuilder {
     // The bytes between two placed fields: where the delimiter stood.
     static constexpr std::uint32_t FieldGap = 1;
 
+    CodePage page_;
     char* data_;
     TStringGrid& grid_;
     int lastCol_;
@@ -130,7 +131,7 @@ CutFields LoadDelimitedText(ImportText text, char delimiter, const ImportCheck& 
     const std::size_t size = bytes->size();
     const char lineEnd = text.lineEnd;
     const bool rebuildAll = text.hasNul;
-    RowBuilder rows(bytes, grid);
+    RowBuilder rows(bytes, grid, text.page);
     const int lastCol = rows.LastCol();
 
     std::size_t lineStart = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "exchange/TextOptions.h"
+#include "platform/CodePage.h"
 #include "table/TStringGrid.h"
 
 #include <cstdint>
@@ -27,6 +28,8 @@ struct ImportText {
     // in `bytes` of the first of them.
     std::size_t lost = 0;
     std::size_t firstLost = std::string::npos;
+    // The table's code page: a field cut at a cell's length keeps whole characters of it.
+    CodePage page = {};
 };
 
 // Turns a file's bytes into the text the passes read:

@@ -23,8 +23,8 @@ class Rfc4180Parser {
   public:
     // `lostAt`: the offset of the first character the text lost on its way to Windows-1252,
     // whose cell the check names; npos for none.
-    Rfc4180Parser(std::string_view text, char delimiter, std::size_t lostAt)
-        : text_(text), delimiter_(delimiter), lostAt_(lostAt) {
+    Rfc4180Parser(std::string_view text, char delimiter, std::size_t lostAt, CodePage page)
+        : text_(text), delimiter_(delimiter), lostAt_(lostAt), page_(page) {
         for (const char c : {delimiter, '\r', '\n'}) {
             endsPlain_[static_cast<unsigned char>(c)] = true;
         }
@@ -198,7 +198,8 @@ class Rfc4180Parser {
             if (field.size() > MaxTypedCellLength) {
                 const bool splitsLineBreak =
                     field[MaxTypedCellLength - 1] == '\r' && field[MaxTypedCellLength] == '\n';
-                field = field.substr(0, MaxTypedCellLength - (splitsLineBreak ? 1 : 0));
+                field = field.substr(
+                    0, page_.FittingLength(field, MaxTypedCellLength - (splitsLineBreak ? 1 : 0)));
                 if (cut.count++ == 0) {
                     cut.first = {row, static_cast<std::int64_t>(i) + 1};
                 }
@@ -213,6 +214,7 @@ class Rfc4180Parser {
     std::array<bool, 256> endsPlain_{};     // the delimiter, CR and LF
     std::array<bool, 256> endsQuotedRun_{}; // a quote, CR and LF
     std::size_t lostAt_;
+    CodePage page_;
     std::size_t pos_ = 0;
     std::string buffer_;
     std::vector<std::size_t> starts_; // where each field of the record begins in the text
@@ -223,7 +225,8 @@ class Rfc4180Parser {
 } // namespace
 
 Rfc4180Check ReadRfc4180Text(const ImportText& text, char delimiter, TStringGrid& table) {
-    return Rfc4180Parser(text.bytes, delimiter, text.lost > 0 ? text.firstLost : std::string::npos)
+    return Rfc4180Parser(text.bytes, delimiter, text.lost > 0 ? text.firstLost : std::string::npos,
+                         text.page)
         .Run(table);
 }
 

@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <iconv.h>
+#include <locale.h>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
+#include <wctype.h>
 
 namespace tabrix {
 
@@ -80,7 +82,18 @@ struct PageTables {
     std::unordered_map<char32_t, std::uint16_t> encode;
     // Characters a composing page (1255, 1258) writes as a letter and its marks.
     std::unordered_map<char32_t, std::string> composed;
+    // Each single byte in lower case, for the single-byte pages.
+    std::array<unsigned char, 256> lower{};
 };
+
+// Unicode's lower case of a code point (the C library's UTF-8 locale holds the tables).
+char32_t LowerCase(char32_t cp) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (utf8 == locale_t{}) {
+        return cp >= 'A' && cp <= 'Z' ? cp + 0x20 : cp;
+    }
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), utf8));
+}
 
 class Converter {
   public:
@@ -197,6 +210,17 @@ void BuildTables(const PageInfo& info, PageTables& t) {
             }
         }
         t.encode.emplace(cp, chosen);
+    }
+    for (int b = 0; b < 256; ++b) {
+        t.lower[static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
+        const char32_t cp = t.single[static_cast<std::size_t>(b)];
+        if (cp == NoCharacter) {
+            continue;
+        }
+        if (const auto lower = t.encode.find(LowerCase(cp));
+            lower != t.encode.end() && lower->second < 256) {
+            t.lower[static_cast<std::size_t>(b)] = static_cast<unsigned char>(lower->second);
+        }
     }
     if (info.number == 1255 || info.number == 1258) {
         const auto tryComposed = [&](char32_t from, char32_t to) {
@@ -375,6 +399,67 @@ std::size_t CodePage::CountCharacters(std::string_view text) const {
         ++count;
     }
     return count;
+}
+
+std::size_t CodePage::FindCharacters(std::string_view text, std::string_view needle,
+                                     std::size_t from) const {
+    if (!IsDoubleByte()) {
+        return text.find(needle, from);
+    }
+    std::size_t boundary = 0; // a character starts here
+    for (std::size_t at = text.find(needle, from); at != std::string_view::npos;
+         at = text.find(needle, at + 1)) {
+        while (boundary < at) {
+            boundary += CharacterLength(text, boundary);
+        }
+        if (boundary == at) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string CodePage::FoldCase(std::string_view text) const {
+    std::string folded(text);
+    if (IsDefault() || !IsDoubleByte()) {
+        if (IsDefault()) {
+            for (char& c : folded) {
+                std::string lower;
+                const char32_t cp = AnsiToUnicode(static_cast<unsigned char>(c));
+                if (Encode(LowerCase(cp), lower) && lower.size() == 1) {
+                    c = lower[0];
+                }
+            }
+            return folded;
+        }
+        const PageTables& t = TablesOf(InfoOf(number_));
+        for (char& c : folded) {
+            c = static_cast<char>(t.lower[static_cast<unsigned char>(c)]);
+        }
+        return folded;
+    }
+    std::size_t at = 0;
+    std::string lower;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        const char32_t cp = Decode(text, at);
+        lower.clear();
+        if (cp != InvalidByte && Encode(LowerCase(cp), lower) && lower.size() == at - start) {
+            folded.replace(start, lower.size(), lower);
+        }
+    }
+    return folded;
+}
+
+std::string CodePage::FoldAsciiLetters(std::string_view text) const {
+    std::string folded(text);
+    for (std::size_t at = 0; at < folded.size(); at += CharacterLength(folded, at)) {
+        char& c = folded[at];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return folded;
 }
 
 char32_t CodePage::Decode(std::string_view text, std::size_t& at) const {

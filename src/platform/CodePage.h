@@ -52,6 +52,18 @@ class CodePage {
     // The number of characters in `text`.
     std::size_t CountCharacters(std::string_view text) const;
 
+    // The first occurrence of `needle` in `text` from `from` on that starts where a character
+    // starts, so that a trail byte never begins a match; npos when there is none.
+    std::size_t FindCharacters(std::string_view text, std::string_view needle,
+                               std::size_t from = 0) const;
+    // `text` with the page's letters in lower case (Cyrillic, Greek, Latin-2 … and A-Z),
+    // byte for byte as long as `text`, its characters where they were: for comparing
+    // without regard to case. A letter whose lower case the page writes with another
+    // number of bytes stays.
+    std::string FoldCase(std::string_view text) const;
+    // The same for the single-byte letters A-Z only: what a trail byte holds is kept.
+    std::string FoldAsciiLetters(std::string_view text) const;
+
     // The code point of the character at `at`, moving `at` past it. Bytes that are not valid
     // in the page give InvalidByte, a visible replacement.
     char32_t Decode(std::string_view text, std::size_t& at) const;

@@ -4,6 +4,7 @@
 #include "app/ui/StringGridView.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/CaseNames.h"
+#include "support/PythonCodecs.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 
@@ -20,18 +21,6 @@
 using namespace tabrix;
 
 namespace {
-
-// `utf8` in Python's codec `codec`.
-std::string PythonBytes(const std::string& utf8, const std::string& codec) {
-    TempFolder folder;
-    WriteFileBytes(folder.File("in.txt"), utf8);
-    const std::string command = "python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], "
-                                "encoding=\"utf-8\").read().encode(sys.argv[2]))' '" +
-                                folder.File("in.txt") + "' '" + codec + "' > '" +
-                                folder.File("out.bin") + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "python3 is needed";
-    return ReadFileBytes(folder.File("out.bin"));
-}
 
 struct ViewCase {
     const char* name;
@@ -57,7 +46,7 @@ class CodePageView : public testing::TestWithParam<ViewCase> {
 TEST_P(CodePageView, ShowsTypesAndPastesThroughThePage) {
     const ViewCase& c = GetParam();
     t.ws.document.SetPage(*CodePage::Named(c.page));
-    const std::string bytes = PythonBytes(c.text, c.codec);
+    const std::string bytes = PythonEncode(c.text, c.codec);
     const QString text = QString::fromUtf8(c.text);
     TStringGrid& grid = t.ws.document.Grid();
     QAbstractItemModel* model = view->model();

@@ -123,6 +123,7 @@ void TFilterBar::Apply() {
     RecordFilter filter;
     filter.field = std::max(FilterField->currentIndex(), 0);
     filter.text = FromQString(FilterEdit->text(), ws_.document.Page());
+    filter.page = ws_.document.Page();
     ws_.document.View().SetFilter(filter);
     emit viewChanged();
 }

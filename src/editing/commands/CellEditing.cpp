@@ -17,9 +17,12 @@ std::string_view CurrentCell(const Session& session) {
 }
 
 // Only characters from the blank on count against the limit: Backspace, Enter and Esc
-// must keep working in a full cell.
+// must keep working in a full cell. The limit counts bytes: a character of two bytes (in a
+// double-byte page) goes in only when both fit.
 bool DiscardAtLimit(Session& session, std::size_t length, char32_t key) {
-    if (length >= MaxTypedCellLength && key > 27) {
+    std::string bytes;
+    const std::size_t size = session.document.Page().Encode(key, bytes) ? bytes.size() : 1;
+    if (length + size > MaxTypedCellLength && key > 27) {
         session.platform.sound.Beep();
         return true;
     }

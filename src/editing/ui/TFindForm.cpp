@@ -71,7 +71,7 @@ int TFindForm::FieldItemIndex() const {
 
 void TFindForm::B_FindNextClick() {
     const std::string text = FromQString(E_Find->text(), ws_.document.Page());
-    const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked()};
+    const FindCriteria criteria{text, FieldItemIndex(), CB_Find->isChecked(), ws_.document.Page()};
     if (FindNext(ws_.document.Grid(), ws_.Find, criteria) == FindResult::NotFound) {
         reject();
         ws_.platform.messages.Show(SearchTextNotFoundText, CaptionFindError, MB_OK);

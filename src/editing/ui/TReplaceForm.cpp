@@ -88,6 +88,7 @@ TReplaceForm::Request TReplaceForm::Read() const {
     std::erase(replacement.text, '\0'); // a cell never holds one
     request.replacement = std::move(replacement.text);
     request.replacementLost = replacement.lost;
+    request.page = session_.document.Page();
     request.matchCase = CB_MatchCase->isChecked();
     request.wholeCell = CB_WholeCell->isChecked();
     request.includeHidden = session_.document.View().Filtering() && CB_IncludeHidden->isChecked();

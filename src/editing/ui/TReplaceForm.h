@@ -61,7 +61,7 @@ class TReplaceForm : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The dialog's texts in Windows-1252 and the choices, read at each press.
+    // The dialog's texts in the table's code page and the choices, read at each press.
     struct Request {
         std::string find;
         std::string replacement;
@@ -71,7 +71,8 @@ class TReplaceForm : public QDialog {
         bool wholeCell = false;
         bool includeHidden = false;
         CellBlock region;
-        ReplaceCriteria Criteria() const { return {find, replacement, matchCase, wholeCell}; }
+        CodePage page;
+        ReplaceCriteria Criteria() const { return {find, replacement, matchCase, wholeCell, page}; }
     };
     Request Read() const;
     void Add(const ReplaceOutcome& outcome);

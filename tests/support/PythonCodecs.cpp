@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/PythonCodecs.h"
+
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace tabrix {
+
+std::string PythonEncode(const std::string& utf8, const std::string& codec) {
+    TempFolder folder;
+    WriteFileBytes(folder.File("in.txt"), utf8);
+    const std::string command =
+        "python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], encoding=\"utf-8\", "
+        "newline=\"\").read().encode(sys.argv[2]))' '" +
+        folder.File("in.txt") + "' '" + codec + "' > '" + folder.File("out.bin") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "python3 is needed: " << command;
+    return ReadFileBytes(folder.File("out.bin"));
+}
+
+} // namespace tabrix

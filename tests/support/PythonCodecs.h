@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace tabrix {
+
+// `utf8` encoded by Python's codec `codec` ("cp1251", "cp932", "koi8_r" ...): the bytes a
+// code page holds for a text, from tables that are not the program's own. The test fails
+// when python3 cannot run.
+std::string PythonEncode(const std::string& utf8, const std::string& codec);
+
+} // namespace tabrix
