@@ -3,7 +3,9 @@
 #include "platform/Texts.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/QtTestApp.h"
+#include "sync/HandheldChanges.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +83,40 @@ TEST(MessageBox, ALongTextWithoutLineBreaksIsStillWrappedByTheBox) {
         words += "word ";
     }
     EXPECT_TRUE(LinesCutOrWrapped(words).second);
+}
+
+// The question before a first install has a paragraph longer than a box can be wide: the
+// whole text shows, wrapped inside the box, at the usual text size and at a large one.
+TEST(MessageBox, TheFirstInstallQuestionShowsItsWholeTextAtAnyTextSize) {
+    TestApplication();
+    HandheldChanges changes;
+    changes.copyPath = "/home/ann/.jpilot/backup/Parts.pdb";
+    changes.records = 3;
+    const std::string question = HandheldChangesQuestion("Parts", changes);
+    ASSERT_FALSE(changes.HasBase());
+    const QFont usual = QApplication::font();
+    for (const int points : {usual.pointSize(), 24}) {
+        QFont font = usual;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QtPlatform platform;
+        bool inside = false;
+        bool whole = false;
+        WhenModalOpens([&](QWidget* modal) {
+            modal->adjustSize();
+            auto* label = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label != nullptr) {
+                inside =
+                    modal->rect().contains(QRect(label->mapTo(modal, QPoint(0, 0)), label->size()));
+                whole = label->heightForWidth(label->width()) <= label->height();
+            }
+            qobject_cast<QMessageBox*>(modal)->reject();
+        });
+        platform.Ask(question, "Confirm", MB_ICONWARNING, MergeFirstButton, InstallAnywayButton);
+        EXPECT_TRUE(inside) << points;
+        EXPECT_TRUE(whole) << points;
+    }
+    QApplication::setFont(usual);
 }
 
 // Enter answers a question with its default button: Yes unless the second is asked for.

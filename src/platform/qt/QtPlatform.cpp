@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QUrl>
 
@@ -44,7 +45,9 @@ namespace {
 // A text with its own line breaks is already wrapped: wrapping it again would leave orphan
 // words on lines of their own. Its label is made as wide as the longest line, so that the
 // box breaks only where the text does, and the text itself stays as it is (for a screen
-// reader and for copying).
+// reader and for copying). A line longer than a box can be (a paragraph, at a large text
+// size) gets the widest label that fits and wraps there: a label wider than its box would
+// be cut off.
 void KeepLineBreaksOnly(QMessageBox& box, const QString& body) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr || !body.contains('\n')) {
@@ -54,7 +57,14 @@ void KeepLineBreaksOnly(QMessageBox& box, const QString& body) {
     for (const QString& line : body.split('\n')) {
         longest = std::max(longest, label->fontMetrics().horizontalAdvance(line));
     }
-    label->setMinimumWidth(longest + 1);
+    // As wide as a message box may grow on its screen, less its icon and margins.
+    int widest = longest + 1;
+    if (const QScreen* screen = box.screen()) {
+        const int screenWidth = screen->availableGeometry().width();
+        const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+        widest = std::max(boxLimit - 160, label->fontMetrics().averageCharWidth() * 20);
+    }
+    label->setMinimumWidth(std::min(longest + 1, widest));
 }
 
 } // namespace
