@@ -340,3 +340,28 @@ TEST_F(HandheldMergeForm, ARemovalAgainstAChangeNamesWhatEachSideDid) {
 }
 
 } // namespace
+
+namespace {
+
+// A cell longer than a database stores, read from a file: Save and Install write it cut,
+// and the status line says so with the count.
+TEST_F(HandheldMergeForm, WhatAWriteCutsShowsInTheStatusLine) {
+    const std::string longPath = home.folder.File("tables/long.pdb");
+    WriteFileBytes(longPath, PdbBuilder::Table({"Part", "Qty"}, {}, {{std::string(5000, 'x'), "1"}})
+                                 .Name("long")
+                                 .Build());
+    form->OpenFileByPath(QString::fromStdString(longPath));
+    for (const char* action : {"Save1", "Install1"}) {
+        auto* notice = form->findChild<QLabel*>("Panel3");
+        ASSERT_NE(notice, nullptr);
+        notice->clear();
+        t.platform.messages.clear();
+        form->Action(action)->trigger();
+        EXPECT_EQ(notice->text().toStdString(),
+                  "1 cell was longer than 1000 bytes and was cut to 1000 (the first in record 1, "
+                  "field 1) in the file written")
+            << action;
+    }
+}
+
+} // namespace

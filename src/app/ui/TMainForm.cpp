@@ -14,6 +14,7 @@
 #include "app/ui/TFilterBar.h"
 #include "app/ui/THelpForm.h"
 #include "app/ui/ToolIcons.h"
+#include "dbfile/DatabaseEncoder.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
 #include "dbfile/HandheldCopy.h"
@@ -727,10 +728,27 @@ void TMainForm::Close1Click() {
 }
 
 void TMainForm::Save1Click() {
-    SaveDatabase(ws_);
+    if (SaveDatabase(ws_)) {
+        WarnCutOnWrite();
+    }
 }
 void TMainForm::SaveAs1Click() {
-    SaveDatabaseAs(ws_);
+    if (SaveDatabaseAs(ws_)) {
+        WarnCutOnWrite();
+    }
+}
+
+void TMainForm::WarnCutOnWrite() {
+    // A cell read from a file may be longer than a database stores: the file just written
+    // holds it cut, which the status line says, as import says what it cut.
+    const CutCells cut = CellsCutOnWrite(ws_.document.Grid());
+    if (cut.count == 0) {
+        return;
+    }
+    NoticePanel->setText(ToQString(CutCellsText(cut) + " in the file written"));
+    NoticePanel->show();
+    noticeFresh_ = true;
+    ws_.platform.sound.Beep();
 }
 void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
@@ -739,6 +757,8 @@ void TMainForm::Install1Click() {
     const HandheldAnswer answer = InstallDatabase(ws_, ws_.UserData.get(), backup);
     if (answer.choice == HandheldAnswer::Choice::MergeFirst) {
         MergeHandheldChanges(answer);
+    } else if (answer.choice == HandheldAnswer::Choice::Install) {
+        WarnCutOnWrite();
     }
 }
 

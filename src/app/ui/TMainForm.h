@@ -171,6 +171,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // "3 characters could not be stored and became ?" on the status line, and one beep. The
     // notice stays until the next edit.
     void WarnLostCharacters(std::size_t count);
+    // Says in the status line what writing the table cut (cells longer than a file holds).
+    void WarnCutOnWrite();
     // The same notice for what replacing lost: characters become "?", texts cut at 1000.
     void WarnReplaceLosses(std::size_t lostCharacters, int cellsCut);
     void ClearNotice();
