@@ -261,6 +261,7 @@ TEST_F(HotSyncTest, EveryFaultEndsCleanlyWithNoPartialFile) {
         SimulatedHandheld handheld;
         handheld.databases.push_back(
             SimDatabase::FromPdb(ReferenceTable({{"a", "1"}, {"b", "2"}})));
+        handheld.databases.push_back(SimDatabase::FromPdb(ReferenceTable({{"z", "9"}}, "Later")));
         std::string queued;
         if (c.install) {
             queued = QueueTable(ReferenceTable({{"c", "3"}, {"d", "4"}}, "Stock"), "Stock");
@@ -280,6 +281,12 @@ TEST_F(HotSyncTest, EveryFaultEndsCleanlyWithNoPartialFile) {
         } else {
             EXPECT_FALSE(fs::exists(fresh.folder.File("data/Tabrix-PC/handheld/Pat/Parts.pdb")));
         }
+        // What the sync did not get to is named too.
+        const bool listed = c.fault.kind != K::CloseInRitual;
+        EXPECT_EQ(Items(report).find("Later: not fetched: the sync ended first") !=
+                      std::string::npos,
+                  listed && !c.install)
+            << Items(report);
         const std::string folder = fresh.folder.File("data/Tabrix-PC/handheld/Pat");
         EXPECT_TRUE(NoStrayFiles(folder));
         if (c.endCode) {

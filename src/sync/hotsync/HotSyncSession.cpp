@@ -164,6 +164,14 @@ class Sync {
     const HotSyncPlan& plan_;
     HotSyncReport report_;
     std::size_t fetched_ = 0, installed_ = 0;
+    // What is left when the sync ends early, to be named as not done: the databases after
+    // the one being fetched, and the queued tables not yet tried.
+    std::vector<DbInfo> databases_;
+    std::size_t nextDatabase_ = 0;
+    bool listed_ = false;
+    std::size_t queuedTried_ = 0;
+    bool queueDone_ = false;
+    void NoteWhatWasNotDone();
 };
 
 void Sync::End(EndOfSyncCode code) {
@@ -175,7 +183,27 @@ void Sync::End(EndOfSyncCode code) {
     }
 }
 
+void Sync::NoteWhatWasNotDone() {
+    if (!listed_) {
+        return;
+    }
+    for (std::size_t i = nextDatabase_; i < databases_.size(); ++i) {
+        if (IsTabrixTable(databases_[i]) || plan_.backupFolder) {
+            Add(HotSyncItem::Kind::Skipped, AnsiToUtf8(databases_[i].name), {},
+                "not fetched: the sync ended first");
+        }
+    }
+    if (plan_.user && !queueDone_) {
+        const std::vector<std::string> queued = QueuedTables(plan_.environment, *plan_.user);
+        for (std::size_t i = queuedTried_; i < queued.size(); ++i) {
+            Add(HotSyncItem::Kind::Skipped, ExtractFileName(queued[i]), queued[i],
+                "stays queued: the sync ended first");
+        }
+    }
+}
+
 HotSyncReport Sync::Stop(std::string failure, bool cancelled) {
+    NoteWhatWasNotDone();
     report_.failure = std::move(failure);
     report_.cancelled = cancelled || Cancelled();
     End(report_.cancelled ? EndOfSyncCode::Cancelled : EndOfSyncCode::Other);
@@ -229,6 +257,7 @@ bool Sync::Fetch(const DbInfo& info, const std::string& userFolder) {
 
 bool Sync::InstallQueued(const std::string& user) {
     for (const std::string& path : QueuedTables(plan_.environment, user)) {
+        ++queuedTried_;
         channel_.Tickle();
         std::string problem;
         std::optional<QueuedTable> table = ReadQueuedTable(path, problem);
@@ -322,8 +351,12 @@ HotSyncReport Sync::Run() {
     if (!databases) {
         return Stop(problem);
     }
+    databases_ = *databases;
+    listed_ = true;
     for (const DbInfo& info : *databases) {
+        ++nextDatabase_;
         if (Cancelled()) {
+            --nextDatabase_; // not begun: it is named as not fetched
             return Stop("the sync was cancelled", true);
         }
         if (!IsTabrixTable(info) && !plan_.backupFolder) {
@@ -335,8 +368,12 @@ HotSyncReport Sync::Run() {
         }
     }
     if (plan_.user) {
-        if (!InstallQueued(*plan_.user)) {
-            return Stop(report_.items.back().detail, report_.cancelled);
+        const bool installed = InstallQueued(*plan_.user);
+        queueDone_ = installed;
+        if (!installed) {
+            // The failed install names its table; the ones after it are still queued.
+            HotSyncItem failed = report_.items.back();
+            return Stop(failed.detail, report_.cancelled);
         }
     } else if (!QueuedTables(plan_.environment, user->name).empty()) {
         Add(HotSyncItem::Kind::Skipped, {}, {},
