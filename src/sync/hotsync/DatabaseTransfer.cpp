@@ -150,7 +150,7 @@ std::optional<std::size_t> CountEntries(DlpClient& client, const SysInfo& system
                                         std::uint8_t handle, std::string& problem) {
     if (system.AtLeast12()) {
         const DlpReply reply = client.Call(DlpFunction::FindDB,
-                                           {{DlpFirstArgument + 1, U8Text(0x40) + U8Text(handle)}});
+                                           {{DlpFirstArgument + 1, U8Text(0xC0) + U8Text(handle)}});
         if (reply.Sound() && reply.error == DlpErrorNone) {
             const std::string* sizes = reply.Argument(DlpFirstArgument + 1);
             if (sizes && sizes->size() >= 24) {
