@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the named sets that are missing, in one line of output.
-# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, fuzz, format,
-#        package, readme)
+# Usage: scripts/packages.sh SET...   (sets: run, test, bench, benchcli, benchsheets, fuzz,
+#        format, package, readme)
 set -euo pipefail
 
 packages=()
@@ -34,6 +34,8 @@ for set in "$@"; do
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text
     benchcli) packages+=(hyperfine time jq perl libpalm-perl) ;;
+    # scripts/bench-spreadsheets.sh: LibreOffice's own conversion is the yardstick
+    benchsheets) packages+=(libreoffice-calc-nogui hyperfine time jq perl) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     # scripts/check-format.sh
     format) packages+=(clang-format) ;;

@@ -84,6 +84,10 @@ struct FileDialogState {
     std::string Filter;  // "description|pattern|description|pattern|..."
     int FilterIndex = 1; // 1-based
     std::string DefaultExt;
+    // Filters from this index on (0: none) make the extension of their own pattern the
+    // default one while they are chosen, so that a name typed without one gets theirs; the
+    // filters before it keep DefaultExt whichever is chosen.
+    int OwnExtensionFrom = 0;
     std::string FileName;
     std::string InitialDir;
     unsigned Options = 0;

@@ -35,6 +35,8 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     dialog.Filter = ExportFilter;
     dialog.Title = "Export database";
     dialog.DefaultExt = DefaultExtFor(dialog.FilterIndex);
+    // A spreadsheet or script format chosen in the dialog names the file after itself.
+    dialog.OwnExtensionFrom = FirstTableExportFilter;
     dialog.FileName = ChangeFileExt(session.document.FileName(), "");
     if (!session.platform.fileDialogs.Execute(FileDialogKind::Save, dialog)) {
         return {};

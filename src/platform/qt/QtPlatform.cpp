@@ -179,9 +179,21 @@ bool QtPlatform::Execute(FileDialogKind kind, FileDialogState& state) {
     if (state.FilterIndex >= 1 && state.FilterIndex <= filters.size()) {
         dialog.selectNameFilter(filters[state.FilterIndex - 1]);
     }
-    if (!state.DefaultExt.empty() && state.DefaultExt != "*.*") {
-        dialog.setDefaultSuffix(ToQString(state.DefaultExt));
-    }
+    const QString defaultSuffix = state.DefaultExt != "*.*" ? ToQString(state.DefaultExt) : "";
+    const QStringList patterns = ToQString(state.Filter).split('|');
+    auto suffixFor = [&](qsizetype index) {
+        // The pattern of entry `index` (from 0) is the part after its description.
+        const qsizetype at = 2 * index + 1;
+        if (state.OwnExtensionFrom > 0 && index + 1 >= state.OwnExtensionFrom &&
+            at < patterns.size() && patterns[at].startsWith("*.")) {
+            return patterns[at].mid(2);
+        }
+        return defaultSuffix;
+    };
+    dialog.setDefaultSuffix(suffixFor(state.FilterIndex - 1));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(suffixFor(filters.indexOf(filter)));
+    });
     if (!state.InitialDir.empty()) {
         dialog.setDirectory(PathToQString(state.InitialDir));
     } else {
