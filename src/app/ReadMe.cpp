@@ -144,6 +144,10 @@ Editing the database
 - Edit > Select All (Ctrl+A) selects every cell; Edit > Fill Down (Ctrl+D)
   copies the first row of the selected block into the rows below it.
 - The Tools menu appends, inserts and deletes rows and columns.
+- Tools > Text Encoding reads the table in the code page it was written in
+  (Cyrillic, Central European, Greek, Japanese, Chinese, Korean ...): the
+  same bytes, shown, typed and exchanged as that script. The file does not
+  change, and the choice is remembered for it.
 - Tools > Filter (Ctrl+Shift+L) shows only the records whose field (or any
   field) contains a text; Esc in the filter bar shows all again. Typing,
   the block commands, Fill Down, Replace and F7 act on the records shown

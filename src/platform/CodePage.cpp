@@ -80,6 +80,9 @@ struct PageTables {
     // The bytes of each code point: a byte below 256, a lead and trail byte as lead * 256
     // + trail.
     std::unordered_map<char32_t, std::uint16_t> encode;
+    // The same for the code points below U+10000, at their index (0 for none; U+0000 is
+    // byte 0 in every page), for the conversions of whole texts.
+    std::vector<std::uint16_t> bmp;
     // Characters a composing page (1255, 1258) writes as a letter and its marks.
     std::unordered_map<char32_t, std::string> composed;
     // Each single byte in lower case, for the single-byte pages.
@@ -220,6 +223,12 @@ void BuildTables(const PageInfo& info, PageTables& t) {
         if (const auto lower = t.encode.find(LowerCase(cp));
             lower != t.encode.end() && lower->second < 256) {
             t.lower[static_cast<std::size_t>(b)] = static_cast<unsigned char>(lower->second);
+        }
+    }
+    t.bmp.assign(0x10000, 0);
+    for (const auto& [cp, bytes] : t.encode) {
+        if (cp < 0x10000) {
+            t.bmp[cp] = bytes;
         }
     }
     if (info.number == 1255 || info.number == 1258) {
@@ -511,11 +520,27 @@ std::string CodePage::ToUtf8(std::string_view bytes) const {
     if (IsDefault()) {
         return AnsiToUtf8(bytes);
     }
+    const PageTables& t = TablesOf(InfoOf(number_));
+    const bool doubleByte = IsDoubleByte();
     std::string out;
     out.reserve(bytes.size() * 2);
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        AppendUtf8(out, Decode(bytes, at));
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x80) { // ASCII is ASCII in every page
+            out += static_cast<char>(byte);
+            ++at;
+            continue;
+        }
+        char32_t cp;
+        if (doubleByte && at + 1 < bytes.size() && t.lead.test(byte) &&
+            t.trail.test(static_cast<unsigned char>(bytes[at + 1]))) {
+            cp = t.pairs[byte * 256u + static_cast<unsigned char>(bytes[at + 1])];
+            at += 2;
+        } else {
+            cp = t.single[byte];
+            ++at;
+        }
+        AppendUtf8(out, cp == NoCharacter ? InvalidByte : cp);
     }
     return out;
 }
@@ -528,6 +553,7 @@ AnsiConversion CodePage::FromUtf8Counted(std::string_view utf8) const {
     if (IsDefault()) {
         return Utf8ToAnsiCounted(utf8);
     }
+    const PageTables& t = TablesOf(InfoOf(number_));
     AnsiConversion result;
     std::string& out = result.text;
     out.reserve(utf8.size());
@@ -539,6 +565,12 @@ AnsiConversion CodePage::FromUtf8Counted(std::string_view utf8) const {
     };
     std::size_t i = 0;
     while (i < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
         char32_t cp;
         const std::size_t length = DecodeUtf8(utf8, i, cp);
         if (length == 0) {
@@ -546,10 +578,15 @@ AnsiConversion CodePage::FromUtf8Counted(std::string_view utf8) const {
             ++i;
             continue;
         }
-        if (!Encode(cp, out)) {
+        i += length;
+        if (const std::uint16_t bytes = cp < 0x10000 ? t.bmp[cp] : 0; bytes != 0) {
+            if (bytes >= 256) {
+                out += static_cast<char>(bytes >> 8);
+            }
+            out += static_cast<char>(bytes & 0xFF);
+        } else if (!Encode(cp, out)) {
             lose();
         }
-        i += length;
     }
     return result;
 }
