@@ -58,11 +58,12 @@ foreach(share IN LISTS shares)
 endforeach()
 
 # The folders the files lay in, and their parents, when nothing is left in them; the
-# prefix's own top folders stay, as a system has them even when they are empty.
+# prefix's own top folders stay, as a system has them even when they are empty (libexec is
+# none of them: Debian's /usr/local has no libexec until something installs one).
 list(REMOVE_DUPLICATES folders)
 list(SORT folders ORDER DESCENDING)
 foreach(folder IN LISTS folders)
-    while(NOT folder MATCHES "(^/?$|/(bin|lib|libexec|share|share/man)$)")
+    while(NOT folder MATCHES "(^/?$|/(bin|lib|share|share/man)$)")
         if(IS_DIRECTORY "${folder}")
             file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
             if(left)

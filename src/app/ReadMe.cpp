@@ -188,4 +188,54 @@ the inability to use it. Keep copies of your databases.
     return text;
 }
 
+std::string ReadMeParagraphs(const std::string& text) {
+    std::string out;
+    bool titleBlock = true;  // the first section, whose lines are set as they are
+    bool headingNext = true; // the next line is a section's heading
+    bool open = false;       // the last line written is a paragraph that may go on
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        const bool verbatim = line.rfind("    ", 0) == 0;
+        const bool listItem = line.rfind("- ", 0) == 0;
+        const bool itemGoesOn = !verbatim && line.rfind("  ", 0) == 0;
+        if (line.empty()) {
+            titleBlock = titleBlock && out.empty();
+            headingNext = true;
+            open = false;
+            out += '\n';
+            continue;
+        }
+        if (open && !listItem && !verbatim && !headingNext) {
+            out.back() = ' '; // the line break becomes the space between the words
+            out += itemGoesOn ? line.substr(line.find_first_not_of(' ')) : line;
+        } else {
+            out += line;
+        }
+        out += '\n';
+        const char last = line.back();
+        if (titleBlock || headingNext || verbatim) {
+            open = false;
+        } else if (listItem || itemGoesOn) {
+            // A list item goes on over the lines indented below it, and no further.
+            open = start < text.size() && text.compare(start, 2, "  ") == 0 &&
+                   text.compare(start, 4, "    ") != 0;
+        } else {
+            open = last != '.' && last != ':' && last != '!' && last != '?';
+        }
+        headingNext = false;
+    }
+    if (text.empty() || text.back() != '\n') {
+        if (!out.empty()) {
+            out.pop_back();
+        }
+    }
+    return out;
+}
+
 } // namespace tabrix

@@ -3,6 +3,7 @@
 // window, the remembered window placement, the command line itself, and a dark palette.
 #include "app/RecentFiles.h"
 #include "app/WindowPlacement.h"
+#include "app/ui/AppIcon.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
@@ -171,6 +172,16 @@ TEST_F(DesktopTest, TheWindowOpensWhereItWasClosedAndOnAScreen) {
     SaveWindowPlacement({-9000, -9000, 500, 300, false}, SettingsFilePath());
     Session s(config);
     EXPECT_TRUE(screen.contains(s.form->geometry())) << s.form->geometry().x();
+}
+
+TEST(DesktopEntry, NamesTheWindowsClassAndTheDesktopId) {
+    const char* root = std::getenv("TABRIX_SOURCE_DIR");
+    const std::string entry =
+        ReadFileBytes(std::string(root ? root : ".") + "/data/" + DesktopFileName + ".desktop");
+    ASSERT_FALSE(entry.empty());
+    EXPECT_NE(entry.find(std::string("\nStartupWMClass=") + ApplicationName + "\n"),
+              std::string::npos)
+        << entry;
 }
 
 TEST(CommandLine, HelpVersionFileAndUsageErrors) {

@@ -97,6 +97,6 @@ cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall targ
 left="$(find "$prefix" -mindepth 1 ! -type d)"
 [ -z "$left" ] || fail "uninstall left files: $left"
 empty="$(cd "$prefix" && find . -mindepth 1 -type d | sort | xargs)"
-[ "$empty" = "./bin ./libexec ./share ./share/man" ] || fail "uninstall left folders: $empty"
+[ "$empty" = "./bin ./share ./share/man" ] || fail "uninstall left folders: $empty"
 [ "$(xdg-mime query filetype "$tmp/list.pdb")" != application/x-tabrix-database ] ||
     fail "the desktop still knows the type after uninstall"

@@ -3,6 +3,7 @@
 #include "app/ui/TAboutForm.h"
 #include "app/ui/THelpForm.h"
 #include "platform/qt/QtText.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -89,6 +91,53 @@ TEST(ReadMe, HasTwelveSectionsOfShortLines) {
     }
 }
 
+struct ParagraphCase {
+    const char* what;
+    std::string text;
+    std::string paragraphs;
+};
+
+class ReadMeParagraphsOf : public ::testing::TestWithParam<ParagraphCase> {};
+
+TEST_P(ReadMeParagraphsOf, Text) {
+    EXPECT_EQ(ReadMeParagraphs(GetParam().text), GetParam().paragraphs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadMeParagraphsOf,
+    ::testing::Values(
+        ParagraphCase{"title block stays as it is", "Tabrix-PC\nVersion 1.2\n\nA\nb c\nd.\n",
+                      "Tabrix-PC\nVersion 1.2\n\nA\nb c d.\n"},
+        ParagraphCase{"a sentence end ends the paragraph", "T\n\nH\none two\nthree.\nFour\nfive.\n",
+                      "T\n\nH\none two three.\nFour five.\n"},
+        ParagraphCase{"indented lines stay lines", "T\n\nH\nrun\n    ./run.sh\ninstalls it\nall.\n",
+                      "T\n\nH\nrun\n    ./run.sh\ninstalls it all.\n"},
+        ParagraphCase{"a list item takes its indented lines",
+                      "T\n\nH\n- one two.\n  three\n  four.\n- five\nSix.\n",
+                      "T\n\nH\n- one two. three four.\n- five\nSix.\n"},
+        ParagraphCase{"no final line end", "T\n\nH\na\nb", "T\n\nH\na b"}),
+    [](const auto& row) { return CaseName(row.param.what); });
+
+TEST(ReadMe, EveryWordOfTheTextIsInItsParagraphsInTheSameOrder) {
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> all;
+        std::istringstream in(text);
+        for (std::string word; in >> word;) {
+            all.push_back(word);
+        }
+        return all;
+    };
+    const std::string paragraphs = ReadMeParagraphs(ReadMeText());
+    EXPECT_EQ(words(paragraphs), words(ReadMeText()));
+    // The twelve sections stay apart, and a paragraph is longer than a source line.
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), '\n') <
+                  std::count(ReadMeText().begin(), ReadMeText().end(), '\n'),
+              true);
+    EXPECT_NE(paragraphs.find("A Tabrix database holds one table of up to 20 text fields"),
+              std::string::npos);
+    EXPECT_NE(paragraphs.find("\n    ./run.sh\n"), std::string::npos);
+}
+
 TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWrappedAtItsWidth) {
     THelpForm form;
     EXPECT_EQ(form.windowTitle(), "Read Me");
@@ -96,7 +145,7 @@ TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWrappedAtItsWidth) {
     EXPECT_EQ(form.findChild<QPlainTextEdit*>("Memo1"), form.Memo1);
     EXPECT_EQ(form.findChild<QStatusBar*>("StatusBar1"), form.StatusBar1);
     EXPECT_EQ(form.StatusBar1->currentMessage(), "");
-    EXPECT_EQ(FromQString(form.Memo1->toPlainText()) + "\n", ReadMeText());
+    EXPECT_EQ(FromQString(form.Memo1->toPlainText()) + "\n", ReadMeParagraphs(ReadMeText()));
     EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_FALSE(form.isModal());
@@ -109,7 +158,7 @@ TEST(HelpAbout, ReadMeWindowHoldsTheDocumentReadOnlyWrappedAtItsWidth) {
         QApplication::sendEvent(form.Memo1, &press);
     }
     form.Memo1->paste();
-    EXPECT_EQ(FromQString(form.Memo1->toPlainText()) + "\n", ReadMeText());
+    EXPECT_EQ(FromQString(form.Memo1->toPlainText()) + "\n", ReadMeParagraphs(ReadMeText()));
     form.Memo1->selectAll();
     EXPECT_FALSE(form.Memo1->textCursor().selectedText().isEmpty());
     EXPECT_TRUE(form.Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);

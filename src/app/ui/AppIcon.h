@@ -13,4 +13,8 @@ QIcon AppIcon();
 // to match the window with the entry and its icon.
 inline constexpr const char* DesktopFileName = "org.tabrix.TabrixPC";
 
+// The application's name, which X11 gives its windows as their class (WM_CLASS); the desktop
+// entry names it as StartupWMClass, for the docks that match windows by class.
+inline constexpr const char* ApplicationName = "Tabrix-PC";
+
 } // namespace tabrix

@@ -29,10 +29,12 @@ THelpForm::THelpForm(QWidget* parent)
     Memo1->setReadOnly(true);
     // Read-only text can still be selected with the mouse or the keyboard and copied.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Lines wrap at the window's width, so that a narrow window needs no sideways scrolling.
+    // Paragraphs wrap at the window's width, so that a narrow window needs no sideways
+    // scrolling and a wide one no short lines.
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QString text = ToQString(ReadMeText());
+    // A paragraph a line: the window wraps it at its own width.
+    QString text = ToQString(ReadMeParagraphs(ReadMeText()));
     if (text.endsWith('\n')) {
         text.chop(1); // no empty line below the last one
     }

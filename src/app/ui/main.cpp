@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tabrix-PC");
+    QApplication::setApplicationName(ApplicationName);
     QApplication::setApplicationVersion(TABRIX_VERSION);
     QGuiApplication::setDesktopFileName(DesktopFileName);
     QApplication::setWindowIcon(AppIcon());
