@@ -4,7 +4,8 @@
 # beside `cat` or `cp` of the same bytes in the same run, and the peak memory of each.
 # Usage: [TABRIX=path] scripts/bench-cli.sh [RUNS [SECTION...]]
 #   RUNS: timed runs of each command (default 10)
-#   SECTION: plain (info, import, export and copy beside cat and cp), shapes (diff and
+#   SECTION: plain (info, import, export and copy beside cat and cp), floors (import,
+#   export and copy beside a C program doing the same safe write), shapes (diff and
 #   merge at every shape of change, beside GNU diff and diff3), script (beside a Palm::PDB
 #   script), print, memory; all of them by default.
 # Every timing runs pinned to the cores of BENCH_CPUS (default 2,3), as does its yardstick,
@@ -19,7 +20,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-10}"
 shift || true
-sections=" ${*:-plain shapes script print memory} "
+sections=" ${*:-plain floors shapes script print memory} "
 cpus="${BENCH_CPUS:-2,3}"
 wants() { [[ "$sections" == *" $1 "* ]]; }
 build="$root/build-release"
@@ -202,20 +203,23 @@ for table in small large; do
     pair "copy $table vs cp" "cp $pdb $work/out.pdb" "$tabrix copy $pdb $work/out.pdb"
 done
 
+fi
+
+if wants floors; then
 # cp neither syncs nor keeps a backup. Every write of tabrix goes to a temporary file that is
 # synced and renamed into place, the previous file becoming the backup and the backup before
-# it being removed; these pairs set the commands beside a copy that does the same, so that
-# the ratio shows the work of tabrix itself (the shell and its three commands add a few ms).
+# it being removed; these pairs set the commands beside a small C program that does the
+# same with the same bytes (scripts/safe-write-floor.c), so that the ratio shows the work
+# of tabrix itself.
+floor="$build/safe-write-floor"
+cc -O2 -o "$floor" "$root/scripts/safe-write-floor.c"
 echo
-printf '%s\t%s\t%s\t%s\n' "command (table) vs a safe copy" "plain" "tabrix" "ratio"
+printf '%s\t%s\t%s\t%s\n' "command (table) vs the safe write floor" "floor" "tabrix" "ratio"
 for table in small large; do
     pdb="$work/$table.pdb" csv="$work/$table.csv" out="$work/out"
-    safe_copy() {
-        echo "sh -c 'cp $1 $out.tmp && sync $out.tmp && mv -f $2 $2.bak 2>/dev/null; mv $out.tmp $2'"
-    }
-    pair "import $table" "$(safe_copy "$csv" "$out.csv")" "$tabrix import $csv $out.pdb"
-    pair "export $table" "$(safe_copy "$pdb" "$out.pdb")" "$tabrix export $pdb $out.csv"
-    pair "copy $table" "$(safe_copy "$pdb" "$out.pdb")" "$tabrix copy $pdb $out.pdb"
+    pair "import $table" "$floor $csv $out.csv $out.csv.bak" "$tabrix import $csv $out.pdb"
+    pair "export $table" "$floor $pdb $out.pdb $out.pdb.bak" "$tabrix export $pdb $out.csv"
+    pair "copy $table" "$floor $pdb $out.pdb $out.pdb.bak" "$tabrix copy $pdb $out.pdb"
 done
 rm -f "$work/out.csv.bak" "$work/out.pdb.bak" "$work/out.tmp"
 fi
