@@ -116,4 +116,35 @@ void BM_MergeTables(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Every record with one cell edited but every k-th: runs of k - 1 changed records between
+// equal ones, the shape whose pairing must stay within a few comparisons per record. What
+// the comparison view, Install's question and the handheld's merge meet in the window.
+TStringGrid AllEditedBut(int every) {
+    TStringGrid table;
+    FillBenchTable(table, Records, Fields, [&](std::string& text, int col, int row) {
+        BaseCell(text, col, row);
+        if (row % every != 0 && col == 1 + row % Fields) {
+            text += 'E';
+        }
+    });
+    return table;
+}
+
+void BM_CompareLongRunsOfChanges(benchmark::State& state) {
+    const TStringGrid& base = BaseTable();
+    const TStringGrid edited = AllEditedBut(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const TableComparison comparison = CompareTables(base, edited);
+        benchmark::DoNotOptimize(comparison.records.data());
+    }
+}
+BENCHMARK(BM_CompareLongRunsOfChanges)
+    ->Arg(2)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(1025)
+    ->Arg(4096)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 } // namespace
