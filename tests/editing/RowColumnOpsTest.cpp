@@ -280,14 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                                      1}),
     ByCaseName{});
 
-TEST(RowColumnOps, RenumberRowsResetsTheHourglassEvenWhenTheCallerSetIt) {
+TEST(RowColumnOps, AMovedRecordResetsTheHourglassEvenWhenTheCallerSetIt) {
     TestWorkspace t;
     FillSmall(t.ws);
     t.platform.SetHourglass(true);
-    RenumberRows(t.ws);
+    MoveRecord(t.ws, 3, 1);
     EXPECT_FALSE(t.platform.hourglass);
     EXPECT_EQ(Numbers(t.ws.document.Grid()), (std::vector<std::string>{"0001", "0002", "0003"}));
-    EXPECT_FALSE(t.ws.document.Modified());
+    EXPECT_TRUE(t.ws.document.Modified());
 }
 
 namespace {

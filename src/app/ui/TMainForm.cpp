@@ -36,6 +36,7 @@
 #include "exchange/SpreadsheetImport.h"
 #include "exchange/commands/ExportCommand.h"
 #include "exchange/commands/ImportCommand.h"
+#include "platform/ScopedSlot.h"
 #include "platform/Texts.h"
 #include "platform/qt/CupsQueue.h"
 #include "platform/qt/QtFonts.h"
@@ -907,18 +908,16 @@ void TMainForm::Print1Click() {
     if (!progress_) {
         progress_ = std::make_unique<QtProgressDisplay>(this);
     }
-    Printer* previousPrinter = ws_.platform.printer;
-    PrintDialog* previousDialog = ws_.platform.printDialog;
-    ProgressDisplay* previousProgress = ws_.platform.progress;
-    ws_.platform.printer = printer_.get();
-    ws_.platform.printDialog = printDialog_.get();
-    if (previousProgress == nullptr) {
-        ws_.platform.progress = progress_.get();
+    int printed = 0;
+    {
+        // A progress display a test lent the session stays the one shown.
+        const ScopedSlot<Printer> printer(ws_.platform.printer, printer_.get());
+        const ScopedSlot<PrintDialog> dialog(ws_.platform.printDialog, printDialog_.get());
+        const ScopedSlot<ProgressDisplay> progress(
+            ws_.platform.progress,
+            ws_.platform.progress != nullptr ? ws_.platform.progress : progress_.get());
+        printed = PrintTable(ws_, shown ? &*shown : nullptr);
     }
-    const int printed = PrintTable(ws_, shown ? &*shown : nullptr);
-    ws_.platform.printer = previousPrinter;
-    ws_.platform.printDialog = previousDialog;
-    ws_.platform.progress = previousProgress;
     if (printed > 0) {
         StatusBar1->showMessage(ToQString(PagesPrintedText(printed)), 10000);
     }
@@ -1091,9 +1090,8 @@ void TMainForm::SortWithProgress(int direction) {
     if (!progress_) {
         progress_ = std::make_unique<QtProgressDisplay>(this);
     }
-    ws_.platform.progress = progress_.get();
+    const ScopedSlot<ProgressDisplay> progress(ws_.platform.progress, progress_.get());
     UndoableSort(ws_, direction);
-    ws_.platform.progress = nullptr;
 }
 void TMainForm::SortBy1Click() {
     if (!SortByForm) {

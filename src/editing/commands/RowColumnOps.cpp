@@ -111,12 +111,6 @@ void DeleteColumn(Session& session) {
     grid.DeleteColumn(grid.Col());
 }
 
-void RenumberRows(Session& session) {
-    // The grid shows every record's number from its position, so there is nothing to
-    // rewrite. The hourglass is still reset at the end, also for a caller that had set it.
-    HourglassScope hourglass(session.platform.cursor);
-}
-
 void MoveRecord(Session& session, int fromIndex, int toIndex) {
     TStringGrid& grid = session.document.Grid();
     if (!MoveChangesOrder(fromIndex, toIndex, grid.RowCount() - 1)) {
@@ -126,7 +120,9 @@ void MoveRecord(Session& session, int fromIndex, int toIndex) {
     grid.MoveRow(fromIndex, toIndex);
     grid.SetRow(row);
     session.document.MarkUnsaved();
-    RenumberRows(session);
+    // The grid shows every record's number from its position, so no number is rewritten;
+    // the hourglass is still reset at the end, also for a caller that had set it.
+    HourglassScope hourglass(session.platform.cursor);
 }
 
 void MoveField(Session& session, int fromIndex, int toIndex) {

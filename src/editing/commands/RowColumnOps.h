@@ -18,13 +18,10 @@ void AppendColumn(Session& session);
 void InsertColumn(Session& session);
 void DeleteColumn(Session& session);
 
-// Puts the number column back in order 1, 2, 3, ... from the top. The grid derives it from
-// the position, so this only shows and resets the hourglass.
-void RenumberRows(Session& session);
-
 // What a drag in the table view calls. The record at grid row `fromIndex` (its number cell
 // and its data) moves to `toIndex`, the rows between shifting by one, and the current cell
-// stays on the record it was on; then Modified is set and the rows are renumbered. Indices
+// stays on the record it was on; then Modified is set and the hourglass reset (the numbers
+// follow the positions by themselves). Indices
 // outside the records, or equal ones, change nothing.
 void MoveRecord(Session& session, int fromIndex, int toIndex);
 // The same for a field dragged by its header cell: its name, its cells and its width move.
