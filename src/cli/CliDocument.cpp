@@ -175,9 +175,10 @@ bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOp
         }
         return true;
     }
-    if (SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo, options) !=
-        WriteOutcome::Written) {
-        ReportWriteProblem(path);
+    if (const WriteResult result =
+            SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo, options);
+        !result.Written()) {
+        ReportWriteProblem(path, result.problem);
         PrintMessage(SaveErrorText);
         return false;
     }

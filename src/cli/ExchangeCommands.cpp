@@ -134,6 +134,7 @@ int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
     std::string problem;
     int outputError = 0;
     bool written = false;
+    WriteProblem writeProblem;
     if (out == "-") {
         FileOutput output(STDOUT_FILENO, false);
         const TableExport result =
@@ -147,6 +148,7 @@ int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
         const TableFileExport result =
             ExportTableFile(out, doc.StringGrid, doc.DB.Name, format, parsed.text.page, backup);
         written = result.outcome == WriteOutcome::Written;
+        writeProblem = result.written;
         notice = result.notice;
         problem = result.problem;
     }
@@ -162,7 +164,7 @@ int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
     } else if (out == "-") {
         ReportFileError("standard output", outputError);
     } else {
-        ReportWriteProblem(out);
+        ReportWriteProblem(out, writeProblem);
     }
     PrintMessage(SaveErrorText);
     return 1;
@@ -264,8 +266,9 @@ int RunExport(const std::vector<std::string>& args) {
         return 0;
     }
     const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
-    if (ExportDelimitedFile(out, doc.StringGrid, parsed.text, backup) != WriteOutcome::Written) {
-        ReportWriteProblem(out);
+    if (const WriteResult result = ExportDelimitedFile(out, doc.StringGrid, parsed.text, backup);
+        !result.Written()) {
+        ReportWriteProblem(out, result.problem);
         PrintMessage(SaveErrorText);
         return 1;
     }

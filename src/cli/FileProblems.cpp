@@ -44,8 +44,7 @@ void ReportUnwritable(const std::string& path, int errorAfter) {
     }
 }
 
-void ReportWriteProblem(const std::string& path) {
-    const WriteProblem& problem = LastWriteProblem();
+void ReportWriteProblem(const std::string& path, const WriteProblem& problem) {
     if (problem.error != 0 && !problem.path.empty()) {
         ReportFileError(problem.path, problem.error);
     } else {

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/SafeWriter.h"
+
 namespace tabrix {
 
 // The first line a command prints when a file cannot be read or written: the file's name and
@@ -31,9 +33,9 @@ bool ReportUnreadable(std::ostream& out, const std::string& path);
 // the write left (0 for none).
 void ReportUnwritable(const std::string& path, int errorAfter = 0);
 
-// After WriteFileSafely failed on `path`: prints that line for the file it stumbled on (the
-// target, or its backup when that stood in the way) and the system's reason; for what
-// stands in the way of `path` when the write left no reason.
-void ReportWriteProblem(const std::string& path);
+// After WriteFileSafely failed on `path` with `problem`: prints that line for the file it
+// stumbled on (the target, or its backup when that stood in the way) and the system's
+// reason; for what stands in the way of `path` when the write left no reason.
+void ReportWriteProblem(const std::string& path, const WriteProblem& problem);
 
 } // namespace tabrix

@@ -35,9 +35,9 @@ bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view 
     return WriteDatabase(grid, name, date, appInfo, sink);
 }
 
-WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
-                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
-                              const SaveOptions& options, const std::function<void()>& begun) {
+WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
+                             std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
+                             const SaveOptions& options, const std::function<void()>& begun) {
     WriteOptions write;
     write.backupExtension = options.keepBackup ? BackupExtension : "";
     write.throughLinks = options.followLinks;

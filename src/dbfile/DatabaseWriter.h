@@ -28,13 +28,13 @@ struct SaveOptions {
 
 // Saves the table to `path`: a temporary file beside it, flushed and renamed over it, the
 // previous file kept as `options` say (a pipe or device is written directly). On any
-// failure the file and its backup are as they were, and LastWriteProblem says which file
-// and why. `begun`, when given, runs once the target could be opened (the save counts as
-// begun from there on) and before a byte is encoded: it may still change the table.
-WriteOutcome SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
-                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
-                              const SaveOptions& options = {},
-                              const std::function<void()>& begun = {});
+// failure the file and its backup are as they were, and the result's problem says which
+// file and why. `begun`, when given, runs once the target could be opened (the save counts as
+// begun from there on) and before a byte is encoded; it must leave the table as it is.
+WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
+                             std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
+                             const SaveOptions& options = {},
+                             const std::function<void()>& begun = {});
 
 // Encodes the table into an output already open (standard output). A seekable output takes
 // the placeholders and then the real record positions; one that is written front to back

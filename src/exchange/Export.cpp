@@ -190,8 +190,8 @@ bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
     return WriteDelimitedText(out, grid, format);
 }
 
-WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                 const DelimitedTextOptions& textOptions, ExportBackup backup) {
+WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                const DelimitedTextOptions& textOptions, ExportBackup backup) {
     const ExportFormat format = ExportFormatForFilter(ExportFilterFor(textOptions));
     // The text goes to a temporary file beside the target and replaces it only when all of
     // it is on the disk; the file it replaces becomes the backup in the same moment. A pipe

@@ -43,8 +43,8 @@ enum class ExportBackup { Keep, None };
 // .cs_ or .TX_), replacing an older backup, unless `backup` is None; a device or pipe is
 // written directly and keeps its name. On a failure the file and its backup are as they
 // were.
-WriteOutcome ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                 const DelimitedTextOptions& options,
-                                 ExportBackup backup = ExportBackup::Keep);
+WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                const DelimitedTextOptions& options,
+                                ExportBackup backup = ExportBackup::Keep);
 
 } // namespace tabrix

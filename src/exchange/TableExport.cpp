@@ -47,12 +47,14 @@ TableFileExport ExportTableFile(const std::string& path, const TStringGrid& grid
         options.backupExtension = std::string(InfoOf(format).backupExt);
     }
     TableFileExport result;
-    result.outcome = WriteFileSafely(path, options, [&](FileOutput& out) {
+    WriteResult write = WriteFileSafely(path, options, [&](FileOutput& out) {
         const TableExport written = WriteTableFile(out, grid, databaseName, format, page);
         result.notice = written.notice;
         result.problem = written.problem;
         return written.written;
     });
+    result.outcome = write.outcome;
+    result.written = std::move(write.problem);
     return result;
 }
 

@@ -28,6 +28,7 @@ TableExport WriteTableFile(FileOutput& out, const TStringGrid& grid, std::string
 
 struct TableFileExport {
     WriteOutcome outcome = WriteOutcome::OpenFailed;
+    WriteProblem written; // which file a failed write stumbled on, and why
     std::string notice;
     std::string problem;
 };

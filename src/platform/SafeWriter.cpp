@@ -77,12 +77,9 @@ bool FileOutput::WriteAt(std::uint64_t position, std::string_view bytes) {
 
 namespace {
 
-thread_local WriteProblem lastProblem;
-
-// Notes the file and the reason of a failure, and passes the outcome on.
-WriteOutcome Failed(WriteOutcome outcome, const std::string& path, int error) {
-    lastProblem = {path, error};
-    return outcome;
+// The outcome of a failure with the file and the reason.
+WriteResult Failed(WriteOutcome outcome, const std::string& path, int error) {
+    return {outcome, {path, error}};
 }
 
 // What a target path comes to after its symbolic links are followed.
@@ -181,8 +178,8 @@ class SigpipeBlocked {
     sigset_t previous_{};
 };
 
-WriteOutcome WriteDirectly(FileDescriptor fd, const std::string& path,
-                           const std::function<bool(FileOutput&)>& produce) {
+WriteResult WriteDirectly(FileDescriptor fd, const std::string& path,
+                          const std::function<bool(FileOutput&)>& produce) {
     if (!fd.valid()) {
         return Failed(WriteOutcome::OpenFailed, path, errno);
     }
@@ -293,8 +290,8 @@ int BackupRefusal(const std::string& backup) {
     return S_ISREG(info.st_mode) ? 0 : EEXIST;
 }
 
-WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& options,
-                                const std::function<bool(FileOutput&)>& produce) {
+WriteResult ReplaceRegularFile(const std::string& target, const WriteOptions& options,
+                               const std::function<bool(FileOutput&)>& produce) {
     const std::string folder = ParentFolder(target);
     RemoveStaleTemporaries(folder);
 
@@ -394,13 +391,8 @@ WriteOutcome ReplaceRegularFile(const std::string& target, const WriteOptions& o
 
 } // namespace
 
-const WriteProblem& LastWriteProblem() {
-    return lastProblem;
-}
-
-WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
-                             const std::function<bool(FileOutput&)>& produce) {
-    lastProblem = {};
+WriteResult WriteFileSafely(const std::string& path, const WriteOptions& options,
+                            const std::function<bool(FileOutput&)>& produce) {
     errno = 0;
     const std::optional<ResolvedTarget> target =
         options.throughLinks ? ResolveTarget(path) : ResolveTargetNotFollowingLinks(path);
@@ -408,7 +400,7 @@ WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& option
         return Failed(WriteOutcome::OpenFailed, path, errno);
     }
     try {
-        WriteOutcome outcome = WriteOutcome::OpenFailed;
+        WriteResult outcome;
         switch (target->kind) {
         case ResolvedTarget::Descriptor:
             outcome = WriteDirectly(FileDescriptor(::fcntl(target->descriptor, F_DUPFD_CLOEXEC, 0)),
@@ -425,8 +417,8 @@ WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& option
             break;
         }
         // The target is named as the caller named it; the backup by its own name.
-        if (outcome != WriteOutcome::Written && lastProblem.path == target->path) {
-            lastProblem.path = path;
+        if (!outcome.Written() && outcome.problem.path == target->path) {
+            outcome.problem.path = path;
         }
         return outcome;
     } catch (const FaultKilled&) {
@@ -435,8 +427,7 @@ WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& option
 }
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    return WriteFileSafely(path, {}, [&](FileOutput& out) { return out.Append(bytes); }) ==
-           WriteOutcome::Written;
+    return WriteFileSafely(path, {}, [&](FileOutput& out) { return out.Append(bytes); }).Written();
 }
 
 std::string WriteTargetOf(const std::string& path) {

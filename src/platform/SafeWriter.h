@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tabrix {
 
@@ -50,22 +51,31 @@ struct WriteOptions {
 // How writing a whole file went. A file that could not be opened is untouched.
 enum class WriteOutcome { OpenFailed, WriteFailed, Written };
 
-// Writes `path` through `produce`, which writes the content into the output and returns
-// false on an error of its own. `produce` runs only once the output is open (OpenFailed
-// otherwise). Written when every byte reached the target (and the backup, when asked for,
-// holds the previous file); on any failure the target and the backup are as they were.
-WriteOutcome WriteFileSafely(const std::string& path, const WriteOptions& options,
-                             const std::function<bool(FileOutput&)>& produce);
-
 // Which file a failed write stumbled on and the system's reason: the target (a full disk, a
 // read-only file, a failed rename), or the backup when that is what stood in the way (a
-// folder or a link of its name, a name too long to exist). Set by WriteFileSafely on this
-// thread when it returns anything but Written; `error` is 0 when the content itself failed.
+// folder or a link of its name, a name too long to exist). `error` is 0 when the content
+// itself failed.
 struct WriteProblem {
     std::string path;
     int error = 0;
 };
-const WriteProblem& LastWriteProblem();
+
+// The outcome of a write with its problem, which is empty when the outcome is Written.
+struct WriteResult {
+    WriteResult(WriteOutcome how = WriteOutcome::OpenFailed, WriteProblem why = {})
+        : outcome(how), problem(std::move(why)) {}
+    bool Written() const { return outcome == WriteOutcome::Written; }
+
+    WriteOutcome outcome;
+    WriteProblem problem;
+};
+
+// Writes `path` through `produce`, which writes the content into the output and returns
+// false on an error of its own. `produce` runs only once the output is open (OpenFailed
+// otherwise). Written when every byte reached the target (and the backup, when asked for,
+// holds the previous file); on any failure the target and the backup are as they were.
+WriteResult WriteFileSafely(const std::string& path, const WriteOptions& options,
+                            const std::function<bool(FileOutput&)>& produce);
 
 // The file a rewrite of `path` must replace: the target of a symbolic link, so that a
 // linked file stays linked; otherwise the path itself.

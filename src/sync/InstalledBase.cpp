@@ -65,8 +65,9 @@ std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
     const std::string path = InstalledBasePath(*folder, name);
     KeepEarlierBases(*folder, name);
     const SaveOptions replace{.keepBackup = false, .followLinks = false};
-    if (SaveDatabaseFile(path, grid, name, date, appInfo, replace) != WriteOutcome::Written) {
-        const WriteProblem& problem = LastWriteProblem();
+    if (const WriteResult result = SaveDatabaseFile(path, grid, name, date, appInfo, replace);
+        !result.Written()) {
+        const WriteProblem& problem = result.problem;
         return NotKept(
             Utf8ToAnsi(FileProblemText(problem.path.empty() ? path : problem.path, problem.error)));
     }

@@ -408,13 +408,13 @@ TEST_F(SaveDatabaseTest, LinksAreWrittenThroughAndSpecialFilesDirectly) {
             piped.append(buffer, static_cast<std::size_t>(n));
         }
     });
-    const WriteOutcome written =
+    const WriteResult written =
         SaveDatabaseFile("/dev/fd/" + std::to_string(ends[1]), t.ws.document.Grid(),
                          t.ws.document.Name(), t.ws.document.Date(), t.ws.document.AppInfo());
     ::close(ends[1]);
     reader.join();
     ::close(ends[0]);
-    EXPECT_EQ(written, WriteOutcome::Written);
+    EXPECT_EQ(written.outcome, WriteOutcome::Written);
     EXPECT_EQ(piped, EncodeDatabase(t.ws.document.Grid(), t.ws.document.Name(),
                                     t.ws.document.Date(), t.ws.document.AppInfo()));
 }

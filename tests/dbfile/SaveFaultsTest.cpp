@@ -47,7 +47,7 @@ std::string Encode(const TStringGrid& grid) {
 }
 
 WriteOutcome Save(const std::string& path, const TStringGrid& grid) {
-    return SaveDatabaseFile(path, grid, "Big", 40000, AppInfoBlock{}, {.keepBackup = true});
+    return SaveDatabaseFile(path, grid, "Big", 40000, AppInfoBlock{}, {.keepBackup = true}).outcome;
 }
 
 // Where a save is stopped: at a step, or at the first write once `bytes` were written.

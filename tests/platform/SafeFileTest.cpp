@@ -21,10 +21,14 @@ using namespace tabrix;
 
 namespace {
 
+WriteResult WriteBytes(const std::string& path, std::string_view bytes,
+                       std::string_view backupExt = "") {
+    return WriteFileSafely(path, {std::string(backupExt)},
+                           [&](FileOutput& out) { return out.Append(bytes); });
+}
+
 bool Write(const std::string& path, std::string_view bytes, std::string_view backupExt = "") {
-    return WriteFileSafely(path, {std::string(backupExt)}, [&](FileOutput& out) {
-               return out.Append(bytes);
-           }) == WriteOutcome::Written;
+    return WriteBytes(path, bytes, backupExt).Written();
 }
 
 // The names in a folder, hidden ones included.
@@ -140,11 +144,12 @@ TEST_F(SafeFileWrite, AFailureAtAnyStepLeavesTargetAndBackupAsTheyWere) {
     });
     EXPECT_EQ(
         WriteFileSafely(target, {".pd_"},
-                        [](FileOutput& out) { return out.Append("half") && out.Append("way"); }),
+                        [](FileOutput& out) { return out.Append("half") && out.Append("way"); })
+            .outcome,
         WriteOutcome::WriteFailed);
     ExpectUnchanged();
     // And the content's own error.
-    EXPECT_EQ(WriteFileSafely(target, {".pd_"}, [](FileOutput&) { return false; }),
+    EXPECT_EQ(WriteFileSafely(target, {".pd_"}, [](FileOutput&) { return false; }).outcome,
               WriteOutcome::WriteFailed);
     ExpectUnchanged();
 }
@@ -261,7 +266,8 @@ TEST_F(SafeFileWrite, WithoutLinksALinkIsReplacedAndNothingElsewhereIsTouched) {
     const std::string copy = folder.File("copy.pdb");
     ASSERT_EQ(::symlink(outside.c_str(), copy.c_str()), 0);
     ASSERT_EQ(
-        WriteFileSafely(copy, {"", false}, [](FileOutput& out) { return out.Append("database"); }),
+        WriteFileSafely(copy, {"", false}, [](FileOutput& out) { return out.Append("database"); })
+            .outcome,
         WriteOutcome::Written);
     EXPECT_FALSE(IsLink(copy));
     EXPECT_EQ(ReadFileBytes(copy), "database");
@@ -272,7 +278,8 @@ TEST_F(SafeFileWrite, WithoutLinksALinkIsReplacedAndNothingElsewhereIsTouched) {
     const std::string fifo = folder.File("fifo.pdb");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_NE(
-        WriteFileSafely(fifo, {"", false}, [](FileOutput& out) { return out.Append("database"); }),
+        WriteFileSafely(fifo, {"", false}, [](FileOutput& out) { return out.Append("database"); })
+            .outcome,
         WriteOutcome::Written);
     struct stat info {};
     ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
@@ -306,8 +313,9 @@ TEST(SafeFileSpecialTargets, AreWrittenDirectlyAndNeverReplaced) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
-    EXPECT_FALSE(Write("/proc/self/fd/" + std::to_string(ends[1]), "x"));
-    EXPECT_EQ(LastWriteProblem().error, EPIPE); // the reason the write itself met
+    const WriteResult closed = WriteBytes("/proc/self/fd/" + std::to_string(ends[1]), "x");
+    EXPECT_FALSE(closed.Written());
+    EXPECT_EQ(closed.problem.error, EPIPE); // the reason the write itself met
     ::close(ends[1]);
 
     // A descriptor of this process (what /dev/stdout points to) is written as it is.
@@ -441,10 +449,10 @@ TEST(SafeFileSideBySide, AKeptAsideNameOfALiveWriterIsNotTakenForALeftover) {
 
 // Whether a write of `target` is refused with EACCES and leaves it as it was.
 bool RefusedAsReadOnly(const std::string& target) {
-    const WriteOutcome outcome =
+    const WriteResult outcome =
         WriteFileSafely(target, {".pd_"}, [](FileOutput& out) { return out.Append("new"); });
-    return outcome == WriteOutcome::OpenFailed && ReadFileBytes(target) == "kept" &&
-           LastWriteProblem().path == target && LastWriteProblem().error == EACCES;
+    return outcome.outcome == WriteOutcome::OpenFailed && ReadFileBytes(target) == "kept" &&
+           outcome.problem.path == target && outcome.problem.error == EACCES;
 }
 
 TEST(SafeFileTargets, AReadOnlyFileIsRefusedWithItsReason) {
@@ -475,39 +483,45 @@ TEST(SafeFileTargets, TheReasonNamesTheBackupWhenItIsInTheWay) {
     // the second cannot keep a backup and says why.
     const std::string target = folder.File(std::string(253, 'n'));
     ASSERT_TRUE(Write(target, "first", ".pd_"));
-    EXPECT_FALSE(Write(target, "second", ".pd_"));
+    const WriteResult second = WriteBytes(target, "second", ".pd_");
+    EXPECT_FALSE(second.Written());
     EXPECT_EQ(ReadFileBytes(target), "first");
-    EXPECT_EQ(LastWriteProblem().path, target + ".pd_");
-    EXPECT_EQ(LastWriteProblem().error, ENAMETOOLONG);
+    EXPECT_EQ(second.problem.path, target + ".pd_");
+    EXPECT_EQ(second.problem.error, ENAMETOOLONG);
 
     // A folder, or a link, of the backup's name.
     const std::string table = folder.File("t.pdb");
     WriteFileBytes(table, "previous");
     const std::string backup = folder.File("t.pd_");
     ASSERT_EQ(::mkdir(backup.c_str(), 0755), 0);
-    EXPECT_FALSE(Write(table, "new", ".pd_"));
-    EXPECT_EQ(LastWriteProblem().path, backup);
-    EXPECT_EQ(LastWriteProblem().error, EISDIR);
+    const WriteResult besideFolder = WriteBytes(table, "new", ".pd_");
+    EXPECT_FALSE(besideFolder.Written());
+    EXPECT_EQ(besideFolder.problem.path, backup);
+    EXPECT_EQ(besideFolder.problem.error, EISDIR);
     ::rmdir(backup.c_str());
     ASSERT_EQ(::symlink("elsewhere", backup.c_str()), 0);
-    EXPECT_FALSE(Write(table, "new", ".pd_"));
-    EXPECT_EQ(LastWriteProblem().path, backup);
+    const WriteResult besideLink = WriteBytes(table, "new", ".pd_");
+    EXPECT_FALSE(besideLink.Written());
+    EXPECT_EQ(besideLink.problem.path, backup);
     EXPECT_EQ(ReadFileBytes(table), "previous");
 
     // A loop of links at the target, and a failed final rename, name the target.
     const std::string loop = folder.File("loop.pdb");
     ASSERT_EQ(::symlink("loop.pdb", loop.c_str()), 0);
-    EXPECT_FALSE(Write(loop, "x"));
-    EXPECT_EQ(LastWriteProblem().path, loop);
-    EXPECT_EQ(LastWriteProblem().error, ELOOP);
+    const WriteResult looped = WriteBytes(loop, "x");
+    EXPECT_FALSE(looped.Written());
+    EXPECT_EQ(looped.problem.path, loop);
+    EXPECT_EQ(looped.problem.error, ELOOP);
+    WriteResult unrenamed;
     {
         FaultHookScope fault([](WriteStep step, std::uint64_t) {
             return step == WriteStep::Replace ? FaultAction::Fail : FaultAction::Proceed;
         });
-        EXPECT_FALSE(Write(table, "new"));
+        unrenamed = WriteBytes(table, "new");
     }
-    EXPECT_EQ(LastWriteProblem().path, table);
-    EXPECT_EQ(LastWriteProblem().error, ENOSPC);
+    EXPECT_FALSE(unrenamed.Written());
+    EXPECT_EQ(unrenamed.problem.path, table);
+    EXPECT_EQ(unrenamed.problem.error, ENOSPC);
 }
 
 } // namespace

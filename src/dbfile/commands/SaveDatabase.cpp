@@ -10,9 +10,8 @@ namespace tabrix {
 
 namespace {
 
-void ShowSaveError(Session& session) {
+void ShowSaveError(Session& session, const WriteProblem& problem) {
     // The message as it always reads; which file and why below it.
-    const WriteProblem& problem = LastWriteProblem();
     if (problem.error != 0 && !problem.path.empty()) {
         session.platform.messages.ShowWithDetails(SaveErrorText, CaptionSaveError, MB_ICONERROR,
                                                   FileProblemText(problem.path, problem.error));
@@ -48,7 +47,7 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
     options.keepBackup = documentFile;
     options.followLinks = documentFile;
     const TDateTime now = session.platform.clock.Now();
-    WriteOutcome outcome = WriteOutcome::OpenFailed;
+    WriteResult outcome;
     {
         HourglassScope hourglass(session.platform.cursor);
         outcome = SaveDatabaseFile(path, session.document.Grid(), session.document.Name(), now,
@@ -59,11 +58,17 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
                                            session.document.SetFileName(path);
                                        }
                                        session.document.SetDate(now);
-                                       NameUnnamedFields(session.document.Grid());
                                    });
     }
-    if (outcome != WriteOutcome::Written) {
-        ShowSaveError(session);
+    // A save that began shows each unnamed field under the name its file stores ("Field n").
+    // The writer holds the table unchanged; this is a step of its own after it. It is no
+    // undo step: the file stores the same names either way, so undoing it would bring back
+    // nothing a save could keep, and it must not turn a clean document into a changed one.
+    if (outcome.outcome != WriteOutcome::OpenFailed) {
+        NameUnnamedFields(session.document.Grid());
+    }
+    if (!outcome.Written()) {
+        ShowSaveError(session, outcome.problem);
         return false;
     }
     // A copy written elsewhere (Install) leaves the document's own file unsaved.

@@ -44,6 +44,7 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     const std::string path = dialog.FileName;
     const TStringGrid& table = records ? *records : session.document.Grid();
     WriteOutcome outcome = WriteOutcome::OpenFailed;
+    WriteProblem written;
     std::string notice;
     std::string problem;
     if (const std::optional<TableFileFormat> format =
@@ -51,12 +52,15 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
         const TableFileExport result =
             ExportTableFile(path, table, session.document.Name(), *format, session.document.Page());
         outcome = result.outcome;
+        written = result.written;
         notice = result.notice;
         problem = result.problem;
     } else {
         DelimitedTextOptions options = ExportOptionsForFilter(dialog.FilterIndex);
         options.page = session.document.Page();
-        outcome = ExportDelimitedFile(path, table, options);
+        const WriteResult result = ExportDelimitedFile(path, table, options);
+        outcome = result.outcome;
+        written = result.problem;
     }
     if (outcome != WriteOutcome::OpenFailed) {
         session.document.SetFileName(ExtractFileName(path));
@@ -64,7 +68,6 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     }
     if (outcome != WriteOutcome::Written) {
         // The message as it always reads; which file and why below it.
-        const WriteProblem& written = LastWriteProblem();
         if (!problem.empty()) {
             session.platform.messages.ShowWithDetails(SaveErrorText, CaptionError,
                                                       MB_ICONERROR | MB_OK, path + ": " + problem);

@@ -54,9 +54,10 @@ bool PlacePdfJob(const std::string& temporary, const std::string& file, int& err
         error = full ? ENOSPC : 0;
         return false;
     }
-    if (WriteFileSafely(file, {}, [&](FileOutput& out) { return out.Append(pdf); }) !=
-        WriteOutcome::Written) {
-        error = LastWriteProblem().error;
+    if (const WriteResult result =
+            WriteFileSafely(file, {}, [&](FileOutput& out) { return out.Append(pdf); });
+        !result.Written()) {
+        error = result.problem.error;
         return false;
     }
     return true;
@@ -116,11 +117,11 @@ bool PdfJobFiles::PlacePages(const Job& job, std::vector<std::string>& placed, s
         return false;
     }
     for (std::size_t i = 0; i < pages->size(); ++i) {
-        if (WriteFileSafely(job.files[i], {}, [&](FileOutput& out) {
-                return out.Append((*pages)[i]);
-            }) != WriteOutcome::Written) {
+        const WriteResult result = WriteFileSafely(
+            job.files[i], {}, [&](FileOutput& out) { return out.Append((*pages)[i]); });
+        if (!result.Written()) {
             failed = job.files[i];
-            error = LastWriteProblem().error;
+            error = result.problem.error;
             return false;
         }
         placed.push_back(job.files[i]);

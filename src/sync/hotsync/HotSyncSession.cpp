@@ -62,12 +62,12 @@ std::optional<std::string> MakeFolder(const std::string& folder) {
 // through a link.
 std::optional<std::string> WriteCopy(const std::string& path, const std::string& bytes) {
     const WriteOptions options{.backupExtension = {}, .throughLinks = false};
-    const WriteOutcome outcome =
+    const WriteResult outcome =
         WriteFileSafely(path, options, [&](FileOutput& output) { return output.Append(bytes); });
-    if (outcome == WriteOutcome::Written) {
+    if (outcome.Written()) {
         return std::nullopt;
     }
-    const WriteProblem& problem = LastWriteProblem();
+    const WriteProblem& problem = outcome.problem;
     return FileProblemText(problem.path.empty() ? path : problem.path, problem.error);
 }
 
