@@ -585,24 +585,29 @@ bool SettleConflict(MergeResult& result, std::size_t index, MergeSide side) {
     }
     MergeConflict& conflict = result.conflicts[index];
     conflict.settled = side;
+    PutSettledText(result.table, conflict);
+    return true;
+}
+
+void PutSettledText(TStringGrid& grid, const MergeConflict& conflict) {
+    const MergeSide side = conflict.settled.value_or(MergeSide::Mine);
     const std::string& text = side == MergeSide::Mine ? conflict.mineText : conflict.theirsText;
     switch (conflict.kind) {
     case MergeConflict::Kind::Cell:
-        result.table.SetCell(conflict.mergedField, conflict.mergedRecord, text);
+        grid.SetCell(conflict.mergedField, conflict.mergedRecord, text);
         break;
     case MergeConflict::Kind::FieldName:
-        result.table.SetCell(conflict.mergedField, 0, text);
+        grid.SetCell(conflict.mergedField, 0, text);
         break;
     case MergeConflict::Kind::FieldWidth: {
         int width = 0;
         std::from_chars(text.data(), text.data() + text.size(), width);
-        result.table.SetColWidth(conflict.mergedField, width);
+        grid.SetColWidth(conflict.mergedField, width);
         break;
     }
     default:
-        break; // what these drop is dropped by FinishMerge
+        break; // what these drop is dropped by DroppedByFinishing
     }
-    return true;
 }
 
 void SettleAllConflicts(MergeResult& result, MergeSide side) {
@@ -613,34 +618,35 @@ void SettleAllConflicts(MergeResult& result, MergeSide side) {
     }
 }
 
-std::optional<TStringGrid> FinishMerge(const MergeResult& result) {
+MergeDrops DroppedByFinishing(const MergeResult& result) {
     const TStringGrid& table = result.table;
-    std::vector<bool> keepRow(static_cast<std::size_t>(std::max(table.RowCount(), 1)), true);
-    std::vector<bool> keepCol(static_cast<std::size_t>(std::max(table.ColCount(), 1)), true);
+    MergeDrops drops;
+    drops.rows.assign(static_cast<std::size_t>(std::max(table.RowCount(), 1)), false);
+    drops.cols.assign(static_cast<std::size_t>(std::max(table.ColCount(), 1)), false);
     for (const MergeConflict& conflict : result.conflicts) {
         const MergeSide side = conflict.settled.value_or(MergeSide::Mine);
         switch (conflict.kind) {
         case MergeConflict::Kind::RecordRemoved:
             if (conflict.removedBy == side) {
-                keepRow[static_cast<std::size_t>(conflict.mergedRecord)] = false;
+                drops.rows[static_cast<std::size_t>(conflict.mergedRecord)] = true;
             }
             break;
         case MergeConflict::Kind::FieldRemoved:
             if (conflict.removedBy == side) {
-                keepCol[static_cast<std::size_t>(conflict.mergedField)] = false;
+                drops.cols[static_cast<std::size_t>(conflict.mergedField)] = true;
             }
             break;
         case MergeConflict::Kind::TooManyRecords:
-            for (std::size_t r = 1; r < result.records.size() && r < keepRow.size(); ++r) {
+            for (std::size_t r = 1; r < result.records.size() && r < drops.rows.size(); ++r) {
                 if (DroppedByLimitChoice(result.records[r], side)) {
-                    keepRow[r] = false;
+                    drops.rows[r] = true;
                 }
             }
             break;
         case MergeConflict::Kind::TooManyFields:
-            for (std::size_t c = 1; c < result.fields.size() && c < keepCol.size(); ++c) {
+            for (std::size_t c = 1; c < result.fields.size() && c < drops.cols.size(); ++c) {
                 if (DroppedByLimitChoice(result.fields[c], side)) {
-                    keepCol[c] = false;
+                    drops.cols[c] = true;
                 }
             }
             break;
@@ -648,15 +654,23 @@ std::optional<TStringGrid> FinishMerge(const MergeResult& result) {
             break;
         }
     }
-    const auto rows = static_cast<int>(std::count(keepRow.begin() + 1, keepRow.end(), true));
-    const auto cols = static_cast<int>(std::count(keepCol.begin() + 1, keepCol.end(), true));
+    drops.rows[0] = false; // the row of field names and the number column always stay
+    drops.cols[0] = false;
+    return drops;
+}
+
+std::optional<TStringGrid> FinishMerge(const MergeResult& result) {
+    const TStringGrid& table = result.table;
+    const MergeDrops drops = DroppedByFinishing(result);
+    const auto rows = static_cast<int>(std::count(drops.rows.begin() + 1, drops.rows.end(), false));
+    const auto cols = static_cast<int>(std::count(drops.cols.begin() + 1, drops.cols.end(), false));
     if (rows > MaxRecords || cols > MaxFields) {
         return std::nullopt;
     }
     const bool allColumns = cols == table.ColCount() - 1;
     std::vector<int> columns{0};
     for (int c = 1; c < table.ColCount(); ++c) {
-        if (keepCol[static_cast<std::size_t>(c)]) {
+        if (!drops.cols[static_cast<std::size_t>(c)]) {
             columns.push_back(c);
         }
     }
@@ -670,7 +684,7 @@ std::optional<TStringGrid> FinishMerge(const MergeResult& result) {
     std::vector<std::string_view> texts(columns.size());
     int row = 1;
     for (int r = 1; r < table.RowCount(); ++r) {
-        if (!keepRow[static_cast<std::size_t>(r)]) {
+        if (drops.rows[static_cast<std::size_t>(r)]) {
             continue;
         }
         if (allColumns) {

@@ -113,6 +113,20 @@ MergeResult MergeTables(const TStringGrid& base, const TStringGrid& mine,
 bool SettleConflict(MergeResult& result, std::size_t index, MergeSide side);
 // The same for every conflict not settled yet.
 void SettleAllConflicts(MergeResult& result, MergeSide side);
+// Writes the text of the side chosen for `conflict` (MINE while unsettled) into `grid` at the
+// conflict's place in the merged table: a cell, a field name, a width; nothing for a conflict
+// that removes or drops (see DroppedByFinishing).
+void PutSettledText(TStringGrid& grid, const MergeConflict& conflict);
+
+// What finishing the merge drops from `result.table`: `rows[r]` for a record row, `cols[c]`
+// for a field column that goes, as the chosen side of each conflict (MINE while unsettled)
+// removed it or a limit conflict's choice leaves it out. Row 0 and column 0 always stay.
+// FinishMerge and the desktop's merge view finish a merge by it.
+struct MergeDrops {
+    std::vector<bool> rows;
+    std::vector<bool> cols;
+};
+MergeDrops DroppedByFinishing(const MergeResult& result);
 
 // The merged table with the settled choices applied: records and fields removed by the
 // chosen side dropped (an unsettled conflict counts as MINE). Nothing when the choices

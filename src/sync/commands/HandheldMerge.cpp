@@ -38,24 +38,6 @@ void ChangeMergedTable(Session& session, HandheldMerge& merge, const char* name,
     merge.historyRevision = document.History().Revision();
 }
 
-// Writes what conflict `index` now holds in the merge's table into the document's table.
-void CopySettledText(TStringGrid& grid, const MergeResult& result, const MergeConflict& conflict) {
-    switch (conflict.kind) {
-    case MergeConflict::Kind::Cell:
-        grid.SetCell(conflict.mergedField, conflict.mergedRecord,
-                     result.table.Cell(conflict.mergedField, conflict.mergedRecord));
-        break;
-    case MergeConflict::Kind::FieldName:
-        grid.SetCell(conflict.mergedField, 0, result.table.Cell(conflict.mergedField, 0));
-        break;
-    case MergeConflict::Kind::FieldWidth:
-        grid.SetColWidth(conflict.mergedField, result.table.ColWidth(conflict.mergedField));
-        break;
-    default:
-        break; // goes or stays when the merge is finished
-    }
-}
-
 // The table the merge shows keeps everything a conflict may still remove; the records or
 // fields that both sides added past the table's limits would break them while it shows, so
 // such a merge is not made here. Nothing is cut silently: the user decides which side's
@@ -73,10 +55,6 @@ std::optional<std::string> LimitRefusal(const MergeResult& result) {
         }
     }
     return std::nullopt;
-}
-
-MergeSide Chosen(const MergeConflict& conflict) {
-    return conflict.settled.value_or(MergeSide::Mine);
 }
 
 } // namespace
@@ -165,7 +143,7 @@ bool SettleMergeConflict(Session& session, HandheldMerge& merge, std::size_t ind
     }
     ChangeMergedTable(session, merge, "Settle Conflict", [&] {
         SettleConflict(merge.result, index, side);
-        CopySettledText(session.document.Grid(), merge.result, merge.result.conflicts[index]);
+        PutSettledText(session.document.Grid(), merge.result.conflicts[index]);
     });
     return true;
 }
@@ -180,7 +158,7 @@ bool SettleAllMergeConflicts(Session& session, HandheldMerge& merge, MergeSide s
             // A record edited since the merge keeps what was typed into it.
             if (!conflict.settled && RowStillMerged(session, merge, conflict.mergedRecord)) {
                 SettleConflict(merge.result, i, side);
-                CopySettledText(session.document.Grid(), merge.result, conflict);
+                PutSettledText(session.document.Grid(), conflict);
             }
         }
     });
@@ -191,26 +169,24 @@ bool FinishHandheldMerge(Session& session, HandheldMerge& merge) {
     if (!MergeStillApplies(session, merge)) {
         return false;
     }
+    // The rows and columns go from the last, so that each index still names its own.
+    const MergeDrops drops = DroppedByFinishing(merge.result);
     std::vector<int> rows;
     std::vector<int> cols;
-    for (const MergeConflict& conflict : merge.result.conflicts) {
-        if (!conflict.removedBy || Chosen(conflict) != *conflict.removedBy) {
-            continue;
+    for (int r = static_cast<int>(drops.rows.size()) - 1; r > 0; --r) {
+        // A record edited since the merge keeps what was typed into it.
+        if (drops.rows[static_cast<std::size_t>(r)] && RowStillMerged(session, merge, r)) {
+            rows.push_back(r);
         }
-        if (conflict.kind == MergeConflict::Kind::RecordRemoved && conflict.mergedRecord > 0 &&
-            RowStillMerged(session, merge, conflict.mergedRecord)) {
-            rows.push_back(conflict.mergedRecord);
-        } else if (conflict.kind == MergeConflict::Kind::FieldRemoved && conflict.mergedField > 0) {
-            cols.push_back(conflict.mergedField);
+    }
+    for (int c = static_cast<int>(drops.cols.size()) - 1; c > 0; --c) {
+        if (drops.cols[static_cast<std::size_t>(c)]) {
+            cols.push_back(c);
         }
     }
     if (rows.empty() && cols.empty()) {
         return true;
     }
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::sort(cols.begin(), cols.end(), std::greater<>());
-    cols.erase(std::unique(cols.begin(), cols.end()), cols.end());
     ChangeMergedTable(session, merge, "Finish Merge", [&] {
         TStringGrid& grid = session.document.Grid();
         for (const int row : rows) {
