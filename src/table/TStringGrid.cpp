@@ -183,7 +183,6 @@ void TStringGrid::SetCol(int col) {
     if (col != col_) {
         const int before = col_;
         col_ = col;
-        Touch();
         CursorChanged(before, row_);
     }
 }
@@ -193,7 +192,6 @@ void TStringGrid::SetRow(int row) {
     if (row != row_) {
         const int before = row_;
         row_ = row;
-        Touch();
         CursorChanged(col_, before);
     }
 }
@@ -459,6 +457,32 @@ void TStringGrid::WholeTableChanged() {
     }
 }
 
+void TStringGrid::AddListener(TableListener* listener) {
+    if (listener != nullptr &&
+        std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+        listeners_.push_back(listener);
+    }
+}
+
+void TStringGrid::RemoveListener(TableListener* listener) {
+    std::erase(listeners_, listener);
+}
+
+void TStringGrid::Touch() {
+    ++revision_;
+    if (batch_.depth > 0) {
+        batch_.touched = true;
+    } else {
+        TellListeners();
+    }
+}
+
+void TStringGrid::TellListeners() {
+    for (TableListener* listener : listeners_) {
+        listener->TableChanged();
+    }
+}
+
 void TStringGrid::BeginBatch() {
     ++batch_.depth;
 }
@@ -469,6 +493,9 @@ void TStringGrid::EndBatch() {
     }
     const Batch ended = batch_;
     batch_ = {};
+    if (ended.touched) {
+        TellListeners();
+    }
     if (!observer_) {
         return;
     }

@@ -78,12 +78,16 @@ class TStringGrid {
     void DeleteColumn(int col);
     void MoveColumn(int from, int to); // as a drag does: name, cells and width
 
-    // Changes whenever the grid's contents, shape, widths or cursor change.
+    // Changes whenever the grid's contents, shape or widths change; a cursor move is none.
     std::uint64_t Revision() const { return revision_; }
 
     // The one observer told of every change (nullptr: nobody). It must stay alive while set.
     void SetObserver(TableObserver* observer) { observer_ = observer; }
     TableObserver* Observer() const { return observer_; }
+    // Those told that the table changed (see TableListener); each must stay alive while
+    // added, and none is added or removed while they are told. A copy has none.
+    void AddListener(TableListener* listener);
+    void RemoveListener(TableListener* listener);
 
   private:
     friend class TableChangeBatch;
@@ -102,7 +106,9 @@ class TStringGrid {
     void EndBatch();
 
     void ClampCursor();
-    void Touch() { ++revision_; }
+    // Counts a change and tells the listeners of it (in a batch, once when it ends).
+    void Touch();
+    void TellListeners();
 
     std::vector<PackedRow> rows_;
     std::vector<int> colWidths_;
@@ -112,6 +118,7 @@ class TStringGrid {
     std::uint64_t revision_ = 0;
 
     TableObserver* observer_ = nullptr;
+    std::vector<TableListener*> listeners_;
     // How the change of shape under way was told.
     enum class Told { Nothing, Shape, WholeTable };
     Told told_ = Told::Nothing;
@@ -124,6 +131,7 @@ class TStringGrid {
         TableRange range;
         bool widths = false;
         bool cursor = false;
+        bool touched = false; // something changed: the listeners are told at the end
     };
     Batch batch_;
 };

@@ -44,4 +44,15 @@ class TableObserver {
     virtual void CurrentCellChanged() = 0;
 };
 
+// Told by a TStringGrid after each change of its contents, shape or widths (for a batch,
+// once when it ends); a move of the current cell is no change. It learns nothing of what
+// changed and is told while the change may still be told to the observer: it notes the
+// change and acts on it later (the comparison beside the grid compares again once the edits
+// pause). Several may follow one grid, besides its observer.
+class TableListener {
+  public:
+    virtual ~TableListener() = default;
+    virtual void TableChanged() = 0;
+};
+
 } // namespace tabrix

@@ -18,11 +18,11 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 using namespace tabrix;
 
@@ -149,12 +149,13 @@ TEST_F(HandheldMergeForm, CompareWithMarksTheDifferencesAndF7GoesThroughThem) {
     EXPECT_EQ(view->L_Differences->currentIndex().row(), 1);
     form->Action("PreviousDifference1")->trigger();
     EXPECT_EQ(view->L_Differences->currentIndex().row(), 0);
+    // Moving the cursor changes nothing the comparison has to follow.
+    EXPECT_FALSE(view->FollowPending());
 
     // The table stays editable, and the comparison follows once the edits pause.
     t.ws.document.Grid().SetCell(2, 2, "40");
-    view->FollowTable();
-    std::this_thread::sleep_for(std::chrono::milliseconds(450));
-    view->FollowTable();
+    EXPECT_TRUE(view->FollowPending());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->FollowPending(); }, 10000));
     EXPECT_EQ(view->DifferenceCount(), 1u);
     EXPECT_EQ(view->Marks().Cell(2, 2), GridMarks::Kind::None);
 

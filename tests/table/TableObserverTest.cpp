@@ -200,4 +200,63 @@ TEST(TableObserver, StaysWithItsGridWhenTheGridIsCopiedOrAssigned) {
     EXPECT_EQ(grid.Cell(1, 1), "x");
 }
 
+// Counts how often it was told that the table changed.
+class CountingListener : public TableListener {
+  public:
+    int told = 0;
+
+  private:
+    void TableChanged() override { ++told; }
+};
+
+TEST(TableListener, IsToldOfEachChangeButNotOfACursorMove) {
+    struct Case {
+        const char* name;
+        std::function<void(TStringGrid&)> change;
+        int told;
+    };
+    const Case cases[] = {
+        {"a cell", [](TStringGrid& g) { g.SetCell(1, 1, "x"); }, 1},
+        {"a width", [](TStringGrid& g) { g.SetColWidth(1, 99); }, 1},
+        {"a row inserted", [](TStringGrid& g) { g.InsertRow(2); }, 1},
+        {"a column moved", [](TStringGrid& g) { g.MoveColumn(1, 3); }, 1},
+        {"the cursor moved",
+         [](TStringGrid& g) {
+             g.SetRow(3);
+             g.SetCol(2);
+         },
+         0},
+        {"a batch of changes",
+         [](TStringGrid& g) {
+             TableChangeBatch batch(g);
+             g.SetCell(1, 1, "x");
+             g.InsertRow(2);
+             g.SetColWidth(1, 99);
+         },
+         1},
+        {"a batch that changes nothing",
+         [](TStringGrid& g) {
+             TableChangeBatch batch(g);
+             g.SetRow(2);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        TStringGrid grid;
+        CountingListener first;
+        CountingListener second;
+        grid.AddListener(&first);
+        grid.AddListener(&second);
+        c.change(grid);
+        EXPECT_EQ(first.told, c.told) << c.name;
+        EXPECT_EQ(second.told, c.told) << c.name;
+        grid.RemoveListener(&first);
+        grid.SetCell(2, 2, "y");
+        EXPECT_EQ(first.told, c.told) << c.name << ": told after it was removed";
+        TStringGrid copy = grid;
+        copy.SetCell(2, 2, "z");
+        EXPECT_EQ(second.told, c.told + 1) << c.name << ": a copy tells nobody";
+    }
+}
+
 } // namespace

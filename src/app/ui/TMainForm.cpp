@@ -1144,9 +1144,6 @@ void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
 }
 
 void TMainForm::Timer1Timer() {
-    if (CompareForm_) {
-        CompareForm_->FollowTable();
-    }
     const TimerTick tick = RefreshStatus(ws_);
     const QString title = ToQString(tick.title, ws_.document.Page());
     // Unchanged texts are not assigned again, so nothing flickers.

@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -36,7 +37,7 @@ struct DifferenceEntry {
 
 // How long the table has to rest before a comparison follows its changes: comparing a
 // large table at every key would stall the typing.
-constexpr auto FollowDelay = std::chrono::milliseconds(400);
+constexpr int FollowDelayMs = 400;
 
 // A cell's text for a line of the list, in the table's code page: quoted, cut after 40
 // characters.
@@ -154,6 +155,11 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     connect(B_AllDesktop, &QPushButton::clicked, this, [this] { B_AllDesktopClick(); });
     connect(B_AllHandheld, &QPushButton::clicked, this, [this] { B_AllHandheldClick(); });
     connect(B_CloseCompare, &QPushButton::clicked, this, [this] { CloseComparison(); });
+    pause_ = new QTimer(this);
+    pause_->setSingleShot(true);
+    pause_->setInterval(FollowDelayMs);
+    connect(pause_, &QTimer::timeout, this, [this] { FollowPause(); });
+    ws_.document.Grid().AddListener(this);
     // Enter takes the cursor there and the typing to the grid; the arrow keys move the list's
     // selection, and the cursor follows it within the records shown.
     connect(L_Differences, &QListView::activated, this, [this](const QModelIndex& index) {
@@ -172,6 +178,7 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
 }
 
 TCompareForm::~TCompareForm() {
+    ws_.document.Grid().RemoveListener(this);
     if (gridAlive_) {
         gridAlive_->SetMarks(nullptr); // the marks go with this form
     }
@@ -222,8 +229,7 @@ std::size_t TCompareForm::DifferenceCount() const {
 void TCompareForm::Recompare() {
     const TStringGrid& mine = ws_.document.Grid();
     comparison_ = CompareTables(other_->table.grid, mine);
-    seenRevision_ = mine.Revision();
-    changedAt_.reset();
+    pause_->stop();
 
     marks_ = GridMarks();
     std::vector<DifferenceEntry> entries;
@@ -609,7 +615,22 @@ void TCompareForm::CloseComparison() {
     hide();
 }
 
-void TCompareForm::FollowTable() {
+bool TCompareForm::FollowPending() const {
+    return changeQueued_ || pause_->isActive();
+}
+
+void TCompareForm::TableChanged() {
+    // Told inside the change, maybe once per cell of a long command: only noted here.
+    if (mode_ == Mode::None || changeQueued_) {
+        return;
+    }
+    changeQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FollowChange(); }, Qt::QueuedConnection);
+}
+
+void TCompareForm::FollowChange() {
+    changeQueued_ = false;
     if (mode_ == Mode::Merge) {
         const bool applies = MergeStillApplies(ws_, *merge_);
         const bool marked = !marks_.rows.empty() || !marks_.cells.empty();
@@ -621,25 +642,23 @@ void TCompareForm::FollowTable() {
     if (mode_ != Mode::Compare) {
         return;
     }
-    const std::uint64_t revision = ws_.document.Grid().Revision();
-    const auto now = std::chrono::steady_clock::now();
-    if (revision != seenRevision_) {
-        seenRevision_ = revision;
-        changedAt_ = now;
-        model_->Refresh();
+    model_->Refresh();
+    pause_->start(); // again from the last change
+}
+
+void TCompareForm::FollowPause() {
+    if (mode_ != Mode::Compare) {
         return;
     }
-    if (changedAt_ && now - *changedAt_ >= FollowDelay) {
-        const int current = L_Differences->currentIndex().row();
-        Recompare();
-        if (current >= 0 && DifferenceCount() > 0) {
-            const QModelIndex at =
-                model_->index(std::min(current, static_cast<int>(DifferenceCount()) - 1));
-            // The list keeps its place; the cursor stays where the user is typing.
-            quietSelection_ = true;
-            L_Differences->setCurrentIndex(at);
-            quietSelection_ = false;
-        }
+    const int current = L_Differences->currentIndex().row();
+    Recompare();
+    if (current >= 0 && DifferenceCount() > 0) {
+        const QModelIndex at =
+            model_->index(std::min(current, static_cast<int>(DifferenceCount()) - 1));
+        // The list keeps its place; the cursor stays where the user is typing.
+        quietSelection_ = true;
+        L_Differences->setCurrentIndex(at);
+        quietSelection_ = false;
     }
 }
 

@@ -5,11 +5,11 @@
 #include "editing/TableCompare.h"
 #include "sync/commands/CompareWith.h"
 
+#include "table/TableObserver.h"
+
 #include <QDockWidget>
 #include <QPointer>
 
-#include <chrono>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 
 namespace tabrix {
 
@@ -31,8 +32,10 @@ struct HandheldMerge;
 // of it, listed and marked in the grid, or the conflicts of a merge of the handheld's copy,
 // each settled by choosing the desktop's or the handheld's text. The table stays editable
 // while it shows; a comparison follows the edits, a merge keeps its conflicts where the
-// merge put them. Closing it removes the marks.
-class TCompareForm : public QDockWidget {
+// merge put them. Closing it removes the marks. It follows the table as one of its listeners:
+// a change (not a cursor move) refreshes the list's texts; a comparison compares again once
+// the changes pause, a merge notices when its table was undone or reshaped.
+class TCompareForm : public QDockWidget, private TableListener {
     Q_OBJECT
 
   public:
@@ -54,9 +57,8 @@ class TCompareForm : public QDockWidget {
     void PreviousDifference();
     // Ends the comparison (a merge is finished first) and removes the marks.
     void CloseComparison();
-    // Called by the main window's timer: a comparison follows the table's changes once
-    // they pause; a merge notices when its table was undone or reshaped.
-    void FollowTable();
+    // Whether a change of the table is still to be followed (for tests).
+    bool FollowPending() const;
 
     // Settles the conflict shown at the list's current entry, or all unsettled ones.
     void B_UseDesktopClick();
@@ -84,6 +86,11 @@ class TCompareForm : public QDockWidget {
 
   private:
     enum class Mode { None, Compare, Merge };
+    void TableChanged() override;
+    // After the changes told in one turn of the event loop.
+    void FollowChange();
+    // Once the changes paused: compares again, the list keeping its place.
+    void FollowPause();
     void Recompare();
     void RebuildMergeEntries();
     void ShowEntries();
@@ -106,8 +113,8 @@ class TCompareForm : public QDockWidget {
     std::unique_ptr<HandheldMerge> merge_;
     TableComparison comparison_;
     GridMarks marks_;
-    std::uint64_t seenRevision_ = 0;
-    std::optional<std::chrono::steady_clock::time_point> changedAt_;
+    bool changeQueued_ = false;   // a change was told and FollowChange is on its way
+    QTimer* pause_ = nullptr;     // runs from the last change until the table rested
     bool quietSelection_ = false; // the list's selection moves without taking the cursor
     int skipped_ = 0; // differences in hidden records the last F7 or Shift+F7 passed over
 };
