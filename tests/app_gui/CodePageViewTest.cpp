@@ -2,6 +2,7 @@
 // The grid of a table in a code page other than Windows-1252: what it shows, what typing and
 // the clipboard put into its cells. The page's bytes come from Python's codecs.
 #include "app/ui/StringGridView.h"
+#include "editing/ui/TBankForm.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/CaseNames.h"
 #include "support/PythonCodecs.h"
@@ -115,4 +116,20 @@ TEST(CodePageGrid, ChangingThePageReinterpretsTheSameBytes) {
               QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8"));
     EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "\xCF\xF0\xE8");
     EXPECT_FALSE(t.ws.document.Modified());
+}
+
+TEST(CodePageGrid, TheEditCellMemoTakesWholeCharactersUpToTheCellsBytes) {
+    TestApplication();
+    TestWorkspace t;
+    FillTable(t.ws, {{"A"}, {""}});
+    t.ws.document.SetPage(*CodePage::Named("cp932"));
+    t.ws.document.Grid().SetRow(1);
+    t.ws.document.Grid().SetCol(1);
+    TBankForm form(t.ws);
+    form.show();
+    // "a" and 600 characters of two bytes: 499 of them fit beside the "a".
+    QApplication::clipboard()->setText("a" + QString(600, QChar(0x65E5)));
+    form.Memo1->paste();
+    EXPECT_EQ(form.Memo1->toPlainText(), "a" + QString(499, QChar(0x65E5)));
+    EXPECT_EQ(form.Memo1->Length(form.Memo1->toPlainText()), 999u);
 }

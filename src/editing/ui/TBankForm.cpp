@@ -16,13 +16,28 @@
 
 namespace tabrix {
 
+std::size_t CellMemo::Length(const QString& text) const {
+    return page.IsDefault() ? static_cast<std::size_t>(text.size())
+                            : FromQString(text, page).size();
+}
+
 void CellMemo::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) {
         return;
     }
-    const int room = MaxLength - (toPlainText().size() - textCursor().selectedText().size());
-    if (room > 0) {
-        insertPlainText(source->text().left(room));
+    if (page.IsDefault()) {
+        const int room = MaxLength - (toPlainText().size() - textCursor().selectedText().size());
+        if (room > 0) {
+            insertPlainText(source->text().left(room));
+        }
+        return;
+    }
+    const std::size_t used = Length(toPlainText()) - Length(textCursor().selectedText());
+    const std::size_t limit = static_cast<std::size_t>(MaxLength);
+    if (used < limit) {
+        const std::string bytes = FromQString(source->text(), page);
+        insertPlainText(ToQString(
+            std::string_view(bytes).substr(0, page.FittingLength(bytes, limit - used)), page));
     }
 }
 
@@ -89,6 +104,7 @@ void TBankForm::showEvent(QShowEvent* event) {
 void TBankForm::FormShow() {
     const TStringGrid& grid = ws_.document.Grid();
     shownText_ = std::string(grid.Cell(grid.Col(), grid.Row()));
+    Memo1->page = ws_.document.Page();
     QString text = ToQString(shownText_, ws_.document.Page());
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
@@ -123,8 +139,7 @@ bool TBankForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (!key->text().isEmpty() &&
-            !AcceptMemoKey(ws_, static_cast<std::size_t>(Memo1->toPlainText().size()),
-                           key->text().at(0).unicode())) {
+            !AcceptMemoKey(ws_, Memo1->Length(Memo1->toPlainText()), key->text().at(0).unicode())) {
             return true;
         }
     }

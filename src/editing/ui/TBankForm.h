@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Workspace.h"
+#include "platform/CodePage.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -15,12 +16,16 @@ class QPushButton;
 namespace tabrix {
 
 // The memo of the Edit Cell dialog: like a one-line box, Enter presses the default button;
-// what the user types or pastes stops at 1000 characters.
+// what the user types or pastes stops at 1000 characters (bytes of the table's code page,
+// never half a character).
 class CellMemo : public QPlainTextEdit {
     Q_OBJECT
   public:
     using QPlainTextEdit::QPlainTextEdit;
     int MaxLength = 1000;
+    CodePage page;
+    // The length the limit counts: characters in Windows-1252, bytes in another page.
+    std::size_t Length(const QString& text) const;
 
   protected:
     void insertFromMimeData(const QMimeData* source) override;
