@@ -76,15 +76,19 @@ class ContentHandler : public XmlHandler {
                     SheetCells::AppendKept(text_, "\n");
                 }
                 inParagraph_ = true;
+                spaceBefore_ = true; // white space at a paragraph's start is no text
             } else if (inParagraph_ && Is(name, TextNs, "s")) {
                 const std::int64_t spaces = Count(attributes, TextNs, "c");
                 const std::size_t n =
                     static_cast<std::size_t>(std::min<std::int64_t>(spaces, SheetCells::KeepBytes));
                 SheetCells::AppendKept(text_, std::string(n, ' '));
+                spaceBefore_ = false;
             } else if (inParagraph_ && Is(name, TextNs, "tab")) {
                 SheetCells::AppendKept(text_, "\t");
+                spaceBefore_ = false;
             } else if (inParagraph_ && Is(name, TextNs, "line-break")) {
                 SheetCells::AppendKept(text_, "\n");
+                spaceBefore_ = false;
             }
         }
     }
@@ -124,9 +128,21 @@ class ContentHandler : public XmlHandler {
     }
 
     void Text(std::string_view text) override {
-        if (reading_ && inParagraph_ && skipping_ == 0) {
-            SheetCells::AppendKept(text_, text);
+        if (!reading_ || !inParagraph_ || skipping_ > 0) {
+            return;
         }
+        // White space in a paragraph's text is folded to one space, as the format says;
+        // spaces meant as they are come as <text:s/>, tabs as <text:tab/>.
+        std::string folded;
+        for (char c : text) {
+            const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            if (space && spaceBefore_) {
+                continue;
+            }
+            folded += space ? ' ' : c;
+            spaceBefore_ = space;
+        }
+        SheetCells::AppendKept(text_, folded);
     }
 
     bool Finished() const override { return done_; }
@@ -156,6 +172,7 @@ class ContentHandler : public XmlHandler {
     std::int64_t columnRepeat_ = 1;
     bool inCell_ = false;
     bool inParagraph_ = false;
+    bool spaceBefore_ = false; // the text so far ends in folded white space, or starts
     int cellDepth_ = 0;
     int skipping_ = 0;
     int paragraphs_ = 0;

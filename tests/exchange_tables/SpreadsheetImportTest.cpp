@@ -165,9 +165,10 @@ TEST_F(SpreadsheetImportTest, TakesTheSheetAskedForAndLeavesOutWhatHoldsNoCell) 
     EXPECT_EQ(Import(folder.File("shapes.xlsx"), Sheet("3")).unwrapped,
               "Import cannot read the file: it has no sheet \"3\" (its sheets: \"Notes\", "
               "\"People\").");
-    // Rows and columns repeated as LibreOffice writes them; a comment is no part of a cell.
+    // Rows and columns repeated as LibreOffice writes them; a comment is no part of a cell;
+    // white space in a paragraph's text folds to one space, none at its start.
     ASSERT_EQ(Import(folder.File("shapes.ods")).kind, ImportOutcome::Loaded);
-    EXPECT_EQ(RowsOf(grid), (Rows{{"A", "B"}, {"x  y", "50%"}}));
+    EXPECT_EQ(RowsOf(grid), (Rows{{"A", "B"}, {"x  y", "50%"}, {"folded text ", ""}}));
 }
 
 TEST_F(SpreadsheetImportTest, RefusesHostileAndMislabelledFilesWithTheReason) {

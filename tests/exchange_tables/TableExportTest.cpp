@@ -66,6 +66,22 @@ TEST_F(TableExportTest, SpreadsheetsHoldEveryCellAsTextForOtherReaders) {
         EXPECT_EQ(sheet["meta"]["header_bold"], true) << c.kind;
         EXPECT_EQ(sheet["meta"]["types"], nlohmann::json::array({c.textType})) << c.kind;
     }
+    // The columns are as wide as the fields: 60 pixels, 120 pixels.
+    const TableFileExport wide = ExportTableFile(
+        folder.File("w.ods"), TableOf({{"A", "B"}}, {60, 120}), "w", TableFileFormat::Ods, {});
+    ASSERT_EQ(wide.outcome, WriteOutcome::Written);
+    ASSERT_EQ(ExportTableFile(folder.File("w.xlsx"), TableOf({{"A", "B"}}, {60, 120}), "w",
+                              TableFileFormat::Xlsx, {})
+                  .outcome,
+              WriteOutcome::Written);
+    for (const char* kind : {"ods", "xlsx"}) {
+        const nlohmann::json widths =
+            ReadSheet(kind, folder.File(std::string("w.") + kind))["meta"]["widths"];
+        ASSERT_EQ(widths.size(), 2u) << kind;
+        EXPECT_GT(widths[1].get<double>(), 1.8 * widths[0].get<double>()) << kind;
+    }
+    EXPECT_EQ(ReadSheet("ods", folder.File("w.ods"))["meta"]["widths"][0], 0.625); // 60 / 96 in
+
     // LibreOffice reads both to the same cells.
     const std::string odsCopy = folder.File("ods-Tricky.ods");
     const std::string xlsxCopy = folder.File("xlsx-Tricky.xlsx");

@@ -80,7 +80,8 @@ def main():
     if kind == "shapes-xlsx":
         shapes_xlsx(path)
     elif kind == "shapes-ods":
-        # Rows and columns repeated as LibreOffice writes them, a comment, spaces and a tab.
+        # Rows and columns repeated as LibreOffice writes them, a comment, spaces kept and
+        # white space to fold.
         ods(path, '<table:table table:name="Sheet1"><table:table-column '
             'table:number-columns-repeated="1024"/><table:table-row>' + cell("A") +
             cell("B") + '<table:table-cell table:number-columns-repeated="1022"/>'
@@ -88,6 +89,7 @@ def main():
             '<table:table-cell office:value-type="float" office:value="0.5">'
             '<office:annotation><text:p>a comment</text:p></office:annotation>'
             '<text:p>50%</text:p></table:table-cell></table:table-row>'
+            '<table:table-row>' + cell("  folded \n  text ") + '</table:table-row>'
             '<table:table-row table:number-rows-repeated="1048574"><table:table-cell '
             'table:number-columns-repeated="1024"/></table:table-row></table:table>')
     elif kind == "doctype-ods":

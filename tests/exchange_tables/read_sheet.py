@@ -18,8 +18,10 @@ def read_xlsx(path):
     rows = [["" if c.value is None else str(c.value) for c in row] for row in sheet.iter_rows()]
     header = [c for c in next(sheet.iter_rows(), []) if c.value is not None]
     types = sorted({c.data_type for row in sheet.iter_rows() for c in row if c.value is not None})
+    letters = [openpyxl.utils.get_column_letter(i + 1) for i in range(sheet.max_column)]
     meta = {
         "sheet": sheet.title,
+        "widths": [sheet.column_dimensions[letter].width for letter in letters],
         "frozen": sheet.freeze_panes,
         "header_bold": all(c.font.b for c in header),
         "types": types,
@@ -29,7 +31,7 @@ def read_xlsx(path):
 
 def read_ods(path):
     from odf import table, teletype, text
-    from odf.namespaces import FONS, OFFICENS, TABLENS
+    from odf.namespaces import FONS, OFFICENS, STYLENS, TABLENS
     from odf.opendocument import load
 
     document = load(path)
@@ -39,6 +41,14 @@ def read_ods(path):
         for props in style.childNodes:
             if props.attributes.get((FONS, "font-weight")) == "bold":
                 bold_styles.add(style.getAttribute("name"))
+    widths = {}
+    for style in document.automaticstyles.childNodes:
+        for props in style.childNodes:
+            width = props.attributes.get((STYLENS, "column-width"))
+            if width:
+                widths[style.getAttribute("name")] = float(width.rstrip("in"))
+    columns = [widths.get(c.getAttribute("stylename"))
+               for c in sheet.getElementsByType(table.TableColumn)]
     rows = []
     header_bold = True
     types = set()
@@ -57,6 +67,7 @@ def read_ods(path):
     settings = zipfile.ZipFile(path).read("settings.xml").decode()
     meta = {
         "sheet": sheet.getAttribute("name"),
+        "widths": columns,
         "frozen": 'config:name="VerticalSplitPosition" config:type="int">1<' in settings,
         "header_bold": header_bold,
         "types": sorted(types),
