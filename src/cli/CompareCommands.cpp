@@ -9,6 +9,8 @@
 #include "editing/TableMerge.h"
 #include "platform/Ansi.h"
 #include "platform/PlainText.h"
+#include "sync/HandheldBackups.h"
+#include "sync/HandheldChanges.h"
 #include "table/DateTime.h"
 #include "table/TDB.h"
 
@@ -494,6 +496,13 @@ int RunMerge(const std::vector<std::string>& arguments) {
     merged.StringGrid = std::move(*table);
     if (!SaveDocumentAs(args[3], merged, DatabaseSaveOptions(!parsed.Has(NoBackupOption.name)))) {
         return 2;
+    }
+    // Merged against what an install kept: the install of OUT is not asked again about the
+    // conflicts settled here.
+    if (const std::optional<std::string> folder =
+            InstalledBaseFolder(HandheldEnvironment::FromProcess());
+        folder && args[0] != "-" && InFolder(args[0], *folder)) {
+        NoteMergedCopy(args[0], theirs.StringGrid);
     }
     // What a limit conflict settled by --prefer left out is said, with its count.
     if (prefer) {

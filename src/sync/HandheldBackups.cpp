@@ -6,6 +6,7 @@
 #include "sync/InstallCopy.h"
 #include "sync/hotsync/HotSyncSession.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +171,20 @@ std::string InstalledBaseFileName(std::string_view name) {
 
 std::string InstalledBasePath(const std::string& folder, std::string_view name) {
     return folder + "/" + InstalledBaseFileName(name);
+}
+
+std::string MergedNotePath(const std::string& basePath) {
+    return basePath + ".merged";
+}
+
+bool InFolder(const std::string& path, const std::string& folder) {
+    const std::size_t slash = path.rfind('/');
+    const std::string parent =
+        slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+    struct stat a {};
+    struct stat b {};
+    return ::stat(parent.c_str(), &a) == 0 && ::stat(folder.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 std::string EarlierBasePath(const std::string& folder, std::string_view name, int n) {

@@ -78,4 +78,11 @@ inline constexpr int KeptEarlierBases = 4;
 // path with ".n" after it, which no search for a ".pdb" file takes for a handheld's copy.
 std::string EarlierBasePath(const std::string& folder, std::string_view name, int n);
 
+// Beside the base at `basePath`: the note of the handheld's copy merged against it (see
+// NoteMergedCopy), which goes when the base is replaced.
+std::string MergedNotePath(const std::string& basePath);
+
+// Whether `path` names a file directly in `folder` (compared as folders, through links).
+bool InFolder(const std::string& path, const std::string& folder);
+
 } // namespace tabrix

@@ -6,9 +6,12 @@
 #include "editing/TableCompare.h"
 #include "editing/TableMerge.h"
 #include "platform/Ansi.h"
+#include "platform/File.h"
 #include "sync/HandheldBackups.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>
@@ -39,23 +42,71 @@ void CountDifferences(const TStringGrid& from, const TStringGrid& to, HandheldCh
         [](const FieldDifference& field) { return field.kind != FieldDifference::Kind::Width; }));
 }
 
+// A digest of a table's field names and cells (FNV-1a, each text after its length), to tell
+// a handheld's copy merged before from another one.
+std::string TableDigest(const TStringGrid& grid) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    auto mix = [&h](std::string_view text) {
+        const std::string length = std::to_string(text.size()) + ":";
+        for (const char c : length) {
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        }
+        for (const char c : text) {
+            h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        }
+    };
+    mix(std::to_string(grid.ColCount()) + "x" + std::to_string(grid.RowCount()));
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        for (int c = 1; c < grid.ColCount(); ++c) {
+            mix(grid.Cell(c, r));
+        }
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+bool CopyWasMerged(const std::string& basePath, const TStringGrid& theirs) {
+    ReadableFile file;
+    if (OpenForReading(MergedNotePath(basePath), file) != OpenStatus::Opened || file.size > 64) {
+        return false;
+    }
+    std::string note;
+    return ReadAt(file, 0, static_cast<std::size_t>(file.size), note) == 0 &&
+           note == TableDigest(theirs) + "\n";
+}
+
 bool SameContent(const TStringGrid& a, const TStringGrid& b) {
     HandheldChanges changes;
     CountDifferences(a, b, changes);
     return changes.records == 0 && changes.fields == 0;
 }
 
-// Whether merging the handheld's changes since `base` into `mine`, every conflict settled
-// for `mine`, leaves `mine` as it is: it holds them already (it was merged, or the same
-// changes were made here).
-bool MergeAddsNothing(const TStringGrid& base, const TStringGrid& mine, const TStringGrid& theirs) {
+// Whether merging the handheld's changes since `base` into `mine` leaves `mine` as it is:
+// it holds them already (it was merged, or the same changes were made here). Conflicts count
+// as settled for `mine` only where the copy was merged before (see NoteMergedCopy): a
+// conflict nobody has seen yet is a change of the handheld that an install would lose.
+bool MergeAddsNothing(const std::string& basePath, const TStringGrid& base, const TStringGrid& mine,
+                      const TStringGrid& theirs) {
     MergeResult result = MergeTables(base, mine, theirs);
-    SettleAllConflicts(result, MergeSide::Mine);
+    if (!result.conflicts.empty()) {
+        if (!CopyWasMerged(basePath, theirs)) {
+            return false;
+        }
+        SettleAllConflicts(result, MergeSide::Mine);
+    }
     const std::optional<TStringGrid> merged = FinishMerge(result);
     return merged && SameContent(*merged, mine);
 }
 
 } // namespace
+
+void NoteMergedCopy(const std::string& basePath, const TStringGrid& theirs) {
+    const std::string note = TableDigest(theirs) + "\n";
+    const WriteOptions options{.backupExtension = {}, .throughLinks = false};
+    WriteFileSafely(MergedNotePath(basePath), options,
+                    [&note](FileOutput& output) { return output.Append(note); });
+}
 
 bool IsStaleCopy(const HandheldCopy& copy, const std::optional<std::string>& baseFolder,
                  std::string_view name) {
@@ -168,7 +219,7 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
         changes.basePath = basePath;
         CountDifferences(base->grid, theirs->grid, changes);
         if ((changes.records > 0 || changes.fields > 0) && mine &&
-            MergeAddsNothing(base->grid, *mine, theirs->grid)) {
+            MergeAddsNothing(basePath, base->grid, *mine, theirs->grid)) {
             return check; // the table holds the handheld's changes already
         }
     } else if (mine) {

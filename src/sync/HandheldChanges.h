@@ -58,6 +58,11 @@ struct HandheldCheck {
     std::string copyPath;
 };
 
+// Notes that the handheld's copy `theirs` was merged against the base at `basePath` (beside
+// it, as "<base>.merged"), so that a later install of a table that kept its own side of that
+// merge's conflicts is not asked about them again. Nothing when it cannot be noted.
+void NoteMergedCopy(const std::string& basePath, const TStringGrid& theirs);
+
 // Whether the handheld's copy `copy` of the database named `name` is older than the base in
 // `baseFolder`: its file is older than the base's, or it holds what one of the earlier
 // bases held and not what the base holds (a backup folder keeps the handheld's copy until

@@ -64,6 +64,7 @@ std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
     }
     const std::string path = InstalledBasePath(*folder, name);
     KeepEarlierBases(*folder, name);
+    ::unlink(MergedNotePath(path).c_str()); // what was merged against the base it replaces
     const SaveOptions replace{.keepBackup = false, .followLinks = false};
     if (const WriteResult result = SaveDatabaseFile(path, grid, name, date, appInfo, replace);
         !result.Written()) {

@@ -422,3 +422,39 @@ TEST_F(InstallCommandTest, AMergedTableInstallsUnaskedAndAStaleCopyUndoesNothing
     EXPECT_TRUE(fs::exists(Base("Test") + ".1"));
     EXPECT_TRUE(fs::exists(Base("Test") + ".2"));
 }
+
+// A conflict nobody has seen is asked about; once the proposed merge settled it, the merged
+// table installs unasked.
+TEST_F(InstallCommandTest, AConflictIsAskedAboutUntilAMergeSettledIt) {
+    const std::string copy = home.JPilotFolder() + "/backup/Test.pdb";
+    const std::string merged = home.folder.File("parts-merged.pdb");
+    WriteFileBytes(Table(),
+                   PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}, {"nut", "40"}}).Build());
+    ASSERT_EQ(Tabrix("install '" + Table() + "'").exitCode, 0);
+    WriteFileBytes(Table(),
+                   PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}, {"nut", "45"}}).Build());
+    WriteHandheldCopy(home, {{"bolt", "12"}, {"nut", "50"}}, -std::chrono::seconds(5));
+    const struct {
+        const char* what;
+        std::string arguments;
+        int exitCode;
+        std::string err;
+    } steps[] = {
+        {"the conflict is asked about", "install '" + Table() + "'", 1,
+         "1 record changed on the handheld"},
+        {"the proposed merge, settled for the table",
+         "merge --prefer mine '" + Base("Test") + "' '" + Table() + "' '" + copy + "' '" + merged +
+             "'",
+         0, ""},
+        {"the merged table installs unasked", "install '" + merged + "'", 0, ""},
+    };
+    for (const auto& step : steps) {
+        const CommandResult run = Tabrix(step.arguments);
+        EXPECT_EQ(run.exitCode, step.exitCode) << step.what << ": " << run.err;
+        if (step.err.empty()) {
+            EXPECT_EQ(run.err, "") << step.what;
+        } else {
+            EXPECT_NE(run.err.find(step.err), std::string::npos) << step.what << ": " << run.err;
+        }
+    }
+}

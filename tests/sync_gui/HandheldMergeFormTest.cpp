@@ -366,3 +366,27 @@ TEST_F(HandheldMergeForm, WhatAWriteCutsShowsInTheStatusLine) {
 }
 
 } // namespace
+
+namespace {
+
+// The handheld and the desktop changed the same cell, and nothing else changed: Install
+// asks, since installing would lose the handheld's text; once the conflict is settled in a
+// merge, the install asks nothing.
+TEST_F(HandheldMergeForm, AConflictNobodySawIsAskedAboutOnce) {
+    Place(CopyPath(), {{"bolt", "12"}, {"nut", "50"}}, std::chrono::hours(1));
+    t.platform.answers = {IDYES};
+    form->Action("Install1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_NE(t.platform.messages[0].text.find("1 record changed on the handheld"),
+              std::string::npos)
+        << t.platform.messages[0].text;
+    ASSERT_TRUE(form->CompareForm()->Merging());
+    form->CompareForm()->B_UseDesktop->click();
+    form->Action("CloseCompare1")->trigger();
+    t.platform.messages.clear();
+    form->Action("Install1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 1u);
+    EXPECT_EQ(t.platform.messages[0].text, "The Database is saved and ready for Hotsync.");
+}
+
+} // namespace

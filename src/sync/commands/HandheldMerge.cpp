@@ -109,6 +109,7 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
         PutTable(grid, KeepTable(merge.result.table));
         document.Record(TableReplacedStep(MergeStepName, std::move(kept), before, CursorOf(grid)));
     }
+    NoteMergedCopy(basePath, theirs->grid);
     merge.historyRevision = document.History().Revision();
     merge.undoCount = document.History().UndoCount();
     return merge;
