@@ -60,8 +60,8 @@ namespace {
 
 int RunTool(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << ToolUsage();
-        return 2;
+        // A usage error like any other: its line says so, and where the help is.
+        return UsageError("no command given");
     }
     const std::string first = argv[1];
     if (first == "--help" || first == "-h") {

@@ -83,6 +83,8 @@ TEST_F(CommandLineHabitsTest, EveryCommandParsesOptionsTheSameWay) {
         {"tabrix install good.pdb --json", 2,
          "tabrix: unknown option '--json'\nTry 'tabrix install --help'.\n"},
         {"tabrix --bogus", 2, "tabrix: unknown option '--bogus'\nTry 'tabrix --help'.\n"},
+        {"tabrix", 2, "tabrix: no command given\nTry 'tabrix --help'.\n"},
+        {"tabrix bogus", 2, "tabrix: unknown command 'bogus'\nTry 'tabrix --help'.\n"},
         // A flag takes no value; an option with a value needs one.
         {"tabrix info --json=yes good.pdb", 2,
          "tabrix: --json takes no value\nTry 'tabrix info --help'.\n"},
