@@ -182,6 +182,13 @@ TEST(DesktopEntry, NamesTheWindowsClassAndTheDesktopId) {
     EXPECT_NE(entry.find(std::string("\nStartupWMClass=") + ApplicationName + "\n"),
               std::string::npos)
         << entry;
+    // Software centres show the home page, the developer and the screenshots.
+    const std::string metainfo = ReadFileBytes(std::string(root ? root : ".") + "/data/" +
+                                               DesktopFileName + ".metainfo.xml");
+    for (const char* needed : {"<url type=\"homepage\">https://", "<developer_name>",
+                               "<screenshot type=\"default\">", "<image type=\"source\""}) {
+        EXPECT_NE(metainfo.find(needed), std::string::npos) << needed;
+    }
 }
 
 TEST(CommandLine, HelpVersionFileAndUsageErrors) {

@@ -245,6 +245,8 @@ TEST(PrintQueue, TheCommandLinePrintsToAQueue) {
     ASSERT_TRUE(cupsd.Run(std::string("cupsreject ") + Queue));
     printed = RunCli(std::string("-P") + Queue + " '" + database + "'");
     EXPECT_EQ(printed.exitCode, 1);
+    EXPECT_EQ(printed.err.rfind("tabrix: The printer \"tabrix-test\" refused the job", 0), 0u)
+        << printed.err;
     EXPECT_EQ(cupsd.Jobs(Queue).size(), 5u);
 
     for (const char* wrong : {"--printer", "--single-job db.pdb", "--printer q a.pdb b.pdf",
