@@ -99,18 +99,23 @@ TEST_P(CodePageCommands, ImportShowAndExportThroughThePage) {
     ASSERT_EQ(Run("info t.pdb", std::string("TABRIX_CODE_PAGE=") + c.page), 0) << errors;
     EXPECT_NE(output.find("\t" + std::string(c.field) + "\n"), std::string::npos) << output;
 
-    // print draws the page's script: the text of the PDF holds the cell.
-    ASSERT_EQ(Run("print --single-pdf t.pdb t.pdf" + page), 0) << errors;
-    ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + folder.File("t.pdf") + "' '" +
-                           folder.File("t.txt") + "'")
-                              .c_str()),
-              0)
-        << "pdftotext (poppler-utils) is needed";
-    const std::string printed = ReadFileBytes(folder.File("t.txt"));
-    // Each text's first word (a narrow column cuts what does not fit, marked "~").
-    for (const std::string& text : {std::string(c.field), std::string(c.cell)}) {
-        const std::string word = text.substr(0, text.find(' '));
-        EXPECT_NE(printed.find(word), std::string::npos) << word << " in " << printed;
+    // print draws the page's script: the text of the PDF holds the cell. (A tabrix built
+    // without Qt, as the sanitizer build is, cannot print; the rest still holds there.)
+    const int printStatus = Run("print --single-pdf t.pdb t.pdf" + page);
+    const bool canPrint = !(printStatus == 1 && errors.find("without Qt") != std::string::npos);
+    if (canPrint) {
+        ASSERT_EQ(printStatus, 0) << errors;
+        ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + folder.File("t.pdf") + "' '" +
+                               folder.File("t.txt") + "'")
+                                  .c_str()),
+                  0)
+            << "pdftotext (poppler-utils) is needed";
+        const std::string printed = ReadFileBytes(folder.File("t.txt"));
+        // Each text's first word (a narrow column cuts what does not fit, marked "~").
+        for (const std::string& text : {std::string(c.field), std::string(c.cell)}) {
+            const std::string word = text.substr(0, text.find(' '));
+            EXPECT_NE(printed.find(word), std::string::npos) << word << " in " << printed;
+        }
     }
 
     // diff shows both sides' texts through the one page.
