@@ -2,6 +2,7 @@
 #include "dbfile/commands/OpenDatabase.h"
 #include "support/CaseNames.h"
 #include "support/PdbBuilder.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPlatform.h"
 #include "table/TDB.h"
 
@@ -16,10 +17,7 @@ using namespace tabrix;
 
 namespace {
 
-struct CommandResult {
-    int exitCode;
-    std::string out, err;
-};
+using CommandResult = ProgramRun;
 
 using Records = std::vector<std::vector<std::string>>;
 
@@ -45,13 +43,12 @@ class CompareCommandsTest : public ::testing::Test {
         }
         program = cli;
     }
+    // Runs the tool in the test's folder with the words of `arguments` (no file name of these
+    // tests holds a space).
     CommandResult Tabrix(const std::string& arguments) {
-        const std::string out = folder.File("stdout"), err = folder.File("stderr");
-        const std::string command = "cd '" + folder.path() + "' && '" + program + "' " + arguments +
-                                    " >'" + out + "' 2>'" + err + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
-                ReadFileBytes(err)};
+        RunOptions options;
+        options.folder = folder.path();
+        return RunProgram(program, Words(arguments), options);
     }
     void Write(const std::string& name, const std::string& bytes) {
         WriteFileBytes(folder.File(name), bytes);

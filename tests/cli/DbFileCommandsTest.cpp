@@ -2,6 +2,7 @@
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/commands/OpenDatabase.h"
 #include "support/PdbBuilder.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ using namespace tabrix;
 
 namespace {
 
-struct CommandResult {
-    int exitCode;
-    std::string out, err;
-};
+using CommandResult = ProgramRun;
 
 class DbFileCommandsTest : public ::testing::Test {
   protected:
@@ -32,15 +30,9 @@ class DbFileCommandsTest : public ::testing::Test {
         }
         program = cli;
     }
-    CommandResult Tabrix(const std::string& arguments) {
-        const std::string out = folder.File("stdout"), err = folder.File("stderr");
-        const std::string command =
-            "'" + program + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFileBytes(out),
-                ReadFileBytes(err)};
+    CommandResult Tabrix(const std::vector<std::string>& arguments) {
+        return RunProgram(program, arguments);
     }
-    std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
     std::string program;
     TempFolder folder;
@@ -53,7 +45,7 @@ TEST_F(DbFileCommandsTest, InfoPrintsTheDatabaseAsOpenReadsIt) {
                              .Name("Men\xFC")
                              .ModificationSeconds(946681200 + 3723)
                              .Build());
-    const CommandResult run = Tabrix("info " + Quoted(path));
+    const CommandResult run = Tabrix({"info", path});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Name: Men\xC3\xBC\n"
                        "Date: 2000-01-01 01:02:03\n"
@@ -70,8 +62,7 @@ TEST_F(DbFileCommandsTest, CopyWritesTheTableAgain) {
     WriteFileBytes(source, PdbBuilder::Table({"A", "B"}, {"30"}, {{"1", "2"}, {"3", ""}})
                                .AppInfo(std::string(426, 'q'))
                                .Build());
-    const CommandResult copy =
-        Tabrix("copy " + Quoted(source) + " " + Quoted(folder.File("out.pdb")));
+    const CommandResult copy = Tabrix({"copy", source, folder.File("out.pdb")});
     EXPECT_EQ(copy.exitCode, 0) << copy.err;
     EXPECT_FALSE(std::ifstream(folder.File("out.pd_")).good());
 
@@ -87,28 +78,31 @@ TEST_F(DbFileCommandsTest, FailuresAndUsageErrors) {
     WriteFileBytes(folder.File("other.pdb"), std::string(100, 'x'));
     WriteFileBytes(folder.File("good.pdb"), PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
     const struct {
-        std::string arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         std::string err; // its start
     } cases[] = {
-        {"info " + Quoted(folder.File("other.pdb")), 1,
+        {{"info", folder.File("other.pdb")},
+         1,
          "tabrix: " + folder.File("other.pdb") +
              ": cannot be opened\nIt's not a Tabrix database!\n"},
         // A file the system refuses: its name and the system's reason, then the message.
-        {"info " + Quoted(folder.File("none.pdb")), 1,
+        {{"info", folder.File("none.pdb")},
+         1,
          "tabrix: " + folder.File("none.pdb") +
              ": No such file or directory\nThere was an error opening the file."},
-        {"copy " + Quoted(folder.File("good.pdb")) + " " + Quoted(folder.File("no/out.pdb")), 1,
+        {{"copy", folder.File("good.pdb"), folder.File("no/out.pdb")},
+         1,
          "tabrix: " + folder.File("no/out.pdb") +
              ": No such file or directory\nThere was an error in saving the file."},
-        {"info", 2, "tabrix: "},
-        {"copy " + Quoted(folder.File("good.pdb")), 2, "tabrix: "},
+        {{"info"}, 2, "tabrix: "},
+        {{"copy", folder.File("good.pdb")}, 2, "tabrix: "},
     };
     for (const auto& c : cases) {
         const CommandResult run = Tabrix(c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments;
-        EXPECT_EQ(run.out, "") << c.arguments;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments[0];
+        EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << c.arguments[0];
+        EXPECT_EQ(run.out, "") << c.arguments[0];
     }
 }
 
@@ -122,7 +116,7 @@ TEST_F(DbFileCommandsTest, InfoEscapesControlCharactersSoNoLineCanBeForged) {
                              .Name("N\r\x1B[2J\\")
                              .ModificationSeconds(946681200)
                              .Build());
-    const CommandResult run = Tabrix("info " + Quoted(path));
+    const CommandResult run = Tabrix({"info", path});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "Name: N\\r\\x1B[2J\\\\\n"
                        "Date: 2000-01-01 00:00:00\n"
@@ -135,7 +129,7 @@ TEST_F(DbFileCommandsTest, InfoEscapesControlCharactersSoNoLineCanBeForged) {
     // A pipe in place of the file: refused at once with the open error.
     const std::string fifo = folder.File("pipe.pdb");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const CommandResult piped = Tabrix("info " + Quoted(fifo));
+    const CommandResult piped = Tabrix({"info", fifo});
     EXPECT_EQ(piped.exitCode, 1);
     EXPECT_EQ(piped.out, "");
     EXPECT_NE(piped.err.find("There was an error opening the file."), std::string::npos);
@@ -158,7 +152,7 @@ TEST_F(DbFileCommandsTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
     WriteFileBytes(source, PdbBuilder::Table({"A", "B"}, {}, rows).Build());
     const std::string target = small.File("target.pdb");
     WriteFileBytes(target, "previous");
-    const CommandResult run = Tabrix("copy " + Quoted(source) + " " + Quoted(target));
+    const CommandResult run = Tabrix({"copy", source, target});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("There was an error in saving the file."), std::string::npos);
     EXPECT_EQ(ReadFileBytes(target), "previous");
@@ -178,8 +172,7 @@ TEST_F(DbFileCommandsTest, PrintWritesThePagesThroughItsHelper) {
     }
     const std::string path = folder.File("list.pdb");
     WriteFileBytes(path, PdbBuilder::Table({"Name", "Phone"}, {}, {{"Ann", "555"}}).Build());
-    const CommandResult run =
-        Tabrix("print " + Quoted(path) + " " + Quoted(folder.File("list.pdf")));
+    const CommandResult run = Tabrix({"print", path, folder.File("list.pdf")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_FALSE(run.out.empty());
     std::istringstream files(run.out);
@@ -187,8 +180,7 @@ TEST_F(DbFileCommandsTest, PrintWritesThePagesThroughItsHelper) {
         EXPECT_EQ(ReadFileBytes(file).substr(0, 5), "%PDF-") << file;
     }
 
-    const CommandResult missing =
-        Tabrix("print " + Quoted(folder.File("none.pdb")) + " " + Quoted(folder.File("x.pdf")));
+    const CommandResult missing = Tabrix({"print", folder.File("none.pdb"), folder.File("x.pdf")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("There was an error opening the file."), std::string::npos);
 }
@@ -199,9 +191,9 @@ TEST_F(DbFileCommandsTest, CopyKeepsThePreviousTargetAndNeverWritesOverItsInput)
     WriteFileBytes(good, PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
     WriteFileBytes(other, PdbBuilder::Table({"B"}, {}, {{"y"}}).Build());
     const std::string out = folder.File("out.pdb");
-    ASSERT_EQ(Tabrix("copy " + Quoted(other) + " " + Quoted(out)).exitCode, 0);
+    ASSERT_EQ(Tabrix({"copy", other, out}).exitCode, 0);
     const std::string first = ReadFileBytes(out);
-    const CommandResult again = Tabrix("copy " + Quoted(good) + " " + Quoted(out));
+    const CommandResult again = Tabrix({"copy", good, out});
     EXPECT_EQ(again.exitCode, 0) << again.err;
     EXPECT_EQ(ReadFileBytes(folder.File("out.pd_")), first); // as Save keeps it
 
@@ -209,7 +201,7 @@ TEST_F(DbFileCommandsTest, CopyKeepsThePreviousTargetAndNeverWritesOverItsInput)
     const std::string before = ReadFileBytes(good);
     ASSERT_EQ(::symlink(good.c_str(), folder.File("link.pdb").c_str()), 0);
     for (const std::string& target : {good, folder.File("link.pdb")}) {
-        const CommandResult same = Tabrix("copy " + Quoted(good) + " " + Quoted(target));
+        const CommandResult same = Tabrix({"copy", good, target});
         EXPECT_EQ(same.exitCode, 1);
         EXPECT_EQ(same.err, "tabrix: " + target + ": IN and OUT are the same file\n");
         EXPECT_EQ(ReadFileBytes(good), before);
@@ -224,8 +216,8 @@ TEST_F(DbFileCommandsTest, AFailedWriteNamesTheFileThatStoodInTheWay) {
                              "invalid filename or a full or write protected disk.\n";
     // A name whose backup name cannot exist: written once, then refused for the backup.
     const std::string longName = folder.File(std::string(253, 'n'));
-    EXPECT_EQ(Tabrix("copy " + Quoted(good) + " " + Quoted(longName)).exitCode, 0);
-    CommandResult run = Tabrix("copy " + Quoted(good) + " " + Quoted(longName));
+    EXPECT_EQ(Tabrix({"copy", good, longName}).exitCode, 0);
+    CommandResult run = Tabrix({"copy", good, longName});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "tabrix: " + longName + ".pd_: File name too long" + save);
 
@@ -233,20 +225,20 @@ TEST_F(DbFileCommandsTest, AFailedWriteNamesTheFileThatStoodInTheWay) {
     const std::string out = folder.File("out.pdb");
     WriteFileBytes(out, "previous");
     ::mkdir(folder.File("out.pd_").c_str(), 0755);
-    run = Tabrix("copy " + Quoted(good) + " " + Quoted(out));
+    run = Tabrix({"copy", good, out});
     EXPECT_EQ(run.err, "tabrix: " + folder.File("out.pd_") + ": Is a directory" + save);
     EXPECT_EQ(ReadFileBytes(out), "previous");
 
     // A loop of links.
     const std::string loop = folder.File("loop.pdb");
     ASSERT_EQ(::symlink("loop.pdb", loop.c_str()), 0);
-    run = Tabrix("copy " + Quoted(good) + " " + Quoted(loop));
+    run = Tabrix({"copy", good, loop});
     EXPECT_EQ(run.err, "tabrix: " + loop + ": Too many levels of symbolic links" + save);
 
     // A FIFO as the input.
     const std::string fifo = folder.File("pipe.pdb");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    run = Tabrix("info " + Quoted(fifo));
+    run = Tabrix({"info", fifo});
     EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
               "tabrix: " + fifo + ": not a regular file\n");
     EXPECT_NE(run.err.find("There was an error opening the file."), std::string::npos);
@@ -254,9 +246,10 @@ TEST_F(DbFileCommandsTest, AFailedWriteNamesTheFileThatStoodInTheWay) {
 
 TEST_F(DbFileCommandsTest, AReadOnlyTargetIsRefusedAsTheShellRefusesIt) {
     // Root may write anything: the copy runs as an ordinary user where this test is root.
-    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 "
-                                                  "--clear-groups "
-                                                : "";
+    std::vector<std::string> asUser;
+    if (::geteuid() == 0) {
+        asUser = {"--reuid=65534", "--regid=65534", "--clear-groups", program};
+    }
     ::chmod(folder.path().c_str(), 0777);
     const std::string good = folder.File("good.pdb");
     WriteFileBytes(good, PdbBuilder::Table({"A"}, {}, {{"x"}}).Build());
@@ -267,12 +260,11 @@ TEST_F(DbFileCommandsTest, AReadOnlyTargetIsRefusedAsTheShellRefusesIt) {
     if (!asUser.empty()) {
         ASSERT_EQ(::chown(readOnly.c_str(), 65534, 65534), 0);
     }
-    const std::string out = folder.File("stdout"), err = folder.File("stderr");
-    const std::string command = asUser + "'" + program + "' copy " + Quoted(good) + " " +
-                                Quoted(readOnly) + " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    const std::string said = ReadFileBytes(err);
+    std::vector<std::string> arguments = asUser;
+    arguments.insert(arguments.end(), {"copy", good, readOnly});
+    const CommandResult run = RunProgram(asUser.empty() ? program : "setpriv", arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string& said = run.err;
     EXPECT_EQ(said.substr(0, said.find('\n') + 1), "tabrix: " + readOnly + ": Permission denied\n");
     EXPECT_NE(said.find("There was an error in saving the file."), std::string::npos);
     EXPECT_EQ(ReadFileBytes(readOnly), "kept");
@@ -283,7 +275,7 @@ TEST_F(DbFileCommandsTest, InfoJsonEscapesDelAndC1Controls) {
     // 0x81 and 0x9D stand for no character in Windows-1252: they come out as C1 controls.
     WriteFileBytes(path,
                    PdbBuilder::Table({"A\x7F", "B\x81"}, {}, {{"x"}}).Name("N\x9D\x7F").Build());
-    const CommandResult run = Tabrix("info --json " + Quoted(path));
+    const CommandResult run = Tabrix({"info", "--json", path});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("\"name\": \"N\\u009d\\u007f\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"name\": \"A\\u007f\""), std::string::npos) << run.out;

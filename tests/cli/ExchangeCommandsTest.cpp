@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/RunProgram.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,23 @@ class ExchangeCommandsTest : public ::testing::Test {
         tool = cli;
     }
 
-    // Runs the tool with `arguments` (and what follows them, such as a redirection of
-    // standard input); its standard output lands in `output`, its standard error in `errors`.
-    int Run(const std::string& arguments) {
-        const std::string command = "cd '" + folder.path() + "' && '" + tool + "' " + arguments +
-                                    " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        output = ReadFileBytes(folder.File("stdout.txt"));
-        errors = ReadFileBytes(folder.File("stderr.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Runs the tool in the folder with `arguments`, reading the folder's file `input` (when
+    // named) as its standard input; its standard output lands in `output`, its standard error
+    // in `errors`.
+    int Run(const std::vector<std::string>& arguments, const std::string& input = "") {
+        RunOptions options;
+        options.folder = folder.path();
+        if (!input.empty()) {
+            options.inputFile = folder.File(input);
+        }
+        const ProgramRun run = RunProgram(tool, arguments, options);
+        output = run.out;
+        errors = run.err;
+        return run.exitCode;
+    }
+    // The same with the arguments written as one line of words (none holds a space).
+    int Run(const std::string& arguments, const std::string& input = "") {
+        return Run(Words(arguments), input);
     }
 
     TempFolder folder;
@@ -115,7 +124,7 @@ TEST_F(ExchangeCommandsTest, Rfc4180TextComesBackAsItWas) {
             continue;
         }
         WriteFileBytes(folder.File("piped.csv"), output);
-        ASSERT_EQ(Run("import " + std::string(c.importOptions) + " - piped.pdb < piped.csv"), 0)
+        ASSERT_EQ(Run("import " + std::string(c.importOptions) + " - piped.pdb", "piped.csv"), 0)
             << c.options << errors;
         ASSERT_EQ(Run("export --format rfc4180 piped.pdb -"), 0) << errors;
         EXPECT_EQ(output, Rfc4180Text) << c.options;
@@ -124,7 +133,7 @@ TEST_F(ExchangeCommandsTest, Rfc4180TextComesBackAsItWas) {
     EXPECT_EQ(ReadFileBytes(folder.File("-.cs_")), "");
 
     // From standard input the database is named after its target.
-    ASSERT_EQ(Run("import --format rfc4180 - named.pdb < in.csv"), 0) << errors;
+    ASSERT_EQ(Run("import --format rfc4180 - named.pdb", "in.csv"), 0) << errors;
     ASSERT_EQ(Run("info named.pdb"), 0);
     EXPECT_EQ(output.substr(0, output.find('\n')), "Name: named");
 }
@@ -182,7 +191,7 @@ TEST_F(ExchangeCommandsTest, FileErrorsNameTheFileAndTheSystemsReason) {
 TEST_F(ExchangeCommandsTest, InfoAsTextWithAHeaderAndAsJson) {
     // The database is named after the text file: a name with a quote.
     WriteFileBytes(folder.File("my\"db.csv"), "Caf\xC3\xA9,\"Say \"\"hi\"\"\\\"\r\n1,2\r\n3,4\r\n");
-    ASSERT_EQ(Run("import --format rfc4180 'my\"db.csv' t.pdb"), 0) << errors;
+    ASSERT_EQ(Run({"import", "--format", "rfc4180", "my\"db.csv", "t.pdb"}), 0) << errors;
     ASSERT_EQ(Run("info t.pdb"), 0) << errors;
     const std::size_t fields = output.find("kind\t");
     ASSERT_NE(fields, std::string::npos) << output;
@@ -277,8 +286,11 @@ TEST_F(ExchangeCommandsTest, ExportsSpreadsheetAndScriptFormats) {
                                 : "")
             << format;
     }
-    ASSERT_EQ(Run("export --format ndjson t.pdb - | jq -r .Name_2"), 0);
-    EXPECT_EQ(output, "\xC3\xBC\n");
+    ASSERT_EQ(Run("export --format ndjson t.pdb -"), 0);
+    WriteFileBytes(folder.File("t.ndjson"), output);
+    RunOptions fromFile;
+    fromFile.inputFile = folder.File("t.ndjson");
+    EXPECT_EQ(RunProgram("jq", {"-r", ".Name_2"}, fromFile).out, "\xC3\xBC\n");
     ASSERT_EQ(Run("export --format=json t.pdb -"), 0);
     EXPECT_EQ(output, "[\n{\"Name\":\"007\",\"Name_2\":\"\xC3\xBC\"}\n]\n");
 
@@ -365,7 +377,13 @@ TEST_F(ExchangeCommandsTest, ImportsSpreadsheetsByTheirContentAndRefusesMislabel
          {"import t.ods u.pdb", "import --format xlsx t.xlsx u.pdb",
           "import t.xlsx u.pdb --sheet 1", "import --format ods - u.pdb <t.ods"}) {
         std::remove(folder.File("u.pdb").c_str());
-        ASSERT_EQ(Run(arguments), 0) << arguments << errors;
+        // "<t.ods": the file as standard input.
+        const std::string line = arguments;
+        const std::size_t from = line.find(" <");
+        const int exitCode = from == std::string::npos
+                                 ? Run(line)
+                                 : Run(line.substr(0, from), line.substr(from + 2));
+        ASSERT_EQ(exitCode, 0) << arguments << errors;
         ASSERT_EQ(Run("export u.pdb -"), 0);
         EXPECT_EQ(output, expected) << arguments;
     }
@@ -386,7 +404,7 @@ TEST_F(ExchangeCommandsTest, ImportsSpreadsheetsByTheirContentAndRefusesMislabel
     EXPECT_FALSE(std::ifstream(folder.File("new.pdb")).good());
     EXPECT_EQ(Run("import in.csv new.pdb --sheet 1"), 2);
     EXPECT_EQ(Run("import --format rfc4180 --sheet 1 in.csv new.pdb"), 2);
-    EXPECT_EQ(Run("import --sheet 1 - new.pdb <t.ods"), 2);
+    EXPECT_EQ(Run("import --sheet 1 - new.pdb", "t.ods"), 2);
 }
 
 } // namespace
