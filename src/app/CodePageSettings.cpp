@@ -57,7 +57,7 @@ bool SaveCodePages(const Session& session, const std::string& iniPath) {
 
 bool ChooseCodePage(Session& session, CodePage page, const std::string& iniPath) {
     session.document.SetPage(page);
-    if (session.document.FileName().empty() || session.FileNameOnly) {
+    if (session.document.FileName().empty() || session.document.FileNameOnly()) {
         return true; // no file yet to remember it for
     }
     session.RememberPage(session.document.FileName(), page);

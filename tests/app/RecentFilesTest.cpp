@@ -65,7 +65,7 @@ TEST(RecentFiles, APickedFileIsListedEvenWhenItIsRejected) {
     t.platform.dialogAnswers.push_back({path});
     OpenDatabase(t.ws, "");
     EXPECT_EQ(t.platform.messages.size(), 1u);
-    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_FALSE(t.ws.document.IsOpen());
     EXPECT_EQ(t.ws.RecentFiles.Files, (Files{path, "", "", "", ""}));
     EXPECT_EQ(t.shell.menuRebuilds, 1);
 }
@@ -82,7 +82,7 @@ TEST(RecentFiles, ReopeningAnEntryKeepsTheOrder) {
     t.ws.RecentFiles.Files = list;
 
     OpenDatabase(t.ws, list[2]); // F3
-    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_TRUE(t.ws.document.IsOpen());
     EXPECT_EQ(t.ws.document.Name(), "Third");
     OpenDatabase(t.ws, list[3]); // F4: the file no longer exists
     EXPECT_EQ(t.platform.messages.size(), 1u);

@@ -73,7 +73,7 @@ TEST(DocumentState, CloseEmptiesNameFileAndGrid) {
     EXPECT_TRUE(t.ws.document.Name().empty());
     EXPECT_TRUE(t.ws.document.FileName().empty());
     EXPECT_FALSE(t.ws.document.Modified());
-    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_FALSE(t.ws.document.IsOpen());
     // The hidden grid gives its rows up: a fresh grid's empty cells, until the next New,
     // Open or Import fills it.
     EXPECT_EQ(t.ws.document.Grid().Cell(1, 1), "");

@@ -55,7 +55,7 @@ struct Outcome {
 };
 
 Outcome OutcomeOf(const Session& s) {
-    return {s.t.platform.MessageTexts(), s.t.ws.RecentFiles.Files, s.t.ws.DocumentOpen,
+    return {s.t.platform.MessageTexts(), s.t.ws.RecentFiles.Files, s.t.ws.document.IsOpen(),
             s.t.ws.document.Name(), TableCells(s.t.ws)};
 }
 
@@ -74,7 +74,7 @@ class DesktopTest : public ::testing::Test {
         auto s = std::make_unique<Session>(config);
         FillTable(s->t.ws, {{"Old"}, {"kept"}});
         s->t.ws.document.SetName("Old");
-        s->t.ws.DocumentOpen = true;
+        s->t.ws.document.SetOpen(true);
         if (modified) {
             s->t.ws.document.MarkUnsaved();
         } else {
@@ -272,7 +272,7 @@ TEST_F(DesktopTest, UnderADarkPaletteEveryCellAndToolPictureIsReadable) {
         auto s = SessionWithTable(false);
         s->form->resize(562, 395);
         s->form->OpenFileByPath(QString::fromStdString(Database()));
-        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        ASSERT_TRUE(s->t.ws.document.IsOpen());
         s->t.ws.document.Grid().SetCol(1);
         s->t.ws.document.Grid().SetRow(1);
         QApplication::processEvents();
@@ -348,7 +348,7 @@ TEST_F(DesktopTest, UnderADarkStyleSheetFieldNamesAndRecordNumbersStayReadable) 
         auto s = SessionWithTable(false);
         s->form->resize(562, 395);
         s->form->OpenFileByPath(QString::fromStdString(Database()));
-        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        ASSERT_TRUE(s->t.ws.document.IsOpen());
         s->t.ws.document.Grid().SetCol(1);
         s->t.ws.document.Grid().SetRow(1);
         QApplication::processEvents();
@@ -377,7 +377,7 @@ TEST_F(DesktopTest, AThemeSwitchedWhileRunningRecoloursTheGrid) {
         auto s = SessionWithTable(false);
         s->form->resize(562, 395);
         s->form->OpenFileByPath(QString::fromStdString(Database()));
-        ASSERT_TRUE(s->t.ws.DocumentOpen);
+        ASSERT_TRUE(s->t.ws.document.IsOpen());
         QApplication::setPalette(DarkPalette());
         QApplication::processEvents();
         StringGridView* grid = s->form->StringGrid();

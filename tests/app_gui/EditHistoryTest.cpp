@@ -300,7 +300,7 @@ TEST_F(EditHistoryTest, ModifiedFollowsTheHistoryThroughSaveUndoAndRedo) {
     form->Action("Close1")->trigger();
     t.platform.dialogAnswers = {{config.File("sales.pdb")}};
     form->Action("Open1")->trigger();
-    ASSERT_TRUE(t.ws.DocumentOpen);
+    ASSERT_TRUE(t.ws.document.IsOpen());
     EXPECT_FALSE(Enabled("Undo1"));
     EXPECT_FALSE(Enabled("Redo1"));
     EXPECT_FALSE(form->Button("B_Undo")->isEnabled());
@@ -452,7 +452,7 @@ TEST_F(EditHistoryTest, CharactersWindows1252CannotHoldAreReportedBesideTheStatu
     EXPECT_FALSE(panel(3)->text().isEmpty());
     t.platform.answers = {IDYES};
     form->Action("Close1")->trigger();
-    ASSERT_FALSE(t.ws.DocumentOpen);
+    ASSERT_FALSE(t.ws.document.IsOpen());
     EXPECT_TRUE(panel(3)->text().isEmpty());
 }
 

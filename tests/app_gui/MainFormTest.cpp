@@ -277,7 +277,7 @@ TEST_F(MainFormTest, UnsavedChangesGuardAnswersNoAndYes) {
         EXPECT_EQ(t.platform.messages[0].text,
                   "You have not saved the changes to this file and you will lose the changes "
                   "if you close this file.\rAre sure that you want to close this file?");
-        EXPECT_EQ(t.ws.DocumentOpen, c.documentStaysOpen) << c.command << c.answer;
+        EXPECT_EQ(t.ws.document.IsOpen(), c.documentStaysOpen) << c.command << c.answer;
         EXPECT_EQ(t.ws.document.Modified(), c.documentStaysOpen);
         EXPECT_EQ(t.ws.document.Name().empty(), !c.documentStaysOpen);
     }
@@ -533,9 +533,9 @@ TEST_F(MainFormTest, NewOpenRecentFileAndImportPutTheFocusOnTheFirstCell) {
         form->Timer1Timer();
         t.ws.document.MarkSaved();
         form->Action("Close1")->trigger();
-        ASSERT_FALSE(t.ws.DocumentOpen);
+        ASSERT_FALSE(t.ws.document.IsOpen());
         opens[i]();
-        ASSERT_TRUE(t.ws.DocumentOpen) << names[i];
+        ASSERT_TRUE(t.ws.document.IsOpen()) << names[i];
         expectFocusOnFirstCell(names[i]);
     }
     // Typed letters reach the cell, not the menus.
@@ -592,10 +592,10 @@ TEST_F(MainFormTest, ANewTableSavedClosedAndOpenedAgainIsTheSameTable) {
     form->Action("SaveAs1")->trigger();
     EXPECT_EQ(t.ws.document.FileName(), path);
     form->Action("Close1")->trigger();
-    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_FALSE(t.ws.document.IsOpen());
     t.platform.dialogAnswers = {{path}};
     form->Action("Open1")->trigger();
-    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_TRUE(t.ws.document.IsOpen());
     EXPECT_EQ(TableCells(t.ws), table);
     EXPECT_EQ(t.ws.document.Name(), "Round trip");
     EXPECT_EQ(t.ws.document.Grid().ColWidth(2), 46);
@@ -614,7 +614,7 @@ TEST_F(MainFormTest, CloseGivesUpTheRowsAndTheHistoryOfTheDocument) {
     form->Action("Close1")->trigger();
     t.platform.dialogAnswers = {{path}};
     form->Action("Open1")->trigger(); // rows that point into the file's bytes
-    ASSERT_TRUE(t.ws.DocumentOpen);
+    ASSERT_TRUE(t.ws.document.IsOpen());
     form->Action("Deleterow1")->trigger();
     form->Action("Deleterow1")->trigger();
     form->Action("Undo1")->trigger(); // a step to undo and one to redo
@@ -622,7 +622,7 @@ TEST_F(MainFormTest, CloseGivesUpTheRowsAndTheHistoryOfTheDocument) {
     ASSERT_EQ(t.ws.document.History().RedoCount(), 1u);
 
     form->Action("Close1")->trigger();
-    EXPECT_FALSE(t.ws.DocumentOpen);
+    EXPECT_FALSE(t.ws.document.IsOpen());
     EXPECT_EQ(t.ws.document.History().UndoCount(), 0u);
     EXPECT_EQ(t.ws.document.History().RedoCount(), 0u);
     EXPECT_EQ(t.ws.document.History().ByteSize(), 0u);

@@ -59,7 +59,7 @@ WorkspaceState Capture(const Workspace& ws) {
             ws.document.Grid().ColCount() - 1,
             ws.document.Grid().RowCount() - 1,
             ws.document.AppInfo(),
-            ws.DocumentOpen};
+            ws.document.IsOpen()};
 }
 
 class OpenDatabaseTest : public ::testing::Test {
@@ -98,7 +98,7 @@ TEST_F(OpenDatabaseTest, ReadsTheTableAndSwitchesToTheOpenDocument) {
     EXPECT_EQ(t.ws.document.Grid().ColCount() - 1, 2);
     EXPECT_EQ(t.ws.document.Grid().RowCount() - 1, 3);
     EXPECT_FALSE(t.ws.document.Modified());
-    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_TRUE(t.ws.document.IsOpen());
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
     EXPECT_EQ(t.ws.document.Grid().Col(), 1);
     EXPECT_EQ(t.ws.document.Grid().Row(), 1);
@@ -401,7 +401,7 @@ TEST_F(OpenDatabaseTest, OpenDialogAsksForTheFileAndRemembersIt) {
     EXPECT_EQ(shown.state.DefaultExt, "pdb");
     EXPECT_EQ(shown.state.FileName, "");
     EXPECT_EQ(t.ws.RecentFiles.Files[0], path);
-    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_TRUE(t.ws.document.IsOpen());
 }
 
 TEST_F(OpenDatabaseTest, FilesThatCannotBeOpenedAreReportedAndChangeNothing) {
@@ -478,7 +478,7 @@ TEST_F(OpenDatabaseTest, ReadOnlyFilesOpen) {
     }
     OpenDatabase(t.ws, path);
     EXPECT_TRUE(t.platform.messages.empty());
-    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_TRUE(t.ws.document.IsOpen());
 }
 
 TEST_F(OpenDatabaseTest, AReadErrorIsReportedAndChangesNothing) {

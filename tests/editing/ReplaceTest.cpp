@@ -142,7 +142,7 @@ class ReplaceCommands : public testing::Test {
   protected:
     ReplaceCommands() {
         FillTable(t.ws, {{"Name", "City"}, {"Ann", "Oslo"}, {"Bob", "oslo"}, {"Cy", "Rome"}});
-        t.ws.DocumentOpen = true;
+        t.ws.document.SetOpen(true);
     }
     Session& session() { return t.ws; }
     TestWorkspace t;

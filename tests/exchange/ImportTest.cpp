@@ -92,7 +92,7 @@ class ImportTest : public ::testing::Test {
         EXPECT_EQ(t.ws.document.FileName(), "/old.pdb");
         EXPECT_EQ(t.ws.document.Date(), 40000);
         EXPECT_TRUE(t.ws.document.Modified());
-        EXPECT_TRUE(t.ws.DocumentOpen);
+        EXPECT_TRUE(t.ws.document.IsOpen());
         EXPECT_FALSE(t.platform.hourglass);
     }
 
@@ -189,7 +189,7 @@ TEST_F(ImportTest, SplitsLinesIntoFieldsAndRemovesAtMostTwoQuotes) {
     for (const Case& c : cases) {
         Import(c.bytes, c.filter);
         EXPECT_EQ(TableCells(t.ws), c.cells) << c.name;
-        EXPECT_TRUE(t.ws.DocumentOpen) << c.name;
+        EXPECT_TRUE(t.ws.document.IsOpen()) << c.name;
         EXPECT_EQ(t.platform.messages.size(), 0u) << c.name << ": " << LastMessage().text;
         t.platform.messages.clear();
     }
@@ -314,7 +314,7 @@ TEST_F(ImportTest, FinishesTheDocumentFromTheFile) {
     EXPECT_EQ(ws.document.Name(), "caf\xE9 list.v2");
     EXPECT_FALSE(ws.document.Modified());
     EXPECT_EQ(ws.InstallUser, 3);
-    EXPECT_TRUE(ws.DocumentOpen);
+    EXPECT_TRUE(ws.document.IsOpen());
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
     EXPECT_EQ(ws.document.Grid().ColWidth(0), 34);
     EXPECT_EQ(ws.document.Grid().ColWidth(1), 60);

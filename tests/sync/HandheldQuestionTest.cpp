@@ -36,7 +36,7 @@ struct RoundTripFixture {
         t.ws.document.SetName("parts");
         t.ws.document.SetFileName(home.folder.File("tables/parts.pdb"));
         t.ws.InstallUser = t.ws.UserData->LastUserIndex();
-        t.ws.DocumentOpen = true;
+        t.ws.document.SetOpen(true);
     }
     void Fill(const Rows& records) {
         Rows rows{{"Part", "Qty"}};

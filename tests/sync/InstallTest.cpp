@@ -40,7 +40,7 @@ struct InstallFixture {
         t.ws.document.SetFileName(data + "/parts.pdb");
         t.ws.document.MarkUnsaved();
         t.ws.InstallUser = t.ws.UserData->LastUserIndex();
-        t.ws.DocumentOpen = true;
+        t.ws.document.SetOpen(true);
     }
     ~InstallFixture() { fs::current_path(previousFolder); }
 

@@ -39,7 +39,7 @@ struct JPilotInstallFixture {
         t.ws.document.SetFileName(data + "/parts.pdb");
         t.ws.document.MarkUnsaved();
         t.ws.InstallUser = t.ws.UserData->LastUserIndex();
-        t.ws.DocumentOpen = true;
+        t.ws.document.SetOpen(true);
     }
     ~JPilotInstallFixture() { fs::current_path(previousFolder); }
 

@@ -55,7 +55,7 @@ class HandheldMergeForm : public ::testing::Test {
         form->OpenFileByPath(QString::fromStdString(TablePath()));
     }
     void SetUp() override {
-        ASSERT_TRUE(t.ws.DocumentOpen);
+        ASSERT_TRUE(t.ws.document.IsOpen());
         ASSERT_EQ(t.ws.InstallUser, t.ws.UserData->JPilotIndex());
     }
     ~HandheldMergeForm() override { form.reset(); }

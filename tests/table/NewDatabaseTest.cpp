@@ -88,7 +88,7 @@ TEST(NewDatabase, BuildsExactlyTheNewTableOverALargerOne) {
     EXPECT_EQ(t.ws.document.FileName(), "Sales_ 2_3.pdb");
     EXPECT_EQ(t.ws.document.Date(), t.platform.now);
     EXPECT_FALSE(t.ws.document.Modified());
-    EXPECT_TRUE(t.ws.DocumentOpen);
+    EXPECT_TRUE(t.ws.document.IsOpen());
     EXPECT_EQ(t.shell.states, std::vector<bool>{true});
 }
 

@@ -48,6 +48,16 @@ class Document {
     CodePage Page() const { return page_; }
     void SetPage(CodePage page) { page_ = page; }
 
+    // Whether a table is open (what the enabled Save command shows); SetDocumentOpen
+    // switches it with all that goes with it.
+    bool IsOpen() const { return open_; }
+    void SetOpen(bool open) { open_ = open; }
+    // The file name is a name only, with no file of the document's own behind it (File >
+    // New, or Export renamed it): a Save that would replace a file already at that name
+    // asks for the target instead. Cleared once a Save has written the file.
+    bool FileNameOnly() const { return fileNameOnly_; }
+    void SetFileNameOnly(bool nameOnly) { fileNameOnly_ = nameOnly; }
+
     // Written back unchanged by every save; replaced only by a file that holds one.
     const AppInfoBlock& AppInfo() const { return appInfo_; }
 
@@ -84,6 +94,8 @@ class Document {
     AppInfoBlock appInfo_;
     UndoHistory history_;
     bool markedUnsaved_ = false;
+    bool open_ = false;
+    bool fileNameOnly_ = false;
     CodePage page_;
 };
 

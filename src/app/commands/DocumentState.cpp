@@ -17,8 +17,8 @@ void SetDocumentOpen(Session& session, bool open) {
     if (!open) {
         session.document.SetFileName({});
     }
-    session.DocumentOpen = open;
-    session.FileNameOnly = false;
+    session.document.SetOpen(open);
+    session.document.SetFileNameOnly(false);
     // A table that opens (New, Open, Import) or closes starts a fresh history.
     session.document.StartAfresh();
     if (session.shell) {

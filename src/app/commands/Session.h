@@ -46,13 +46,6 @@ struct Session {
     // even when it holds tabs or line breaks.
     std::optional<std::string> CopiedCell;
 
-    // A document is open while this is true (what the enabled Save command shows).
-    bool DocumentOpen = false;
-    // The document's file name is a name only, with no file of the document's own behind
-    // it (File > New, or Export renamed it): a Save that would replace a file already at
-    // that name asks for the target instead. Cleared once a Save has written the file.
-    bool FileNameOnly = false;
-
     // The code page a table gets when none was chosen for its file: the one of the
     // settings, else the one the locale implies.
     CodePage DefaultPage;

@@ -512,7 +512,7 @@ void TMainForm::EndPendingChanges() {
 
 void TMainForm::RefreshUndoItems() {
     const UndoHistory& history = ws_.document.History();
-    const bool open = ws_.DocumentOpen;
+    const bool open = ws_.document.IsOpen();
     const struct {
         QAction* action;
         QToolButton* button;
@@ -768,10 +768,11 @@ void TMainForm::HotSync1Click() {
         HotSyncForm_ = new THotSyncForm(ws_, this);
         connect(HotSyncForm_, &THotSyncForm::syncFinished, this, [this] {
             // A sync may have met a new handheld user, whom Install then offers.
-            const bool install = ws_.DocumentOpen && ws_.UserData && ws_.UserData->UserCount() >= 1;
+            const bool install =
+                ws_.document.IsOpen() && ws_.UserData && ws_.UserData->UserCount() >= 1;
             Install1->setEnabled(install);
             B_Install1->setEnabled(install);
-            UpdateInstallHint(ws_.DocumentOpen);
+            UpdateInstallHint(ws_.document.IsOpen());
         });
         connect(HotSyncForm_, &THotSyncForm::compareRequested, this,
                 [this](const QString& copy) { CompareWithHandheldCopy(PathFromQString(copy)); });
@@ -788,7 +789,7 @@ void TMainForm::HotSync1Click() {
 bool TMainForm::OpenTableIsNamedAs(const std::string& copyPath) {
     const std::optional<DatabaseHeaderFacts> header = ReadTabrixHeader(copyPath);
     const std::string name = header ? header->name : std::string();
-    if (ws_.DocumentOpen && header && ws_.document.Name() == name) {
+    if (ws_.document.IsOpen() && header && ws_.document.Name() == name) {
         return true;
     }
     ws_.platform.messages.Show("Open the table \"" + name +

@@ -74,7 +74,7 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
     // A copy written elsewhere (Install) leaves the document's own file unsaved.
     if (documentFile) {
         session.document.MarkSaved();
-        session.FileNameOnly = false;
+        session.document.SetFileNameOnly(false);
     }
     return true;
 }
@@ -88,7 +88,7 @@ bool SaveDatabase(Session& session) {
     const std::string path = ChangeFileExt(session.document.FileName(), ".pdb");
     // A name that came without a file (New, Export) may be that of another table in the
     // current folder: that one is not replaced unasked, the user picks the target.
-    if (session.FileNameOnly && PathTaken(path)) {
+    if (session.document.FileNameOnly() && PathTaken(path)) {
         return SaveDatabaseAs(session);
     }
     return SaveTo(session, path, SaveKind::DocumentFile);

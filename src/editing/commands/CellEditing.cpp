@@ -100,7 +100,7 @@ std::size_t PasteCell(Session& session) {
 }
 
 bool PasteCellAvailable(const Session& session) {
-    return session.DocumentOpen && session.platform.clipboard.HasText();
+    return session.document.IsOpen() && session.platform.clipboard.HasText();
 }
 
 } // namespace tabrix

@@ -64,7 +64,7 @@ std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     }
     if (outcome != WriteOutcome::OpenFailed) {
         session.document.SetFileName(ExtractFileName(path));
-        session.FileNameOnly = true;
+        session.document.SetFileNameOnly(true);
     }
     if (outcome != WriteOutcome::Written) {
         // The message as it always reads; which file and why below it.

@@ -62,7 +62,7 @@ void OpenNewTable(Session& session) {
     session.document.Grid().SetCol(1);
     session.document.Grid().SetRow(1);
     SetDocumentOpen(session, true);
-    session.FileNameOnly = true; // named after the table, in no folder yet
+    session.document.SetFileNameOnly(true); // named after the table, in no folder yet
 }
 
 } // namespace tabrix
