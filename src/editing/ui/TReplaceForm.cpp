@@ -8,12 +8,15 @@
 #include "platform/qt/QtText.h"
 
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -23,33 +26,62 @@ TReplaceForm::TReplaceForm(Session& session, QWidget* parent) : QDialog(parent),
     setObjectName("ReplaceForm");
     setWindowTitle("Replace");
     setFont(MsSansSerif(13));
-    setFixedSize(420, 214);
     setModal(true);
 
-    Label1 = Place(new QLabel("Find what:", this), "Label1", 12, 16);
-    E_FindWhat = Place(new QLineEdit(this), "E_FindWhat", 110, 12, 196, 24);
-    Label2 = Place(new QLabel("Replace with:", this), "Label2", 12, 48);
-    E_ReplaceWith = Place(new QLineEdit(this), "E_ReplaceWith", 110, 44, 196, 24);
+    // Laid out, not placed: a longer text (another language, a larger font, a scale of 2)
+    // widens its row instead of running into its neighbour.
+    auto named = [](auto* widget, const char* name) {
+        widget->setObjectName(name);
+        return widget;
+    };
+    Label1 = named(new QLabel("Find what:", this), "Label1");
+    E_FindWhat = named(new QLineEdit(this), "E_FindWhat");
+    Label2 = named(new QLabel("Replace with:", this), "Label2");
+    E_ReplaceWith = named(new QLineEdit(this), "E_ReplaceWith");
     Label1->setBuddy(E_FindWhat);
     Label2->setBuddy(E_ReplaceWith);
-    CB_MatchCase = Place(new QCheckBox("Match case", this), "CB_MatchCase", 12, 80);
-    CB_WholeCell = Place(new QCheckBox("Whole cell only", this), "CB_WholeCell", 12, 102);
-    GroupBox1 = Place(new QGroupBox("Look in", this), "GroupBox1", 12, 126, 294, 80);
-    RB_AllFields = Place(new QRadioButton("All fields", GroupBox1), "RB_AllFields", 10, 18);
-    RB_CurrentField =
-        Place(new QRadioButton("The current field", GroupBox1), "RB_CurrentField", 10, 38);
-    RB_SelectedBlock =
-        Place(new QRadioButton("The selected block", GroupBox1), "RB_SelectedBlock", 10, 58);
+    E_FindWhat->setMinimumWidth(196);
+    CB_MatchCase = named(new QCheckBox("Match case", this), "CB_MatchCase");
+    CB_WholeCell = named(new QCheckBox("Whole cell only", this), "CB_WholeCell");
+    GroupBox1 = named(new QGroupBox("Look in", this), "GroupBox1");
+    RB_AllFields = named(new QRadioButton("All fields", GroupBox1), "RB_AllFields");
+    RB_CurrentField = named(new QRadioButton("The current field", GroupBox1), "RB_CurrentField");
+    RB_SelectedBlock = named(new QRadioButton("The selected block", GroupBox1), "RB_SelectedBlock");
     RB_AllFields->setChecked(true);
-    CB_IncludeHidden =
-        Place(new QCheckBox("Include &hidden records", this), "CB_IncludeHidden", 12, 214);
+    auto* scope = new QVBoxLayout(GroupBox1);
+    for (QRadioButton* button : {RB_AllFields, RB_CurrentField, RB_SelectedBlock}) {
+        scope->addWidget(button);
+    }
+    CB_IncludeHidden = named(new QCheckBox("Include &hidden records", this), "CB_IncludeHidden");
     CB_IncludeHidden->hide();
 
-    B_FindNext = Place(new QPushButton("&Find Next", this), "B_FindNext", 318, 12, 90, 25);
+    B_FindNext = named(new QPushButton("&Find Next", this), "B_FindNext");
     B_FindNext->setDefault(true);
-    B_Replace = Place(new QPushButton("&Replace", this), "B_Replace", 318, 44, 90, 25);
-    B_ReplaceAll = Place(new QPushButton("Replace &All", this), "B_ReplaceAll", 318, 76, 90, 25);
-    B_Close = Place(new QPushButton("&Close", this), "B_Close", 318, 181, 90, 25);
+    B_Replace = named(new QPushButton("&Replace", this), "B_Replace");
+    B_ReplaceAll = named(new QPushButton("Replace &All", this), "B_ReplaceAll");
+    B_Close = named(new QPushButton("&Close", this), "B_Close");
+
+    auto* texts = new QFormLayout;
+    texts->addRow(Label1, E_FindWhat);
+    texts->addRow(Label2, E_ReplaceWith);
+    auto* choices = new QVBoxLayout;
+    choices->addLayout(texts);
+    choices->addWidget(CB_MatchCase);
+    choices->addWidget(CB_WholeCell);
+    choices->addWidget(GroupBox1);
+    choices->addWidget(CB_IncludeHidden);
+    choices->addStretch();
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(B_FindNext);
+    buttons->addWidget(B_Replace);
+    buttons->addWidget(B_ReplaceAll);
+    buttons->addStretch();
+    buttons->addWidget(B_Close);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(choices, 1);
+    layout->addLayout(buttons);
+    // The dialog keeps the size its contents need, growing with them and never smaller.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     for (QPushButton* button : {B_Replace, B_ReplaceAll, B_Close}) {
         button->setAutoDefault(false);
     }
@@ -73,7 +105,6 @@ void TReplaceForm::FormShow() {
     // The choice of hidden records is there only while a filter hides some.
     const bool filtering = session_.document.View().Filtering();
     CB_IncludeHidden->setVisible(filtering);
-    setFixedSize(420, filtering ? 240 : 214);
     E_FindWhat->setFocus();
     E_FindWhat->selectAll();
 }

@@ -8,9 +8,12 @@
 #include "platform/qt/QtText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QVBoxLayout>
 
 #include <string>
 
@@ -20,28 +23,46 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
     setObjectName("SortByForm");
     setWindowTitle("Sort by");
     setFont(MsSansSerif(13));
-    setFixedSize(452, 150);
     setModal(true);
 
+    // Laid out, not placed: a longer text (another language, a larger font, a scale of 2)
+    // widens its column instead of running into its neighbour.
+    auto* levels = new QGridLayout;
     for (int level = 0; level < Levels; ++level) {
         const std::string number = std::to_string(level + 1);
-        const int y = 14 + level * 34;
-        Labels[level] = Place(new QLabel(level == 0 ? "Sort by" : "Then by", this),
-                              ("Label" + number).c_str(), 12, y + 4);
-        C_SortField[level] =
-            Place(new QComboBox(this), ("C_SortField" + number).c_str(), 80, y, 150, 24);
-        C_SortKind[level] =
-            Place(new QComboBox(this), ("C_SortKind" + number).c_str(), 236, y, 84, 24);
+        Labels[level] = new QLabel(level == 0 ? "Sort by" : "Then by", this);
+        Labels[level]->setObjectName(("Label" + number).c_str());
+        C_SortField[level] = new QComboBox(this);
+        C_SortField[level]->setObjectName(("C_SortField" + number).c_str());
+        C_SortField[level]->setMinimumWidth(150);
+        C_SortKind[level] = new QComboBox(this);
+        C_SortKind[level]->setObjectName(("C_SortKind" + number).c_str());
         C_SortKind[level]->addItems({"Text", "Number", "Date"});
-        C_SortOrder[level] =
-            Place(new QComboBox(this), ("C_SortOrder" + number).c_str(), 326, y, 114, 24);
+        C_SortOrder[level] = new QComboBox(this);
+        C_SortOrder[level]->setObjectName(("C_SortOrder" + number).c_str());
         C_SortOrder[level]->addItems({"Ascending", "Descending"});
         Labels[level]->setBuddy(C_SortField[level]);
+        levels->addWidget(Labels[level], level, 0);
+        levels->addWidget(C_SortField[level], level, 1);
+        levels->addWidget(C_SortKind[level], level, 2);
+        levels->addWidget(C_SortOrder[level], level, 3);
     }
-    B_OK = Place(new QPushButton("&OK", this), "B_OK", 274, 116, 80, 25);
+    levels->setColumnStretch(1, 1);
+    B_OK = new QPushButton("&OK", this);
+    B_OK->setObjectName("B_OK");
     B_OK->setDefault(true);
-    B_Cancel = Place(new QPushButton("&Cancel", this), "B_Cancel", 360, 116, 80, 25);
+    B_Cancel = new QPushButton("&Cancel", this);
+    B_Cancel->setObjectName("B_Cancel");
     B_Cancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(B_OK);
+    buttons->addWidget(B_Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(levels);
+    layout->addLayout(buttons);
+    // The dialog keeps the size its contents need, growing with them and never smaller.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(B_OK, &QPushButton::clicked, this, [this] { B_OKClick(); });
     connect(B_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
