@@ -390,3 +390,26 @@ TEST_F(HandheldMergeForm, AConflictNobodySawIsAskedAboutOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// A file of a backup folder that cannot be read may be a newer copy: Merge Handheld's Copy
+// says so and merges only when told.
+TEST_F(HandheldMergeForm, MergeHandheldsCopySaysWhatItCouldNotLookAt) {
+    const std::string loop = home.JPilotFolder() + "/backup/loop.pdb";
+    fs::create_symlink("loop.pdb", loop);
+    for (const int answer : {IDNO, IDYES}) {
+        t.platform.messages.clear();
+        t.platform.answers = {answer};
+        form->Action("MergeHandheld1")->trigger();
+        ASSERT_GE(t.platform.messages.size(), 1u);
+        EXPECT_NE(t.platform.messages[0].text.find("cannot read the handheld's copy " + loop +
+                                                   ": Too many levels of symbolic links\r\rMerge "
+                                                   "the newest copy that could be read anyway?"),
+                  std::string::npos)
+            << t.platform.messages[0].text;
+        EXPECT_EQ(form->CompareForm()->isVisible(), answer == IDYES);
+    }
+}
+
+} // namespace

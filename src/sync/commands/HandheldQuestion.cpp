@@ -95,8 +95,27 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
     if (!folders) {
         return std::nullopt;
     }
-    const std::optional<HandheldCopy> copy =
-        FindNewestDatabaseNamed(*folders, session.document.Name(), {session.document.FileName()});
+    std::vector<CopySearchProblem> problems;
+    const std::optional<HandheldCopy> copy = FindNewestDatabaseNamed(
+        *folders, session.document.Name(), {session.document.FileName()}, &problems);
+    // What could not be looked at may hold a newer copy than the one found.
+    if (!problems.empty()) {
+        HandheldCheck check;
+        for (const CopySearchProblem& problem : problems) {
+            check.unsearched.push_back(CopySearchProblemText(problem));
+        }
+        std::string text = UnsearchedQuestion(session.document.Name(), check);
+        text = text.substr(0, text.rfind("\r\r")) +
+               (copy ? "\r\rMerge the newest copy that could be read anyway?" : "");
+        if (!copy) {
+            session.platform.messages.Show(text, ApplicationTitle, MB_ICONWARNING | MB_OK);
+            return std::nullopt;
+        }
+        if (session.platform.messages.Show(text, CaptionConfirm,
+                                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            return std::nullopt;
+        }
+    }
     if (!copy) {
         std::string looked;
         for (const std::string& folder : *folders) {
