@@ -307,8 +307,9 @@ TEST(PrintQueue, OnATerminalTheCommandLineSaysWhatItWaitsFor) {
     TempFolder folder;
     const std::string database = folder.File("db.pdb");
     WriteFileBytes(database, EncodeDatabase(Table(20, 100), "Waiting", 40000, {}));
-    // script(1) gives the command a terminal; the timeout ends the wait it then shows.
-    const std::string line = "timeout 5 script -qec \"'" + std::string(std::getenv("TABRIX_CLI")) +
+    // script(1) gives the command a terminal; the timeout ends the wait it then shows, with
+    // room for a slow start on a busy machine.
+    const std::string line = "timeout 10 script -qec \"'" + std::string(std::getenv("TABRIX_CLI")) +
                              "' print -P " + Queue + " '" + database + "'\" /dev/null";
     FILE* pipe = popen(line.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
