@@ -138,7 +138,7 @@ void BM_EditSortRows(benchmark::State& state) {
         b.ws.document.Grid() = FullTable();
         b.ws.document.Grid().SetCol(col);
         state.ResumeTiming();
-        SortRows(b.ws, 1);
+        SortTable(b.ws, 1);
     }
 }
 BENCHMARK(BM_EditSortRows)
@@ -226,7 +226,7 @@ void BM_EditReplaceAll(benchmark::State& state) {
         b.ws.document.Grid() = FullTable();
         b.ws.document.StartAfresh();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ReplaceAllCommand(b.ws, criteria, all, 0));
+        benchmark::DoNotOptimize(ReplaceAll(b.ws, criteria, all, 0));
     }
 }
 BENCHMARK(BM_EditReplaceAll)->ArgName("case")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -249,7 +249,7 @@ void BM_EditSortByFields(benchmark::State& state) {
         b.ws.document.Grid() = FullTable();
         b.ws.document.StartAfresh();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(SortByFieldsCommand(b.ws, fields));
+        benchmark::DoNotOptimize(SortByFields(b.ws, fields));
     }
 }
 BENCHMARK(BM_EditSortByFields)->ArgName("fields")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -127,11 +127,11 @@ void UndoRedo(benchmark::State& state, bool filtered) {
         change.Finish();
     }
     for (auto _ : state) {
-        UndoCommand(w.ws);
-        RedoCommand(w.ws);
+        Undo(w.ws);
+        Redo(w.ws);
     }
     state.counters["shown"] = static_cast<double>(model.rowCount());
-    UndoCommand(w.ws);
+    Undo(w.ws);
     model.ClearFilter();
 }
 void BM_UndoRedoUnfiltered(benchmark::State& state) {

@@ -3,6 +3,8 @@
 #include "app/Workspace.h"
 #include "editing/BlockText.h"
 #include "editing/commands/EditHistory.h"
+#include "editing/commands/RowColumnOps.h"
+#include "editing/commands/SortCommand.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,8 +85,8 @@ void BM_WatchedSortAndUndo(benchmark::State& state) {
         w.ws.document.StartAfresh();
         before = w.observer.told;
         state.ResumeTiming();
-        UndoableSort(w.ws, 1);
-        UndoCommand(w.ws);
+        SortTable(w.ws, 1);
+        Undo(w.ws);
     }
     // Told for the last sort and its undo.
     state.counters["told"] = benchmark::Counter(static_cast<double>(w.observer.told - before));
@@ -96,8 +98,8 @@ void BM_WatchedDeleteRowAndUndo(benchmark::State& state) {
     const long before = w.observer.told;
     for (auto _ : state) {
         w.ws.document.Grid().SetRow(1);
-        UndoableDeleteRow(w.ws);
-        UndoCommand(w.ws);
+        DeleteRow(w.ws);
+        Undo(w.ws);
     }
     w.Report(state, before);
 }
@@ -109,7 +111,7 @@ void BM_WatchedClearAllAndUndo(benchmark::State& state) {
     const long before = w.observer.told;
     for (auto _ : state) {
         DeleteBlock(w.ws, {1, 1, Fields, Records});
-        UndoCommand(w.ws);
+        Undo(w.ws);
     }
     w.Report(state, before);
 }

@@ -60,7 +60,7 @@ void BM_UndoSortOperation(benchmark::State& state) {
         b.ws.document.Grid() = UndoTable();
         b.ws.document.Grid().SetCol(col);
         state.ResumeTiming();
-        SortRows(b.ws, 1);
+        SortTable(b.ws, 1);
     }
 }
 BENCHMARK(BM_UndoSortOperation)->ArgName("col")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -184,7 +184,7 @@ const CommandCase CommandCases[] = {
     {"sort by city and qty",
      [](FilteredWindow& w) {
          const SortField fields[] = {{2, false, SortKind::Text}, {3, false, SortKind::Number}};
-         SortByFieldsCommand(w.t.ws, fields);
+         SortByFields(w.t.ws, fields);
      },
      {"Gus Bath", "Dora Bath", "Eve Leeds", "Cara Leeds", "Anna Leeds", "Hana Leeds", "Ben York",
       "Finn York"},

@@ -187,19 +187,18 @@ const ModelCase ModelCases[] = {
     {"replace all", Nothing,
      [](ModelUnderTest& m) {
          const TStringGrid& grid = m.t.ws.document.Grid();
-         ReplaceAllCommand(m.t.ws, ReplaceCriteria{":", "-", true, false},
-                           CellBlock{1, 1, grid.ColCount() - 1, grid.RowCount() - 1}, 0);
+         ReplaceAll(m.t.ws, ReplaceCriteria{":", "-", true, false},
+                    CellBlock{1, 1, grid.ColCount() - 1, grid.RowCount() - 1}, 0);
      }},
     {"undo a replace all",
      [](ModelUnderTest& m) {
-         ReplaceAllCommand(m.t.ws, ReplaceCriteria{"1", "one", true, false}, CellBlock{1, 1, 2, 4},
-                           0);
+         ReplaceAll(m.t.ws, ReplaceCriteria{"1", "one", true, false}, CellBlock{1, 1, 2, 4}, 0);
      },
-     [](ModelUnderTest& m) { UndoCommand(m.t.ws); }, true},
+     [](ModelUnderTest& m) { Undo(m.t.ws); }, true},
     {"sort by two fields", Nothing,
      [](ModelUnderTest& m) {
          const SortField fields[] = {{2, true, SortKind::Text}, {1, false, SortKind::Number}};
-         SortByFieldsCommand(m.t.ws, fields);
+         SortByFields(m.t.ws, fields);
      },
      true},
     {"fill down",

@@ -152,7 +152,7 @@ TEST_F(ReplaceCommands, ReplaceAllIsOneUndoStepAndSaysHowManyCells) {
     const Cells before = TableCells(t.ws);
     const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
     const ReplaceOutcome outcome =
-        ReplaceAllCommand(session(), ReplaceCriteria{"OSLO", "Bergen", false, false}, all, 0);
+        ReplaceAll(session(), ReplaceCriteria{"OSLO", "Bergen", false, false}, all, 0);
     EXPECT_EQ(outcome.cellsChanged, 2);
     EXPECT_EQ(t.ws.document.Grid().Cell(2, 1), "Bergen");
     EXPECT_EQ(t.ws.document.Grid().Cell(2, 2), "Bergen");
@@ -162,14 +162,14 @@ TEST_F(ReplaceCommands, ReplaceAllIsOneUndoStepAndSaysHowManyCells) {
     EXPECT_EQ(t.platform.messages.back().caption, CaptionReplace);
     ASSERT_EQ(t.ws.document.History().UndoCount(), 1U);
     EXPECT_EQ(t.ws.document.History().UndoName(), "Replace All");
-    UndoCommand(session());
+    Undo(session());
     EXPECT_EQ(TableCells(t.ws), before);
     EXPECT_FALSE(t.ws.document.Modified());
 }
 
 TEST_F(ReplaceCommands, ReplaceAllWithoutMatchChangesNothing) {
     const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
-    ReplaceAllCommand(session(), ReplaceCriteria{"Paris", "x", false, false}, all, 0);
+    ReplaceAll(session(), ReplaceCriteria{"Paris", "x", false, false}, all, 0);
     EXPECT_EQ(t.platform.MessageTexts(), std::vector<std::string>{NoCellMatchesText});
     EXPECT_FALSE(t.ws.document.History().CanUndo());
     EXPECT_FALSE(t.ws.document.Modified());
@@ -178,7 +178,7 @@ TEST_F(ReplaceCommands, ReplaceAllWithoutMatchChangesNothing) {
 TEST_F(ReplaceCommands, ReplaceAllCountsTheLostCharactersOfEachReplacement) {
     const CellBlock all = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::AllFields, {});
     const ReplaceOutcome outcome =
-        ReplaceAllCommand(session(), ReplaceCriteria{"o", "?", true, false}, all, 1);
+        ReplaceAll(session(), ReplaceCriteria{"o", "?", true, false}, all, 1);
     // "Bob" and "oslo" twice, "Rome" once.
     EXPECT_EQ(outcome.lostCharacters, 5U);
     EXPECT_EQ(t.ws.document.Grid().Cell(2, 2), "?sl?");
@@ -188,7 +188,7 @@ TEST_F(ReplaceCommands, CurrentFieldLooksInTheCursorsFieldOnly) {
     FillTable(t.ws, {{"A", "B"}, {"x", "x"}});
     t.ws.document.Grid().SetCol(2);
     const CellBlock field = ReplaceRegion(t.ws.document.Grid(), ReplaceScope::CurrentField, {});
-    ReplaceAllCommand(session(), ReplaceCriteria{"x", "y", false, false}, field, 0);
+    ReplaceAll(session(), ReplaceCriteria{"x", "y", false, false}, field, 0);
     EXPECT_EQ(TableCells(t.ws), (Cells{{"A", "B"}, {"x", "y"}}));
 }
 

@@ -136,7 +136,7 @@ class SortByFieldsCommandTest : public testing::Test {
 TEST_F(SortByFieldsCommandTest, SortsOnTwoFieldsStablyAsOneUndoStep) {
     const Cells before = TableCells(t.ws);
     const SortField fields[] = {{2, false, SortKind::Text}, {3, true, SortKind::Number}};
-    EXPECT_TRUE(SortByFieldsCommand(t.ws, fields));
+    EXPECT_TRUE(SortByFields(t.ws, fields));
     EXPECT_EQ(TableCells(t.ws), (Cells{{"Name", "City", "Age"},
                                        {"b", "Bergen", "9"},
                                        {"d", "Bergen", "9"},
@@ -147,13 +147,13 @@ TEST_F(SortByFieldsCommandTest, SortsOnTwoFieldsStablyAsOneUndoStep) {
     EXPECT_FALSE(t.ws.document.Modified()); // as Sort normal
     EXPECT_EQ(t.ws.document.History().UndoName(), "Sort by");
     EXPECT_EQ(t.platform.hourglassChanges, 2);
-    UndoCommand(t.ws);
+    Undo(t.ws);
     EXPECT_EQ(TableCells(t.ws), before);
 }
 
 TEST_F(SortByFieldsCommandTest, AnOrderAlreadyThereRecordsNothing) {
     const SortField fields[] = {{1, false, SortKind::Text}};
-    EXPECT_FALSE(SortByFieldsCommand(t.ws, fields));
+    EXPECT_FALSE(SortByFields(t.ws, fields));
     EXPECT_FALSE(t.ws.document.History().CanUndo());
 }
 
@@ -161,7 +161,7 @@ TEST_F(SortByFieldsCommandTest, DatesFollowTheUsersFormat) {
     t.platform.shortDateFormat = "%2$02d/%3$02d/%1$04d"; // month/day/year
     FillTable(t.ws, {{"When"}, {"12/01/2013"}, {"01/02/2014"}, {"02/01/2013"}});
     const SortField fields[] = {{1, false, SortKind::Date}};
-    SortByFieldsCommand(t.ws, fields);
+    SortByFields(t.ws, fields);
     EXPECT_EQ(TableCells(t.ws), (Cells{{"When"}, {"02/01/2013"}, {"12/01/2013"}, {"01/02/2014"}}));
 }
 

@@ -29,7 +29,7 @@ Keys SortedKeys(const Keys& keys, int direction, char separator = '.') {
     }
     FillTable(t.ws, rows);
     t.ws.document.Grid().SetCol(1);
-    SortRows(t.ws, direction);
+    SortTable(t.ws, direction);
     Keys sorted;
     for (int r = 1; r < t.ws.document.Grid().RowCount(); ++r) {
         sorted.emplace_back(t.ws.document.Grid().Cell(1, r));
@@ -142,7 +142,7 @@ TEST_P(SortWithFlag, LeavesNamesNumbersCursorAndModifiedAlone) {
     } else {
         t.ws.document.MarkSaved();
     }
-    SortRows(t.ws, 1);
+    SortTable(t.ws, 1);
     EXPECT_EQ(TableCells(t.ws), (std::vector<std::vector<std::string>>{
                                     {"N", "M"}, {"1", "a"}, {"2", "b"}, {"3", "c"}}));
     for (int r = 1; r <= 3; ++r) {
@@ -313,7 +313,7 @@ TEST(Sort, AdversarialOrderOfFiftyThousandRecordsFinishes) {
     TStringGrid& grid = t.ws.document.Grid();
     FillAdversarialTable(grid, n);
     grid.SetCol(1);
-    SortRows(t.ws, 1);
+    SortTable(t.ws, 1);
     for (int r = 1; r <= n; ++r) {
         ASSERT_EQ(grid.Cell(1, r), std::to_string(r)) << r;
     }

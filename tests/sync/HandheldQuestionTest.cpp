@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/DatabaseEncoder.h"
+#include "editing/commands/CellEditing.h"
 #include "editing/commands/EditHistory.h"
 #include "sync/HandheldChanges.h"
 #include "sync/commands/HandheldMerge.h"
@@ -193,9 +194,9 @@ TEST(HandheldMerge, IsOneUndoStepWithItsConflictsSettled) {
     ASSERT_TRUE(FinishHandheldMerge(f.t.ws, *merge));
     EXPECT_EQ(f.t.ws.document.History().UndoCount(), 1u); // settled within the merge's step
 
-    UndoCommand(f.t.ws);
+    Undo(f.t.ws);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));
-    RedoCommand(f.t.ws);
+    Redo(f.t.ws);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "50"}}));
     // Nothing was saved: the table's own file was never written.
     EXPECT_FALSE(fs::exists(f.t.ws.document.FileName()));
@@ -207,17 +208,17 @@ TEST(HandheldMerge, ASettlementAfterAnotherEditIsAStepOfItsOwn) {
     ASSERT_TRUE(merge);
     f.t.ws.document.Grid().SetCol(1);
     f.t.ws.document.Grid().SetRow(1);
-    UndoableCutCell(f.t.ws);
+    CutCell(f.t.ws);
     const std::size_t steps = f.t.ws.document.History().UndoCount();
     ASSERT_TRUE(SettleAllMergeConflicts(f.t.ws, *merge, MergeSide::Theirs));
     EXPECT_EQ(f.t.ws.document.History().UndoCount(), steps + 1);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"", "15"}, {"nut", "50"}}));
-    UndoCommand(f.t.ws);
+    Undo(f.t.ws);
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"", "15"}, {"nut", "45"}}));
 
     // Undoing the merge itself leaves nothing to settle.
-    UndoCommand(f.t.ws);
-    UndoCommand(f.t.ws);
+    Undo(f.t.ws);
+    Undo(f.t.ws);
     EXPECT_FALSE(MergeStillApplies(f.t.ws, *merge));
     EXPECT_FALSE(SettleMergeConflict(f.t.ws, *merge, 0, MergeSide::Theirs));
     EXPECT_EQ(TableCells(f.t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));

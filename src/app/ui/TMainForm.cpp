@@ -948,13 +948,13 @@ void TMainForm::PropertiesClick() {
 }
 
 void TMainForm::Cut1Click() {
-    UndoableCutCell(ws_);
+    CutCell(ws_);
 }
 void TMainForm::Copy1Click() {
-    CopyCellCommand(ws_);
+    CopyCell(ws_);
 }
 void TMainForm::Paste1Click() {
-    WarnLostCharacters(UndoablePasteCell(ws_));
+    WarnLostCharacters(PasteCell(ws_));
 }
 void TMainForm::CutBlock1Click() {
     CutBlock(ws_, StringGrid_->SelectedBlock());
@@ -963,23 +963,23 @@ void TMainForm::CopyBlock1Click() {
     CopyBlock(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::PasteBlock1Click() {
-    WarnLostCharacters(PasteBlockCommand(ws_));
+    WarnLostCharacters(PasteBlock(ws_));
 }
 void TMainForm::SelectAll1Click() {
     StringGrid_->selectAll();
 }
 void TMainForm::FillDown1Click() {
-    FillDownCommand(ws_, StringGrid_->SelectedBlock());
+    FillDown(ws_, StringGrid_->SelectedBlock());
 }
 void TMainForm::DeleteCellsClick() {
     DeleteBlock(ws_, StringGrid_->SelectedBlock());
 }
 
 void TMainForm::Undo1Click() {
-    UndoCommand(ws_);
+    Undo(ws_);
 }
 void TMainForm::Redo1Click() {
-    RedoCommand(ws_);
+    Redo(ws_);
 }
 
 void TMainForm::EditMenuClick() {
@@ -1085,14 +1085,14 @@ void TMainForm::SortReverseClick() {
 }
 void TMainForm::SortWithProgress(int direction) {
     if (ws_.platform.progress != nullptr) {
-        UndoableSort(ws_, direction);
+        SortTable(ws_, direction);
         return;
     }
     if (!progress_) {
         progress_ = std::make_unique<QtProgressDisplay>(this);
     }
     const ScopedSlot<ProgressDisplay> progress(ws_.platform.progress, progress_.get());
-    UndoableSort(ws_, direction);
+    SortTable(ws_, direction);
 }
 void TMainForm::SortBy1Click() {
     if (!SortByForm) {
@@ -1101,22 +1101,22 @@ void TMainForm::SortBy1Click() {
     SortByForm->exec();
 }
 void TMainForm::Append_rowClick() {
-    UndoableAppendRow(ws_);
+    AppendRow(ws_);
 }
 void TMainForm::Insert_RowClick() {
-    UndoableInsertRow(ws_);
+    InsertRow(ws_);
 }
 void TMainForm::Delete_Row1Click() {
-    UndoableDeleteRow(ws_);
+    DeleteRow(ws_);
 }
 void TMainForm::Append_ColumnClick() {
-    UndoableAppendColumn(ws_);
+    AppendColumn(ws_);
 }
 void TMainForm::Insert_ColumnClick() {
-    UndoableInsertColumn(ws_);
+    InsertColumn(ws_);
 }
 void TMainForm::Delete_Column1Click() {
-    UndoableDeleteColumn(ws_);
+    DeleteColumn(ws_);
 }
 void TMainForm::Readme1Click() {
     if (forms_.HelpForm) {
@@ -1138,10 +1138,10 @@ void TMainForm::StringGridDblClick() {
 }
 
 void TMainForm::StringGridRowMoved(int fromRow, int toRow) {
-    UndoableRowMoved(ws_, fromRow, toRow);
+    MoveRecord(ws_, fromRow, toRow);
 }
 void TMainForm::StringGridColumnMoved(int fromCol, int toCol) {
-    UndoableColumnMoved(ws_, fromCol, toCol);
+    MoveField(ws_, fromCol, toCol);
 }
 
 void TMainForm::Timer1Timer() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/commands/CellEditing.h"
 
+#include "editing/commands/EditHistory.h"
 #include "platform/Texts.h"
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
@@ -75,18 +76,24 @@ EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
     return EditCellOutcome::Done;
 }
 
-void CutCell(Session& session) {
+bool PasteCellAvailable(const Session& session) {
+    return session.document.IsOpen() && session.platform.clipboard.HasText();
+}
+
+namespace {
+
+void CutCellUnrecorded(Session& session) {
     session.platform.clipboard.SetText(CurrentCell(session), session.document.Page());
     session.document.Grid().SetCell(session.document.Grid().Col(), session.document.Grid().Row(),
                                     "");
     session.document.MarkUnsaved();
 }
 
-void CopyCell(Session& session) {
+void CopyCellUnrecorded(Session& session) {
     session.platform.clipboard.SetText(CurrentCell(session), session.document.Page());
 }
 
-std::size_t PasteCell(Session& session) {
+std::size_t PasteCellUnrecorded(Session& session) {
     AnsiConversion text;
     if (session.platform.clipboard.HasText()) {
         text = session.platform.clipboard.CountedText(session.document.Page());
@@ -99,8 +106,27 @@ std::size_t PasteCell(Session& session) {
     return text.lost;
 }
 
-bool PasteCellAvailable(const Session& session) {
-    return session.document.IsOpen() && session.platform.clipboard.HasText();
+} // namespace
+
+void CutCell(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    RecordedChange change(session, {grid.Row()}, "Cut Cell");
+    session.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
+    CutCellUnrecorded(session);
+    change.Finish();
+}
+
+void CopyCell(Session& session) {
+    session.CopiedCell = std::string(
+        session.document.Grid().Cell(session.document.Grid().Col(), session.document.Grid().Row()));
+    CopyCellUnrecorded(session);
+}
+
+std::size_t PasteCell(Session& session) {
+    RecordedChange change(session, {session.document.Grid().Row()}, "Paste Cell");
+    const std::size_t lost = PasteCellUnrecorded(session);
+    change.Finish();
+    return lost;
 }
 
 } // namespace tabrix

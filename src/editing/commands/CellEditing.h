@@ -26,10 +26,13 @@ enum class EditCellOutcome { BadFieldName, BadWidth, Done };
 EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,
                               std::string_view widthText, std::string_view cellText);
 
+// Cut Cell, Copy Cell and Paste Cell: the current cell alone, whatever is selected, each
+// change recorded as one undo step. The text of the cell cut or copied is kept, so that
+// pasted back it fills one cell again. Paste Cell writes the clipboard's whole text into the
+// current cell, line breaks and tabs included, and returns the count of characters the
+// table's code page could not hold (they became "?").
 void CutCell(Session& session);
 void CopyCell(Session& session);
-// Writes the clipboard's whole text into the current cell, line breaks and tabs included;
-// returns the count of characters Windows-1252 could not hold (they became "?").
 std::size_t PasteCell(Session& session);
 
 // Whether Paste Cell is available: a document is open and the clipboard holds text.

@@ -5,8 +5,6 @@
 #include "editing/SortOrder.h"
 #include "editing/UndoSteps.h"
 #include "editing/commands/CellEditing.h"
-#include "editing/commands/RowColumnOps.h"
-#include "editing/commands/SortCommand.h"
 #include "platform/Texts.h"
 
 #include <algorithm>
@@ -22,7 +20,7 @@ void Record(Session& session, std::unique_ptr<UndoStep> step, bool marksUnsaved 
 
 } // namespace
 
-void UndoCommand(Session& session) {
+void Undo(Session& session) {
     if (!session.document.History().CanUndo()) {
         return;
     }
@@ -30,119 +28,12 @@ void UndoCommand(Session& session) {
     session.document.Undo();
 }
 
-void RedoCommand(Session& session) {
+void Redo(Session& session) {
     if (!session.document.History().CanRedo()) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
     session.document.Redo();
-}
-
-void UndoableAppendRow(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const int row = grid.RowCount();
-    AppendRow(session);
-    if (grid.RowCount() > row) {
-        Record(session, RowInsertedStep("Append Row", row, before, CursorOf(grid)));
-    }
-}
-
-void UndoableInsertRow(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const int count = grid.RowCount();
-    InsertRow(session);
-    if (grid.RowCount() > count) {
-        Record(session, RowInsertedStep("Insert Row", before.row, before, CursorOf(grid)));
-    }
-}
-
-void UndoableDeleteRow(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const int count = grid.RowCount();
-    PackedRow cells = grid.RowCells(before.row); // one record: cheap to keep in any case
-    DeleteRow(session);
-    if (grid.RowCount() < count) {
-        Record(session,
-               RowDeletedStep("Delete Row", before.row, std::move(cells), before, CursorOf(grid)));
-    }
-}
-
-void UndoableAppendColumn(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const int col = grid.ColCount();
-    AppendColumn(session);
-    if (grid.ColCount() > col) {
-        Record(session, ColumnInsertedStep("Append Column", col, std::string(grid.Cell(col, 0)),
-                                           grid.ColWidth(col), before, CursorOf(grid)));
-    }
-}
-
-void UndoableInsertColumn(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const int count = grid.ColCount();
-    InsertColumn(session);
-    if (grid.ColCount() > count) {
-        Record(session, ColumnInsertedStep("Insert Column", before.col,
-                                           std::string(grid.Cell(before.col, 0)),
-                                           grid.ColWidth(before.col), before, CursorOf(grid)));
-    }
-}
-
-void UndoableDeleteColumn(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const int count = grid.ColCount();
-    if (count <= 2) {
-        DeleteColumn(session); // refused with its message
-        return;
-    }
-    ColumnCells cells = KeepColumn(grid, before.col);
-    DeleteColumn(session);
-    if (grid.ColCount() < count) {
-        Record(session,
-               ColumnDeletedStep("Delete Column", std::move(cells), before, CursorOf(grid)));
-    }
-}
-
-void UndoableSort(Session& session, int direction) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor cursor = CursorOf(grid);
-    std::vector<int> order = SortRows(session, direction);
-    const bool moved =
-        std::any_of(order.begin(), order.end(), [r = 0](int from) mutable { return from != r++; });
-    if (moved) {
-        // Sorting leaves the unsaved-changes flag alone, and so do its undo and redo.
-        Record(session,
-               RowOrderStep(direction == 1 ? "Sort normal" : "Sort reverse", std::move(order),
-                            cursor, CursorOf(grid)),
-               false);
-    }
-    session.document.View().Reapply(); // the records moved: a filter shows the matching ones
-}
-
-void UndoableRowMoved(Session& session, int fromIndex, int toIndex) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const std::uint64_t revision = grid.Revision();
-    MoveRecord(session, fromIndex, toIndex);
-    if (grid.Revision() != revision) {
-        Record(session, RowMovedStep("Move Row", fromIndex, toIndex, before, CursorOf(grid)));
-    }
-}
-
-void UndoableColumnMoved(Session& session, int fromIndex, int toIndex) {
-    TStringGrid& grid = session.document.Grid();
-    const GridCursor before = CursorOf(grid);
-    const std::uint64_t revision = grid.Revision();
-    MoveField(session, fromIndex, toIndex);
-    if (grid.Revision() != revision) {
-        Record(session, ColumnMovedStep("Move Column", fromIndex, toIndex, before, CursorOf(grid)));
-    }
 }
 
 RecordedChange::RecordedChange(Session& session, std::vector<int> rows, std::string name,
@@ -175,27 +66,6 @@ void RecordDatabaseName(Session& session, const std::string& oldName) {
     }
 }
 
-void UndoableCutCell(Session& session) {
-    TStringGrid& grid = session.document.Grid();
-    RecordedChange change(session, {grid.Row()}, "Cut Cell");
-    session.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
-    CutCell(session);
-    change.Finish();
-}
-
-void CopyCellCommand(Session& session) {
-    session.CopiedCell = std::string(
-        session.document.Grid().Cell(session.document.Grid().Col(), session.document.Grid().Row()));
-    CopyCell(session);
-}
-
-std::size_t UndoablePasteCell(Session& session) {
-    RecordedChange change(session, {session.document.Grid().Row()}, "Paste Cell");
-    const std::size_t lost = PasteCell(session);
-    change.Finish();
-    return lost;
-}
-
 namespace {
 
 // The records of `block` in view, when a filter hides some of those between its first and
@@ -215,7 +85,7 @@ void CopyRows(Session& session, const CellBlock& block, const std::vector<int>& 
     const TStringGrid shown = RecordsTable(session.document.Grid(), rows);
     const CellBlock lines{block.left, 1, block.right, shown.RowCount() - 1};
     if (lines.SingleCell()) {
-        CopyCellCommand(session);
+        CopyCell(session);
         return;
     }
     session.CopiedCell.reset();
@@ -238,7 +108,7 @@ void CutBlock(Session& session, const CellBlock& block) {
             return;
         }
         if (shown->size() == 1 && block.left == block.right) {
-            UndoableCutCell(session);
+            CutCell(session);
             return;
         }
         RecordedChange change(session, *shown, "Cut");
@@ -249,7 +119,7 @@ void CutBlock(Session& session, const CellBlock& block) {
         return;
     }
     if (block.SingleCell()) {
-        UndoableCutCell(session);
+        CutCell(session);
         return;
     }
     RecordedChange change(session, block.top, block.bottom, "Cut");
@@ -265,7 +135,7 @@ void CopyBlock(Session& session, const CellBlock& block) {
         return;
     }
     if (block.SingleCell()) {
-        CopyCellCommand(session);
+        CopyCell(session);
         return;
     }
     session.CopiedCell.reset();
@@ -273,12 +143,12 @@ void CopyBlock(Session& session, const CellBlock& block) {
                                        session.document.Page());
 }
 
-std::size_t PasteBlockCommand(Session& session) {
+std::size_t PasteBlock(Session& session) {
     TStringGrid& grid = session.document.Grid();
     const AnsiConversion text = session.platform.clipboard.CountedText(session.document.Page());
     const bool ownCell = session.CopiedCell && *session.CopiedCell == text.text;
     if (!session.platform.clipboard.HasText() || ownCell || !IsBlockText(text.text)) {
-        return UndoablePasteCell(session);
+        return PasteCell(session);
     }
     const BlockLines lines = ParseBlockText(text.text);
     const int col = grid.Col();
@@ -352,7 +222,7 @@ void DeleteBlock(Session& session, const CellBlock& block) {
     }
 }
 
-void FillDownCommand(Session& session, const CellBlock& block) {
+void FillDown(Session& session, const CellBlock& block) {
     std::optional<std::vector<int>> shown = RowsShownOf(session, block);
     const RecordsInView& view = session.document.View();
     if (view.Filtering() && block.top == block.bottom && view.IndexOf(block.top) > 0) {

@@ -13,18 +13,8 @@ namespace tabrix {
 // undo history, and Undo and Redo themselves. The unsaved-changes flag follows the history:
 // Undo and Redo set it unless they lead back to the state last saved or opened.
 
-void UndoCommand(Session& session);
-void RedoCommand(Session& session);
-
-void UndoableAppendRow(Session& session);
-void UndoableInsertRow(Session& session);
-void UndoableDeleteRow(Session& session);
-void UndoableAppendColumn(Session& session);
-void UndoableInsertColumn(Session& session);
-void UndoableDeleteColumn(Session& session);
-void UndoableSort(Session& session, int direction);
-void UndoableRowMoved(Session& session, int fromIndex, int toIndex);
-void UndoableColumnMoved(Session& session, int fromIndex, int toIndex);
+void Undo(Session& session);
+void Redo(Session& session);
 
 // A change made by a dialog or a drag: remember the rows it may touch, let it run, then
 // record what it did (nothing when it changed nothing).
@@ -55,13 +45,6 @@ class RecordedChange {
 // The database name as the Properties dialog left it, compared with `oldName`.
 void RecordDatabaseName(Session& session, const std::string& oldName);
 
-// Cut Cell, Copy Cell and Paste Cell: the current cell alone, whatever is selected. Paste
-// Cell puts the clipboard's whole text into the cell, tabs and line breaks included, and
-// returns the count of characters the text lost on its way into the table.
-void UndoableCutCell(Session& session);
-void CopyCellCommand(Session& session);
-std::size_t UndoablePasteCell(Session& session);
-
 // Cut, Copy and Paste of blocks, and what else acts on a selected block. Each acts on the
 // block's records in view (the document's View()): while a filter hides some of the records
 // between the block's first and last, only the ones shown are cut, copied, emptied or
@@ -74,11 +57,11 @@ void CopyBlock(Session& session, const CellBlock& block);
 // Pastes the clipboard's block line by line on the records in view from the cursor's on;
 // lines past the last of them become records appended to the table. Returns the count of
 // characters the clipboard text lost on its way into the table.
-std::size_t PasteBlockCommand(Session& session);
+std::size_t PasteBlock(Session& session);
 // Empties the block's cells.
 void DeleteBlock(Session& session, const CellBlock& block);
 // Edit > Fill Down (Ctrl+D): see FillBlockDown; one undo step "Fill Down". Under a filter
 // the records shown are filled from the first one shown.
-void FillDownCommand(Session& session, const CellBlock& block);
+void FillDown(Session& session, const CellBlock& block);
 
 } // namespace tabrix

@@ -132,9 +132,9 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
     return outcome;
 }
 
-ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criteria,
-                                 const CellBlock& region, std::size_t replacementLost,
-                                 bool includeHidden) {
+ReplaceOutcome ReplaceAll(Session& session, const ReplaceCriteria& criteria,
+                          const CellBlock& region, std::size_t replacementLost,
+                          bool includeHidden) {
     TStringGrid& grid = session.document.Grid();
     const bool filtering = session.document.View().Filtering();
     ReplaceOutcome outcome;

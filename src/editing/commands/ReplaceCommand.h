@@ -47,9 +47,9 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
 // "Replace All": every match of the region in one undo step "Replace All", under the
 // hourglass; then says how many cells changed ("Replace" caption), and, while a filter hides
 // records, whether those were included.
-ReplaceOutcome ReplaceAllCommand(Session& session, const ReplaceCriteria& criteria,
-                                 const CellBlock& region, std::size_t replacementLost,
-                                 bool includeHidden = false);
+ReplaceOutcome ReplaceAll(Session& session, const ReplaceCriteria& criteria,
+                          const CellBlock& region, std::size_t replacementLost,
+                          bool includeHidden = false);
 
 // "1 cell was changed.", "12 cells were changed.", "No cell matches the search text."
 std::string ReplacedCellsText(int cellsChanged);

@@ -2,6 +2,7 @@
 #include "editing/commands/RowColumnOps.h"
 
 #include "editing/RowColumnRules.h"
+#include "editing/UndoSteps.h"
 #include "platform/Texts.h"
 #include "table/FieldName.h"
 #include "table/TDB.h"
@@ -19,9 +20,7 @@ bool Confirmed(Session& session, const char* text) {
     return session.platform.messages.Show(text, CaptionConfirm, MB_ICONQUESTION | MB_YESNO) != IDNO;
 }
 
-} // namespace
-
-void AppendRow(Session& session) {
+void AppendRowUnrecorded(Session& session) {
     TStringGrid& grid = session.document.Grid();
     if (RecordsFull(grid)) {
         Refuse(session, TooManyRecords);
@@ -35,7 +34,7 @@ void AppendRow(Session& session) {
     grid.SetCol(1);
 }
 
-void InsertRow(Session& session) {
+void InsertRowUnrecorded(Session& session) {
     TStringGrid& grid = session.document.Grid();
     if (RecordsFull(grid)) {
         Refuse(session, TooManyRecords);
@@ -48,7 +47,7 @@ void InsertRow(Session& session) {
     grid.InsertRow(grid.Row());
 }
 
-void DeleteRow(Session& session) {
+void DeleteRowUnrecorded(Session& session) {
     TStringGrid& grid = session.document.Grid();
     if (!CanDeleteRecord(grid)) {
         Refuse(session, LastRow);
@@ -63,7 +62,7 @@ void DeleteRow(Session& session) {
     grid.DeleteRow(grid.Row());
 }
 
-void AppendColumn(Session& session) {
+void AppendColumnUnrecorded(Session& session) {
     TStringGrid& grid = session.document.Grid();
     if (FieldsFull(grid)) {
         Refuse(session, TooManyColumnsAppend);
@@ -80,7 +79,7 @@ void AppendColumn(Session& session) {
     grid.SetColWidth(col, NewFieldWidth);
 }
 
-void InsertColumn(Session& session) {
+void InsertColumnUnrecorded(Session& session) {
     TStringGrid& grid = session.document.Grid();
     if (FieldsFull(grid)) {
         Refuse(session, TooManyColumnsInsert);
@@ -96,7 +95,7 @@ void InsertColumn(Session& session) {
     grid.SetColWidth(col, NewFieldWidth);
 }
 
-void DeleteColumn(Session& session) {
+void DeleteColumnUnrecorded(Session& session) {
     TStringGrid& grid = session.document.Grid();
     if (!CanDeleteField(grid)) {
         Refuse(session, LastColumn);
@@ -111,7 +110,7 @@ void DeleteColumn(Session& session) {
     grid.DeleteColumn(grid.Col());
 }
 
-void MoveRecord(Session& session, int fromIndex, int toIndex) {
+void MoveRecordUnrecorded(Session& session, int fromIndex, int toIndex) {
     TStringGrid& grid = session.document.Grid();
     if (!MoveChangesOrder(fromIndex, toIndex, grid.RowCount() - 1)) {
         return;
@@ -125,7 +124,7 @@ void MoveRecord(Session& session, int fromIndex, int toIndex) {
     HourglassScope hourglass(session.platform.cursor);
 }
 
-void MoveField(Session& session, int fromIndex, int toIndex) {
+void MoveFieldUnrecorded(Session& session, int fromIndex, int toIndex) {
     TStringGrid& grid = session.document.Grid();
     if (!MoveChangesOrder(fromIndex, toIndex, grid.ColCount() - 1)) {
         return;
@@ -134,6 +133,102 @@ void MoveField(Session& session, int fromIndex, int toIndex) {
     grid.MoveColumn(fromIndex, toIndex);
     grid.SetCol(col);
     session.document.MarkUnsaved();
+}
+
+} // namespace
+
+void AppendRow(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const int row = grid.RowCount();
+    AppendRowUnrecorded(session);
+    if (grid.RowCount() > row) {
+        session.document.Record(RowInsertedStep("Append Row", row, before, CursorOf(grid)));
+    }
+}
+
+void InsertRow(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const int count = grid.RowCount();
+    InsertRowUnrecorded(session);
+    if (grid.RowCount() > count) {
+        session.document.Record(RowInsertedStep("Insert Row", before.row, before, CursorOf(grid)));
+    }
+}
+
+void DeleteRow(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const int count = grid.RowCount();
+    PackedRow cells = grid.RowCells(before.row); // one record: cheap to keep in any case
+    DeleteRowUnrecorded(session);
+    if (grid.RowCount() < count) {
+        session.document.Record(
+            RowDeletedStep("Delete Row", before.row, std::move(cells), before, CursorOf(grid)));
+    }
+}
+
+void AppendColumn(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const int col = grid.ColCount();
+    AppendColumnUnrecorded(session);
+    if (grid.ColCount() > col) {
+        session.document.Record(ColumnInsertedStep("Append Column", col,
+                                                   std::string(grid.Cell(col, 0)),
+                                                   grid.ColWidth(col), before, CursorOf(grid)));
+    }
+}
+
+void InsertColumn(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const int count = grid.ColCount();
+    InsertColumnUnrecorded(session);
+    if (grid.ColCount() > count) {
+        session.document.Record(
+            ColumnInsertedStep("Insert Column", before.col, std::string(grid.Cell(before.col, 0)),
+                               grid.ColWidth(before.col), before, CursorOf(grid)));
+    }
+}
+
+void DeleteColumn(Session& session) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const int count = grid.ColCount();
+    if (count <= 2) {
+        DeleteColumnUnrecorded(session); // refused with its message
+        return;
+    }
+    ColumnCells cells = KeepColumn(grid, before.col);
+    DeleteColumnUnrecorded(session);
+    if (grid.ColCount() < count) {
+        session.document.Record(
+            ColumnDeletedStep("Delete Column", std::move(cells), before, CursorOf(grid)));
+    }
+}
+
+void MoveRecord(Session& session, int fromIndex, int toIndex) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const std::uint64_t revision = grid.Revision();
+    MoveRecordUnrecorded(session, fromIndex, toIndex);
+    if (grid.Revision() != revision) {
+        session.document.Record(
+            RowMovedStep("Move Row", fromIndex, toIndex, before, CursorOf(grid)));
+    }
+}
+
+void MoveField(Session& session, int fromIndex, int toIndex) {
+    TStringGrid& grid = session.document.Grid();
+    const GridCursor before = CursorOf(grid);
+    const std::uint64_t revision = grid.Revision();
+    MoveFieldUnrecorded(session, fromIndex, toIndex);
+    if (grid.Revision() != revision) {
+        session.document.Record(
+            ColumnMovedStep("Move Column", fromIndex, toIndex, before, CursorOf(grid)));
+    }
 }
 
 } // namespace tabrix

@@ -14,7 +14,7 @@ DateOrder UserDateOrder(const Session& session) {
     return DateOrderOf(session.platform.locale.FormatShortDate(sample));
 }
 
-bool SortByFieldsCommand(Session& session, std::span<const SortField> fields) {
+bool SortByFields(Session& session, std::span<const SortField> fields) {
     TStringGrid& grid = session.document.Grid();
     const GridCursor cursor = CursorOf(grid);
     HourglassScope hourglass(session.platform.cursor);

@@ -13,7 +13,7 @@ namespace tabrix {
 // Sort normal it leaves the field names, the number column, the cursor and the
 // unsaved-changes flag alone. Dates are read in the order of the user's short date format.
 // Returns whether any record moved.
-bool SortByFieldsCommand(Session& session, std::span<const SortField> fields);
+bool SortByFields(Session& session, std::span<const SortField> fields);
 
 // The order of day, month and year in the user's short date format.
 DateOrder UserDateOrder(const Session& session);

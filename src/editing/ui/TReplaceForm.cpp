@@ -165,8 +165,8 @@ void TReplaceForm::B_ReplaceAllClick() {
                                         CaptionReplace, MB_OK);
         return;
     }
-    Add(ReplaceAllCommand(session_, request.Criteria(), request.region, request.replacementLost,
-                          request.includeHidden));
+    Add(ReplaceAll(session_, request.Criteria(), request.region, request.replacementLost,
+                   request.includeHidden));
 }
 
 void TReplaceForm::showEvent(QShowEvent* event) {

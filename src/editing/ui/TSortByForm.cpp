@@ -103,7 +103,7 @@ std::vector<SortField> TSortByForm::ChosenFields() const {
 void TSortByForm::B_OKClick() {
     const std::vector<SortField> fields = ChosenFields();
     accept();
-    SortByFieldsCommand(session_, fields);
+    SortByFields(session_, fields);
 }
 
 void TSortByForm::showEvent(QShowEvent* event) {
