@@ -232,6 +232,8 @@ QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int wid
     auto* button = new QToolButton(ToolBar1);
     button->setObjectName(name);
     button->setToolTip(hint);
+    // An icon says nothing to a screen reader: the button is named by its command.
+    button->setAccessibleName(hint.trimmed());
     button->setIcon(ToolIcon(name, palette()));
     button->setAutoRaise(true);
     button->setFixedSize(width, 23);
