@@ -123,6 +123,21 @@ TEST_P(CodePageCommands, ImportShowAndExportThroughThePage) {
     ASSERT_EQ(Run("import --format rfc4180 other.csv o.pdb" + page), 0) << errors;
     EXPECT_EQ(Run("diff t.pdb o.pdb" + page), 1) << errors;
     EXPECT_NE(output.find(std::string("\t") + c.cell + "\n"), std::string::npos) << output;
+
+    // merge shows a conflict's field and texts through the one page as well. (A second
+    // field the records share pairs them.)
+    for (const std::string side : {"base", "mine", "theirs"}) {
+        const std::string text = side == "base" ? c.cell : side == "mine" ? "x" : "y";
+        WriteFileBytes(folder.File(side + ".csv"),
+                       std::string(c.field) + ",K\r\n" + text + ",k\r\n");
+        ASSERT_EQ(Run("import --format rfc4180 " + side + ".csv " + side + ".pdb" + page), 0)
+            << errors;
+    }
+    EXPECT_EQ(Run("merge base.pdb mine.pdb theirs.pdb m.pdb" + page), 1) << errors;
+    EXPECT_NE(output.find("conflict\tcell\t0001\t0001\t" + std::string(c.field) + "\t" + c.cell +
+                          "\tx\ty\n"),
+              std::string::npos)
+        << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
