@@ -4,6 +4,7 @@
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TReplaceForm.h"
 #include "editing/ui/TSortByForm.h"
+#include "support/PythonCodecs.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TableSnapshot.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -374,6 +377,44 @@ TEST_F(EditHistoryTest, EscEndsAnEditInPlaceWithTheOldTextAndNoStep) {
     form->Action("Undo1")->trigger();
     EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), "b4");
     EXPECT_FALSE(Enabled("Undo1"));
+}
+
+TEST_F(EditHistoryTest, APasteIntoTheCellsEditorIsCutToTheLimitOnACharactersEnd) {
+    NewFilledTable();
+    QLabel* notice = form->statusBar()->findChild<QLabel*>(QStringLiteral("Panel3"));
+    const QString day = QString::fromUtf8("\xE6\x97\xA5"); // 日, two bytes in cp932
+    const std::string dayBytes = PythonEncode("\xE6\x97\xA5", "cp932");
+    struct Case {
+        const char* page;
+        QString pasted;
+        std::string cell; // "a" typed, then the paste
+        bool cut;
+    };
+    const Case cases[] = {
+        {"cp932", QString(600, day[0]),
+         [&] {
+             std::string bytes = "a";
+             for (int i = 0; i < 499; ++i) {
+                 bytes += dayBytes;
+             }
+             return bytes;
+         }(),
+         true},
+        {"windows-1252", QString(1500, 'b'), "a" + std::string(999, 'b'), true},
+        {"cp932", QString(3, day[0]), "a" + dayBytes + dayBytes + dayBytes, false},
+    };
+    for (const Case& c : cases) {
+        t.ws.document.SetPage(*CodePage::Named(c.page));
+        notice->clear();
+        Type("a");
+        QApplication::clipboard()->setText(c.pasted);
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(t.ws.document.Grid().Cell(2, 3), c.cell) << c.page;
+        EXPECT_EQ(notice->text(),
+                  c.cut ? "1 cell would have passed 1000 characters and was cut to 1000" : "")
+            << c.page;
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+    }
 }
 
 TEST_F(EditHistoryTest, ACommandRunWhileTypingRecordsTheTypingFirst) {

@@ -5,11 +5,16 @@
 #include "app/ui/GridMarks.h"
 #include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
+#include "editing/commands/CellEditing.h"
 #include "platform/qt/QtText.h"
+#include "table/TDB.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <string>
+#include <string_view>
 
 namespace tabrix {
 
@@ -101,15 +106,64 @@ QWidget* DataCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     // While a cell is edited in place, the cell follows the editor's text at every key.
     const int col = index.column() + 1;
     const int row = model_.GridRow(index.row());
-    StringGridModel* model = &model_;
     const QPersistentModelIndex cell(index);
     connect(editor, &QLineEdit::textEdited, editor,
-            [model, cell](const QString& text) { model->WriteTypedText(cell, text); });
+            [this, editor, cell](const QString& text) { EditorTextEdited(*editor, cell, text); });
     if (auto* view = qobject_cast<StringGridView*>(this->parent())) {
         editor->installEventFilter(view);
         view->InPlaceEditOpening(col, row);
     }
     return editor;
+}
+
+void DataCellDelegate::EditorTextEdited(QLineEdit& editor, const QPersistentModelIndex& cell,
+                                        const QString& text) const {
+    if (!cell.isValid()) {
+        return;
+    }
+    const CodePage page = ws_.document.Page();
+    const std::string_view old =
+        ws_.document.Grid().Cell(cell.column() + 1, model_.GridRow(cell.row()));
+    const std::size_t length = FromQString(text, page).size();
+    if (length <= static_cast<std::size_t>(MaxTypedCellLength) || length <= old.size()) {
+        model_.WriteTypedText(cell, text);
+        return;
+    }
+    // Keys stop at the limit, so more came in at once: what differs from the cell's text
+    // between their common start and end.
+    const QString shown = ToQString(old, page);
+    qsizetype start = 0;
+    while (start < text.size() && start < shown.size() && text[start] == shown[start]) {
+        ++start;
+    }
+    if (start > 0 && text[start - 1].isHighSurrogate()) {
+        --start;
+    }
+    qsizetype end = 0;
+    while (end < text.size() - start && end < shown.size() - start &&
+           text[text.size() - 1 - end] == shown[shown.size() - 1 - end]) {
+        ++end;
+    }
+    if (end > 0 && text[text.size() - end].isLowSurrogate()) {
+        --end;
+    }
+    const QString before = text.left(start);
+    const QString after = text.right(end);
+    const AnsiConversion inserted =
+        FromQStringCounted(text.mid(start, text.size() - start - end), page);
+    const std::size_t kept = FromQString(before, page).size() + FromQString(after, page).size();
+    const std::size_t fit = FittingInsertedLength(page, kept, old.size(), inserted.text);
+    if (fit == inserted.text.size()) {
+        model_.WriteTypedText(cell, text);
+        return;
+    }
+    const QString insertedKept = ToQString(std::string_view(inserted.text).substr(0, fit), page);
+    editor.setText(before + insertedKept + after);
+    editor.setCursorPosition(static_cast<int>(before.size() + insertedKept.size()));
+    model_.WriteTypedText(cell, editor.text());
+    if (auto* view = qobject_cast<StringGridView*>(parent())) {
+        emit view->pastedTextCut(static_cast<int>(inserted.lost));
+    }
 }
 
 bool DataCellDelegate::eventFilter(QObject* watched, QEvent* event) {

@@ -3,7 +3,10 @@
 
 #include "app/Workspace.h"
 
+#include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
+
+class QLineEdit;
 
 namespace tabrix {
 
@@ -32,6 +35,11 @@ class DataCellDelegate : public QStyledItemDelegate {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The editor's text changed other than by a key that was let through (a paste, say):
+    // what went in is cut to the cell's limit before it reaches the cell.
+    void EditorTextEdited(QLineEdit& editor, const QPersistentModelIndex& cell,
+                          const QString& text) const;
+
     Workspace& ws_;
     StringGridModel& model_; // where typed text goes
     const GridMarks* marks_ = nullptr;

@@ -62,6 +62,9 @@ class StringGridView : public QTableView {
     void deleteKeyPressed();
     // A typed character that Windows-1252 cannot hold became "?".
     void charactersLost(int count);
+    // Text pasted into the cell's editor passed the length typing allows and was cut;
+    // `lostCharacters` of it the page could not hold ("?" now).
+    void pastedTextCut(int lostCharacters);
     // The user drags a column border: the first change of a drag, and the release.
     void columnWidthAboutToChange();
     void columnWidthDragEnded();

@@ -174,6 +174,9 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
             [this] { Run(&TMainForm::DeleteCellsClick); });
     connect(StringGrid_, &StringGridView::charactersLost, this,
             [this](int count) { WarnLostCharacters(static_cast<std::size_t>(count)); });
+    connect(StringGrid_, &StringGridView::pastedTextCut, this, [this](int lostCharacters) {
+        WarnReplaceLosses(static_cast<std::size_t>(lostCharacters), 1);
+    });
     connect(StringGrid_, &StringGridView::columnWidthAboutToChange, this,
             [this] { pendingEdits_.WidthDragMoved(); });
     connect(StringGrid_, &StringGridView::columnWidthDragEnded, this, [this] {

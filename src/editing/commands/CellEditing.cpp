@@ -6,6 +6,7 @@
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tabrix {
@@ -42,6 +43,13 @@ bool AcceptCellKey(Session& session, char32_t key) {
 
 bool AcceptMemoKey(Session& session, std::size_t length, char32_t key) {
     return !DiscardAtLimit(session, length, key);
+}
+
+std::size_t FittingInsertedLength(CodePage page, std::size_t keptLength, std::size_t oldLength,
+                                  std::string_view inserted) {
+    const std::size_t limit = std::max<std::size_t>(MaxTypedCellLength, oldLength);
+    const std::size_t room = keptLength < limit ? limit - keptLength : 0;
+    return inserted.size() <= room ? inserted.size() : page.FittingLength(inserted, room);
 }
 
 EditCellOutcome ApplyEditCell(Session& session, std::string_view fieldName,

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/commands/Session.h"
+#include "platform/CodePage.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace tabrix {
@@ -17,6 +19,14 @@ bool AcceptCellKey(Session& session, char32_t key);
 
 // The same limit for the Edit Cell dialog's memo, whose text has `length` characters.
 bool AcceptMemoKey(Session& session, std::size_t length, char32_t key);
+
+// Text that goes into a cell in place other than key by key (a paste into the cell's
+// editor): `inserted` joins `keptLength` bytes of the cell's text, which had `oldLength`
+// bytes before. Returns how many bytes of `inserted` go in: the cell keeps to the length
+// typing allows (or to the length it had, when that was longer), and the cut never falls
+// inside a character of the page.
+std::size_t FittingInsertedLength(CodePage page, std::size_t keptLength, std::size_t oldLength,
+                                  std::string_view inserted);
 
 enum class EditCellOutcome { BadFieldName, BadWidth, Done };
 
