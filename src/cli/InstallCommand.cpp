@@ -189,10 +189,10 @@ std::optional<int> RefuseOverHandheldChanges(const HandheldDirectory& directory,
 // Tabrix-PC's own HotSync: the copy waits in the queue of the handheld user until the next
 // `tabrix hotsync --user NAME` or HotSync window installs it.
 int QueueForHotSync(const HandheldDirectory& directory, const std::string& user,
-                    const CliDocument& doc) {
+                    const CliDocument& doc, CodePage page) {
     std::string problem;
     const std::optional<std::string> path =
-        PrepareHotSyncQueue(directory.environment, user, doc.DB.Name, problem);
+        PrepareHotSyncQueue(directory.environment, user, doc.DB.Name, page, problem);
     if (!path) {
         std::cerr << "tabrix: " << problem << '\n';
         return 1;
@@ -252,7 +252,7 @@ int RunInstall(const std::vector<std::string>& arguments) {
                                           parsed.Has("--force"), *page)) {
             return *refused;
         }
-        return QueueForHotSync(directory, *user, doc);
+        return QueueForHotSync(directory, *user, doc, *page);
     }
     std::vector<std::string> names;
     for (const TUserRecord& entry : directory.users) {

@@ -147,9 +147,10 @@ std::optional<std::string> InstalledBaseFolder(const HandheldEnvironment& env) {
     return ExtractFileDir(*copies) + "/installed";
 }
 
-std::string InstalledBaseFileName(std::string_view name) {
+namespace {
+
+std::string SafeFileName(const std::string& utf8) {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    const std::string utf8 = AnsiToUtf8(name);
     std::string file;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -167,6 +168,22 @@ std::string InstalledBaseFileName(std::string_view name) {
         file = "%"; // the empty name, which no saved table has, still gets a file of its own
     }
     return file + ".pdb";
+}
+
+} // namespace
+
+std::string InstalledBaseFileName(std::string_view name) {
+    return SafeFileName(AnsiToUtf8(name));
+}
+
+std::string ShownTableFileName(std::string_view name, CodePage page) {
+    if (!page.IsDefault()) {
+        std::string utf8 = page.ToUtf8(name);
+        if (page.FromUtf8(utf8) == name) {
+            return SafeFileName(utf8);
+        }
+    }
+    return InstalledBaseFileName(name);
 }
 
 std::string InstalledBasePath(const std::string& folder, std::string_view name) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
 #include "sync/HandheldDirectory.h"
 #include "sync/JPilot.h"
 
@@ -64,8 +65,13 @@ std::optional<std::string> InstalledBaseFolder(const HandheldEnvironment& env);
 
 // A file name for the database name `name` (Windows-1252) that is safe in any folder and
 // unique per name: the name in UTF-8, with every byte that could mislead a path or a shell
-// ("/", "%", a control character, a leading ".") written as %XX, then ".pdb".
+// ("/", "%", a control character, a leading ".") written as %XX, then ".pdb". A base keeps
+// this name whatever page its table is shown in, so that a change of page never loses it.
 std::string InstalledBaseFileName(std::string_view name);
+// The same for a file the user meets by name, read in the table's page `page`: a name the
+// page holds as it is (its bytes come back from the UTF-8) is written as the page shows it,
+// any other as above.
+std::string ShownTableFileName(std::string_view name, CodePage page);
 
 // The base of the database named `name` in `folder`.
 std::string InstalledBasePath(const std::string& folder, std::string_view name);

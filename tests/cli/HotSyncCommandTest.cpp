@@ -76,6 +76,35 @@ class HotSyncCommandTest : public ::testing::Test {
     TempFolder folder;
 };
 
+// The queued copy is named as the user reads the table's name, in its page; a name the
+// page cannot show as it is keeps the name the page-free rule gives it.
+TEST_F(HotSyncCommandTest, TheQueuedCopyIsNamedThroughTheTablesPage) {
+    struct Case {
+        const char* name; // the database name's bytes
+        const char* page;
+        const char* file; // UTF-8
+    };
+    const Case cases[] = {
+        // Привет in Windows-1251.
+        {"\xCF\xF0\xE8\xE2\xE5\xF2", "cp1251", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+        {"\xCF\xF0\xE8\xE2\xE5\xF2", "windows-1252",
+         "\xC3\x8F\xC3\xB0\xC3\xA8\xC3\xA2\xC3\xA5\xC3\xB2"},
+        // 東京 in Shift-JIS, and a lone lead byte there.
+        {"\x93\x8C\x8B\x9E", "cp932", "\xE6\x9D\xB1\xE4\xBA\xAC"},
+        {"x\x93", "cp932", "x\xE2\x80\x9C"},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(folder.File("t.pdb"),
+                       PdbBuilder::Table({"A"}, {}, {{"1"}}).Name(c.name).Build());
+        const CommandResult queued =
+            Tabrix(std::string("install t.pdb --route hotsync --user Pat --code-page ") + c.page);
+        ASSERT_EQ(queued.exitCode, 0) << queued.err;
+        EXPECT_EQ(queued.out,
+                  "queued: " + Data(std::string("hotsync-queue/Pat/") + c.file + ".pdb") + "\n")
+            << c.page;
+    }
+}
+
 TEST_F(HotSyncCommandTest, AWholeRoundTripEndsWithNoChange) {
     WriteFileBytes(folder.File("parts.pdb"),
                    PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}, {"nut", "7"}})

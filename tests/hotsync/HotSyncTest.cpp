@@ -65,7 +65,8 @@ class HotSyncTest : public ::testing::Test {
     }
     std::string QueueTable(const std::string& bytes, const std::string& name) {
         std::string problem;
-        const std::optional<std::string> path = PrepareHotSyncQueue(home.env, "Pat", name, problem);
+        const std::optional<std::string> path =
+            PrepareHotSyncQueue(home.env, "Pat", name, CodePage(), problem);
         EXPECT_TRUE(path) << problem;
         WriteFileBytes(*path, bytes);
         return *path;

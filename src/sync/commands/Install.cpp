@@ -88,7 +88,8 @@ void InstallThroughHotSync(Session& session, const TUserData& users, bool backup
     }
     std::string problem;
     const std::optional<std::string> path =
-        PrepareHotSyncQueue(users.Directory().environment, user, session.document.Name(), problem);
+        PrepareHotSyncQueue(users.Directory().environment, user, session.document.Name(),
+                            session.document.Page(), problem);
     if (!path) {
         session.platform.messages.Show(Utf8ToAnsi(problem) + ".\rThe database is not installed.",
                                        CaptionError, MB_ICONERROR | MB_OK);

@@ -529,7 +529,7 @@ std::string HandheldChangeText(const HandheldChange& change) {
 
 std::optional<std::string> PrepareHotSyncQueue(const HandheldEnvironment& env,
                                                std::string_view user, std::string_view tableName,
-                                               std::string& problem) {
+                                               CodePage page, std::string& problem) {
     const std::optional<std::string> root = HotSyncQueueFolder(env);
     if (!root) {
         problem = "there is no folder for the HotSync queue (HOME is not set)";
@@ -540,7 +540,7 @@ std::optional<std::string> PrepareHotSyncQueue(const HandheldEnvironment& env,
         problem = *made;
         return std::nullopt;
     }
-    return folder + "/" + InstalledBaseFileName(tableName);
+    return folder + "/" + ShownTableFileName(tableName, page);
 }
 
 std::vector<std::string> QueuedTables(const HandheldEnvironment& env, std::string_view user) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/CodePage.h"
 #include "sync/JPilot.h"
 #include "sync/hotsync/DlpMessages.h"
 #include "sync/hotsync/NetSyncChannel.h"
@@ -91,13 +92,14 @@ std::vector<HandheldChange> HandheldChangesAfterSync(const HotSyncReport& report
 // "3 records changed on the handheld", "no change on the handheld".
 std::string HandheldChangeText(const HandheldChange& change);
 
-// The file that queues the table named `tableName` (Windows-1252) for the next HotSync of
-// `user` (Windows-1252), its folder made: a table queued again replaces the one queued
-// before, so that each is installed once. Nothing, with `problem` set (UTF-8), when the
-// folder cannot be made or the environment names none.
+// The file that queues the table named `tableName` (bytes in `page`, the page the table is
+// shown in) for the next HotSync of `user` (Windows-1252), its folder made: a table queued
+// again replaces the one queued before, so that each is installed once. Its name is the
+// table's name as the user reads it (ShownTableFileName). Nothing, with `problem` set
+// (UTF-8), when the folder cannot be made or the environment names none.
 std::optional<std::string> PrepareHotSyncQueue(const HandheldEnvironment& env,
                                                std::string_view user, std::string_view tableName,
-                                               std::string& problem);
+                                               CodePage page, std::string& problem);
 
 // The tables queued for `user`, in name order.
 std::vector<std::string> QueuedTables(const HandheldEnvironment& env, std::string_view user);
