@@ -36,6 +36,7 @@
 #include "exchange/SpreadsheetImport.h"
 #include "exchange/commands/ExportCommand.h"
 #include "exchange/commands/ImportCommand.h"
+#include "platform/CommandTexts.h"
 #include "platform/ScopedSlot.h"
 #include "platform/Texts.h"
 #include "platform/qt/CupsQueue.h"
@@ -108,6 +109,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     RestorePlacement();
     setAcceptDrops(true);
 
+    CreateActions();
     CreateMenus();
     CreateToolBar();
 
@@ -154,8 +156,8 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     setStatusBar(StatusBar1);
     CompareForm_ = new TCompareForm(ws_, *StringGrid_, *StatusBar1, this);
     addDockWidget(Qt::RightDockWidgetArea, CompareForm_);
-    connect(CompareForm_, &TCompareForm::tableChanged, this, [this] { RefreshUndoItems(); });
-    connect(CompareForm_, &QDockWidget::visibilityChanged, this, [this] { RefreshCompareItems(); });
+    connect(CompareForm_, &TCompareForm::tableChanged, this, [this] { RefreshActions(); });
+    connect(CompareForm_, &QDockWidget::visibilityChanged, this, [this] { RefreshActions(); });
 
     StringGrid_->keyPressFilter = [this](char32_t key) {
         ClearNotice(); // a typed key is the next edit
@@ -168,7 +170,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
             });
     connect(StringGrid_, &StringGridView::inPlaceEditEnded, this, [this](bool keep) {
         pendingEdits_.TypingEnded(keep);
-        RefreshUndoItems();
+        RefreshActions();
     });
     connect(StringGrid_, &StringGridView::deleteKeyPressed, this,
             [this] { Run(&TMainForm::DeleteCellsClick); });
@@ -181,7 +183,7 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
             [this] { pendingEdits_.WidthDragMoved(); });
     connect(StringGrid_, &StringGridView::columnWidthDragEnded, this, [this] {
         EndPendingChanges();
-        RefreshUndoItems();
+        RefreshActions();
     });
     connect(StringGrid_, &StringGridView::gridDoubleClicked, this,
             [this] { Run(&TMainForm::StringGridDblClick); });
@@ -189,13 +191,13 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
         ClearNotice();
         EndPendingChanges();
         StringGridRowMoved(from, to);
-        RefreshUndoItems();
+        RefreshActions();
     });
     connect(StringGrid_, &StringGridView::columnDragged, this, [this](int from, int to) {
         ClearNotice();
         EndPendingChanges();
         StringGridColumnMoved(from, to);
-        RefreshUndoItems();
+        RefreshActions();
     });
 
     Timer1 = new QTimer(this);
@@ -214,128 +216,78 @@ TMainForm::~TMainForm() {
     }
 }
 
-QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption,
-                            const QKeySequence& shortcut, bool enabled,
-                            void (TMainForm::*handler)()) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    action->setEnabled(enabled);
-    if (handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { Run(handler); });
+void TMainForm::CreateActions() {
+    for (const MainCommand& command : Commands()) {
+        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        action->setObjectName(command.name);
+        QList<QKeySequence> keys;
+        for (const char* key : command.keys) {
+            if (key) {
+                keys.append(QKeySequence(QString::fromLatin1(key)));
+            }
+        }
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(command.need == CommandNeed::Nothing);
+        connect(action, &QAction::triggered, this,
+                [this, handler = command.handler] { Run(handler); });
+        this->*command.action = action;
+        actions_.push_back(action);
     }
-    menu->addAction(action);
-    actions_.push_back(action);
-    return action;
-}
-
-QToolButton* TMainForm::AddButton(const char* name, const QString& hint, int width, bool enabled,
-                                  void (TMainForm::*handler)()) {
-    auto* button = new QToolButton(ToolBar1);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    // An icon says nothing to a screen reader: the button is named by its command.
-    button->setAccessibleName(hint.trimmed());
-    button->setIcon(ToolIcon(name, palette()));
-    button->setAutoRaise(true);
-    button->setFixedSize(width, 23);
-    button->setEnabled(enabled);
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, handler] { Run(handler); });
-    ToolBar1->addWidget(button);
-    buttons_.push_back(button);
-    return button;
-}
-
-void TMainForm::CreateMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->setObjectName("File1");
-    New1 = AddItem(file, "New1", "&New...", QKeySequence("Ctrl+N"), true, &TMainForm::New1Click);
-    Open1 =
-        AddItem(file, "Open1", "&Open...", QKeySequence("Ctrl+O"), true, &TMainForm::Open1Click);
-    Close1 = AddItem(file, "Close1", "&Close", {}, false, &TMainForm::Close1Click);
-    file->addSeparator()->setObjectName("N12");
-    Save1 = AddItem(file, "Save1", "S&ave", QKeySequence("Ctrl+S"), false, &TMainForm::Save1Click);
-    SaveAs1 = AddItem(file, "SaveAs1", "Save as...", QKeySequence("Ctrl+Shift+S"), false,
-                      &TMainForm::SaveAs1Click);
-    Install1 = AddItem(file, "Install1", "&Install", QKeySequence("Ctrl+I"), false,
-                       &TMainForm::Install1Click);
-    HotSync1 = AddItem(file, "HotSync1", "HotS&ync...", {}, true, &TMainForm::HotSync1Click);
-    Compare1 = AddItem(file, "Compare1", "Compare &with...", {}, false, &TMainForm::Compare1Click);
-    MergeHandheld1 = AddItem(file, "MergeHandheld1", "Merge &Handheld's Copy", {}, false,
-                             &TMainForm::MergeHandheld1Click);
-    NextDifference1 = AddItem(file, "NextDifference1", "Next &Difference", QKeySequence(Qt::Key_F7),
-                              false, &TMainForm::NextDifference1Click);
-    PreviousDifference1 =
-        AddItem(file, "PreviousDifference1", "Pre&vious Difference",
-                QKeySequence(Qt::SHIFT | Qt::Key_F7), false, &TMainForm::PreviousDifference1Click);
-    CloseCompare1 = AddItem(file, "CloseCompare1", "C&lose Comparison", {}, false,
-                            &TMainForm::CloseCompare1Click);
-    file->addSeparator()->setObjectName("N4");
-    Import1 = AddItem(file, "Import1", "I&mport...", {}, true, &TMainForm::Import1Click);
-    Export1 = AddItem(file, "Export1", "&Export...", {}, false, &TMainForm::Export1Click);
-    file->addSeparator()->setObjectName("N6");
-    Print1 =
-        AddItem(file, "Print1", "&Print", QKeySequence("Ctrl+P"), false, &TMainForm::Print1Click);
-    N1 = file->addSeparator();
-    N1->setObjectName("N1");
-    N1->setVisible(false);
     constexpr void (TMainForm::*RecentHandlers[5])() = {&TMainForm::F1Click, &TMainForm::F2Click,
                                                         &TMainForm::F3Click, &TMainForm::F4Click,
                                                         &TMainForm::F5Click};
     for (int i = 0; i < 5; ++i) {
-        const std::string name = "F" + std::to_string(i + 1);
-        recentItems_[i] = AddItem(file, name.c_str(), QString(), {}, true, RecentHandlers[i]);
-        recentItems_[i]->setVisible(false);
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("F%1").arg(i + 1));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this,
+                [this, handler = RecentHandlers[i]] { Run(handler); });
+        recentItems_[i] = action;
+        actions_.push_back(action);
+    }
+}
+
+void TMainForm::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(MenuFileCaption);
+    file->setObjectName("File1");
+    file->addActions({New1, Open1, Close1});
+    file->addSeparator()->setObjectName("N12");
+    file->addActions({Save1, SaveAs1, Install1, HotSync1, Compare1, MergeHandheld1, NextDifference1,
+                      PreviousDifference1, CloseCompare1});
+    file->addSeparator()->setObjectName("N4");
+    file->addActions({Import1, Export1});
+    file->addSeparator()->setObjectName("N6");
+    file->addAction(Print1);
+    N1 = file->addSeparator();
+    N1->setObjectName("N1");
+    N1->setVisible(false);
+    for (QAction* recent : recentItems_) {
+        file->addAction(recent);
     }
     file->addSeparator()->setObjectName("N13");
-    Exit1 = AddItem(file, "Exit1", "E&xit", QKeySequence("Alt+F4"), true, &TMainForm::Exit1Click);
-    Exit1->setShortcuts({QKeySequence("Alt+F4"), QKeySequence("Ctrl+Q")});
+    file->addAction(Exit1);
 
-    EditMenu = menuBar()->addMenu("&Edit");
+    EditMenu = menuBar()->addMenu(MenuEditCaption);
     EditMenu->setObjectName("Edit");
     connect(EditMenu, &QMenu::aboutToShow, this, &TMainForm::EditMenuClick);
-    Undo1 =
-        AddItem(EditMenu, "Undo1", "&Undo", QKeySequence("Ctrl+Z"), false, &TMainForm::Undo1Click);
-    Redo1 = AddItem(EditMenu, "Redo1", "&Redo", QKeySequence("Ctrl+Shift+Z"), false,
-                    &TMainForm::Redo1Click);
-    Redo1->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+    EditMenu->addActions({Undo1, Redo1});
     EditMenu->addSeparator()->setObjectName("N16");
-    Edit1 = AddItem(EditMenu, "Edit1", "Fi&eld", {}, false, &TMainForm::Edit1Click);
+    EditMenu->addAction(Edit1);
     EditMenu->addSeparator()->setObjectName("N8");
-    Properties =
-        AddItem(EditMenu, "Properties", "&DB Properties", {}, false, &TMainForm::PropertiesClick);
+    EditMenu->addAction(Properties);
     EditMenu->addSeparator()->setObjectName("N15");
-    Cut1 = AddItem(EditMenu, "Cut1", "Cu&t Cell", QKeySequence(Qt::Key_F8), false,
-                   &TMainForm::Cut1Click);
-    Copy1 = AddItem(EditMenu, "Copy1", "&Copy Cell", QKeySequence(Qt::Key_F9), false,
-                    &TMainForm::Copy1Click);
-    Paste1 = AddItem(EditMenu, "Paste1", "&Paste Cell", QKeySequence(Qt::Key_F10), false,
-                     &TMainForm::Paste1Click);
-    // Blocks of cells, on the keys every program uses for the clipboard.
+    EditMenu->addActions({Cut1, Copy1, Paste1});
     EditMenu->addSeparator()->setObjectName("N17");
-    CutBlock1 = AddItem(EditMenu, "CutBlock1", "Cut &Block", QKeySequence("Ctrl+X"), false,
-                        &TMainForm::CutBlock1Click);
-    CopyBlock1 = AddItem(EditMenu, "CopyBlock1", "C&opy Block", QKeySequence("Ctrl+C"), false,
-                         &TMainForm::CopyBlock1Click);
-    PasteBlock1 = AddItem(EditMenu, "PasteBlock1", "P&aste Block", QKeySequence("Ctrl+V"), false,
-                          &TMainForm::PasteBlock1Click);
-    SelectAll1 = AddItem(EditMenu, "SelectAll1", "&Select All", QKeySequence("Ctrl+A"), false,
-                         &TMainForm::SelectAll1Click);
-    FillDown1 = AddItem(EditMenu, "FillDown1", "&Fill Down", QKeySequence("Ctrl+D"), false,
-                        &TMainForm::FillDown1Click);
+    EditMenu->addActions({CutBlock1, CopyBlock1, PasteBlock1, SelectAll1, FillDown1});
     EditMenu->addSeparator()->setObjectName("N18");
-    Replace1 = AddItem(EditMenu, "Replace1", "Rep&lace...", QKeySequence("Ctrl+H"), false,
-                       &TMainForm::Replace1Click);
+    EditMenu->addAction(Replace1);
 
-    QMenu* tools = menuBar()->addMenu("&Tools");
+    QMenu* tools = menuBar()->addMenu(MenuToolsCaption);
     tools->setObjectName("Modify1");
-    Find1 = AddItem(tools, "Find1", "&Find", QKeySequence("Ctrl+F"), false, &TMainForm::Find1Click);
-    Filter1 = AddItem(tools, "Filter1", "Fi&lter", QKeySequence("Ctrl+Shift+L"), false,
-                      &TMainForm::Filter1Click);
+    tools->addActions({Find1, Filter1});
     // The code pages by script, the open table's ticked.
-    TextEncoding1 = tools->addMenu("Text &Encoding");
+    TextEncoding1 = tools->addMenu(MenuTextEncodingCaption);
     TextEncoding1->setObjectName("TextEncoding1");
     TextEncoding1->menuAction()->setEnabled(false);
     auto* pages = new QActionGroup(TextEncoding1);
@@ -348,38 +300,23 @@ void TMainForm::CreateMenus() {
         codePageItems_.emplace_back(page, item);
     }
     TextEncoding1->addSeparator();
-    DefaultTextEncoding1 = TextEncoding1->addAction("Use for Other Tables");
+    DefaultTextEncoding1 = TextEncoding1->addAction(UseForOtherTablesCaption);
     DefaultTextEncoding1->setObjectName("DefaultTextEncoding1");
     connect(DefaultTextEncoding1, &QAction::triggered, this,
             [this] { DefaultTextEncodingClick(); });
     connect(TextEncoding1, &QMenu::aboutToShow, this, [this] { UpdateTextEncodingItems(); });
     tools->addSeparator()->setObjectName("N10");
-    Sortnormal =
-        AddItem(tools, "Sortnormal", "Sort &normal", {}, false, &TMainForm::SortnormalClick);
-    SortReverse =
-        AddItem(tools, "SortReverse", "Sort &reverse", {}, false, &TMainForm::SortReverseClick);
-    SortBy1 = AddItem(tools, "SortBy1", "Sort &by...", {}, false, &TMainForm::SortBy1Click);
+    tools->addActions({Sortnormal, SortReverse, SortBy1});
     tools->addSeparator()->setObjectName("N11");
-    Append_row =
-        AddItem(tools, "Append_row", "&Append Row", {}, false, &TMainForm::Append_rowClick);
-    Insert_Row =
-        AddItem(tools, "Insert_Row", "&Insert Row", {}, false, &TMainForm::Insert_RowClick);
-    Deleterow1 =
-        AddItem(tools, "Deleterow1", "&Delete Row", {}, false, &TMainForm::Delete_Row1Click);
+    tools->addActions({Append_row, Insert_Row, Deleterow1});
     tools->addSeparator()->setObjectName("N7");
-    Append_Column = AddItem(tools, "Append_Column", "A&ppend Column", {}, false,
-                            &TMainForm::Append_ColumnClick);
-    Insert_Column = AddItem(tools, "Insert_Column", "I&nsert Column", {}, false,
-                            &TMainForm::Insert_ColumnClick);
-    DeleteColumn1 = AddItem(tools, "DeleteColumn1", "Dele&te Column", {}, false,
-                            &TMainForm::Delete_Column1Click);
+    tools->addActions({Append_Column, Insert_Column, DeleteColumn1});
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(MenuHelpCaption);
     help->setObjectName("N5");
-    Readme1 = AddItem(help, "Readme1", "&Read me...", QKeySequence(Qt::Key_F1), true,
-                      &TMainForm::Readme1Click);
+    help->addAction(Readme1);
     help->addSeparator()->setObjectName("N2");
-    About1 = AddItem(help, "About1", "&About...", {}, true, &TMainForm::About1Click);
+    help->addAction(About1);
 }
 
 void TMainForm::CreateToolBar() {
@@ -395,55 +332,36 @@ void TMainForm::CreateToolBar() {
                             "QToolBar::separator { width: 3px; }");
     addToolBar(Qt::TopToolBarArea, ToolBar1);
 
-    B_New = AddButton("B_New", "New", 25, true, &TMainForm::New1Click);
-    B_Open = AddButton("B_Open", "Open", 25, true, &TMainForm::Open1Click);
-    B_Save = AddButton("B_Save", "Save", 25, false, &TMainForm::Save1Click);
-    B_Install1 = AddButton("B_Install1", "Install Database for Hotsync", 30, false,
-                           &TMainForm::Install1Click);
-    ToolBar1->addSeparator();
-    B_Print = AddButton("B_Print", "Print", 25, false, &TMainForm::Print2Click);
-    B_Import = AddButton("B_Import", "Import", 25, true, &TMainForm::Import1Click);
-    B_Export = AddButton("B_Export", "Export", 25, false, &TMainForm::Export1Click);
-    ToolBar1->addSeparator();
-    B_Cut1 = AddButton("B_Cut1", " Cut Cell", 26, false, &TMainForm::Cut1Click);
-    B_Copy1 = AddButton("B_Copy1", "Copy Cell", 25, false, &TMainForm::Copy1Click);
-    B_Paste1 = AddButton("B_Paste1", "Paste Cell", 25, false, &TMainForm::Paste1Click);
-    ToolBar1->addSeparator();
-    B_Undo = AddButton("B_Undo", "Undo", 25, false, &TMainForm::Undo1Click);
-    B_Redo = AddButton("B_Redo", "Redo", 25, false, &TMainForm::Redo1Click);
-    ToolBar1->addSeparator();
-    B_Edit1 = AddButton("B_Edit1", "Edit Cell", 25, false, &TMainForm::Edit1Click);
-    B_Find1 = AddButton("B_Find1", "Find", 25, false, &TMainForm::Find1Click);
-    ToolBar1->addSeparator();
-    B_Sort_normal =
-        AddButton("B_Sort_normal", "Sort normal", 25, false, &TMainForm::SortnormalClick);
-    B_Sort_reverse =
-        AddButton("B_Sort_reverse", "Sort reverse", 25, false, &TMainForm::SortReverseClick);
-    ToolBar1->addSeparator();
-    B_Append_Row = AddButton("B_Append_Row", "Append Row", 25, false, &TMainForm::Append_rowClick);
-    B_Insert_Row = AddButton("B_Insert_Row", "Insert Row", 25, false, &TMainForm::Insert_RowClick);
-    B_Delete_row = AddButton("B_Delete_row", "DeleteRow", 25, false, &TMainForm::Delete_Row1Click);
-    ToolBar1->addSeparator();
-    B_Append_column =
-        AddButton("B_Append_column", "Append Column", 25, false, &TMainForm::Append_ColumnClick);
-    B_Delete_column =
-        AddButton("B_Delete_column", "Delete Column", 25, false, &TMainForm::Delete_Column1Click);
-    B_Insert_column =
-        AddButton("B_Insert_column", "Insert Column", 25, false, &TMainForm::Insert_ColumnClick);
-    ToolBar1->addSeparator();
-    B_Readme = AddButton("B_Readme", "Read me!", 25, true, &TMainForm::Readme1Click);
+    for (const ToolCommand& tool : ToolCommands()) {
+        if (!tool.button) {
+            ToolBar1->addSeparator();
+            continue;
+        }
+        QAction* action = this->*tool.action;
+        // The button shows the item's picture, state and hint; a menu shows no picture.
+        action->setIcon(ToolIcon(tool.name, palette()));
+        action->setIconVisibleInMenu(false);
+        action->setToolTip(QString::fromLatin1(tool.hint));
+        auto* button = new QToolButton(ToolBar1);
+        button->setObjectName(tool.name);
+        button->setDefaultAction(action);
+        // An icon says nothing to a screen reader: the button is named by its command.
+        button->setAccessibleName(QString::fromLatin1(tool.hint).trimmed());
+        button->setAutoRaise(true);
+        button->setFixedSize(tool.width, 23);
+        button->setFocusPolicy(Qt::NoFocus);
+        ToolBar1->addWidget(button);
+        this->*tool.button = button;
+        buttons_.push_back(button);
+    }
 }
 
 void TMainForm::CreatePopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Cut2 = AddItem(PopupMenu1, "Cut2", "Cu&t  Cell", {}, true, &TMainForm::Cut1Click);
-    Copy2 = AddItem(PopupMenu1, "Copy2", "&Copy Cell", {}, true, &TMainForm::Copy1Click);
-    Paste2 = AddItem(PopupMenu1, "Paste2", "&Paste Cell", {}, true, &TMainForm::Paste1Click);
+    PopupMenu1->addActions({Cut2, Copy2, Paste2});
     PopupMenu1->addSeparator()->setObjectName("N9");
-    Edit2 = AddItem(PopupMenu1, "Edit2", "&Edit Field", {}, true, &TMainForm::Edit1Click);
-    Properties2 =
-        AddItem(PopupMenu1, "Properties2", "&DB Properties", {}, true, &TMainForm::PropertiesClick);
+    PopupMenu1->addActions({Edit2, Properties2});
     StringGrid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(StringGrid_->viewport()->mapToGlobal(at));
@@ -456,24 +374,6 @@ QAction* TMainForm::Action(const char* name) const {
 
 QToolButton* TMainForm::Button(const char* name) const {
     return ToolBar1->findChild<QToolButton*>(QString::fromLatin1(name));
-}
-
-void TMainForm::SetDocumentCommandsEnabled(bool enabled) {
-    for (QAction* action :
-         {Close1,        Save1,      SaveAs1,    Export1,       Print1,        Edit1,
-          Properties,    Cut1,       Copy1,      Paste1,        Find1,         Sortnormal,
-          SortReverse,   Append_row, Insert_Row, Deleterow1,    Append_Column, Insert_Column,
-          DeleteColumn1, CutBlock1,  CopyBlock1, PasteBlock1,   Replace1,      SortBy1,
-          SelectAll1,    FillDown1,  Compare1,   MergeHandheld1}) {
-        action->setEnabled(enabled);
-    }
-    Filter1->setEnabled(enabled);
-    TextEncoding1->menuAction()->setEnabled(enabled);
-    for (QToolButton* button : {B_Save, B_Export, B_Print, B_Edit1, B_Cut1, B_Copy1, B_Paste1,
-                                B_Find1, B_Sort_normal, B_Sort_reverse, B_Append_Row, B_Insert_Row,
-                                B_Delete_row, B_Append_column, B_Insert_column, B_Delete_column}) {
-        button->setEnabled(enabled);
-    }
 }
 
 void TMainForm::Run(void (TMainForm::*handler)()) {
@@ -499,7 +399,7 @@ void TMainForm::Run(void (TMainForm::*handler)()) {
     if (!noticeFresh_ && ws_.document.History().Revision() != history) {
         ClearNotice();
     }
-    RefreshUndoItems();
+    RefreshActions();
     // Every command ends with the typing in the grid (a menu left by Esc and then a command
     // key would otherwise keep it), except those that put the focus elsewhere on purpose.
     const bool elsewhere = handler == &TMainForm::Filter1Click ||
@@ -515,28 +415,55 @@ void TMainForm::EndPendingChanges() {
     pendingEdits_.FinishWidthDrag();
 }
 
-void TMainForm::RefreshUndoItems() {
+void TMainForm::RefreshActions(bool lookAtClipboard) {
     const UndoHistory& history = ws_.document.History();
     const bool open = ws_.document.IsOpen();
+    const bool canUndo = open && history.CanUndo();
+    const bool canRedo = open && history.CanRedo();
+    const auto allowed = [&](CommandNeed need) {
+        switch (need) {
+        case CommandNeed::Nothing:
+            return true;
+        case CommandNeed::Document:
+            return open;
+        case CommandNeed::Paste:
+            return open && (!lookAtClipboard || ws_.platform.clipboard.HasText());
+        case CommandNeed::Install:
+            return open && installable_;
+        case CommandNeed::Comparison:
+            return CompareForm_ && CompareForm_->Showing();
+        case CommandNeed::Undo:
+            return canUndo;
+        case CommandNeed::Redo:
+            return canRedo;
+        }
+        return false;
+    };
+    for (const MainCommand& command : Commands()) {
+        QAction* action = this->*command.action;
+        const bool enabled = allowed(command.need);
+        if (action->isEnabled() != enabled) {
+            action->setEnabled(enabled);
+        }
+    }
+    TextEncoding1->menuAction()->setEnabled(open);
+    // Undo and Redo name the step they take back or again.
     const struct {
         QAction* action;
-        QToolButton* button;
         const char* verb;
         bool can;
         std::string step;
-    } items[] = {{Undo1, B_Undo, "Undo", open && history.CanUndo(), history.UndoName()},
-                 {Redo1, B_Redo, "Redo", open && history.CanRedo(), history.RedoName()}};
+    } items[] = {{Undo1, UndoVerb, canUndo, history.UndoName()},
+                 {Redo1, RedoVerb, canRedo, history.RedoName()}};
     for (const auto& item : items) {
         const QString verb = QString::fromLatin1(item.verb);
         const QString step = item.can ? " " + ToQString(item.step) : QString();
-        QAction* action = item.action;
-        if (action->text() != "&" + verb + step) {
-            action->setText("&" + verb + step);
+        if (item.action->text() != "&" + verb + step) {
+            item.action->setText("&" + verb + step);
         }
-        action->setEnabled(item.can);
-        QToolButton* button = item.button;
-        button->setEnabled(item.can);
-        button->setToolTip(verb + step);
+        if (item.action->toolTip() != verb + step) {
+            item.action->setToolTip(verb + step);
+        }
     }
 }
 
@@ -598,19 +525,16 @@ void TMainForm::FormCreate() {
 
 void TMainForm::UpdateInstallHint(bool documentOpen) {
     if (ws_.UserData) {
-        B_Install1->setToolTip(ToQString(InstallHint(ws_.UserData->Routes(), documentOpen)));
+        Install1->setToolTip(ToQString(InstallHint(ws_.UserData->Routes(), documentOpen)));
     }
 }
 
 void TMainForm::DocumentStateChanged(bool open) {
     // The user count is asked only when a document opens.
-    const bool install = open && ws_.UserData && ws_.UserData->UserCount() >= 1;
-    Install1->setEnabled(install);
-    B_Install1->setEnabled(install);
+    installable_ = open && ws_.UserData && ws_.UserData->UserCount() >= 1;
     UpdateInstallHint(open);
     StatusBar1->setVisible(open);
     StringGrid_->setVisible(open);
-    SetDocumentCommandsEnabled(open);
     if (open) {
         // Typing goes to the table at once: the cursor is on the first data cell.
         StringGrid_->setFocus();
@@ -621,9 +545,8 @@ void TMainForm::DocumentStateChanged(bool open) {
     // A comparison or merge spoke of the table before (its undo steps are gone too).
     if (CompareForm_) {
         CompareForm_->CloseComparison();
-        RefreshCompareItems();
     }
-    RefreshUndoItems();
+    RefreshActions();
 }
 
 void TMainForm::RebuildRecentFilesMenu() {
@@ -697,7 +620,7 @@ void TMainForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange) {
         // The tool pictures are drawn in the palette's text colour.
         for (QToolButton* button : buttons_) {
-            button->setIcon(ToolIcon(button->objectName(), palette()));
+            button->defaultAction()->setIcon(ToolIcon(button->objectName(), palette()));
         }
     }
 }
@@ -773,10 +696,8 @@ void TMainForm::HotSync1Click() {
         HotSyncForm_ = new THotSyncForm(ws_, this);
         connect(HotSyncForm_, &THotSyncForm::syncFinished, this, [this] {
             // A sync may have met a new handheld user, whom Install then offers.
-            const bool install =
-                ws_.document.IsOpen() && ws_.UserData && ws_.UserData->UserCount() >= 1;
-            Install1->setEnabled(install);
-            B_Install1->setEnabled(install);
+            installable_ = ws_.document.IsOpen() && ws_.UserData && ws_.UserData->UserCount() >= 1;
+            RefreshActions();
             UpdateInstallHint(ws_.document.IsOpen());
         });
         connect(HotSyncForm_, &THotSyncForm::compareRequested, this,
@@ -813,7 +734,7 @@ void TMainForm::CompareWithHandheldCopy(const std::string& copyPath) {
         raise();
         activateWindow();
     }
-    RefreshCompareItems();
+    RefreshActions();
 }
 
 void TMainForm::MergeFromHotSync(const std::string& copyPath, const std::string& basePath) {
@@ -826,14 +747,14 @@ void TMainForm::MergeFromHotSync(const std::string& copyPath, const std::string&
 
 void TMainForm::MergeHandheldChanges(const HandheldAnswer& answer) {
     CompareForm_->ShowHandheldChanges(answer.copyPath, answer.basePath);
-    RefreshCompareItems();
+    RefreshActions();
 }
 
 void TMainForm::Compare1Click() {
     if (std::optional<ComparedTable> other = AskForComparedTable(ws_, compareDialog_)) {
         CompareForm_->ShowComparison(std::move(*other));
     }
-    RefreshCompareItems();
+    RefreshActions();
 }
 
 void TMainForm::MergeHandheld1Click() {
@@ -855,15 +776,9 @@ void TMainForm::PreviousDifference1Click() {
 
 void TMainForm::CloseCompare1Click() {
     CompareForm_->CloseComparison();
-    RefreshCompareItems();
+    RefreshActions();
 }
 
-void TMainForm::RefreshCompareItems() {
-    const bool showing = CompareForm_->Showing();
-    NextDifference1->setEnabled(showing);
-    PreviousDifference1->setEnabled(showing);
-    CloseCompare1->setEnabled(showing);
-}
 void TMainForm::Import1Click() {
     const ImportNotices notices = ImportDelimitedText(ws_);
     WarnLostCharacters(notices.lostCharacters);
@@ -988,10 +903,7 @@ void TMainForm::Redo1Click() {
 }
 
 void TMainForm::EditMenuClick() {
-    // The Save command's state tells whether a document is open.
-    const bool paste = Save1->isEnabled() && ws_.platform.clipboard.HasText();
-    Paste1->setEnabled(paste);
-    B_Paste1->setEnabled(paste);
+    RefreshActions(true);
 }
 
 void TMainForm::Find1Click() {

@@ -3,12 +3,14 @@
 
 #include "app/PendingEdits.h"
 #include "app/Workspace.h"
+#include "app/ui/MainFormActions.h"
 #include "editing/commands/EditHistory.h"
 
 #include <QMainWindow>
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -156,18 +158,18 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void CreateMenus();
     void CreateToolBar();
     void CreatePopupMenu();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut, bool enabled, void (TMainForm::*handler)());
-    QToolButton* AddButton(const char* name, const QString& hint, int width, bool enabled,
-                           void (TMainForm::*handler)());
+    // Every command of the window once, and the tool buttons that show some of them
+    // (MainFormActions.cpp).
+    static std::span<const MainCommand> Commands();
+    static std::span<const ToolCommand> ToolCommands();
+    void CreateActions();
     // Runs a handler and then brings the view in line with the storage.
     void Run(void (TMainForm::*handler)());
-    // The document commands open and close together with the document.
-    void SetDocumentCommandsEnabled(bool enabled);
     // Ends a pending edit in place or width drag, so that it is recorded before a command.
     void EndPendingChanges();
-    // The Undo and Redo items and buttons follow the history.
-    void RefreshUndoItems();
+    // Sets every command's state from what it needs (MainCommand::need), and the Undo and
+    // Redo captions from the history. The clipboard is asked only as the Edit menu opens.
+    void RefreshActions(bool lookAtClipboard = false);
     // "3 characters could not be stored and became ?" on the status line, and one beep. The
     // notice stays until the next edit.
     void WarnLostCharacters(std::size_t count);
@@ -191,8 +193,6 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // "Merge first", Install's answer to the handheld's changes: the merge with its
     // conflicts, or, with nothing installed from here yet, the differences.
     void MergeHandheldChanges(const HandheldAnswer& answer);
-    // Next and Previous Difference and Close Comparison serve while a comparison shows.
-    void RefreshCompareItems();
 
     Workspace& ws_;
     Windows forms_;
@@ -204,6 +204,7 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QLabel* NoticePanel = nullptr;
     TFilterBar* FilterBar = nullptr;
     QLabel* FilterPanel = nullptr;
+    bool installable_ = false; // a handheld user is known, asked as a table opens
     bool noticeFresh_ = false; // the command running now brought the notice
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
