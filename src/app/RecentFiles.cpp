@@ -3,7 +3,7 @@
 
 #include "app/SettingsFile.h"
 #include "app/Workspace.h"
-#include "platform/Ansi.h"
+#include "platform/MessageText.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
 
@@ -46,7 +46,7 @@ bool SaveRecentFiles(const TInis& recent, const std::string& iniPath) {
 }
 
 std::string UnableToWriteMessage(const std::string& iniPath) {
-    return "Unable to write to " + Utf8ToAnsi(iniPath) + ".";
+    return "Unable to write to " + PathInMessage(iniPath) + ".";
 }
 
 bool SaveRecentFilesOnClose(Workspace& ws, const std::string& iniPath) {
@@ -58,17 +58,18 @@ bool SaveRecentFilesOnClose(Workspace& ws, const std::string& iniPath) {
 }
 
 std::string RecentFileCaption(int entry, const std::string& path) {
-    std::string caption = "&" + std::to_string(entry) + "  ";
-    for (char c : Utf8ToAnsi(ChangeFileExt(ExtractFileName(path), ""))) {
+    // The file's name is UTF-8 like its path, and shows as such.
+    std::string name;
+    for (char c : ChangeFileExt(ExtractFileName(path), "")) {
         if (c == '&') {
-            caption += "&&";
+            name += "&&";
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            caption += '?'; // a control character would break the menu line
+            name += '?'; // a control character would break the menu line
         } else {
-            caption += c;
+            name += c;
         }
     }
-    return caption;
+    return "&" + std::to_string(entry) + "  " + PathInMessage(name);
 }
 
 RecentFilesMenuState RecentFilesMenu(const TInis& recent) {

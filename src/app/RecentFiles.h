@@ -33,7 +33,8 @@ std::string UnableToWriteMessage(const std::string& iniPath);
 bool SaveRecentFilesOnClose(Workspace& ws, const std::string& iniPath);
 
 // The caption of the recent-file item for entry `entry` (1 ... 5): "&1  " and the file
-// name without its folder and extension, in Windows-1252. An "&" of the name is doubled,
+// name without its folder and extension, as a path shows in a message (PathInMessage). An
+// "&" of the name is doubled,
 // so that the menu shows it instead of taking it as an accelerator.
 std::string RecentFileCaption(int entry, const std::string& path);
 

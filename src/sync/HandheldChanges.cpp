@@ -7,6 +7,7 @@
 #include "editing/TableMerge.h"
 #include "platform/Ansi.h"
 #include "platform/File.h"
+#include "platform/MessageText.h"
 #include "sync/HandheldBackups.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ HandheldCheck CheckHandheldCopy(const std::vector<std::string>& backupFolders,
 }
 
 std::string CopySearchProblemText(const CopySearchProblem& problem) {
-    const std::string path = Utf8ToAnsi(problem.path);
+    const std::string path = PathInMessage(problem.path);
     switch (problem.kind) {
     case CopySearchProblem::Kind::Folder:
         return "cannot read the backup folder " + path + ": " + std::strerror(problem.error);
@@ -260,7 +261,7 @@ std::string CountedChanges(const HandheldChanges& changes) {
 
 std::string HandheldChangesQuestion(std::string_view name, const HandheldChanges& changes) {
     const std::string quoted = "\"" + std::string(name) + "\"";
-    const std::string copy = Utf8ToAnsi(changes.copyPath);
+    const std::string copy = PathInMessage(changes.copyPath);
     if (changes.HasBase()) {
         return "The handheld's copy of " + quoted +
                " has changed since the last install: " + CountedChanges(changes) +
@@ -278,7 +279,7 @@ std::string HandheldChangesQuestion(std::string_view name, const HandheldChanges
 
 std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& check) {
     return "The handheld's copy of \"" + std::string(name) + "\" (" +
-           Utf8ToAnsi(check.problemPath) + ") cannot be read: " + check.problem +
+           PathInMessage(check.problemPath) + ") cannot be read: " + check.problem +
            "\r\rInstalling now replaces it. Install anyway?";
 }
 
@@ -287,8 +288,8 @@ std::string UnreadableCopyQuestion(std::string_view name, const HandheldCheck& c
 namespace tabrix {
 
 std::string DamagedCopyQuestion(std::string_view name, const HandheldCheck& check) {
-    return "The handheld's copy of \"" + std::string(name) + "\" (" + Utf8ToAnsi(check.damagePath) +
-           ") is damaged: " + check.damage +
+    return "The handheld's copy of \"" + std::string(name) + "\" (" +
+           PathInMessage(check.damagePath) + ") is damaged: " + check.damage +
            ". What it lacks cannot be told from what the handheld removed, so its changes are "
            "not counted.\r\rInstalling now replaces the handheld's copy. Install anyway?";
 }

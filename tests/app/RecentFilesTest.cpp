@@ -7,6 +7,7 @@
 #include "dbfile/commands/SaveDatabase.h"
 
 #include "app/SettingsFile.h"
+#include "platform/MessageText.h"
 #include "support/CaseNames.h"
 #include "support/ScriptedPlatform.h"
 
@@ -121,6 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"only an extension", 1, "/data/.pdb", "&1  "},
         CaptionCase{"line break replaced", 2, "/data/line\nbreak.pdb", "&2  line?break"}),
     ByCaseName{});
+
+TEST(RecentFiles, ACaptionShowsTheFileNameAsTheFileSystemSpellsIt) {
+    // Привет: UTF-8, as the path holds it, beside the caption's own text.
+    const std::string hello = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+    EXPECT_EQ(MessageToUtf8(RecentFileCaption(2, "/data/" + hello + "&1.pdb")),
+              "&2  " + hello + "&&1");
+}
 
 TEST(RecentFiles, SeparatorFollowsEntryOneOnly) {
     TempFolder folder;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/WrapMessage.h"
+#include "platform/MessageText.h"
 #include "platform/Texts.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/QtTestApp.h"
@@ -120,6 +121,26 @@ TEST(MessageBox, TheFirstInstallQuestionShowsItsWholeTextAtAnyTextSize) {
 }
 
 // Enter answers a question with its default button: Yes unless the second is asked for.
+TEST(MessageBox, ATablesTextAndAPathShowInTheirOwnEncodingsBesideTheFixedText) {
+    TestApplication();
+    QtPlatform platform;
+    // Привет in Windows-1251 and in UTF-8; the fixed text's ´ is the Windows-1252 byte B4.
+    const std::string hello = "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82";
+    const std::string text =
+        "can\xB4t find \"" +
+        TableTextInMessage("\xCF\xF0\xE8\xE2\xE5\xF2", *CodePage::Named("cp1251")) + "\" in " +
+        PathInMessage("/data/" + hello);
+    QString shown, title;
+    WhenModalOpens([&](QWidget* modal) {
+        shown = modal->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+        title = modal->windowTitle();
+        qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    platform.Show(text, PathInMessage(hello), MB_OK, MessageOwner::Application);
+    EXPECT_EQ(shown, QString::fromUtf8("can\xC2\xB4t find \"" + hello + "\" in /data/" + hello));
+    EXPECT_EQ(title, QString::fromUtf8(hello));
+}
+
 TEST(MessageBox, EnterTakesTheDefaultButton) {
     TestApplication();
     QtPlatform platform;

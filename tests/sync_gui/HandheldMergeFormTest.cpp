@@ -2,6 +2,7 @@
 #include "app/ui/GridMarks.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
+#include "platform/MessageText.h"
 #include "sync/HandheldBackups.h"
 #include "sync/commands/TUserData.h"
 #include "sync/ui/TCompareForm.h"
@@ -189,6 +190,16 @@ TEST_F(HandheldMergeForm, MergeHandheldsCopyMergesWithoutInstalling) {
               std::string::npos)
         << t.platform.messages[0].text;
     EXPECT_FALSE(form->CompareForm()->isVisible());
+
+    // The name shows in the table's page (Привет in Windows-1251), the folder as UTF-8.
+    t.ws.document.SetName("\xCF\xF0\xE8\xE2\xE5\xF2");
+    t.ws.document.SetPage(*CodePage::Named("cp1251"));
+    form->Action("MergeHandheld1")->trigger();
+    ASSERT_EQ(t.platform.messages.size(), 2u);
+    EXPECT_EQ(MessageToUtf8(t.platform.messages[1].text)
+                  .rfind("No copy of \"\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\" from", 0),
+              0u)
+        << t.platform.messages[1].text;
 }
 
 } // namespace

@@ -553,7 +553,7 @@ void TMainForm::RebuildRecentFilesMenu() {
     const RecentFilesMenuState menu = RecentFilesMenu(ws_.RecentFiles);
     for (int i = 0; i < 5; ++i) {
         recentItems_[i]->setVisible(menu.itemVisible[i]);
-        recentItems_[i]->setText(ToQString(menu.itemCaption[i]));
+        recentItems_[i]->setText(MessageToQString(menu.itemCaption[i]));
     }
     N1->setVisible(menu.separatorVisible);
 }

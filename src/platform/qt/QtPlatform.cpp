@@ -71,7 +71,7 @@ void KeepLineBreaksOnly(QMessageBox& box, const QString& body) {
 
 int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigned flags,
                         MessageOwner owner, const QString& details) {
-    QString body = ToQString(text);
+    QString body = MessageToQString(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -89,7 +89,7 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
         break;
     }
     const bool yesNo = (flags & 0x0F) == MB_YESNO;
-    QMessageBox box(icon, ToQString(caption), body,
+    QMessageBox box(icon, MessageToQString(caption), body,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     owner == MessageOwner::Application ? mainWindow_ : nullptr);
     if (!details.isEmpty()) {
@@ -115,15 +115,15 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
 
 int QtPlatform::Ask(std::string_view text, std::string_view caption, unsigned flags,
                     std::string_view yes, std::string_view no) {
-    QString body = ToQString(text);
+    QString body = MessageToQString(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
     QMessageBox box(mainWindow_);
-    box.setWindowTitle(ToQString(caption));
+    box.setWindowTitle(MessageToQString(caption));
     box.setText(body);
     box.setIcon((flags & 0xF0) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::Question);
-    QPushButton* yesButton = box.addButton(ToQString(yes), QMessageBox::YesRole);
-    QPushButton* noButton = box.addButton(ToQString(no), QMessageBox::NoRole);
+    QPushButton* yesButton = box.addButton(MessageToQString(yes), QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(MessageToQString(no), QMessageBox::NoRole);
     QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
     // Nothing is done unless asked for: Enter and Escape both cancel.
     box.setDefaultButton(cancelButton);

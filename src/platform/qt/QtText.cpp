@@ -2,6 +2,7 @@
 #include "platform/qt/QtText.h"
 
 #include "platform/Ansi.h"
+#include "platform/MessageText.h"
 
 namespace tabrix {
 
@@ -86,6 +87,10 @@ AnsiConversion FromQStringCounted(const QString& text, CodePage page) {
         }
     }
     return result;
+}
+
+QString MessageToQString(std::string_view message) {
+    return QString::fromStdString(MessageToUtf8(message));
 }
 
 QString PathToQString(const std::string& path) {

@@ -24,6 +24,9 @@ QString ToQString(std::string_view bytes, CodePage page);
 std::string FromQString(const QString& text, CodePage page);
 AnsiConversion FromQStringCounted(const QString& text, CodePage page);
 
+// A message or caption whose parts keep their own encodings (see MessageText.h).
+QString MessageToQString(std::string_view message);
+
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);
 std::string PathFromQString(const QString& path);

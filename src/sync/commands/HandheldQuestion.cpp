@@ -2,7 +2,7 @@
 #include "sync/commands/HandheldQuestion.h"
 
 #include "dbfile/HandheldCopy.h"
-#include "platform/Ansi.h"
+#include "platform/MessageText.h"
 #include "platform/Texts.h"
 #include "sync/HandheldBackups.h"
 #include "sync/HandheldChanges.h"
@@ -51,25 +51,26 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
                                   InstalledBaseFolder(directory.environment),
                                   {session.document.FileName()});
     }
+    // The table's name shows in its page, the paths in the messages as UTF-8.
+    const std::string name = TableTextInMessage(session.document.Name(), session.document.Page());
     if (!check.unsearched.empty() &&
-        session.platform.messages.Show(UnsearchedQuestion(session.document.Name(), check),
-                                       CaptionConfirm,
+        session.platform.messages.Show(UnsearchedQuestion(name, check), CaptionConfirm,
                                        MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
         answer.choice = HandheldAnswer::Choice::Cancel;
         return answer;
     }
     if (!check.problem.empty()) {
-        const int reply = session.platform.messages.Show(
-            UnreadableCopyQuestion(session.document.Name(), check), CaptionConfirm,
-            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+        const int reply =
+            session.platform.messages.Show(UnreadableCopyQuestion(name, check), CaptionConfirm,
+                                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
         answer.choice =
             reply == IDYES ? HandheldAnswer::Choice::Install : HandheldAnswer::Choice::Cancel;
         return answer;
     }
     if (!check.damage.empty()) {
-        const int reply = session.platform.messages.Show(
-            DamagedCopyQuestion(session.document.Name(), check), CaptionConfirm,
-            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
+        const int reply =
+            session.platform.messages.Show(DamagedCopyQuestion(name, check), CaptionConfirm,
+                                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
         answer.choice =
             reply == IDYES ? HandheldAnswer::Choice::Install : HandheldAnswer::Choice::Cancel;
         return answer;
@@ -77,9 +78,9 @@ HandheldAnswer AskAboutHandheldChanges(Session& session, const TUserData& users)
     if (!check.changes) {
         return answer;
     }
-    const int reply = session.platform.messages.Ask(
-        HandheldChangesQuestion(session.document.Name(), *check.changes), CaptionConfirm,
-        MB_ICONWARNING, MergeFirstButton, InstallAnywayButton);
+    const int reply =
+        session.platform.messages.Ask(HandheldChangesQuestion(name, *check.changes), CaptionConfirm,
+                                      MB_ICONWARNING, MergeFirstButton, InstallAnywayButton);
     if (reply == IDYES) {
         answer.choice = HandheldAnswer::Choice::MergeFirst;
         answer.copyPath = check.changes->copyPath;
@@ -104,7 +105,8 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
         for (const CopySearchProblem& problem : problems) {
             check.unsearched.push_back(CopySearchProblemText(problem));
         }
-        std::string text = UnsearchedQuestion(session.document.Name(), check);
+        std::string text = UnsearchedQuestion(
+            TableTextInMessage(session.document.Name(), session.document.Page()), check);
         text = text.substr(0, text.rfind("\r\r")) +
                (copy ? "\r\rMerge the newest copy that could be read anyway?" : "");
         if (!copy) {
@@ -119,18 +121,19 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
     if (!copy) {
         std::string looked;
         for (const std::string& folder : *folders) {
-            looked += "\r" + Utf8ToAnsi(folder);
+            looked += "\r" + PathInMessage(folder);
         }
-        session.platform.messages.Show("No copy of \"" + session.document.Name() +
-                                           "\" from the handheld was found in:" + looked,
-                                       ApplicationTitle, MB_OK);
+        session.platform.messages.Show(
+            "No copy of \"" + TableTextInMessage(session.document.Name(), session.document.Page()) +
+                "\" from the handheld was found in:" + looked,
+            ApplicationTitle, MB_OK);
         return std::nullopt;
     }
     const std::optional<std::string> baseFolder =
         InstalledBaseFolder(users.Directory().environment);
     if (IsStaleCopy(*copy, baseFolder, session.document.Name())) {
         session.platform.messages.Show(std::string(StaleHandheldCopyText) + "\r(" +
-                                           Utf8ToAnsi(copy->path) + ")",
+                                           PathInMessage(copy->path) + ")",
                                        ApplicationTitle, MB_OK);
         return std::nullopt;
     }
