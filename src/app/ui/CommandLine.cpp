@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/CommandLine.h"
+#include "platform/TextsApp.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -76,23 +77,23 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
 
 StartupRequest ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Edits Tabrix databases (.pdb) of Palm OS handhelds.");
+    parser.setApplicationDescription(TextEditsTabrixDatabasesPdbOfPalm);
     // A help option of our own: the built-in one adds --help-all, for Qt's options, which
     // need a running application to list.
-    const QCommandLineOption help({"h", "help"}, "Displays this help.");
+    const QCommandLineOption help({"h", "help"}, TextDisplaysThisHelp);
     parser.addOption(help);
     // -V as the tabrix tool has it; -v as Qt's programs have it.
-    const QCommandLineOption version({"V", "v", "version"}, "Displays version information.");
+    const QCommandLineOption version({"V", "v", "version"}, TextDisplaysVersionInformation);
     parser.addOption(version);
-    parser.addPositionalArgument("file", "The database to open.", "[file]");
+    parser.addPositionalArgument("file", TextTheDatabaseToOpen, TextFile);
 
     // The usage line names the program the same way with or without a running application.
     const QString helpText =
-        parser.helpText().replace(QRegularExpression("^Usage: \\S+"), "Usage: tabrix-pc");
+        parser.helpText().replace(QRegularExpression("^Usage: \\S+"), TextUsageTabrixPc);
     StartupRequest request;
     const auto usageError = [&](const QString& message) {
         request.exitCode = 2;
-        request.output = QStringLiteral("tabrix-pc: %1\n%2").arg(message, helpText);
+        request.output = QString(TextTabrixPc12).arg(message, helpText);
         return request;
     };
     if (!parser.parse(arguments)) {
@@ -106,13 +107,13 @@ StartupRequest ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         request.exitCode = 0;
-        request.output = QStringLiteral("tabrix-pc %1\n").arg(TABRIX_VERSION);
+        request.output = QString(TextTabrixPc1).arg(TABRIX_VERSION);
         request.toStdout = true;
         return request;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return usageError("only one file can be opened at a time.");
+        return usageError(TextOnlyOneFileCanBeOpened);
     }
     if (!files.isEmpty()) {
         request.file = files.front();

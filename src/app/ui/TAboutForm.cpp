@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/TAboutForm.h"
+#include "platform/Texts.h"
+#include "platform/TextsApp.h"
 #include "platform/qt/QtFonts.h"
 
 #include <QFont>
@@ -33,9 +35,9 @@ QPixmap DrawBanner() {
     font.setPixelSize(22);
     painter.setFont(font);
     painter.setPen(QColor(0, 0, 0, 90));
-    painter.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, "Tabrix-PC");
+    painter.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, ApplicationTitle);
     painter.setPen(Qt::white);
-    painter.drawText(picture.rect(), Qt::AlignCenter, "Tabrix-PC");
+    painter.drawText(picture.rect(), Qt::AlignCenter, ApplicationTitle);
     return picture;
 }
 
@@ -104,7 +106,7 @@ QLabel* TextLine(QWidget* parent, const char* name, const QString& text, const Q
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutForm");
-    setWindowTitle("About");
+    setWindowTitle(TextAbout);
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -127,17 +129,16 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     rule.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::WindowText));
     Bevel1->setPalette(rule);
 
-    Label1 = TextLine(this, "Label1", "Tabrix-PC developers", QRect(9, 80, 220, 15));
-    Label2 = TextLine(this, "Label2", "Project repository: the Tabrix-PC source tree",
-                      QRect(9, 96, 334, 15));
+    Label1 = TextLine(this, "Label1", TextTabrixPCDevelopers, QRect(9, 80, 220, 15));
+    Label2 =
+        TextLine(this, "Label2", TextProjectRepositoryTheTabrixPCSource, QRect(9, 96, 334, 15));
     Label3 =
-        TextLine(this, "Label3", "Contact: through the project repository", QRect(9, 112, 250, 15));
+        TextLine(this, "Label3", TextContactThroughTheProjectRepository, QRect(9, 112, 250, 15));
 
     // The licence, left of the OK button: the window's size is fixed.
-    Label4 = TextLine(this, "Label4", "Free software under the GNU GPL 3.0 or later",
-                      QRect(9, 132, 250, 15));
+    Label4 = TextLine(this, "Label4", TextFreeSoftwareUnderTheGNUGPL, QRect(9, 132, 250, 15));
 
-    B_OK = new QPushButton("&OK", this);
+    B_OK = new QPushButton(TextOk, this);
     B_OK->setObjectName("B_OK");
     B_OK->setGeometry(268, 127, 75, 25);
     B_OK->setDefault(true);
@@ -150,7 +151,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutForm::FormShow() {
-    Label6->setText("Version 1.2");
+    Label6->setText(TextVersion12);
 }
 
 void TAboutForm::B_OKClick() {

@@ -5,6 +5,7 @@
 #include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
 #include "editing/RecordFilter.h"
+#include "platform/TextsApp.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ TFilterBar::TFilterBar(Workspace& ws, StringGridView& grid, QWidget* parent)
     setObjectName("FilterBar");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel("Filter:", this);
+    auto* label = new QLabel(TextFilter, this);
     FilterField = new QComboBox(this);
     FilterField->setObjectName("FilterField");
     FilterField->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -106,7 +107,7 @@ void TFilterBar::FillFields() {
     const int chosen = FilterField->currentIndex();
     const QSignalBlocker quiet(FilterField);
     FilterField->clear();
-    FilterField->addItem("All fields");
+    FilterField->addItem(TextAllFields);
     for (int c = 1; c < grid.ColCount(); ++c) {
         FilterField->addItem(ToQString(grid.Cell(c, 0), ws_.document.Page()));
     }

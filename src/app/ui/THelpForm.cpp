@@ -2,6 +2,7 @@
 #include "app/ui/THelpForm.h"
 
 #include "app/ReadMe.h"
+#include "platform/TextsApp.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 
@@ -19,7 +20,7 @@ THelpForm::THelpForm(QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)),
       StatusBar1(new QStatusBar(this)) {
     setObjectName("HelpForm");
-    setWindowTitle("Read Me");
+    setWindowTitle(TextReadMe);
     // A hidden read-me window must not keep the program alive once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 

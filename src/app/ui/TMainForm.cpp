@@ -39,6 +39,7 @@
 #include "platform/CommandTexts.h"
 #include "platform/ScopedSlot.h"
 #include "platform/Texts.h"
+#include "platform/TextsApp.h"
 #include "platform/qt/CupsQueue.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtPrinter.h"
@@ -674,7 +675,7 @@ void TMainForm::WarnCutOnWrite() {
     if (cut.count == 0) {
         return;
     }
-    NoticePanel->setText(ToQString(CutCellsText(cut) + " in the file written"));
+    NoticePanel->setText(ToQString(CutCellsText(cut) + TextInTheFileWritten));
     NoticePanel->show();
     noticeFresh_ = true;
     ws_.platform.sound.Beep();
@@ -718,9 +719,7 @@ bool TMainForm::OpenTableIsNamedAs(const std::string& copyPath) {
     if (ws_.document.IsOpen() && header && ws_.document.Name() == name) {
         return true;
     }
-    ws_.platform.messages.Show("Open the table \"" + name +
-                                   "\" first: the handheld's copy is compared with the open "
-                                   "table and merged into it.",
+    ws_.platform.messages.Show(TextOpenTheTable + name + TextFirstTheHandheldSCopyIs,
                                ApplicationTitle, MB_OK);
     return false;
 }
@@ -802,7 +801,7 @@ void TMainForm::Import1Click() {
 }
 void TMainForm::Export1Click() {
     std::optional<TStringGrid> shown;
-    if (!AskShownRecords("Export", shown)) {
+    if (!AskShownRecords(TextExport, shown)) {
         return;
     }
     const std::string notice = ExportDelimitedText(ws_, shown ? &*shown : nullptr);
@@ -818,7 +817,7 @@ void TMainForm::Print1Click() {
         return;
     }
     std::optional<TStringGrid> shown;
-    if (!AskShownRecords("Print", shown)) {
+    if (!AskShownRecords(TextPrint, shown)) {
         return;
     }
     if (!printer_) {
@@ -853,7 +852,7 @@ void TMainForm::Exit1Click() {
 void TMainForm::Edit1Click() {
     if (forms_.BankForm) {
         // Text, field name and width are one step, also a name left by a refused width.
-        RecordedChange change(ws_, {0, ws_.document.Grid().Row()}, "Edit Cell");
+        RecordedChange change(ws_, {0, ws_.document.Grid().Row()}, TextEditCell);
         forms_.BankForm->exec();
         change.Finish();
     }
@@ -925,8 +924,8 @@ void TMainForm::UpdateTextEncodingItems() {
     for (const auto& [page, item] : codePageItems_) {
         item->setChecked(page == ws_.document.Page());
     }
-    DefaultTextEncoding1->setText("Use " + ToQString(ws_.document.Page().Title()) +
-                                  " for Other Tables");
+    DefaultTextEncoding1->setText(TextUse + ToQString(ws_.document.Page().Title()) +
+                                  TextForOtherTables);
     DefaultTextEncoding1->setEnabled(!(ws_.document.Page() == ws_.DefaultPage));
 }
 
@@ -963,9 +962,8 @@ void TMainForm::UpdateFilterStatus() {
         }
         return;
     }
-    const QString text = QStringLiteral("Showing %1 of %2 records")
-                             .arg(model.ShownRows().size())
-                             .arg(model.RecordCount());
+    const QString text =
+        QString(TextShowing1Of2Records).arg(model.ShownRows().size()).arg(model.RecordCount());
     if (FilterPanel->text() != text) {
         FilterPanel->setText(text);
     }
@@ -979,12 +977,13 @@ bool TMainForm::AskShownRecords(const char* verb, std::optional<TStringGrid>& sh
     if (!view.Filtering() || count == view.RecordCount()) {
         return true;
     }
-    const std::string question = "A filter hides " + std::to_string(view.RecordCount() - count) +
-                                 " of " + std::to_string(view.RecordCount()) + " records.\r" +
-                                 verb + " only the " + std::to_string(count) + " records shown?";
+    const std::string question = TextAFilterHides + std::to_string(view.RecordCount() - count) +
+                                 TextHidesOf + std::to_string(view.RecordCount()) +
+                                 TextRecordsShownQuestion + verb + TextOnlyThe +
+                                 std::to_string(count) + TextRecordsShown;
     // Yes: the records shown; No: every record; Cancel (Esc): nothing.
     const int answer =
-        ws_.platform.messages.Ask(question, ApplicationTitle, MB_ICONQUESTION, "&Yes", "&No");
+        ws_.platform.messages.Ask(question, ApplicationTitle, MB_ICONQUESTION, TextYes, TextNo);
     if (answer == IDCANCEL) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/ui/TMainForm.h"
 #include "editing/ui/TBankForm.h"
 #include "editing/ui/TFindForm.h"
+#include "platform/TextsApp.h"
 #include "platform/qt/QtPlatform.h"
 #include "sync/HandheldBackups.h"
 #include "sync/commands/TUserData.h"
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
         const bool written = std::fputs(request.output.toLocal8Bit().constData(), stream) >= 0 &&
                              std::fflush(stream) == 0;
         if (!written && stream == stdout && errno != EPIPE) {
-            std::fprintf(stderr, "tabrix-pc: standard output: %s\n",
+            std::fprintf(stderr, "%s%s\n", TextStandardOutputFailed,
                          std::strerror(errno != 0 ? errno : EIO));
             return 1;
         }

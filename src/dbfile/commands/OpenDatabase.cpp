@@ -5,6 +5,7 @@
 #include "dbfile/DatabaseReader.h"
 #include "platform/File.h"
 #include "platform/Texts.h"
+#include "platform/TextsDbFile.h"
 
 namespace tabrix {
 
@@ -15,8 +16,8 @@ void OpenDatabase(Session& session, const std::string& path) {
     std::string file = path;
     if (file.empty()) {
         FileDialogState& dialog = session.OpenDialog;
-        dialog.Title = "Open Tabrix database";
-        dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*";
+        dialog.Title = TextOpenTabrixDatabase;
+        dialog.Filter = TextTabrixDatabasePdbPdbAllFiles;
         dialog.DefaultExt = "pdb";
         dialog.FileName.clear();
         if (!session.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {

@@ -5,6 +5,7 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/TextsDbFile.h"
 
 namespace tabrix {
 
@@ -23,8 +24,8 @@ void ShowSaveError(Session& session, const WriteProblem& problem) {
 // The file the Save As dialog picks, with the extension made ".pdb"; empty when cancelled.
 std::string AskForTarget(Session& session) {
     FileDialogState& dialog = session.SaveDialog;
-    dialog.Title = "Save Tabrix database";
-    dialog.Filter = "Tabrix database (*.pdb)|*.pdb";
+    dialog.Title = TextSaveTabrixDatabase;
+    dialog.Filter = TextTabrixDatabasePdbPdb;
     dialog.DefaultExt = "pdb";
     dialog.InitialDir = ExtractFileDir(session.document.FileName());
     dialog.FileName = ChangeFileExt(session.document.FileName(), ".pdb");

@@ -3,6 +3,7 @@
 
 #include "editing/commands/EditHistory.h"
 #include "platform/Texts.h"
+#include "platform/TextsEditing.h"
 #include "table/FieldWidth.h"
 #include "table/IntegerText.h"
 
@@ -118,7 +119,7 @@ std::size_t PasteCellUnrecorded(Session& session) {
 
 void CutCell(Session& session) {
     TStringGrid& grid = session.document.Grid();
-    RecordedChange change(session, {grid.Row()}, "Cut Cell");
+    RecordedChange change(session, {grid.Row()}, TextCutCell);
     session.CopiedCell = std::string(grid.Cell(grid.Col(), grid.Row()));
     CutCellUnrecorded(session);
     change.Finish();
@@ -131,7 +132,7 @@ void CopyCell(Session& session) {
 }
 
 std::size_t PasteCell(Session& session) {
-    RecordedChange change(session, {session.document.Grid().Row()}, "Paste Cell");
+    RecordedChange change(session, {session.document.Grid().Row()}, TextPasteCell);
     const std::size_t lost = PasteCellUnrecorded(session);
     change.Finish();
     return lost;

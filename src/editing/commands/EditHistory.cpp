@@ -6,6 +6,7 @@
 #include "editing/UndoSteps.h"
 #include "editing/commands/CellEditing.h"
 #include "platform/Texts.h"
+#include "platform/TextsEditing.h"
 
 #include <algorithm>
 #include <optional>
@@ -61,7 +62,7 @@ void RecordedChange::Abandon() {
 
 void RecordDatabaseName(Session& session, const std::string& oldName) {
     if (session.document.Name() != oldName) {
-        Record(session, DatabaseNameStep("DB Properties", oldName, session.document.Name(),
+        Record(session, DatabaseNameStep(TextDBProperties, oldName, session.document.Name(),
                                          CursorOf(session.document.Grid())));
     }
 }
@@ -111,7 +112,7 @@ void CutBlock(Session& session, const CellBlock& block) {
             CutCell(session);
             return;
         }
-        RecordedChange change(session, *shown, "Cut");
+        RecordedChange change(session, *shown, TextCut);
         CopyRows(session, block, *shown);
         ClearRows(grid, block, *shown);
         session.document.MarkUnsaved();
@@ -122,7 +123,7 @@ void CutBlock(Session& session, const CellBlock& block) {
         CutCell(session);
         return;
     }
-    RecordedChange change(session, block.top, block.bottom, "Cut");
+    RecordedChange change(session, block.top, block.bottom, TextCut);
     CopyBlock(session, block);
     ClearBlock(grid, block);
     session.document.MarkUnsaved();
@@ -163,7 +164,7 @@ std::size_t PasteBlock(Session& session) {
             return 0;
         }
         HourglassScope hourglass(session.platform.cursor);
-        RecordedChange change(session, row, plan.lastRow, "Paste");
+        RecordedChange change(session, row, plan.lastRow, TextPaste);
         PasteBlock(grid, lines, col, row, plan);
         session.document.MarkUnsaved();
         change.Finish();
@@ -193,7 +194,7 @@ std::size_t PasteBlock(Session& session) {
         }
     }
     HourglassScope hourglass(session.platform.cursor);
-    RecordedChange change(session, rows, "Paste");
+    RecordedChange change(session, rows, TextPaste);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         PasteBlock(grid, BlockLines{lines[i]}, col, rows[i], plans[i]);
     }
@@ -210,8 +211,8 @@ void DeleteBlock(Session& session, const CellBlock& block) {
     if (shown && shown->empty()) {
         return;
     }
-    RecordedChange change = shown ? RecordedChange(session, *shown, "Delete")
-                                  : RecordedChange(session, block.top, block.bottom, "Delete");
+    RecordedChange change = shown ? RecordedChange(session, *shown, TextDelete)
+                                  : RecordedChange(session, block.top, block.bottom, TextDelete);
     if (shown) {
         ClearRows(session.document.Grid(), block, *shown);
     } else {
@@ -233,8 +234,8 @@ void FillDown(Session& session, const CellBlock& block) {
         return;
     }
     HourglassScope hourglass(session.platform.cursor);
-    RecordedChange change = shown ? RecordedChange(session, *shown, "Fill Down")
-                                  : RecordedChange(session, block.top, block.bottom, "Fill Down");
+    RecordedChange change = shown ? RecordedChange(session, *shown, TextFillDown)
+                                  : RecordedChange(session, block.top, block.bottom, TextFillDown);
     if (shown) {
         FillRowsDown(session.document.Grid(), block, *shown);
     } else {

@@ -3,6 +3,7 @@
 
 #include "editing/commands/EditHistory.h"
 #include "platform/Texts.h"
+#include "platform/TextsEditing.h"
 #include "table/TDB.h"
 
 #include <optional>
@@ -117,7 +118,7 @@ ReplaceOutcome ReplaceCurrentCell(Session& session, const ReplaceCriteria& crite
         const std::optional<ReplacedText> replaced =
             ReplaceInCell(grid.Cell(cursor.col, cursor.row), criteria);
         if (replaced) {
-            RecordedChange change(session, {cursor.row}, "Replace");
+            RecordedChange change(session, {cursor.row}, CaptionReplace);
             grid.SetCell(cursor.col, cursor.row, replaced->text);
             if (change.Finish()) {
                 session.document.MarkUnsaved();
@@ -149,7 +150,7 @@ ReplaceOutcome ReplaceAll(Session& session, const ReplaceCriteria& criteria,
             for (const ReplacePlan::Row& row : plan.rows) {
                 rows.push_back(row.row);
             }
-            RecordedChange change(session, std::move(rows), "Replace All");
+            RecordedChange change(session, std::move(rows), TextReplaceAll);
             ApplyReplacePlan(grid, plan);
             change.Finish();
             session.document.MarkUnsaved();
@@ -170,25 +171,24 @@ std::string ReplacedCellsText(int cellsChanged) {
         return NoCellMatchesText;
     }
     if (cellsChanged == 1) {
-        return "1 cell was changed.";
+        return Text1CellWasChanged;
     }
-    return std::to_string(cellsChanged) + " cells were changed.";
+    return std::to_string(cellsChanged) + TextCellsWereChanged;
 }
 
 std::string FilteredReplacedCellsText(int cellsChanged, bool includeHidden) {
     if (cellsChanged == 0) {
-        return includeHidden ? NoCellMatchesText
-                             : "No cell of the records shown matches the search text.";
+        return includeHidden ? NoCellMatchesText : TextNoCellOfTheRecordsShown;
     }
-    std::string text = cellsChanged == 1 ? "1 cell was changed"
-                                         : std::to_string(cellsChanged) + " cells were changed";
-    return text + (includeHidden ? ", hidden records included." : " in the records shown.");
+    std::string text = cellsChanged == 1 ? Text1CellWasChanged2
+                                         : std::to_string(cellsChanged) + TextCellsWereChanged2;
+    return text + (includeHidden ? TextHiddenRecordsIncluded : TextInTheRecordsShown);
 }
 
 std::string CutCellsText(int cellsCut) {
     const std::string limit = std::to_string(MaxTypedCellLength);
-    return std::to_string(cellsCut) + (cellsCut == 1 ? " cell" : " cells") + " would have passed " +
-           limit + " characters and " + (cellsCut == 1 ? "was" : "were") + " cut to " + limit;
+    return std::to_string(cellsCut) + (cellsCut == 1 ? TextCell : TextCells) + TextWouldHavePassed +
+           limit + TextCharactersAnd + (cellsCut == 1 ? TextWas : TextWere) + TextCutTo + limit;
 }
 
 } // namespace tabrix

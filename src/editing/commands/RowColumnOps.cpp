@@ -4,6 +4,7 @@
 #include "editing/RowColumnRules.h"
 #include "editing/UndoSteps.h"
 #include "platform/Texts.h"
+#include "platform/TextsEditing.h"
 #include "table/FieldName.h"
 #include "table/TDB.h"
 
@@ -143,7 +144,7 @@ void AppendRow(Session& session) {
     const int row = grid.RowCount();
     AppendRowUnrecorded(session);
     if (grid.RowCount() > row) {
-        session.document.Record(RowInsertedStep("Append Row", row, before, CursorOf(grid)));
+        session.document.Record(RowInsertedStep(TextAppendRow, row, before, CursorOf(grid)));
     }
 }
 
@@ -153,7 +154,7 @@ void InsertRow(Session& session) {
     const int count = grid.RowCount();
     InsertRowUnrecorded(session);
     if (grid.RowCount() > count) {
-        session.document.Record(RowInsertedStep("Insert Row", before.row, before, CursorOf(grid)));
+        session.document.Record(RowInsertedStep(TextInsertRow, before.row, before, CursorOf(grid)));
     }
 }
 
@@ -165,7 +166,7 @@ void DeleteRow(Session& session) {
     DeleteRowUnrecorded(session);
     if (grid.RowCount() < count) {
         session.document.Record(
-            RowDeletedStep("Delete Row", before.row, std::move(cells), before, CursorOf(grid)));
+            RowDeletedStep(TextDeleteRow, before.row, std::move(cells), before, CursorOf(grid)));
     }
 }
 
@@ -175,7 +176,7 @@ void AppendColumn(Session& session) {
     const int col = grid.ColCount();
     AppendColumnUnrecorded(session);
     if (grid.ColCount() > col) {
-        session.document.Record(ColumnInsertedStep("Append Column", col,
+        session.document.Record(ColumnInsertedStep(TextAppendColumn, col,
                                                    std::string(grid.Cell(col, 0)),
                                                    grid.ColWidth(col), before, CursorOf(grid)));
     }
@@ -188,7 +189,7 @@ void InsertColumn(Session& session) {
     InsertColumnUnrecorded(session);
     if (grid.ColCount() > count) {
         session.document.Record(
-            ColumnInsertedStep("Insert Column", before.col, std::string(grid.Cell(before.col, 0)),
+            ColumnInsertedStep(TextInsertColumn, before.col, std::string(grid.Cell(before.col, 0)),
                                grid.ColWidth(before.col), before, CursorOf(grid)));
     }
 }
@@ -205,7 +206,7 @@ void DeleteColumn(Session& session) {
     DeleteColumnUnrecorded(session);
     if (grid.ColCount() < count) {
         session.document.Record(
-            ColumnDeletedStep("Delete Column", std::move(cells), before, CursorOf(grid)));
+            ColumnDeletedStep(TextDeleteColumn, std::move(cells), before, CursorOf(grid)));
     }
 }
 
@@ -216,7 +217,7 @@ void MoveRecord(Session& session, int fromIndex, int toIndex) {
     MoveRecordUnrecorded(session, fromIndex, toIndex);
     if (grid.Revision() != revision) {
         session.document.Record(
-            RowMovedStep("Move Row", fromIndex, toIndex, before, CursorOf(grid)));
+            RowMovedStep(TextMoveRow, fromIndex, toIndex, before, CursorOf(grid)));
     }
 }
 
@@ -227,7 +228,7 @@ void MoveField(Session& session, int fromIndex, int toIndex) {
     MoveFieldUnrecorded(session, fromIndex, toIndex);
     if (grid.Revision() != revision) {
         session.document.Record(
-            ColumnMovedStep("Move Column", fromIndex, toIndex, before, CursorOf(grid)));
+            ColumnMovedStep(TextMoveColumn, fromIndex, toIndex, before, CursorOf(grid)));
     }
 }
 

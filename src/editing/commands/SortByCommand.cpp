@@ -3,6 +3,7 @@
 
 #include "editing/SortOrder.h"
 #include "editing/UndoSteps.h"
+#include "platform/TextsEditing.h"
 #include "table/DateTime.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ bool SortByFields(Session& session, std::span<const SortField> fields) {
     }
     ApplyRowOrder(grid, order);
     // Sorting leaves the unsaved-changes flag alone, and so do its undo and redo.
-    session.document.Record(RowOrderStep("Sort by", std::move(order), cursor, CursorOf(grid)),
+    session.document.Record(RowOrderStep(TextSortBy, std::move(order), cursor, CursorOf(grid)),
                             false);
     session.document.View().Reapply(); // the records moved: a filter shows the matching ones
     return true;

@@ -4,6 +4,7 @@
 #include "editing/Sort.h"
 #include "editing/UndoSteps.h"
 #include "platform/Progress.h"
+#include "platform/TextsEditing.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::vector<int> SortRowsUnrecorded(Session& session, int direction) {
     }
     // A long sort (crafted keys can take the partition scheme to its worst case) shows its
     // progress with Cancel; a cancelled sort leaves the table as it was.
-    ProgressScope progress(*display, "Sorting...");
+    ProgressScope progress(*display, TextSorting);
     return SortRecords(grid, sortCol, direction, separator,
                        [display](int done, int total) { return display->Update(done, total); });
 }
@@ -38,7 +39,7 @@ void SortTable(Session& session, int direction) {
         std::any_of(order.begin(), order.end(), [r = 0](int from) mutable { return from != r++; });
     if (moved) {
         // Sorting leaves the unsaved-changes flag alone, and so do its undo and redo.
-        session.document.Record(RowOrderStep(direction == 1 ? "Sort normal" : "Sort reverse",
+        session.document.Record(RowOrderStep(direction == 1 ? TextSortNormal : TextSortReverse,
                                              std::move(order), cursor, CursorOf(grid)),
                                 false);
     }

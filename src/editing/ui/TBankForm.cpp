@@ -2,6 +2,7 @@
 #include "editing/ui/TBankForm.h"
 
 #include "editing/commands/CellEditing.h"
+#include "platform/TextsEditing.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/FieldWidth.h"
@@ -44,11 +45,11 @@ void CellMemo::insertFromMimeData(const QMimeData* source) {
 TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     FormCreate();
     setObjectName("BankForm");
-    setWindowTitle("Edit Cell");
+    setWindowTitle(TextEditCell2);
     setFixedSize(339, 195);
     setFont(MsSansSerif(11));
 
-    GroupBox1 = new QGroupBox("Cell", this);
+    GroupBox1 = new QGroupBox(TextCellGroup, this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(7, 2, 326, 116);
     Memo1 = new CellMemo(GroupBox1);
@@ -58,16 +59,16 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
 
-    GroupBox2 = new QGroupBox("Field", this);
+    GroupBox2 = new QGroupBox(TextField, this);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(7, 124, 325, 46);
-    Label1 = new QLabel("Name", GroupBox2);
+    Label1 = new QLabel(TextName, GroupBox2);
     Label1->setObjectName("Label1");
     Label1->move(7, 20);
     E_FieldName = new QLineEdit("E_FieldName", GroupBox2);
     E_FieldName->setObjectName("E_FieldName");
     E_FieldName->setGeometry(46, 17, 156, 21);
-    Label2 = new QLabel("Width", GroupBox2);
+    Label2 = new QLabel(TextWidth, GroupBox2);
     Label2->setObjectName("Label2");
     Label2->move(215, 21);
     C_FieldWidth = new QComboBox(GroupBox2);
@@ -78,11 +79,11 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     C_FieldWidth->setEditText("40");
     C_FieldWidth->setGeometry(262, 18, 47, 21);
 
-    B_Edit_ok = new QPushButton("&OK", this);
+    B_Edit_ok = new QPushButton(TextOk, this);
     B_Edit_ok->setObjectName("B_Edit_ok");
     B_Edit_ok->setGeometry(197, 174, 65, 20);
     B_Edit_ok->setDefault(true);
-    B_Edit_Cancel = new QPushButton("&Cancel", this);
+    B_Edit_Cancel = new QPushButton(TextCancel, this);
     B_Edit_Cancel->setObjectName("B_Edit_Cancel");
     B_Edit_Cancel->setGeometry(267, 174, 65, 20);
     B_Edit_Cancel->setAutoDefault(false);

@@ -3,6 +3,7 @@
 
 #include "app/commands/Session.h"
 #include "platform/Texts.h"
+#include "platform/TextsEditing.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -24,7 +25,7 @@ namespace tabrix {
 
 TReplaceForm::TReplaceForm(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("ReplaceForm");
-    setWindowTitle("Replace");
+    setWindowTitle(CaptionReplace);
     setFont(MsSansSerif(13));
     setModal(true);
 
@@ -34,32 +35,32 @@ TReplaceForm::TReplaceForm(Session& session, QWidget* parent) : QDialog(parent),
         widget->setObjectName(name);
         return widget;
     };
-    Label1 = named(new QLabel("Find what:", this), "Label1");
+    Label1 = named(new QLabel(TextFindWhat, this), "Label1");
     E_FindWhat = named(new QLineEdit(this), "E_FindWhat");
-    Label2 = named(new QLabel("Replace with:", this), "Label2");
+    Label2 = named(new QLabel(TextReplaceWith, this), "Label2");
     E_ReplaceWith = named(new QLineEdit(this), "E_ReplaceWith");
     Label1->setBuddy(E_FindWhat);
     Label2->setBuddy(E_ReplaceWith);
     E_FindWhat->setMinimumWidth(196);
-    CB_MatchCase = named(new QCheckBox("Match case", this), "CB_MatchCase");
-    CB_WholeCell = named(new QCheckBox("Whole cell only", this), "CB_WholeCell");
-    GroupBox1 = named(new QGroupBox("Look in", this), "GroupBox1");
-    RB_AllFields = named(new QRadioButton("All fields", GroupBox1), "RB_AllFields");
-    RB_CurrentField = named(new QRadioButton("The current field", GroupBox1), "RB_CurrentField");
-    RB_SelectedBlock = named(new QRadioButton("The selected block", GroupBox1), "RB_SelectedBlock");
+    CB_MatchCase = named(new QCheckBox(TextMatchCase, this), "CB_MatchCase");
+    CB_WholeCell = named(new QCheckBox(TextWholeCellOnly, this), "CB_WholeCell");
+    GroupBox1 = named(new QGroupBox(TextLookIn, this), "GroupBox1");
+    RB_AllFields = named(new QRadioButton(TextAllFields, GroupBox1), "RB_AllFields");
+    RB_CurrentField = named(new QRadioButton(TextTheCurrentField, GroupBox1), "RB_CurrentField");
+    RB_SelectedBlock = named(new QRadioButton(TextTheSelectedBlock, GroupBox1), "RB_SelectedBlock");
     RB_AllFields->setChecked(true);
     auto* scope = new QVBoxLayout(GroupBox1);
     for (QRadioButton* button : {RB_AllFields, RB_CurrentField, RB_SelectedBlock}) {
         scope->addWidget(button);
     }
-    CB_IncludeHidden = named(new QCheckBox("Include &hidden records", this), "CB_IncludeHidden");
+    CB_IncludeHidden = named(new QCheckBox(TextIncludeHiddenRecords, this), "CB_IncludeHidden");
     CB_IncludeHidden->hide();
 
-    B_FindNext = named(new QPushButton("&Find Next", this), "B_FindNext");
+    B_FindNext = named(new QPushButton(TextFindNext, this), "B_FindNext");
     B_FindNext->setDefault(true);
-    B_Replace = named(new QPushButton("&Replace", this), "B_Replace");
-    B_ReplaceAll = named(new QPushButton("Replace &All", this), "B_ReplaceAll");
-    B_Close = named(new QPushButton("&Close", this), "B_Close");
+    B_Replace = named(new QPushButton(TextReplace, this), "B_Replace");
+    B_ReplaceAll = named(new QPushButton(TextReplaceAllButton, this), "B_ReplaceAll");
+    B_Close = named(new QPushButton(TextClose, this), "B_Close");
 
     auto* texts = new QFormLayout;
     texts->addRow(Label1, E_FindWhat);

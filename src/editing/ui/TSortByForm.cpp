@@ -3,6 +3,7 @@
 
 #include "app/commands/Session.h"
 #include "editing/commands/SortByCommand.h"
+#include "platform/TextsEditing.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -21,7 +22,7 @@ namespace tabrix {
 
 TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("SortByForm");
-    setWindowTitle("Sort by");
+    setWindowTitle(TextSortBy);
     setFont(MsSansSerif(13));
     setModal(true);
 
@@ -30,17 +31,17 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
     auto* levels = new QGridLayout;
     for (int level = 0; level < Levels; ++level) {
         const std::string number = std::to_string(level + 1);
-        Labels[level] = new QLabel(level == 0 ? "Sort by" : "Then by", this);
+        Labels[level] = new QLabel(level == 0 ? TextSortBy : TextThenBy, this);
         Labels[level]->setObjectName(("Label" + number).c_str());
         C_SortField[level] = new QComboBox(this);
         C_SortField[level]->setObjectName(("C_SortField" + number).c_str());
         C_SortField[level]->setMinimumWidth(150);
         C_SortKind[level] = new QComboBox(this);
         C_SortKind[level]->setObjectName(("C_SortKind" + number).c_str());
-        C_SortKind[level]->addItems({"Text", "Number", "Date"});
+        C_SortKind[level]->addItems({TextText, TextNumber, TextDate});
         C_SortOrder[level] = new QComboBox(this);
         C_SortOrder[level]->setObjectName(("C_SortOrder" + number).c_str());
-        C_SortOrder[level]->addItems({"Ascending", "Descending"});
+        C_SortOrder[level]->addItems({TextAscending, TextDescending});
         Labels[level]->setBuddy(C_SortField[level]);
         levels->addWidget(Labels[level], level, 0);
         levels->addWidget(C_SortField[level], level, 1);
@@ -48,10 +49,10 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
         levels->addWidget(C_SortOrder[level], level, 3);
     }
     levels->setColumnStretch(1, 1);
-    B_OK = new QPushButton("&OK", this);
+    B_OK = new QPushButton(TextOk, this);
     B_OK->setObjectName("B_OK");
     B_OK->setDefault(true);
-    B_Cancel = new QPushButton("&Cancel", this);
+    B_Cancel = new QPushButton(TextCancel, this);
     B_Cancel->setObjectName("B_Cancel");
     B_Cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -73,7 +74,7 @@ void TSortByForm::FormShow() {
         QComboBox* box = C_SortField[level];
         box->clear();
         if (level > 0) {
-            box->addItem("(none)");
+            box->addItem(TextNone);
         }
         for (int c = 1; c < grid.ColCount(); ++c) {
             box->addItem(ToQString(grid.Cell(c, 0), session_.document.Page()));

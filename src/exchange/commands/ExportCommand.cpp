@@ -7,17 +7,11 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/TextsExchange.h"
 
 namespace tabrix {
 
-const char* const ExportFilter = "Comma Separator (*.CSV)|*.CSV|Semicolon Separator "
-                                 "(*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|"
-                                 "CSV UTF-8 (RFC 4180)|*.csv|"
-                                 "OpenDocument Spreadsheet (*.ods)|*.ods|"
-                                 "Excel Workbook (*.xlsx)|*.xlsx|"
-                                 "JSON (*.json)|*.json|"
-                                 "JSON Lines (*.ndjson)|*.ndjson|"
-                                 "SQLite Database (*.sqlite)|*.sqlite|";
+const char* const ExportFilter = TextCommaSeparatorCSVCSVSemicolonSeparator;
 
 namespace {
 
@@ -33,7 +27,7 @@ std::string DefaultExtFor(int filterIndex) {
 std::string ExportDelimitedText(Session& session, const TStringGrid* records) {
     FileDialogState& dialog = session.SaveDialogInEx;
     dialog.Filter = ExportFilter;
-    dialog.Title = "Export database";
+    dialog.Title = TextExportDatabase;
     dialog.DefaultExt = DefaultExtFor(dialog.FilterIndex);
     // A spreadsheet or script format chosen in the dialog names the file after itself.
     dialog.OwnExtensionFrom = FirstTableExportFilter;

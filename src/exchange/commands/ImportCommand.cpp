@@ -8,13 +8,11 @@
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/TextsExchange.h"
 
 namespace tabrix {
 
-const char* const ImportFilter =
-    "Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator "
-    "(*.TXT)|*.TXT|Comma Separator (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|"
-    "OpenDocument Spreadsheet (*.ods)|*.ods|Excel Workbook (*.xlsx)|*.xlsx|";
+const char* const ImportFilter = TextCommaSeparatorCSVCSVSemicolonSeparator2;
 
 std::string ImportDefaultExt(int filterIndex) {
     switch (filterIndex) {
@@ -60,7 +58,7 @@ ImportNotices ImportDelimitedText(Session& session) {
     }
     FileDialogState& dialog = session.OpenDialogInEx;
     dialog.Filter = ImportFilter;
-    dialog.Title = "Import";
+    dialog.Title = TextImport;
     dialog.DefaultExt = ImportDefaultExt(dialog.FilterIndex);
     if (!session.platform.fileDialogs.Execute(FileDialogKind::Open, dialog)) {
         return {};

@@ -4,6 +4,7 @@
 #include "platform/Printer.h"
 #include "platform/Progress.h"
 #include "platform/Texts.h"
+#include "platform/TextsPrinting.h"
 #include "printing/PrintTable.h"
 
 #include <algorithm>
@@ -39,12 +40,11 @@ int PrintTable(Session& session, const TStringGrid* records) {
         if (display != nullptr) {
             // Sending many pages, or waiting for room in a full queue, takes a while: the
             // window keeps painting and the run can be stopped.
-            progress.emplace(*display, "Printing...");
+            progress.emplace(*display, TextPrinting);
             pageDone = [display](int done, int total, bool waiting) {
-                display->SetText(
-                    (waiting ? "Waiting for room in the print queue: page " : "Printing page ") +
-                    std::to_string(std::min(done + 1, total)) + " of " + std::to_string(total) +
-                    "...");
+                display->SetText((waiting ? TextWaitingForRoomInThePrint : TextPrintingPage) +
+                                 std::to_string(std::min(done + 1, total)) + TextOf +
+                                 std::to_string(total) + "...");
                 return display->Update(done, total);
             };
         }

@@ -4,6 +4,7 @@
 #include "platform/Ansi.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/TextsSync.h"
 
 namespace tabrix {
 
@@ -22,8 +23,8 @@ std::optional<ComparedTable> ReadComparedTable(Session& session, const std::stri
 }
 
 std::optional<ComparedTable> AskForComparedTable(Session& session, FileDialogState& dialog) {
-    dialog.Title = "Compare with";
-    dialog.Filter = "Tabrix database (*.pdb)|*.pdb|All files (*.*)|*.*";
+    dialog.Title = TextCompareWith;
+    dialog.Filter = TextTabrixDatabasePdbPdbAllFiles2;
     dialog.DefaultExt = "pdb";
     dialog.Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist;
     if (dialog.FileName.empty()) {

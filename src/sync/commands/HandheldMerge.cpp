@@ -4,6 +4,7 @@
 #include "editing/TableReplacement.h"
 #include "platform/Ansi.h"
 #include "platform/Texts.h"
+#include "platform/TextsSync.h"
 #include "sync/HandheldChanges.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace tabrix {
 
 namespace {
 
-constexpr const char* MergeStepName = "Merge Handheld's Copy";
+constexpr const char* MergeStepName = TextMergeHandheldSCopy;
 
 // A change of the merged table: part of the merge's step while nothing else was recorded
 // since, else a step of its own.
@@ -46,12 +47,11 @@ std::optional<std::string> LimitRefusal(const MergeResult& result) {
     for (const MergeConflict& conflict : result.conflicts) {
         const bool records = conflict.kind == MergeConflict::Kind::TooManyRecords;
         if (records || conflict.kind == MergeConflict::Kind::TooManyFields) {
-            const std::string what = records ? "records" : "fields";
-            return "The " + what + " added on the desktop and on the handheld together pass the " +
-                   "limit of " + conflict.baseText + " " + what + " (keeping the desktop's " +
-                   "additions leaves " + conflict.mineText + ", the handheld's " +
-                   conflict.theirsText + ").\rNothing is merged. Remove " + what +
-                   " on one side first, or merge with tabrix merge --prefer mine|theirs.";
+            const std::string what = records ? TextRecords : TextFields;
+            return TextThe + what + TextAddedOnTheDesktopAndOn + TextLimitOf + conflict.baseText +
+                   " " + what + TextKeepingTheDesktopS + TextAdditionsLeaves + conflict.mineText +
+                   TextTheHandheldS + conflict.theirsText + TextNothingIsMergedRemove + what +
+                   TextOnOneSideFirstOrMerge;
         }
     }
     return std::nullopt;
@@ -76,11 +76,10 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
     for (const auto& [table, path] :
          {std::pair{&*theirs, &copyPath}, std::pair{&*base, &basePath}}) {
         if (!table->damage.empty() &&
-            session.platform.messages.Show(
-                "The copy " + Utf8ToAnsi(*path) + " is damaged: " + table->damage +
-                    ". Whatever it lacks would count as removed on the handheld.\r\rMerge what it "
-                    "holds anyway?",
-                CaptionConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            session.platform.messages.Show(TextTheCopy + Utf8ToAnsi(*path) + TextIsDamaged +
+                                               table->damage + TextWhateverItLacksWouldCountAs,
+                                           CaptionConfirm,
+                                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
             return std::nullopt;
         }
     }
@@ -99,7 +98,7 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
         return std::nullopt;
     }
     if (const std::optional<std::string> reason = UnstorableMergeReason(merge.result.table)) {
-        session.platform.messages.Show("Nothing is merged: " + *reason + ".", CaptionInformation,
+        session.platform.messages.Show(TextNothingIsMerged + *reason + ".", CaptionInformation,
                                        MB_ICONERROR | MB_OK);
         return std::nullopt;
     }
@@ -142,7 +141,7 @@ bool SettleMergeConflict(Session& session, HandheldMerge& merge, std::size_t ind
         !RowStillMerged(session, merge, merge.result.conflicts[index].mergedRecord)) {
         return false;
     }
-    ChangeMergedTable(session, merge, "Settle Conflict", [&] {
+    ChangeMergedTable(session, merge, TextSettleConflict, [&] {
         SettleConflict(merge.result, index, side);
         PutSettledText(session.document.Grid(), merge.result.conflicts[index]);
     });
@@ -153,7 +152,7 @@ bool SettleAllMergeConflicts(Session& session, HandheldMerge& merge, MergeSide s
     if (!MergeStillApplies(session, merge)) {
         return false;
     }
-    ChangeMergedTable(session, merge, "Settle Conflicts", [&] {
+    ChangeMergedTable(session, merge, TextSettleConflicts, [&] {
         for (std::size_t i = 0; i < merge.result.conflicts.size(); ++i) {
             const MergeConflict& conflict = merge.result.conflicts[i];
             // A record edited since the merge keeps what was typed into it.
@@ -188,7 +187,7 @@ bool FinishHandheldMerge(Session& session, HandheldMerge& merge) {
     if (rows.empty() && cols.empty()) {
         return true;
     }
-    ChangeMergedTable(session, merge, "Finish Merge", [&] {
+    ChangeMergedTable(session, merge, TextFinishMerge, [&] {
         TStringGrid& grid = session.document.Grid();
         for (const int row : rows) {
             grid.DeleteRow(row);

@@ -4,6 +4,7 @@
 #include "dbfile/HandheldCopy.h"
 #include "platform/MessageText.h"
 #include "platform/Texts.h"
+#include "platform/TextsSync.h"
 #include "sync/HandheldBackups.h"
 #include "sync/HandheldChanges.h"
 #include "sync/commands/TUserData.h"
@@ -107,8 +108,7 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
         }
         std::string text = UnsearchedQuestion(
             TableTextInMessage(session.document.Name(), session.document.Page()), check);
-        text = text.substr(0, text.rfind("\r\r")) +
-               (copy ? "\r\rMerge the newest copy that could be read anyway?" : "");
+        text = text.substr(0, text.rfind("\r\r")) + (copy ? TextMergeTheNewestCopyThatCould : "");
         if (!copy) {
             session.platform.messages.Show(text, ApplicationTitle, MB_ICONWARNING | MB_OK);
             return std::nullopt;
@@ -124,8 +124,8 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
             looked += "\r" + PathInMessage(folder);
         }
         session.platform.messages.Show(
-            "No copy of \"" + TableTextInMessage(session.document.Name(), session.document.Page()) +
-                "\" from the handheld was found in:" + looked,
+            TextNoCopyOf + TableTextInMessage(session.document.Name(), session.document.Page()) +
+                TextFromTheHandheldWasFoundIn + looked,
             ApplicationTitle, MB_OK);
         return std::nullopt;
     }

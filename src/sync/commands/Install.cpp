@@ -4,6 +4,7 @@
 #include "dbfile/commands/SaveDatabase.h"
 #include "platform/Ansi.h"
 #include "platform/Texts.h"
+#include "platform/TextsSync.h"
 #include "sync/InstallCopy.h"
 #include "sync/InstalledBase.h"
 #include "sync/JPilot.h"
@@ -72,10 +73,9 @@ void InstallThroughJPilot(Session& session, const TUserData& users, bool backupA
         return;
     }
     const std::optional<std::string> baseProblem = KeepBase(session, users);
-    session.platform.messages.ShowWithDetails(
-        SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
-        "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n" +
-            PilotXferCommand(target.copyPath));
+    session.platform.messages.ShowWithDetails(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
+                                              TextJPilotInstallsItAtThe +
+                                                  PilotXferCommand(target.copyPath));
     ShowBaseProblem(session, baseProblem);
 }
 
@@ -91,17 +91,16 @@ void InstallThroughHotSync(Session& session, const TUserData& users, bool backup
         PrepareHotSyncQueue(users.Directory().environment, user, session.document.Name(),
                             session.document.Page(), problem);
     if (!path) {
-        session.platform.messages.Show(Utf8ToAnsi(problem) + ".\rThe database is not installed.",
+        session.platform.messages.Show(Utf8ToAnsi(problem) + TextTheDatabaseIsNotInstalled,
                                        CaptionError, MB_ICONERROR | MB_OK);
         return;
     }
     if (!SaveDatabaseCopy(session, *path)) {
         return;
     }
-    session.platform.messages.ShowWithDetails(
-        SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
-        "Tabrix-PC's HotSync installs it at the next sync of " + AnsiToUtf8(user) +
-            " (File > HotSync... or tabrix hotsync --user).");
+    session.platform.messages.ShowWithDetails(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
+                                              TextTabrixPCSHotSyncInstallsIt + AnsiToUtf8(user) +
+                                                  TextFileHotSyncOrTabrixHotsyncUser);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sync/commands/TUserData.h"
 
 #include "platform/Platform.h"
+#include "platform/TextsSync.h"
 #include "sync/Registry.h"
 #include "sync/hotsync/HotSyncSession.h"
 
@@ -38,7 +39,7 @@ int TUserData::UserId(int index) const {
 
 std::string TUserData::UserName(int index) const {
     if (IsHotSync(index)) {
-        return HotSyncUser(index) + " (Tabrix-PC's HotSync)";
+        return HotSyncUser(index) + TextTabrixPCSHotSync;
     }
     return directory_.ValidIndex(index) ? directory_.users[index].Name : std::string();
 }

@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "app/ui/StringGridView.h"
 #include "platform/Paths.h"
+#include "platform/TextsSync.h"
 #include "platform/qt/QtText.h"
 #include "sync/commands/HandheldMerge.h"
 
@@ -93,7 +94,7 @@ class DifferenceListModel : public QAbstractListModel {
 
 TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& statusBar,
                            QWidget* parent)
-    : QDockWidget("Comparison", parent), ws_(ws), grid_(grid), gridAlive_(&grid) {
+    : QDockWidget(TextComparison, parent), ws_(ws), grid_(grid), gridAlive_(&grid) {
     setObjectName("CompareForm");
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* body = new QWidget(this);
@@ -118,27 +119,24 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
         return b;
     };
     auto* moves = new QHBoxLayout;
-    B_Previous = button("B_Previous", "&Previous", "Previous difference (Shift+F7)");
-    B_Next = button("B_Next", "&Next", "Next difference (F7)");
+    B_Previous = button("B_Previous", TextPrevious, TextPreviousDifferenceShiftF7);
+    B_Next = button("B_Next", TextNext, TextNextDifferenceF7);
     moves->addWidget(B_Previous);
     moves->addWidget(B_Next);
     layout->addLayout(moves);
     auto* settle = new QHBoxLayout;
-    B_UseDesktop = button("B_UseDesktop", "&Desktop's", "Keep the desktop's text of this conflict");
-    B_UseHandheld =
-        button("B_UseHandheld", "Handhe&ld's", "Take the handheld's text of this conflict");
+    B_UseDesktop = button("B_UseDesktop", TextDesktopS, TextKeepTheDesktopSTextOf);
+    B_UseHandheld = button("B_UseHandheld", TextHandheldS, TextTakeTheHandheldSTextOf);
     settle->addWidget(B_UseDesktop);
     settle->addWidget(B_UseHandheld);
     layout->addLayout(settle);
     auto* settleAll = new QHBoxLayout;
-    B_AllDesktop =
-        button("B_AllDesktop", "All desktop's", "Keep the desktop's text of every open conflict");
-    B_AllHandheld = button("B_AllHandheld", "All handheld's",
-                           "Take the handheld's text of every open conflict");
+    B_AllDesktop = button("B_AllDesktop", TextAllDesktopS, TextKeepTheDesktopSTextOf2);
+    B_AllHandheld = button("B_AllHandheld", TextAllHandheldS, TextTakeTheHandheldSTextOf2);
     settleAll->addWidget(B_AllDesktop);
     settleAll->addWidget(B_AllHandheld);
     layout->addLayout(settleAll);
-    B_CloseCompare = button("B_CloseCompare", "&Close", "Close the comparison");
+    B_CloseCompare = button("B_CloseCompare", TextClose, TextCloseTheComparison);
     layout->addWidget(B_CloseCompare);
     setWidget(body);
 
@@ -191,7 +189,7 @@ void TCompareForm::ShowComparison(ComparedTable other) {
     mode_ = Mode::Compare;
     merge_.reset();
     other_ = std::move(other);
-    setWindowTitle("Comparison with " + PathToQString(ExtractFileName(other_->path)));
+    setWindowTitle(TextComparisonWith + PathToQString(ExtractFileName(other_->path)));
     Recompare();
     show();
     GoToEntry(0);
@@ -216,7 +214,7 @@ void TCompareForm::ShowHandheldChanges(const std::string& copyPath, const std::s
     merge_ = std::make_unique<HandheldMerge>(std::move(*merge));
     grid_.RepaintCells();
     emit tableChanged();
-    setWindowTitle("Merge of the handheld's copy");
+    setWindowTitle(TextMergeOfTheHandheldSCopy);
     RebuildMergeEntries();
     show();
     GoToEntry(0);
@@ -286,49 +284,47 @@ void TCompareForm::Recompare() {
             const FieldDifference& field = comparison_.fieldDifferences[entry.index];
             switch (field.kind) {
             case FieldDifference::Kind::Added:
-                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       ": only here";
+                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       TextOnlyHere;
             case FieldDifference::Kind::Removed:
-                return "Field " + Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
-                       ": only in " + otherName;
+                return TextField2 + Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
+                       TextOnlyIn + otherName;
             case FieldDifference::Kind::Renamed:
-                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) + ": " +
-                       Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) + " in " +
+                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       ": " + Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) + TextIn +
                        otherName;
             case FieldDifference::Kind::Width:
-                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       QStringLiteral(": width %1 here, %2 in ")
+                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       QString(TextWidth1Here2In)
                            .arg(here.ColWidth(field.newField))
                            .arg(theirs.ColWidth(field.oldField)) +
                        otherName;
             case FieldDifference::Kind::Moved:
-                return "Field " + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       QStringLiteral(": column %1 here, %2 in ")
-                           .arg(field.newField)
-                           .arg(field.oldField) +
+                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       QString(TextColumn1Here2In).arg(field.newField).arg(field.oldField) +
                        otherName;
             }
             return QString();
         }
         case DifferenceEntry::Kind::Added:
-            return RecordNumber(entry.row) + ": only here";
+            return RecordNumber(entry.row) + TextOnlyHere;
         case DifferenceEntry::Kind::Removed: {
             QString cells;
             for (int c = 1; c < theirs.ColCount() && c <= 3; ++c) {
                 cells += (c > 1 ? " | " : "") +
                          Quoted(theirs.Cell(c, entry.otherRow), ws_.document.Page());
             }
-            return "before " + RecordNumber(entry.row) + ": only in " + otherName + " (" +
+            return TextBefore + RecordNumber(entry.row) + TextOnlyIn + otherName + " (" +
                    RecordNumber(entry.otherRow) + ") " + cells;
         }
         case DifferenceEntry::Kind::Changed:
             return RecordNumber(entry.row) + " " +
                    ToQString(here.Cell(entry.col, 0), ws_.document.Page()) + ": " +
-                   Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()) + " here, " +
+                   Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()) + TextHere +
                    Quoted(theirs.Cell(entry.otherCol, entry.otherRow), ws_.document.Page()) +
-                   " in " + otherName;
+                   TextIn + otherName;
         case DifferenceEntry::Kind::Moved:
-            return RecordNumber(entry.row) + ": moved, " + RecordNumber(entry.otherRow) + " in " +
+            return RecordNumber(entry.row) + TextMoved + RecordNumber(entry.otherRow) + TextIn +
                    otherName;
         case DifferenceEntry::Kind::Conflict:
             break;
@@ -380,47 +376,47 @@ void TCompareForm::RebuildMergeEntries() {
         const CodePage page = ws_.document.Page();
         auto side = [&conflict, page](const std::string& text, MergeSide which) {
             if (conflict.removedBy && *conflict.removedBy == which) {
-                return QStringLiteral("removed");
+                return QString(TextRemoved);
             }
             return Quoted(text, page);
         };
         switch (conflict.kind) {
         case MergeConflict::Kind::TooManyRecords:
-            what = "more records than a table holds: ";
+            what = TextMoreRecordsThanATableHolds;
             break;
         case MergeConflict::Kind::TooManyFields:
-            what = "more fields than a table holds: ";
+            what = TextMoreFieldsThanATableHolds;
             break;
         case MergeConflict::Kind::FieldName:
-            what = "field name: ";
+            what = TextFieldName;
             break;
         case MergeConflict::Kind::FieldWidth:
-            what = "width: ";
+            what = TextWidth2;
             break;
         default:
             break;
         }
         QString settled;
         if (conflict.settled) {
-            settled = *conflict.settled == MergeSide::Mine ? "  [desktop's]" : "  [handheld's]";
+            settled = *conflict.settled == MergeSide::Mine ? TextDesktopS2 : TextHandheldS2;
         }
         if (conflict.kind == MergeConflict::Kind::RecordRemoved) {
             // What each side did: the one removed the record, the other changed these cells.
             QString changed;
             for (const MergeConflict::CellChange& cell : conflict.keptChanges) {
-                changed += (changed.isEmpty() ? "changed " : ", ") +
+                changed += (changed.isEmpty() ? TextChanged : ", ") +
                            ToQString(merge_->result.table.Cell(cell.mergedField, 0), page) + " " +
                            Quoted(cell.before, page) + QStringLiteral(" \u2192 ") +
                            Quoted(cell.after, page);
             }
             auto did = [&](MergeSide which) {
-                return conflict.removedBy == which ? QStringLiteral("removed") : changed;
+                return conflict.removedBy == which ? QString(TextRemoved) : changed;
             };
-            return where + "desktop: " + did(MergeSide::Mine) +
-                   "; handheld: " + did(MergeSide::Theirs) + settled;
+            return where + TextDesktop + did(MergeSide::Mine) + TextHandheld +
+                   did(MergeSide::Theirs) + settled;
         }
-        return where + what + "desktop " + side(conflict.mineText, MergeSide::Mine) +
-               ", handheld " + side(conflict.theirsText, MergeSide::Theirs) + settled;
+        return where + what + TextDesktop2 + side(conflict.mineText, MergeSide::Mine) +
+               TextHandheld2 + side(conflict.theirsText, MergeSide::Theirs) + settled;
     });
     grid_.SetMarks(applies ? &marks_ : nullptr);
     ShowEntries();
@@ -431,11 +427,9 @@ void TCompareForm::ShowEntries() {
     QString status;
     if (mode_ == Mode::Compare) {
         const std::size_t count = DifferenceCount();
-        status = count == 1 ? QStringLiteral("1 difference")
-                            : QStringLiteral("%1 differences").arg(count);
-        summary = count == 0 ? QStringLiteral("The tables are equal.")
-                             : QStringLiteral("Records only here: %1, only in the other: %2, "
-                                              "changed: %3. Field differences: %4.")
+        status = count == 1 ? QString(Text1Difference) : QString(Text1Differences).arg(count);
+        summary = count == 0 ? QString(TextTheTablesAreEqual)
+                             : QString(TextRecordsOnlyHere1OnlyIn)
                                    .arg(comparison_.AddedRecords())
                                    .arg(comparison_.RemovedRecords())
                                    .arg(comparison_.ChangedRecords())
@@ -443,22 +437,19 @@ void TCompareForm::ShowEntries() {
     } else if (mode_ == Mode::Merge) {
         const MergeResult& result = merge_->result;
         const std::size_t open = result.UnsettledConflicts();
-        status = QStringLiteral("%1 of %2 conflicts open").arg(open).arg(result.conflicts.size());
-        summary = QStringLiteral("Records changed on the handheld: %1. ")
-                      .arg(result.recordsChangedInTheirs);
+        status = QString(Text1Of2ConflictsOpen).arg(open).arg(result.conflicts.size());
+        summary = QString(TextRecordsChangedOnTheHandheld1).arg(result.recordsChangedInTheirs);
         if (!MergeStillApplies(ws_, *merge_)) {
-            summary += "The merge was undone or records or fields moved since: settle what is "
-                       "left by editing the cells.";
+            summary += TextTheMergeWasUndoneOrRecords;
         } else if (result.conflicts.empty()) {
-            summary += "No conflicts. The table is not saved yet.";
+            summary += TextNoConflictsTheTableIsNot;
         } else {
-            summary += "Each conflict shows the desktop's text until you choose. The table is "
-                       "not saved yet.";
+            summary += TextEachConflictShowsTheDesktopS;
         }
     }
     if (skipped_ > 0) {
-        status += skipped_ == 1 ? QStringLiteral(", 1 skipped in a hidden record")
-                                : QStringLiteral(", %1 skipped in hidden records").arg(skipped_);
+        status += skipped_ == 1 ? QString(Text1SkippedInAHiddenRecord)
+                                : QString(Text1SkippedInHiddenRecords).arg(skipped_);
     }
     L_Summary->setText(summary);
     statusPanel_->setText(status);

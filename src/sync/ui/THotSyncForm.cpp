@@ -3,6 +3,7 @@
 
 #include "app/Workspace.h"
 #include "platform/Ansi.h"
+#include "platform/TextsSync.h"
 #include "platform/qt/QtText.h"
 #include "sync/commands/TUserData.h"
 
@@ -31,13 +32,13 @@ QString Utf8(const std::string& text) {
 const char* KindWord(HotSyncItem::Kind kind) {
     switch (kind) {
     case HotSyncItem::Kind::Fetched:
-        return "Fetched";
+        return TextFetched;
     case HotSyncItem::Kind::Installed:
-        return "Installed";
+        return TextInstalled;
     case HotSyncItem::Kind::Skipped:
-        return "Skipped";
+        return TextSkipped;
     case HotSyncItem::Kind::Failed:
-        return "Failed";
+        return TextFailed;
     }
     return "";
 }
@@ -64,9 +65,8 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     CB_User->setObjectName("CB_User");
     CB_User->setEditable(true);
     CB_User->setInsertPolicy(QComboBox::NoInsert);
-    CB_User->setToolTip("Only a handheld of this user is synced and given the queued tables; "
-                        "empty: any user, nothing installed");
-    B_Listen = new QPushButton("&Listen", this);
+    CB_User->setToolTip(TextOnlyAHandheldOfThisUser);
+    B_Listen = new QPushButton(TextListen, this);
     B_Listen->setObjectName("B_Listen");
     L_Status = new QLabel(this);
     L_Status->setObjectName("L_Status");
@@ -80,26 +80,26 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     ProgressBar->setObjectName("ProgressBar");
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
-    B_Cancel = new QPushButton("&Cancel", this);
+    B_Cancel = new QPushButton(TextCancel, this);
     B_Cancel->setObjectName("B_Cancel");
     LB_Summary = new QListWidget(this);
     LB_Summary->setObjectName("LB_Summary");
-    B_Compare = new QPushButton("C&ompare", this);
+    B_Compare = new QPushButton(TextCompare, this);
     B_Compare->setObjectName("B_Compare");
-    B_Merge = new QPushButton("&Merge", this);
+    B_Merge = new QPushButton(TextMerge, this);
     B_Merge->setObjectName("B_Merge");
-    B_Close = new QPushButton("Clos&e", this);
+    B_Close = new QPushButton(TextClose3, this);
     B_Close->setObjectName("B_Close");
 
     auto* fields = new QFormLayout;
     auto* where = new QHBoxLayout;
     where->addWidget(E_Address, 1);
-    where->addWidget(new QLabel("Port", this));
+    where->addWidget(new QLabel(TextPort, this));
     where->addWidget(E_Port);
-    auto* addressLabel = new QLabel("&Address", this);
+    auto* addressLabel = new QLabel(TextAddress, this);
     addressLabel->setBuddy(E_Address);
     fields->addRow(addressLabel, where);
-    fields->addRow("Handheld &user", CB_User);
+    fields->addRow(TextHandheldUser, CB_User);
     auto* listen = new QHBoxLayout;
     listen->addWidget(L_Status, 1);
     listen->addWidget(B_Listen);
@@ -175,7 +175,7 @@ void THotSyncForm::StopListening() {
     listeningPort_ = 0;
     syncing_ = false;
     if (L_Status) {
-        L_Status->setText("Not listening.");
+        L_Status->setText(TextNotListening);
     }
     UpdateButtons();
 }
@@ -186,17 +186,14 @@ void THotSyncForm::B_ListenClick() {
                                     ? std::string("127.0.0.1")
                                     : E_Address->text().trimmed().toStdString();
     if (!listener_.Listen(address, static_cast<std::uint16_t>(E_Port->value()))) {
-        L_Status->setText(Utf8("Not listening: " + listener_.Problem()));
+        L_Status->setText(Utf8(TextNotListening2 + listener_.Problem()));
         L_Warning->clear();
         return;
     }
     listeningPort_ = listener_.Port();
     L_Status->setText(
-        Utf8("Listening on " + address + " port " + std::to_string(listeningPort_.load()) + "."));
-    L_Warning->setText(IsLoopbackAddress(address)
-                           ? QString()
-                           : "Anyone on that network can connect while this window listens: "
-                             "HotSync has no password.");
+        Utf8(TextListeningOn + address + TextPort2 + std::to_string(listeningPort_.load()) + "."));
+    L_Warning->setText(IsLoopbackAddress(address) ? QString() : TextAnyoneOnThatNetworkCanConnect);
     HotSyncPlan plan;
     plan.environment = Environment();
     const std::string user = Utf8ToAnsi(CB_User->currentText().trimmed().toStdString());
@@ -221,7 +218,7 @@ void THotSyncForm::Serve(HotSyncPlan plan, std::string address) {
         QMetaObject::invokeMethod(this, [this] {
             syncing_ = true;
             LB_Summary->clear();
-            L_Progress->setText("A handheld connected.");
+            L_Progress->setText(TextAHandheldConnected);
             UpdateButtons();
         });
         HotSyncPlan session = plan;
@@ -253,7 +250,7 @@ void THotSyncForm::ShowProgress(const HotSyncProgress& progress) {
         text += " " + progress.database;
     }
     if (progress.total > 0) {
-        text += ": " + std::to_string(progress.done) + " of " + std::to_string(progress.total);
+        text += ": " + std::to_string(progress.done) + TextOf2 + std::to_string(progress.total);
     }
     L_Progress->setText(Utf8(text));
     ProgressBar->setRange(0, static_cast<int>(std::max<std::size_t>(progress.total, 1)));
@@ -264,7 +261,7 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
     syncing_ = false;
     LB_Summary->clear();
     if (report.connected) {
-        LB_Summary->addItem(Utf8("Handheld user: " + AnsiToUtf8(report.user.name)));
+        LB_Summary->addItem(Utf8(TextHandheldUser2 + AnsiToUtf8(report.user.name)));
     }
     for (const HotSyncItem& item : report.items) {
         std::string line = std::string(KindWord(item.kind)) + ": " + item.name;
@@ -277,7 +274,7 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
         std::string line = change.name + ": " + HandheldChangeText(change);
         const bool changed = !change.installedNow && (change.records > 0 || change.fields > 0);
         if (changed) {
-            line += " \u2014 Compare / Merge";
+            line += TextCompareMergeHint;
         }
         auto* item = new QListWidgetItem(Utf8(line), LB_Summary);
         if (changed) {
@@ -290,9 +287,9 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
         }
     }
     if (!report.failure.empty()) {
-        LB_Summary->addItem(Utf8("The sync stopped: " + report.failure));
+        LB_Summary->addItem(Utf8(TextTheSyncStopped + report.failure));
     }
-    L_Progress->setText(report.Ok() ? "The sync is complete." : "The sync did not complete.");
+    L_Progress->setText(report.Ok() ? TextTheSyncIsComplete : TextTheSyncDidNotComplete);
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(report.Ok() ? 1 : 0);
     if (ws_.UserData) {

@@ -3,6 +3,7 @@
 
 #include "app/Workspace.h"
 #include "platform/Texts.h"
+#include "platform/TextsSync.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -34,25 +35,25 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 
 TPropertiesForm::TPropertiesForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("PropertiesForm");
-    setWindowTitle("Properties");
+    setWindowTitle(TextProperties);
     setFont(MsSansSerif(13));
     setFixedSize(352, 165);
     setModal(true);
 
-    Label1 = Place(new QLabel("DB Name", this), "Label1", 10, 21);
-    Label2 = Place(new QLabel("User", this), "Label2", 10, 61);
+    Label1 = Place(new QLabel(TextDBName, this), "Label1", 10, 21);
+    Label2 = Place(new QLabel(TextUser, this), "Label2", 10, 61);
     E_Name = Place(new QLineEdit(this), "E_Name", 80, 18, 257, 24);
     CB_User = Place(new QComboBox(this), "CB_User", 80, 58, 177, 24);
     CB_User->setEditable(true);
     // Typing over the text picks nothing and must not add the text to the list.
     CB_User->setInsertPolicy(QComboBox::NoInsert);
-    CB_User->setEditText("Not available");
+    CB_User->setEditText(TextNotAvailable);
     CB_BackSyn =
-        Place(new QCheckBox("Backup Database at Hotsync", this), "CB_BackSyn", 8, 100, 209, 17);
+        Place(new QCheckBox(TextBackupDatabaseAtHotsync, this), "CB_BackSyn", 8, 100, 209, 17);
     CB_BackSyn->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
     CB_BackSyn->setChecked(true);
-    B_OK = Button(this, "B_OK", "&OK", 172);
-    B_Cancel = Button(this, "B_Cancel", "&Cancel", 264);
+    B_OK = Button(this, "B_OK", TextOk, 172);
+    B_Cancel = Button(this, "B_Cancel", TextCancel, 264);
 
     setTabOrder(B_Cancel, B_OK);
     setTabOrder(B_OK, E_Name);

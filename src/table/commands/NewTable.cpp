@@ -4,6 +4,7 @@
 #include "app/commands/DocumentState.h"
 #include "platform/Ansi.h"
 #include "platform/Texts.h"
+#include "platform/TextsTable.h"
 #include "table/IntegerText.h"
 #include "table/NewDatabase.h"
 
@@ -26,7 +27,7 @@ std::optional<int> CheckedSize(Session& session, std::string_view text, int limi
         return std::nullopt;
     }
     if (*value < 1 || *value > limit) {
-        ShowError(session, "Please use 1 - " + std::to_string(limit) + " " + unit + ".");
+        ShowError(session, TextPleaseUse1 + std::to_string(limit) + " " + unit + ".");
         return std::nullopt;
     }
     return *value;
@@ -41,11 +42,11 @@ bool CreateNewTable(Session& session, std::string_view name, std::string_view ro
         return false;
     }
     // Rows are checked before columns, although the dialog shows columns first.
-    const std::optional<int> rows = CheckedSize(session, rowsText, MaxRecords, "rows");
+    const std::optional<int> rows = CheckedSize(session, rowsText, MaxRecords, TextRows);
     if (!rows) {
         return false;
     }
-    const std::optional<int> cols = CheckedSize(session, colsText, MaxFields, "columns");
+    const std::optional<int> cols = CheckedSize(session, colsText, MaxFields, TextColumns);
     if (!cols) {
         return false;
     }

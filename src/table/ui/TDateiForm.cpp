@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/ui/TDateiForm.h"
 
+#include "platform/TextsTable.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/NewDatabase.h"
@@ -42,23 +43,23 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Q
 
 TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("DateiForm");
-    setWindowTitle("New Database");
+    setWindowTitle(TextNewDatabase);
     setFixedSize(297, 144);
     setFont(MsSansSerif(10));
 
-    GroupBox1 = new QGroupBox("Database Setup", this);
+    GroupBox1 = new QGroupBox(TextDatabaseSetup, this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(7, 0, 286, 111);
-    Label1 = new QLabel("Name", GroupBox1);
+    Label1 = new QLabel(TextName2, GroupBox1);
     Label1->setObjectName("Label1");
     Label1->move(13, 27);
-    Label2 = new QLabel("Columns", GroupBox1);
+    Label2 = new QLabel(TextColumnsLabel, GroupBox1);
     Label2->setObjectName("Label2");
     Label2->move(13, 55);
-    Label3 = new QLabel("Rows", GroupBox1);
+    Label3 = new QLabel(TextRowsLabel, GroupBox1);
     Label3->setObjectName("Label3");
     Label3->move(13, 84);
-    Edit = new QLineEdit("New", GroupBox1);
+    Edit = new QLineEdit(TextNew, GroupBox1);
     Edit->setObjectName("Edit");
     Edit->setGeometry(72, 24, 202, 21);
     ColBox =
@@ -71,8 +72,8 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
     }
-    B_NewDatabase = Button(this, "B_NewDatabase", "&OK", QRect(169, 119, 59, 21));
-    B_Cancel = Button(this, "B_Cancel", "&Cancel", QRect(234, 119, 59, 21));
+    B_NewDatabase = Button(this, "B_NewDatabase", TextOk, QRect(169, 119, 59, 21));
+    B_Cancel = Button(this, "B_Cancel", TextCancel, QRect(234, 119, 59, 21));
     setTabOrder(Edit, ColBox);
     setTabOrder(ColBox, RowBox);
     setTabOrder(RowBox, B_Cancel);
