@@ -2,6 +2,7 @@
 #include "app/StatusLine.h"
 
 #include "platform/Ansi.h"
+#include "platform/MessageText.h"
 
 namespace tabrix {
 
@@ -27,10 +28,9 @@ TimerTick RefreshStatus(Workspace& ws) {
     }
     tick.showsDocument = true;
     tick.datePanel = ws.platform.locale.FormatShortDate(document.Date());
-    // The file name is a path (UTF-8); the title and the file panel hold the table's code
-    // page, the other panels Windows-1252 like every other text.
-    tick.filePanel =
-        document.Page().FromUtf8(document.FileName()) + " " + (document.Modified() ? " +" : "");
+    // The file name is a path (UTF-8), shown as such whatever the table's page
+    // (PathInMessage); the title holds the table's code page, the other panels Windows-1252.
+    tick.filePanel = PathInMessage(document.FileName()) + " " + (document.Modified() ? " +" : "");
     // A filter that shows no record leaves no row to speak of; its panel says so.
     const RecordsInView& view = document.View();
     if (view.Filtering() && view.Count() == 0) {

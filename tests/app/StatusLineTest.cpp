@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StatusLine.h"
 #include "app/commands/DocumentState.h"
+#include "platform/MessageText.h"
 #include "support/ScriptedPlatform.h"
 #include "table/NewDatabase.h"
 #include "table/commands/NewTable.h"
@@ -39,6 +40,19 @@ TEST(StatusLine, OpenDocumentShowsNamePositionDateAndModifiedMark) {
     EXPECT_EQ(tick.positionPanel, "Row 3 of 120   Col 2 of 5");
     EXPECT_TRUE(tick.repaintGrid);
     EXPECT_EQ(t.ws.LastRow, 3);
+}
+
+TEST(StatusLine, TheFilePanelShowsThePathAsTheFileSystemSpellsIt) {
+    TestWorkspace t;
+    ASSERT_TRUE(CreateNewTable(t.ws, "Sales", "1", "1"));
+    OpenNewTable(t.ws);
+    // Привет, in a Windows-1252 table and in a Japanese one alike.
+    const std::string hello = "/d/\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.pdb";
+    t.ws.document.SetFileName(hello);
+    for (const char* page : {"windows-1252", "cp932"}) {
+        t.ws.document.SetPage(*CodePage::Named(page));
+        EXPECT_EQ(MessageToUtf8(RefreshStatus(t.ws).filePanel), hello + " ") << page;
+    }
 }
 
 TEST(StatusLine, OnlyTheCurrentColumnIsNarrowedTo160Pixels) {

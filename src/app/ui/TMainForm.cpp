@@ -1070,8 +1070,9 @@ void TMainForm::Timer1Timer() {
     if (tick.showsDocument) {
         const std::string* texts[3] = {&tick.positionPanel, &tick.datePanel, &tick.filePanel};
         for (int i = 0; i < 3; ++i) {
-            const QString text =
-                i == 1 ? ToQString(*texts[i]) : ToQString(*texts[i], ws_.document.Page());
+            const QString text = i == 0   ? ToQString(*texts[i], ws_.document.Page())
+                                 : i == 1 ? ToQString(*texts[i])
+                                          : MessageToQString(*texts[i]);
             if (panels_[i]->text() != text) {
                 panels_[i]->setText(text);
                 if (i == 1) {
