@@ -3,6 +3,7 @@
 
 #include "editing/TableReplacement.h"
 #include "platform/Ansi.h"
+#include "platform/MessageText.h"
 #include "platform/Texts.h"
 #include "platform/TextsSync.h"
 #include "sync/HandheldChanges.h"
@@ -76,7 +77,7 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
     for (const auto& [table, path] :
          {std::pair{&*theirs, &copyPath}, std::pair{&*base, &basePath}}) {
         if (!table->damage.empty() &&
-            session.platform.messages.Show(TextTheCopy + Utf8ToAnsi(*path) + TextIsDamaged +
+            session.platform.messages.Show(TextTheCopy + PathInMessage(*path) + TextIsDamaged +
                                                table->damage + TextWhateverItLacksWouldCountAs,
                                            CaptionConfirm,
                                            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {

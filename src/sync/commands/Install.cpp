@@ -3,6 +3,7 @@
 
 #include "dbfile/commands/SaveDatabase.h"
 #include "platform/Ansi.h"
+#include "platform/MessageText.h"
 #include "platform/Texts.h"
 #include "platform/TextsSync.h"
 #include "sync/InstallCopy.h"
@@ -91,7 +92,7 @@ void InstallThroughHotSync(Session& session, const TUserData& users, bool backup
         PrepareHotSyncQueue(users.Directory().environment, user, session.document.Name(),
                             session.document.Page(), problem);
     if (!path) {
-        session.platform.messages.Show(Utf8ToAnsi(problem) + TextTheDatabaseIsNotInstalled,
+        session.platform.messages.Show(PathInMessage(problem) + TextTheDatabaseIsNotInstalled,
                                        CaptionError, MB_ICONERROR | MB_OK);
         return;
     }
