@@ -6,6 +6,25 @@
 
 namespace tabrix {
 
+namespace {
+
+// Calls `use` with each character of `text`, a surrogate pair as one. NULs are left out:
+// a stored text cannot hold one.
+template <typename Use> void ForEachCodePoint(const QString& text, Use&& use) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i].unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (cp != 0) {
+            use(cp);
+        }
+    }
+}
+
+} // namespace
+
 QString ToQString(std::string_view ansi) {
     QString text;
     text.reserve(static_cast<qsizetype>(ansi.size()));
@@ -23,20 +42,12 @@ AnsiConversion FromQStringCounted(const QString& text) {
     AnsiConversion result;
     std::string& ansi = result.text;
     ansi.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i].unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (cp == 0) {
-            continue;
-        }
+    ForEachCodePoint(text, [&](char32_t cp) {
         if (!AnsiHolds(cp) && result.lost++ == 0) {
             result.firstLost = ansi.size();
         }
         ansi += AnsiFromUnicode(cp);
-    }
+    });
     return result;
 }
 
@@ -70,22 +81,14 @@ AnsiConversion FromQStringCounted(const QString& text, CodePage page) {
     AnsiConversion result;
     std::string& bytes = result.text;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i].unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (cp == 0) {
-            continue;
-        }
+    ForEachCodePoint(text, [&](char32_t cp) {
         if (!page.Encode(cp, bytes)) {
             if (result.lost++ == 0) {
                 result.firstLost = bytes.size();
             }
             bytes += '?';
         }
-    }
+    });
     return result;
 }
 
