@@ -43,14 +43,6 @@ class EditHistoryTest : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
         form = std::make_unique<TMainForm>(t.ws);
         t.platform.messages.clear();
-        bankForm = std::make_unique<TBankForm>(t.ws, form.get());
-        dateiForm = std::make_unique<TDateiForm>(t.ws, form.get());
-        propertiesForm = std::make_unique<TPropertiesForm>(t.ws, form.get());
-        TMainForm::Windows windows;
-        windows.BankForm = bankForm.get();
-        windows.DateiForm = dateiForm.get();
-        windows.PropertiesForm = propertiesForm.get();
-        form->SetWindows(windows);
         form->show();
         QApplication::setActiveWindow(form.get());
     }
@@ -135,9 +127,6 @@ class EditHistoryTest : public ::testing::Test {
     TempFolder config;
     TestWorkspace t;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TBankForm> bankForm;
-    std::unique_ptr<TDateiForm> dateiForm;
-    std::unique_ptr<TPropertiesForm> propertiesForm;
 };
 
 // One kind of change, made as the user makes it.

@@ -448,8 +448,7 @@ TEST(FilteredFind, AHitInAHiddenRecordClearsTheFilter) {
     } cases[] = {{"Anna", 8, true}, {"Finn", 6, false}};
     for (const auto& c : cases) {
         FilteredWindow w;
-        TFindForm find(w.t.ws, w.form.get());
-        w.form->SetWindows({nullptr, nullptr, nullptr, nullptr, &find, nullptr});
+        TFindForm& find = w.form->Dialogs().FindForm();
         w.OpenTable();
         w.FilterLeeds();
         WhenModalOpens([&](QWidget* modal) {

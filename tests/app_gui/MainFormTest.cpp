@@ -50,12 +50,7 @@ class MainFormTest : public ::testing::Test {
         form = std::make_unique<TMainForm>(t.ws);
         startupMessages = t.platform.messages;
         t.platform.messages.clear();
-        bankForm = std::make_unique<TBankForm>(t.ws, form.get());
-        dateiForm = std::make_unique<TDateiForm>(t.ws, form.get());
-        TMainForm::Windows windows;
-        windows.BankForm = bankForm.get();
-        windows.DateiForm = dateiForm.get();
-        form->SetWindows(windows);
+        bankForm = &form->Dialogs().BankForm();
         form->show();
         QApplication::setActiveWindow(form.get());
     }
@@ -86,8 +81,7 @@ class MainFormTest : public ::testing::Test {
     TestWorkspace t;
     std::vector<ScriptedPlatform::Message> startupMessages;
     std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TBankForm> bankForm;
-    std::unique_ptr<TDateiForm> dateiForm;
+    TBankForm* bankForm = nullptr; // the window's own Edit dialog
 };
 
 const char* const AlwaysOn[] = {"New1",   "Open1", "Import1", "Exit1",    "Readme1",

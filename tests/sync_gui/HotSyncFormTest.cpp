@@ -61,13 +61,12 @@ class HotSyncFormTest : public ::testing::Test {
 
     // Opens the window (the first time) and lets `handheld` sync with it.
     THotSyncForm* Sync(SimulatedHandheld& handheld) {
-        if (!form->HotSyncForm()) {
+        THotSyncForm* window = form->HotSyncForm();
+        if (!window->isVisible()) {
             form->HotSync1Click();
-            THotSyncForm* window = form->HotSyncForm();
             window->E_Port->setValue(0);
             window->CB_User->setEditText("Pat");
         }
-        THotSyncForm* window = form->HotSyncForm();
         QCoreApplication::processEvents(); // the window starts listening once it is up
         EXPECT_NE(window->ListeningPort(), 0) << window->L_Status->text().toStdString();
         EXPECT_EQ(window->L_Warning->text(), QString());

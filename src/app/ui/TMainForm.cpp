@@ -155,10 +155,24 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     FilterPanel->hide();
     StatusBar1->addPermanentWidget(FilterPanel);
     setStatusBar(StatusBar1);
-    CompareForm_ = new TCompareForm(ws_, *StringGrid_, *StatusBar1, this);
-    addDockWidget(Qt::RightDockWidgetArea, CompareForm_);
-    connect(CompareForm_, &TCompareForm::tableChanged, this, [this] { RefreshActions(); });
-    connect(CompareForm_, &QDockWidget::visibilityChanged, this, [this] { RefreshActions(); });
+    dialogs_ = std::make_unique<MainFormDialogs>(ws_, *this, *StringGrid_, *StatusBar1);
+    TCompareForm* const compare = &dialogs_->CompareForm();
+    addDockWidget(Qt::RightDockWidgetArea, compare);
+    connect(compare, &TCompareForm::tableChanged, this, [this] { RefreshActions(); });
+    connect(compare, &QDockWidget::visibilityChanged, this, [this] { RefreshActions(); });
+    THotSyncForm* const hotSync = &dialogs_->HotSyncForm();
+    connect(hotSync, &THotSyncForm::syncFinished, this, [this] {
+        // A sync may have met a new handheld user, whom Install then offers.
+        installable_ = ws_.document.IsOpen() && ws_.UserData && ws_.UserData->UserCount() >= 1;
+        RefreshActions();
+        UpdateInstallHint(ws_.document.IsOpen());
+    });
+    connect(hotSync, &THotSyncForm::compareRequested, this,
+            [this](const QString& copy) { CompareWithHandheldCopy(PathFromQString(copy)); });
+    connect(hotSync, &THotSyncForm::mergeRequested, this,
+            [this](const QString& copy, const QString& base) {
+                MergeFromHotSync(PathFromQString(copy), PathFromQString(base));
+            });
 
     StringGrid_->keyPressFilter = [this](char32_t key) {
         ClearNotice(); // a typed key is the next edit
@@ -432,7 +446,7 @@ void TMainForm::RefreshActions(bool lookAtClipboard) {
         case CommandNeed::Install:
             return open && installable_;
         case CommandNeed::Comparison:
-            return CompareForm_ && CompareForm_->Showing();
+            return dialogs_->CompareForm().Showing();
         case CommandNeed::Undo:
             return canUndo;
         case CommandNeed::Redo:
@@ -544,9 +558,7 @@ void TMainForm::DocumentStateChanged(bool open) {
     ClearNotice();      // it spoke of the table before
     FilterBar->Close(); // a filter belongs to the table it was set on
     // A comparison or merge spoke of the table before (its undo steps are gone too).
-    if (CompareForm_) {
-        CompareForm_->CloseComparison();
-    }
+    dialogs_->CompareForm().CloseComparison();
     RefreshActions();
 }
 
@@ -583,8 +595,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::New1Click() {
-    if (!ConfirmDiscardChanges(ws_) && forms_.DateiForm) {
-        forms_.DateiForm->exec();
+    if (!ConfirmDiscardChanges(ws_)) {
+        dialogs_->DateiForm().exec();
     }
 }
 
@@ -683,7 +695,7 @@ void TMainForm::WarnCutOnWrite() {
 void TMainForm::Install1Click() {
     // "Backup Database at Hotsync" of the Properties dialog decides whether the table's own
     // file is saved too.
-    const bool backup = !forms_.PropertiesForm || forms_.PropertiesForm->BackupAtHotsync();
+    const bool backup = dialogs_->PropertiesForm().BackupAtHotsync();
     const HandheldAnswer answer = InstallDatabase(ws_, ws_.UserData.get(), backup);
     if (answer.choice == HandheldAnswer::Choice::MergeFirst) {
         MergeHandheldChanges(answer);
@@ -693,24 +705,10 @@ void TMainForm::Install1Click() {
 }
 
 void TMainForm::HotSync1Click() {
-    if (!HotSyncForm_) {
-        HotSyncForm_ = new THotSyncForm(ws_, this);
-        connect(HotSyncForm_, &THotSyncForm::syncFinished, this, [this] {
-            // A sync may have met a new handheld user, whom Install then offers.
-            installable_ = ws_.document.IsOpen() && ws_.UserData && ws_.UserData->UserCount() >= 1;
-            RefreshActions();
-            UpdateInstallHint(ws_.document.IsOpen());
-        });
-        connect(HotSyncForm_, &THotSyncForm::compareRequested, this,
-                [this](const QString& copy) { CompareWithHandheldCopy(PathFromQString(copy)); });
-        connect(HotSyncForm_, &THotSyncForm::mergeRequested, this,
-                [this](const QString& copy, const QString& base) {
-                    MergeFromHotSync(PathFromQString(copy), PathFromQString(base));
-                });
-    }
-    HotSyncForm_->show();
-    HotSyncForm_->raise();
-    HotSyncForm_->activateWindow();
+    THotSyncForm& hotSync = dialogs_->HotSyncForm();
+    hotSync.show();
+    hotSync.raise();
+    hotSync.activateWindow();
 }
 
 bool TMainForm::OpenTableIsNamedAs(const std::string& copyPath) {
@@ -729,7 +727,7 @@ void TMainForm::CompareWithHandheldCopy(const std::string& copyPath) {
         return;
     }
     if (std::optional<ComparedTable> other = ReadComparedTable(ws_, copyPath)) {
-        CompareForm_->ShowComparison(std::move(*other));
+        dialogs_->CompareForm().ShowComparison(std::move(*other));
         raise();
         activateWindow();
     }
@@ -745,13 +743,13 @@ void TMainForm::MergeFromHotSync(const std::string& copyPath, const std::string&
 }
 
 void TMainForm::MergeHandheldChanges(const HandheldAnswer& answer) {
-    CompareForm_->ShowHandheldChanges(answer.copyPath, answer.basePath);
+    dialogs_->CompareForm().ShowHandheldChanges(answer.copyPath, answer.basePath);
     RefreshActions();
 }
 
 void TMainForm::Compare1Click() {
     if (std::optional<ComparedTable> other = AskForComparedTable(ws_, compareDialog_)) {
-        CompareForm_->ShowComparison(std::move(*other));
+        dialogs_->CompareForm().ShowComparison(std::move(*other));
     }
     RefreshActions();
 }
@@ -766,15 +764,15 @@ void TMainForm::MergeHandheld1Click() {
 }
 
 void TMainForm::NextDifference1Click() {
-    CompareForm_->NextDifference();
+    dialogs_->CompareForm().NextDifference();
 }
 
 void TMainForm::PreviousDifference1Click() {
-    CompareForm_->PreviousDifference();
+    dialogs_->CompareForm().PreviousDifference();
 }
 
 void TMainForm::CloseCompare1Click() {
-    CompareForm_->CloseComparison();
+    dialogs_->CompareForm().CloseComparison();
     RefreshActions();
 }
 
@@ -850,20 +848,16 @@ void TMainForm::Exit1Click() {
 }
 
 void TMainForm::Edit1Click() {
-    if (forms_.BankForm) {
-        // Text, field name and width are one step, also a name left by a refused width.
-        RecordedChange change(ws_, {0, ws_.document.Grid().Row()}, TextEditCell);
-        forms_.BankForm->exec();
-        change.Finish();
-    }
+    // Text, field name and width are one step, also a name left by a refused width.
+    RecordedChange change(ws_, {0, ws_.document.Grid().Row()}, TextEditCell);
+    dialogs_->BankForm().exec();
+    change.Finish();
 }
 
 void TMainForm::PropertiesClick() {
-    if (forms_.PropertiesForm) {
-        const std::string name = ws_.document.Name();
-        forms_.PropertiesForm->exec();
-        RecordDatabaseName(ws_, name);
-    }
+    const std::string name = ws_.document.Name();
+    dialogs_->PropertiesForm().exec();
+    RecordDatabaseName(ws_, name);
 }
 
 void TMainForm::Cut1Click() {
@@ -906,17 +900,13 @@ void TMainForm::EditMenuClick() {
 }
 
 void TMainForm::Find1Click() {
-    if (forms_.FindForm) {
-        forms_.FindForm->exec();
-    }
+    dialogs_->FindForm().exec();
 }
 void TMainForm::Replace1Click() {
-    if (!ReplaceForm) {
-        ReplaceForm = new TReplaceForm(ws_, this);
-    }
-    ReplaceForm->SetSelectedBlock(StringGrid_->SelectedBlock());
-    ReplaceForm->exec();
-    const ReplaceOutcome& outcome = ReplaceForm->Outcome();
+    TReplaceForm& replace = dialogs_->ReplaceForm();
+    replace.SetSelectedBlock(StringGrid_->SelectedBlock());
+    replace.exec();
+    const ReplaceOutcome& outcome = replace.Outcome();
     WarnReplaceLosses(outcome.lostCharacters, outcome.cellsCut);
 }
 
@@ -1011,10 +1001,7 @@ void TMainForm::SortWithProgress(int direction) {
     SortTable(ws_, direction);
 }
 void TMainForm::SortBy1Click() {
-    if (!SortByForm) {
-        SortByForm = new TSortByForm(ws_, this);
-    }
-    SortByForm->exec();
+    dialogs_->SortByForm().exec();
 }
 void TMainForm::Append_rowClick() {
     AppendRow(ws_);
@@ -1035,16 +1022,13 @@ void TMainForm::Delete_Column1Click() {
     DeleteColumn(ws_);
 }
 void TMainForm::Readme1Click() {
-    if (forms_.HelpForm) {
-        forms_.HelpForm->show();
-        forms_.HelpForm->raise();
-        forms_.HelpForm->activateWindow();
-    }
+    THelpForm& help = dialogs_->HelpForm();
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 void TMainForm::About1Click() {
-    if (forms_.AboutForm) {
-        forms_.AboutForm->exec();
-    }
+    dialogs_->AboutForm().exec();
 }
 
 void TMainForm::StringGridDblClick() {

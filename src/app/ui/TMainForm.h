@@ -4,6 +4,7 @@
 #include "app/PendingEdits.h"
 #include "app/Workspace.h"
 #include "app/ui/MainFormActions.h"
+#include "app/ui/MainFormDialogs.h"
 #include "editing/commands/EditHistory.h"
 
 #include <QMainWindow>
@@ -27,14 +28,6 @@ class QFrame;
 namespace tabrix {
 
 class StringGridView;
-class THelpForm;
-class TAboutForm;
-class TBankForm;
-class TDateiForm;
-class TFindForm;
-class TReplaceForm;
-class TSortByForm;
-class TPropertiesForm;
 class TCompareForm;
 class THotSyncForm;
 class TFilterBar;
@@ -52,16 +45,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     explicit TMainForm(Workspace& ws, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The other windows, created after the main window (start-up order).
-    struct Windows {
-        THelpForm* HelpForm = nullptr;
-        TAboutForm* AboutForm = nullptr;
-        TBankForm* BankForm = nullptr;
-        TDateiForm* DateiForm = nullptr;
-        TFindForm* FindForm = nullptr;
-        TPropertiesForm* PropertiesForm = nullptr;
-    };
-    void SetWindows(const Windows& windows) { forms_ = windows; }
+    // The window's dialogs, made with it (MainFormDialogs.h).
+    const MainFormDialogs& Dialogs() const { return *dialogs_; }
 
     // DocumentShell
     void DocumentStateChanged(bool open) override;
@@ -91,14 +76,14 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void Install1Click();
     // File > HotSync...: the window that listens for a handheld while it is open.
     void HotSync1Click();
-    THotSyncForm* HotSyncForm() const { return HotSyncForm_; }
+    THotSyncForm* HotSyncForm() const { return &dialogs_->HotSyncForm(); }
     void Compare1Click();
     void MergeHandheld1Click();
     void NextDifference1Click();
     void PreviousDifference1Click();
     void CloseCompare1Click();
     // The comparison and merge view beside the grid.
-    TCompareForm* CompareForm() const { return CompareForm_; }
+    TCompareForm* CompareForm() const { return &dialogs_->CompareForm(); }
     void Import1Click();
     void Export1Click();
     void Print1Click();
@@ -195,7 +180,6 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void MergeHandheldChanges(const HandheldAnswer& answer);
 
     Workspace& ws_;
-    Windows forms_;
     QToolBar* ToolBar1 = nullptr;
     QFrame* Panel1 = nullptr;
     StringGridView* StringGrid_ = nullptr;
@@ -230,8 +214,6 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QAction *Readme1 = nullptr, *About1 = nullptr;
     QAction *Compare1 = nullptr, *MergeHandheld1 = nullptr, *NextDifference1 = nullptr,
             *PreviousDifference1 = nullptr, *CloseCompare1 = nullptr;
-    TCompareForm* CompareForm_ = nullptr;
-    THotSyncForm* HotSyncForm_ = nullptr;
     QAction* HotSync1 = nullptr;
     // The summary of the HotSync window leads into the comparison and the merge.
     void CompareWithHandheldCopy(const std::string& copyPath);
@@ -256,9 +238,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<QtProgressDisplay> progress_;
     std::unique_ptr<QtPrintDialog> printDialog_;
-    TReplaceForm* ReplaceForm = nullptr; // made when first asked for
-    TSortByForm* SortByForm = nullptr;   // made when first asked for
-    PendingEdits pendingEdits_;          // the undo steps of typing and of column-border drags
+    std::unique_ptr<MainFormDialogs> dialogs_; // made with the status bar, before FormCreate
+    PendingEdits pendingEdits_; // the undo steps of typing and of column-border drags
 };
 
 } // namespace tabrix

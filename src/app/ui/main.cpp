@@ -2,17 +2,11 @@
 #include "app/Workspace.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/CommandLine.h"
-#include "app/ui/TAboutForm.h"
-#include "app/ui/THelpForm.h"
 #include "app/ui/TMainForm.h"
-#include "editing/ui/TBankForm.h"
-#include "editing/ui/TFindForm.h"
 #include "platform/TextsApp.h"
 #include "platform/qt/QtPlatform.h"
 #include "sync/HandheldBackups.h"
 #include "sync/commands/TUserData.h"
-#include "sync/ui/TPropertiesForm.h"
-#include "table/ui/TDateiForm.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -67,8 +61,8 @@ int main(int argc, char** argv) {
     // (read with the recent files) or the table's own choice say otherwise.
     ws.DefaultPage = CodePage::ForEnvironment();
 
-    // The seven windows, each created once and in this order; all live until the end. The
-    // main window's creation reads the recent files and the handheld user directory.
+    // The main window makes its dialogs with it (MainFormDialogs.h); all live until the end.
+    // Its creation reads the recent files and the handheld user directory.
     TMainForm MainForm(ws);
     platform.SetMainWindow(&MainForm);
     std::vector<std::string> backupFolders;
@@ -79,13 +73,6 @@ int main(int argc, char** argv) {
         }
     }
     platform.SetSidebarFolders(std::move(backupFolders));
-    THelpForm HelpForm(&MainForm);
-    TAboutForm AboutForm(&MainForm);
-    TBankForm BankForm(ws, &MainForm);
-    TDateiForm DateiForm(ws, &MainForm);
-    TFindForm FindForm(ws, &MainForm);
-    TPropertiesForm PropertiesForm(ws, &MainForm);
-    MainForm.SetWindows({&HelpForm, &AboutForm, &BankForm, &DateiForm, &FindForm, &PropertiesForm});
 
     MainForm.show();
     if (!request.file.isEmpty()) {
