@@ -4,6 +4,7 @@
 #include "app/ui/DataCellDelegate.h"
 #include "app/ui/FixedCellHeader.h"
 #include "app/ui/StringGridModel.h"
+#include "platform/TextsAccessible.h"
 #include "platform/qt/QtText.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,8 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
       columnHeader_(new FixedCellHeader(ws, Qt::Horizontal, this)),
       numberColumn_(new FixedCellHeader(ws, Qt::Vertical, this)) {
     setObjectName("StringGrid");
+    setAccessibleName(TextTableGridName);
+    setAccessibleDescription(TextTableGridDescription);
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(numberColumn_);
     setModel(model_);

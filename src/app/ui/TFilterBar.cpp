@@ -5,7 +5,9 @@
 #include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
 #include "editing/RecordFilter.h"
+#include "platform/TextsAccessible.h"
 #include "platform/TextsApp.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/QtText.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -27,9 +30,14 @@ TFilterBar::TFilterBar(Workspace& ws, StringGridView& grid, QWidget* parent)
     FilterField = new QComboBox(this);
     FilterField->setObjectName("FilterField");
     FilterField->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    NameComboBox(*FilterField, TextFilterFieldName);
     FilterEdit = new QLineEdit(this);
     FilterEdit->setObjectName("FilterEdit");
     FilterEdit->setClearButtonEnabled(true);
+    // The clear button is a picture: a screen reader hears what it does.
+    for (auto* button : FilterEdit->findChildren<QToolButton*>()) {
+        button->setAccessibleName(TextClearTheFilterName);
+    }
     label->setBuddy(FilterEdit);
     row->addWidget(label);
     row->addWidget(FilterField);

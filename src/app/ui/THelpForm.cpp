@@ -27,6 +27,8 @@ THelpForm::THelpForm(QWidget* parent)
     setFont(MsSansSerif(13));
 
     Memo1->setObjectName("Memo1");
+    Memo1->setAccessibleName(TextReadMe);
+    Memo1->setFocus(); // the text is what the window is for: the keys scroll it at once
     Memo1->setReadOnly(true);
     // Read-only text can still be selected with the mouse or the keyboard and copied.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -8,6 +8,8 @@
 #include "app/StatusLine.h"
 #include "app/WindowPlacement.h"
 #include "app/commands/DocumentState.h"
+#include "app/ui/LiveNotice.h"
+#include "app/ui/PaneCycle.h"
 #include "app/ui/StringGridModel.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TAboutForm.h"
@@ -155,11 +157,14 @@ TMainForm::TMainForm(Workspace& ws, QWidget* parent)
     FilterPanel->hide();
     StatusBar1->addPermanentWidget(FilterPanel);
     setStatusBar(StatusBar1);
+    notice_ = &LiveNotice::Of(*StatusBar1);
     dialogs_ = std::make_unique<MainFormDialogs>(ws_, *this, *StringGrid_, *StatusBar1);
     TCompareForm* const compare = &dialogs_->CompareForm();
     addDockWidget(Qt::RightDockWidgetArea, compare);
     connect(compare, &TCompareForm::tableChanged, this, [this] { RefreshActions(); });
     connect(compare, &QDockWidget::visibilityChanged, this, [this] { RefreshActions(); });
+    auto* panes = new PaneCycle(*this, {FilterBar, StringGrid_, compare});
+    panes->beforeMove = [this] { EndPendingChanges(); };
     THotSyncForm* const hotSync = &dialogs_->HotSyncForm();
     connect(hotSync, &THotSyncForm::syncFinished, this, [this] {
         // A sync may have met a new handheld user, whom Install then offers.
@@ -488,6 +493,7 @@ void TMainForm::WarnLostCharacters(std::size_t count) {
     }
     NoticePanel->setText(ToQString(LostCharactersMessage(count)));
     NoticePanel->show();
+    notice_->Announce(NoticePanel->text());
     noticeFresh_ = true;
     ws_.platform.sound.Beep();
 }
@@ -503,8 +509,14 @@ void TMainForm::WarnReplaceLosses(std::size_t lostCharacters, int cellsCut) {
     }
     NoticePanel->setText(text);
     NoticePanel->show();
+    notice_->Announce(text);
     noticeFresh_ = true;
     ws_.platform.sound.Beep();
+}
+
+void TMainForm::ShowStatusMessage(const QString& text) {
+    StatusBar1->showMessage(text, 10000);
+    notice_->Announce(text); // also the same text again, as a second run brings it
 }
 
 void TMainForm::ClearNotice() {
@@ -553,6 +565,9 @@ void TMainForm::DocumentStateChanged(bool open) {
     if (open) {
         // Typing goes to the table at once: the cursor is on the first data cell.
         StringGrid_->setFocus();
+    } else {
+        // The window itself keeps the focus while it shows no table, never a hidden control.
+        setFocus(Qt::OtherFocusReason);
     }
     pendingEdits_.Forget();
     ClearNotice();      // it spoke of the table before
@@ -689,6 +704,7 @@ void TMainForm::WarnCutOnWrite() {
     }
     NoticePanel->setText(ToQString(CutCellsText(cut) + TextInTheFileWritten));
     NoticePanel->show();
+    notice_->Announce(NoticePanel->text());
     noticeFresh_ = true;
     ws_.platform.sound.Beep();
 }
@@ -791,7 +807,7 @@ void TMainForm::Import1Click() {
         if (notices.lostCharacters > 0) {
             text = StatusBar1->currentMessage() + "; " + text;
         }
-        StatusBar1->showMessage(text, 10000);
+        ShowStatusMessage(text);
         if (notices.lostCharacters == 0) {
             ws_.platform.sound.Beep();
         }
@@ -804,7 +820,7 @@ void TMainForm::Export1Click() {
     }
     const std::string notice = ExportDelimitedText(ws_, shown ? &*shown : nullptr);
     if (!notice.empty()) {
-        StatusBar1->showMessage(ToQString(notice), 10000);
+        ShowStatusMessage(ToQString(notice));
     }
 }
 void TMainForm::Print1Click() {
@@ -837,7 +853,7 @@ void TMainForm::Print1Click() {
         printed = PrintTable(ws_, shown ? &*shown : nullptr);
     }
     if (printed > 0) {
-        StatusBar1->showMessage(ToQString(PagesPrintedText(printed)), 10000);
+        ShowStatusMessage(ToQString(PagesPrintedText(printed)));
     }
 }
 void TMainForm::Print2Click() {
@@ -954,8 +970,9 @@ void TMainForm::UpdateFilterStatus() {
     }
     const QString text =
         QString(TextShowing1Of2Records).arg(model.ShownRows().size()).arg(model.RecordCount());
-    if (FilterPanel->text() != text) {
+    if (FilterPanel->text() != text || FilterPanel->isHidden()) {
         FilterPanel->setText(text);
+        notice_->Announce(text);
     }
     FilterPanel->show();
 }

@@ -31,6 +31,7 @@ class StringGridView;
 class TCompareForm;
 class THotSyncForm;
 class TFilterBar;
+class LiveNotice;
 struct HandheldAnswer;
 class QtPrinter;
 class QtPrintDialog;
@@ -163,6 +164,8 @@ class TMainForm : public QMainWindow, public DocumentShell {
     // The same notice for what replacing lost: characters become "?", texts cut at 1000.
     void WarnReplaceLosses(std::size_t lostCharacters, int cellsCut);
     void ClearNotice();
+    // A message in the status line for ten seconds, announced to assistive technology.
+    void ShowStatusMessage(const QString& text);
     // Runs the enabled command whose shortcut the key is; true when the key is a command's.
     bool RunCommandKey(const QKeyEvent* event);
     // The Install button's hint says why it is disabled.
@@ -188,8 +191,9 @@ class TMainForm : public QMainWindow, public DocumentShell {
     QLabel* NoticePanel = nullptr;
     TFilterBar* FilterBar = nullptr;
     QLabel* FilterPanel = nullptr;
-    bool installable_ = false; // a handheld user is known, asked as a table opens
-    bool noticeFresh_ = false; // the command running now brought the notice
+    LiveNotice* notice_ = nullptr; // tells assistive technology what the status line says
+    bool installable_ = false;     // a handheld user is known, asked as a table opens
+    bool noticeFresh_ = false;     // the command running now brought the notice
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QMenu* EditMenu = nullptr;

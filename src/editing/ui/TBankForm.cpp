@@ -79,6 +79,11 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     C_FieldWidth->setEditText("40");
     C_FieldWidth->setGeometry(262, 18, 47, 21);
 
+    // A screen reader names each box by its label, the cell's text by its group.
+    Label1->setBuddy(E_FieldName);
+    Label2->setBuddy(C_FieldWidth);
+    Memo1->setAccessibleName(GroupBox1->title());
+
     B_Edit_ok = new QPushButton(TextOk, this);
     B_Edit_ok->setObjectName("B_Edit_ok");
     B_Edit_ok->setGeometry(197, 174, 65, 20);

@@ -37,6 +37,9 @@ TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     C_FindFields->setEditable(true);
     C_FindFields->setInsertPolicy(QComboBox::NoInsert);
     C_FindFields->setEditText("xxxxx");
+    // A screen reader names each box by its label.
+    Label2->setBuddy(E_Find);
+    Label1->setBuddy(C_FindFields);
     CB_Find =
         Place(new QCheckBox(TextFieldMustBeginWithString, GroupBox1), "CB_Find", 15, 107, 194, 16);
     CB_Find->setChecked(false);

@@ -3,7 +3,9 @@
 
 #include "app/commands/Session.h"
 #include "editing/commands/SortByCommand.h"
+#include "platform/TextsAccessible.h"
 #include "platform/TextsEditing.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -42,7 +44,10 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
         C_SortOrder[level] = new QComboBox(this);
         C_SortOrder[level]->setObjectName(("C_SortOrder" + number).c_str());
         C_SortOrder[level]->addItems({TextAscending, TextDescending});
+        // The label names the field's box; the other two are named by their level.
         Labels[level]->setBuddy(C_SortField[level]);
+        NameComboBox(*C_SortKind[level], QString(TextSortLevelKindName).arg(level + 1));
+        NameComboBox(*C_SortOrder[level], QString(TextSortLevelOrderName).arg(level + 1));
         levels->addWidget(Labels[level], level, 0);
         levels->addWidget(C_SortField[level], level, 1);
         levels->addWidget(C_SortKind[level], level, 2);

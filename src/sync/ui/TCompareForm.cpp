@@ -2,13 +2,17 @@
 #include "sync/ui/TCompareForm.h"
 
 #include "app/Workspace.h"
+#include "app/ui/LiveNotice.h"
 #include "app/ui/StringGridView.h"
 #include "platform/Paths.h"
+#include "platform/TextsAccessible.h"
 #include "platform/TextsSync.h"
 #include "platform/qt/QtText.h"
 #include "sync/commands/HandheldMerge.h"
 
 #include <QAbstractListModel>
+#include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -109,6 +113,7 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     L_Differences->setEditTriggers(QAbstractItemView::NoEditTriggers);
     model_ = new DifferenceListModel(this);
     L_Differences->setModel(model_);
+    L_Differences->setAccessibleName(TextDifferencesListName);
     layout->addWidget(L_Differences, 1);
 
     auto button = [body](const char* name, const QString& caption, const QString& tip) {
@@ -145,6 +150,13 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     statusPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusPanel_->hide();
     statusBar.addPermanentWidget(statusPanel_);
+    notice_ = &LiveNotice::Of(statusBar);
+    // Esc anywhere in the view takes the typing back to the grid, the comparison staying.
+    auto* toGrid = new QAction(this);
+    toGrid->setShortcut(Qt::Key_Escape);
+    toGrid->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(toGrid);
+    connect(toGrid, &QAction::triggered, this, [this] { ReturnToGrid(); });
 
     connect(B_Previous, &QPushButton::clicked, this, [this] { PreviousDifference(); });
     connect(B_Next, &QPushButton::clicked, this, [this] { NextDifference(); });
@@ -452,6 +464,11 @@ void TCompareForm::ShowEntries() {
                                 : QString(Text1SkippedInHiddenRecords).arg(skipped_);
     }
     L_Summary->setText(summary);
+    L_Differences->setAccessibleName(mode_ == Mode::Merge ? TextConflictsListName
+                                                          : TextDifferencesListName);
+    if (status != statusPanel_->text() || statusPanel_->isHidden()) {
+        notice_->Announce(status); // a count the status line shows, told as it changes
+    }
     statusPanel_->setText(status);
     statusPanel_->setVisible(mode_ != Mode::None);
     UpdateButtons();
@@ -603,7 +620,23 @@ void TCompareForm::CloseComparison() {
     merge_.reset();
     comparison_ = TableComparison();
     statusPanel_->hide();
+    // The focus leaves with the view: back to the grid, never to nothing.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = focus && (focus == this || isAncestorOf(focus));
     hide();
+    if (hadFocus) {
+        ReturnToGrid();
+    }
+}
+
+void TCompareForm::ReturnToGrid() {
+    if (!gridAlive_ || !grid_.isVisible()) {
+        return;
+    }
+    if (grid_.window() != QApplication::activeWindow()) {
+        grid_.window()->activateWindow(); // from a view floating on its own
+    }
+    grid_.setFocus(Qt::OtherFocusReason);
 }
 
 bool TCompareForm::FollowPending() const {

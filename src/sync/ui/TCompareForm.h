@@ -26,6 +26,7 @@ namespace tabrix {
 struct Workspace;
 class StringGridView;
 class DifferenceListModel;
+class LiveNotice;
 struct HandheldMerge;
 
 // The comparison beside the grid: the differences between the open table and another copy
@@ -102,11 +103,14 @@ class TCompareForm : public QDockWidget, private TableListener {
     void StepToDifference(int direction);
     void Settle(bool handheld, bool all);
     void UpdateButtons();
+    // Takes the focus to the grid (Esc, or the view closing while it had the focus).
+    void ReturnToGrid();
 
     Workspace& ws_;
     StringGridView& grid_;
     QPointer<StringGridView> gridAlive_; // the grid may go first when the window closes
     QLabel* statusPanel_ = nullptr;
+    LiveNotice* notice_ = nullptr;
     DifferenceListModel* model_ = nullptr;
     Mode mode_ = Mode::None;
     std::optional<ComparedTable> other_;

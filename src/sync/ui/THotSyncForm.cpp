@@ -3,6 +3,7 @@
 
 #include "app/Workspace.h"
 #include "platform/Ansi.h"
+#include "platform/TextsAccessible.h"
 #include "platform/TextsSync.h"
 #include "platform/qt/QtText.h"
 #include "sync/commands/TUserData.h"
@@ -80,10 +81,12 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     ProgressBar->setObjectName("ProgressBar");
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
+    ProgressBar->setAccessibleName(TextHotSyncProgressName);
     B_Cancel = new QPushButton(TextCancel, this);
     B_Cancel->setObjectName("B_Cancel");
     LB_Summary = new QListWidget(this);
     LB_Summary->setObjectName("LB_Summary");
+    LB_Summary->setAccessibleName(TextHotSyncSummaryName);
     B_Compare = new QPushButton(TextCompare, this);
     B_Compare->setObjectName("B_Compare");
     B_Merge = new QPushButton(TextMerge, this);
@@ -91,10 +94,14 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     B_Close = new QPushButton(TextClose3, this);
     B_Close->setObjectName("B_Close");
 
+    E_Address->setFocus(); // the window opens on its first control
+
     auto* fields = new QFormLayout;
     auto* where = new QHBoxLayout;
     where->addWidget(E_Address, 1);
-    where->addWidget(new QLabel(TextPort, this));
+    auto* portLabel = new QLabel(TextPort, this);
+    portLabel->setBuddy(E_Port);
+    where->addWidget(portLabel);
     where->addWidget(E_Port);
     auto* addressLabel = new QLabel(TextAddress, this);
     addressLabel->setBuddy(E_Address);

@@ -48,6 +48,9 @@ TPropertiesForm::TPropertiesForm(Workspace& ws, QWidget* parent) : QDialog(paren
     // Typing over the text picks nothing and must not add the text to the list.
     CB_User->setInsertPolicy(QComboBox::NoInsert);
     CB_User->setEditText(TextNotAvailable);
+    // A screen reader names each box by its label.
+    Label1->setBuddy(E_Name);
+    Label2->setBuddy(CB_User);
     CB_BackSyn =
         Place(new QCheckBox(TextBackupDatabaseAtHotsync, this), "CB_BackSyn", 8, 100, 209, 17);
     CB_BackSyn->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box

@@ -67,6 +67,10 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
     RowBox =
         SizeBox(GroupBox1, "RowBox", {"1", "2", "5", "10", "20", "50", "100", "200", "500", "1000"},
                 QRect(72, 81, 56, 21));
+    // A screen reader names each box by its label.
+    Label1->setBuddy(Edit);
+    Label2->setBuddy(ColBox);
+    Label3->setBuddy(RowBox);
     // Keys reach a combo box's text through the box itself, or straight through its line edit.
     for (QComboBox* box : {ColBox, RowBox}) {
         box->installEventFilter(this);
