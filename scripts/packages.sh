@@ -27,9 +27,13 @@ for set in "$@"; do
     # printing tests start on their own socket (cupsd; lpadmin, lpstat, cupsreject of
     # cups-client), and the readers the spreadsheet and script exports are checked with
     # (LibreOffice headless, openpyxl, odfpy, jq, sqlite3)
-    # (xvfb, openbox, xdotool: scripts/check-code-page-typing.sh types into the real window
-    # under an X server of its own, with a window manager as every desktop has)
-    test) packages+=(xvfb openbox xdotool libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
+    # (xvfb, openbox, xdotool: scripts/check-code-page-typing.sh and the keyboard round of
+    # tests/accessibility type into the real window under an X server of their own, with a
+    # window manager as every desktop has; at-spi2-core, dbus-daemon, python3-pyatspi: the
+    # accessibility tree is read there as a screen reader reads it, over buses of the test's
+    # own; imagemagick: its import takes the keyboard round's screenshot when asked)
+    test) packages+=(xvfb openbox xdotool at-spi2-core dbus-daemon python3-pyatspi imagemagick
+        libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
         desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion cups cups-client
         libreoffice-calc-nogui python3-openpyxl python3-odf jq sqlite3) ;;
     bench) packages+=(libbenchmark-dev) ;;

@@ -3,6 +3,7 @@
 
 #include "editing/commands/CellEditing.h"
 #include "platform/TextsEditing.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/FieldWidth.h"
@@ -83,6 +84,7 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     Label1->setBuddy(E_FieldName);
     Label2->setBuddy(C_FieldWidth);
     Memo1->setAccessibleName(GroupBox1->title());
+    NameComboBoxTexts(*this);
 
     B_Edit_ok = new QPushButton(TextOk, this);
     B_Edit_ok->setObjectName("B_Edit_ok");

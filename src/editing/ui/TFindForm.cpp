@@ -5,6 +5,7 @@
 #include "editing/Find.h"
 #include "platform/Texts.h"
 #include "platform/TextsEditing.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -51,6 +52,7 @@ TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
 
     connect(B_FindNext, &QPushButton::clicked, this, [this] { B_FindNextClick(); });
     connect(B_Close, &QPushButton::clicked, this, [this] { B_CloseClick(); });
+    NameComboBoxTexts(*this);
     FormCreate();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tabrix {
 
@@ -13,6 +14,22 @@ void NameComboBox(QComboBox& box, const QString& name) {
     label->setObjectName(box.objectName() + "_Label");
     label->setBuddy(&box);
     label->hide();
+}
+
+void NameComboBoxTexts(QWidget& form) {
+    const QList<QLabel*> labels = form.findChildren<QLabel*>();
+    for (QComboBox* box : form.findChildren<QComboBox*>()) {
+        if (!box->lineEdit()) {
+            continue;
+        }
+        QString name = box->accessibleName();
+        for (const QLabel* label : labels) {
+            if (name.isEmpty() && label->buddy() == box) {
+                name = label->text().remove('&');
+            }
+        }
+        box->lineEdit()->setAccessibleName(name);
+    }
 }
 
 } // namespace tabrix

@@ -3,6 +3,7 @@
 
 class QComboBox;
 class QString;
+class QWidget;
 
 namespace tabrix {
 
@@ -11,5 +12,9 @@ namespace tabrix {
 // it is (the "labelled by" relation), never in its accessible name: so a label that is
 // never shown is made its buddy, beside setting the name.
 void NameComboBox(QComboBox& box, const QString& name);
+
+// The text box inside each editable combo box of `form` is what has the focus as the user
+// types: it is named as its combo box is, by the label beside it.
+void NameComboBoxTexts(QWidget& form);
 
 } // namespace tabrix

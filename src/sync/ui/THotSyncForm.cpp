@@ -5,6 +5,7 @@
 #include "platform/Ansi.h"
 #include "platform/TextsAccessible.h"
 #include "platform/TextsSync.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/QtText.h"
 #include "sync/commands/TUserData.h"
 
@@ -126,6 +127,7 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     layout->addLayout(progress);
     layout->addWidget(LB_Summary, 1);
     layout->addLayout(buttons);
+    NameComboBoxTexts(*this);
 
     connect(B_Listen, &QPushButton::clicked, this, [this] { B_ListenClick(); });
     connect(B_Cancel, &QPushButton::clicked, this, [this] { B_CancelClick(); });

@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "platform/Texts.h"
 #include "platform/TextsSync.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/FormPlacement.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
@@ -51,6 +52,7 @@ TPropertiesForm::TPropertiesForm(Workspace& ws, QWidget* parent) : QDialog(paren
     // A screen reader names each box by its label.
     Label1->setBuddy(E_Name);
     Label2->setBuddy(CB_User);
+    NameComboBoxTexts(*this);
     CB_BackSyn =
         Place(new QCheckBox(TextBackupDatabaseAtHotsync, this), "CB_BackSyn", 8, 100, 209, 17);
     CB_BackSyn->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box

@@ -2,6 +2,7 @@
 #include "table/ui/TDateiForm.h"
 
 #include "platform/TextsTable.h"
+#include "platform/qt/AccessibleNames.h"
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtText.h"
 #include "table/NewDatabase.h"
@@ -71,6 +72,7 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
     Label1->setBuddy(Edit);
     Label2->setBuddy(ColBox);
     Label3->setBuddy(RowBox);
+    NameComboBoxTexts(*this);
     // Keys reach a combo box's text through the box itself, or straight through its line edit.
     for (QComboBox* box : {ColBox, RowBox}) {
         box->installEventFilter(this);
