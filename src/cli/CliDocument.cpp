@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -140,33 +141,46 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
         PrintMessage(messages, OpenErrorText);
         return false;
     }
-    const DatabaseImage image = ReadDatabaseFile(
-        file, part == DocumentPart::Outline ? DatabasePart::Outline : DatabasePart::Whole);
-    if (!image.Ok()) {
+    const auto image = std::make_shared<const DatabaseImage>(ReadDatabaseFile(
+        file, part == DocumentPart::Outline ? DatabasePart::Outline : DatabasePart::Whole));
+    if (!image->Ok()) {
         ReportFileProblem(messages, DisplayName(path), "cannot be opened");
-        PrintMessage(messages, image.ProblemMessage());
+        PrintMessage(messages, image->ProblemMessage());
         return false;
     }
-    if (part == DocumentPart::Outline) {
-        LoadDatabaseOutline(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
-    } else {
-        LoadDatabase(image, path, doc.DB, doc.AppInfo, doc.StringGrid);
-        doc.Damage = image.contents.Damage;
+    switch (part) {
+    case DocumentPart::Outline:
+        LoadDatabaseOutline(*image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+        break;
+    case DocumentPart::PassThrough:
+        LoadDatabaseOutline(*image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+        doc.FileRows.emplace(image);
+        doc.Damage = image->contents.Damage;
+        break;
+    case DocumentPart::Whole:
+        LoadDatabase(*image, path, doc.DB, doc.AppInfo, doc.StringGrid);
+        doc.Damage = image->contents.Damage;
+        break;
     }
     return true;
 }
 
 namespace {
 
-// The table as a database file at `path` (see SaveDocumentAs), without its warnings.
-bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
+// The table as a database file at `path` (see SaveDocumentAs), without its warnings; `cut`
+// is set to the cells the write cut.
+bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOptions& options,
+                   CutCells& cut) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
+    const GridRecordRows gridRows(doc.StringGrid);
+    const RecordRows& rows = doc.FileRows ? static_cast<const RecordRows&>(*doc.FileRows)
+                                          : static_cast<const RecordRows&>(gridRows);
     errno = 0;
     if (path == "-") {
         // Standard output is written as it is: nothing to back up or rename.
         std::cout.flush();
         FileOutput output(STDOUT_FILENO, false);
-        if (!WriteDatabaseTo(output, doc.StringGrid, doc.DB.Name, now, doc.AppInfo)) {
+        if (!WriteDatabaseTo(output, doc.StringGrid, rows, doc.DB.Name, now, doc.AppInfo, &cut)) {
             if (errno != 0) {
                 ReportFileError("standard output", errno);
             }
@@ -175,8 +189,8 @@ bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOp
         }
         return true;
     }
-    if (const WriteResult result =
-            SaveDatabaseFile(path, doc.StringGrid, doc.DB.Name, now, doc.AppInfo, options);
+    if (const WriteResult result = SaveDatabaseFile(path, doc.StringGrid, rows, doc.DB.Name, now,
+                                                    doc.AppInfo, options, &cut);
         !result.Written()) {
         ReportWriteProblem(path, result.problem);
         PrintMessage(SaveErrorText);
@@ -188,11 +202,12 @@ bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOp
 } // namespace
 
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
-    if (!WriteDocument(path, doc, options)) {
+    CutCells cut;
+    if (!WriteDocument(path, doc, options, cut)) {
         return false;
     }
     // A cell read from a file may be longer than a database stores: said, as import says it.
-    if (const CutCells cut = CellsCutOnWrite(doc.StringGrid); cut.count > 0) {
+    if (cut.count > 0) {
         PrintDiagnostic((path == "-" ? "standard output" : path) +
                         ": warning: " + CutCellsText(cut));
     }

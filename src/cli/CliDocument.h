@@ -9,6 +9,7 @@
 #include "table/TStringGrid.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct CliDocument {
     TStringGrid StringGrid;
     // What the reader had to guess or cut of a file that ends early (whole reads only).
     DatabaseDamage Damage;
+    // The record rows of a file opened to be passed through: read from its bytes as they are
+    // written out, the grid's record rows left empty.
+    std::optional<ImageRecordRows> FileRows;
 };
 
 // Prints a message of the shared layer (Windows-1252, a CR or CR LF for a line break) on
@@ -39,8 +43,10 @@ void PrintUtf8Diagnostic(std::string_view text);
 std::string DisplayName(const std::string& path);
 
 // What of the file a command needs: all of it, or its outline (name, date, fields and the
-// number of records, every record row left empty) for one that shows no cell.
-enum class DocumentPart { Whole, Outline };
+// number of records, every record row left empty) for one that shows no cell, or all of it
+// passed through: the outline in the grid and the record rows in `FileRows`, for a command
+// that only writes the rows out (copy, export).
+enum class DocumentPart { Whole, Outline, PassThrough };
 
 // Reads a database file into `doc` as File > Open does with that path; "-" reads standard
 // input to its end. False, with the message printed, when the file cannot be opened, read or

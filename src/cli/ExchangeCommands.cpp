@@ -245,34 +245,43 @@ int RunExport(const std::vector<std::string>& args) {
     if (out != "-" && parsed.paths[0] != "-" && SameFileRefused(parsed.paths[0], out)) {
         return 1;
     }
+    // A text that holds the cells' bytes as they are is written straight from the file's
+    // rows, with no table of them built.
+    const bool passThrough = !parsed.table && WritesStoredBytes(parsed.text);
     CliDocument doc;
-    if (!OpenDocument(parsed.paths[0], doc)) {
+    if (!OpenDocument(parsed.paths[0], doc,
+                      passThrough ? DocumentPart::PassThrough : DocumentPart::Whole)) {
         return 1;
     }
     if (parsed.table) {
         return ExportTable(parsed, doc);
     }
+    const GridRecordRows gridRows(doc.StringGrid);
+    const RecordRows& rows = doc.FileRows ? static_cast<const RecordRows&>(*doc.FileRows)
+                                          : static_cast<const RecordRows&>(gridRows);
     if (out == "-") {
         // Standard output is written as it is: nothing to back up or rename.
         FileOutput output(STDOUT_FILENO, false);
-        if (!WriteDelimitedTable(output, doc.StringGrid, parsed.text)) {
+        if (!WriteDelimitedTable(output, doc.StringGrid, rows, parsed.text)) {
             if (output.Error() != 0) {
                 ReportFileError("standard output", output.Error());
             }
             PrintMessage(SaveErrorText);
             return 1;
         }
-        WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, parsed.text));
+        WarnOfCellsTabTextCannotKeep(out,
+                                     CellsTabTextCannotKeep(doc.StringGrid, rows, parsed.text));
         return 0;
     }
     const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
-    if (const WriteResult result = ExportDelimitedFile(out, doc.StringGrid, parsed.text, backup);
+    if (const WriteResult result =
+            ExportDelimitedFile(out, doc.StringGrid, rows, parsed.text, backup);
         !result.Written()) {
         ReportWriteProblem(out, result.problem);
         PrintMessage(SaveErrorText);
         return 1;
     }
-    WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, parsed.text));
+    WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, rows, parsed.text));
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "table/FieldWidth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -30,6 +31,66 @@ constexpr std::size_t ChunkSize = std::size_t{256} << 10;
 std::string_view StorableText(std::string_view text, std::size_t limit) {
     text = text.substr(0, limit);
     return text.substr(0, FindNulByte(text.data(), text.size()));
+}
+
+// How many NUL bytes [text, text + length) holds, 16 at a time.
+std::size_t CountNulBytes(const char* text, std::size_t length) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; at + 16 <= length; at += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        count += static_cast<std::size_t>(
+            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)))));
+    }
+#endif
+    for (; at < length; ++at) {
+        count += text[at] == '\0' ? 1 : 0;
+    }
+    return count;
+}
+
+// Copies a cell's text: the short texts most cells hold in two overlapping moves each, a
+// longer one by memcpy. Left to itself the compiler copies a text known to be at most 1000
+// bytes long with a string instruction, whose start-up costs more than a short text.
+[[gnu::noinline]] void CopyLongText(char* to, const char* from, std::size_t length) {
+    std::memcpy(to, from, length);
+}
+
+inline void CopyText(char* to, const char* from, std::size_t length) {
+    if (length >= 16 && length <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + length - 16, from + length - 16, 16);
+    } else if (length >= 8 && length < 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + length - 8, from + length - 8, 8);
+    } else if (length > 32) {
+        CopyLongText(to, from, length);
+    } else {
+        for (std::size_t i = 0; i < length; ++i) {
+            to[i] = from[i];
+        }
+    }
+}
+
+// Writes the entries of a record's cells 1 ... fields at `at` (room for each cell's 1000
+// bytes), each text cut to what is stored, and returns the end. A text is cut at a NUL only
+// when `nulsCut`: a NUL-free row is copied without a look at its bytes.
+char* PutCells(char* at, const RowTexts& cells, std::size_t count, int fields, bool nulsCut) {
+    for (int c = 1; c <= fields; ++c) {
+        std::string_view text = static_cast<std::size_t>(c) < count
+                                    ? cells[c].substr(0, LongestCellWritten)
+                                    : std::string_view();
+        if (nulsCut) {
+            text = StorableText(text, LongestCellWritten);
+        }
+        at[0] = '\0';
+        at[1] = static_cast<char>(c - 1);
+        CopyText(at + 2, text.data(), text.size());
+        at += 2 + text.size();
+    }
+    return at;
 }
 
 // Collects the encoded bytes and hands them to the sink a chunk at a time, counting the
@@ -155,6 +216,11 @@ void NameUnnamedFields(TStringGrid& grid) {
 
 bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                    const AppInfoBlock& appInfo, DatabaseSink& sink) {
+    return WriteDatabase(grid, GridRecordRows(grid), name, date, appInfo, sink);
+}
+
+bool WriteDatabase(const TStringGrid& grid, const RecordRows& records, std::string_view name,
+                   TDateTime date, const AppInfoBlock& appInfo, DatabaseSink& sink, CutCells* cut) {
     const int fields = grid.ColCount() - 1;
     const int rows = std::max(grid.RowCount() - 1, 0);
     if (fields < 1 || fields > MaxFields || rows > MaxRecords) {
@@ -200,6 +266,12 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
         return false;
     }
 
+    // A record is written as it is, and looked at once more for a NUL only when its rows may
+    // hold one: a text stops at its first NUL, which a record without any extra NUL has not.
+    const bool mayHoldNul = records.MayHoldNul();
+    const std::size_t nulsOfEntries = static_cast<std::size_t>(fields) + 1; // and index 0
+    CutCells cutCells;
+    RowTexts cells{};
     for (int r = 1; r <= rows; ++r) {
         if (!out.Reserve(RecordHeader.size() + fields * (2 + LongestCellWritten) +
                          RecordTrailer.size())) {
@@ -207,18 +279,19 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
         }
         positions.push_back(static_cast<std::uint32_t>(out.Position()));
         char* const start = out.Cursor();
-        char* at = start;
-        std::memcpy(at, RecordHeader.data(), RecordHeader.size());
-        at += RecordHeader.size();
-        const PackedRow& row = grid.RowCells(r);
-        for (int c = 1; c <= fields; ++c) {
-            const std::string_view text = StorableText(row.Cell(c), LongestCellWritten);
-            at[0] = '\0';
-            at[1] = static_cast<char>(c - 1);
-            if (!text.empty()) {
-                std::memcpy(at + 2, text.data(), text.size());
+        std::memcpy(start, RecordHeader.data(), RecordHeader.size());
+        char* const entries = start + RecordHeader.size();
+        const std::size_t count = std::min<std::size_t>(records.Cells(r, cells), fields + 1);
+        char* at = PutCells(entries, cells, count, fields, false);
+        if (mayHoldNul &&
+            CountNulBytes(entries, static_cast<std::size_t>(at - entries)) != nulsOfEntries) {
+            at = PutCells(entries, cells, count, fields, true);
+        }
+        for (std::size_t c = 1; c < count; ++c) {
+            if (cells[c].size() > LongestCellWritten && cutCells.count++ == 0) {
+                cutCells.record = r;
+                cutCells.field = static_cast<int>(c);
             }
-            at += 2 + text.size();
         }
         std::memcpy(at, RecordTrailer.data(), RecordTrailer.size());
         at += RecordTrailer.size();
@@ -237,13 +310,24 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
         AppendEntry(list, positions[i],
                     i < 4 ? fixed[i] : static_cast<std::uint8_t>(CategoryDataRecords));
     }
-    return sink.Overwrite(HeaderSize, list);
+    if (!sink.Overwrite(HeaderSize, list)) {
+        return false;
+    }
+    if (cut != nullptr) {
+        *cut = cutCells;
+    }
+    return true;
 }
 
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                            const AppInfoBlock& appInfo) {
+    return EncodeDatabase(grid, GridRecordRows(grid), name, date, appInfo);
+}
+
+std::string EncodeDatabase(const TStringGrid& grid, const RecordRows& rows, std::string_view name,
+                           TDateTime date, const AppInfoBlock& appInfo, CutCells* cut) {
     StringSink sink;
-    if (!WriteDatabase(grid, name, date, appInfo, sink)) {
+    if (!WriteDatabase(grid, rows, name, date, appInfo, sink, cut)) {
         return {};
     }
     return std::move(sink.bytes);

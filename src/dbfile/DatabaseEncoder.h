@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "table/RecordRows.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
@@ -38,6 +39,14 @@ void NameUnnamedFields(TStringGrid& grid);
 bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                    const AppInfoBlock& appInfo, DatabaseSink& sink);
 
+struct CutCells;
+// The same with the record rows taken from `rows` (the grid gives the shape, the field names
+// and the widths, and its record rows are not looked at); `cut`, when given, is set to the
+// cells the write cut, as CellsCutOnWrite counts them over those rows.
+bool WriteDatabase(const TStringGrid& grid, const RecordRows& rows, std::string_view name,
+                   TDateTime date, const AppInfoBlock& appInfo, DatabaseSink& sink,
+                   CutCells* cut = nullptr);
+
 // The cells longer than a database file stores (1000 bytes), which writing the table cuts
 // there: how many, and the first of them (record and field, counted from 1; record 0 for a
 // field name).
@@ -53,5 +62,7 @@ std::string CutCellsText(const CutCells& cut);
 // The same into memory; empty when the table cannot be encoded.
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                            const AppInfoBlock& appInfo);
+std::string EncodeDatabase(const TStringGrid& grid, const RecordRows& rows, std::string_view name,
+                           TDateTime date, const AppInfoBlock& appInfo, CutCells* cut = nullptr);
 
 } // namespace tabrix

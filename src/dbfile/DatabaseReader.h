@@ -5,6 +5,7 @@
 #include "dbfile/AppInfoBlock.h"
 #include "platform/File.h"
 #include "table/PackedRow.h"
+#include "table/RecordRows.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
 
@@ -124,6 +125,21 @@ struct DatabaseImage {
 // however big, is refused by its header, and only the parts its record list names are read.
 // An image read as an outline serves LoadDatabaseOutline only.
 DatabaseImage ReadDatabaseFile(const ReadableFile& file, DatabasePart part = DatabasePart::Whole);
+
+// The record rows of a checked file read straight from its image as they are asked for,
+// each with the cells FillGridFromDatabase gives its row: for a command that writes a file's
+// rows out without keeping them in a table (copy, export), beside a grid that
+// LoadDatabaseOutline shaped. The rows keep the image alive.
+class ImageRecordRows : public RecordRows {
+  public:
+    explicit ImageRecordRows(std::shared_ptr<const DatabaseImage> file);
+    std::size_t Cells(int row, RowTexts& cells) const override;
+    bool MayHoldNul() const override { return false; }
+
+  private:
+    std::shared_ptr<const DatabaseImage> file_;
+    std::string_view bytes_;
+};
 
 // Makes a checked file the document: its file name (the extension made ".pdb"), name,
 // date, the application-info block when the file has one, and the grid (see

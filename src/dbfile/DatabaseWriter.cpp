@@ -27,25 +27,52 @@ class OutputSink : public DatabaseSink {
 
 bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view name,
                      TDateTime date, const AppInfoBlock& appInfo) {
+    return WriteDatabaseTo(out, grid, GridRecordRows(grid), name, date, appInfo);
+}
+
+bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
+                     std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
+                     CutCells* cut) {
     if (!out.Seekable()) {
-        const std::string bytes = EncodeDatabase(grid, name, date, appInfo);
+        const std::string bytes = EncodeDatabase(grid, rows, name, date, appInfo, cut);
         return !bytes.empty() && out.Append(bytes);
     }
     OutputSink sink(out);
-    return WriteDatabase(grid, name, date, appInfo, sink);
+    return WriteDatabase(grid, rows, name, date, appInfo, sink, cut);
 }
+
+namespace {
+
+WriteResult SaveThrough(const std::string& path, const SaveOptions& options,
+                        const std::function<void()>& begun,
+                        const std::function<bool(FileOutput&)>& write) {
+    WriteOptions written;
+    written.backupExtension = options.keepBackup ? BackupExtension : "";
+    written.throughLinks = options.followLinks;
+    return WriteFileSafely(path, written, [&](FileOutput& out) {
+        if (begun) {
+            begun();
+        }
+        return write(out);
+    });
+}
+
+} // namespace
 
 WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
                              const SaveOptions& options, const std::function<void()>& begun) {
-    WriteOptions write;
-    write.backupExtension = options.keepBackup ? BackupExtension : "";
-    write.throughLinks = options.followLinks;
-    return WriteFileSafely(path, write, [&](FileOutput& out) {
-        if (begun) {
-            begun();
-        }
+    return SaveThrough(path, options, begun, [&](FileOutput& out) {
         return WriteDatabaseTo(out, grid, name, date, appInfo);
+    });
+}
+
+WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
+                             const RecordRows& rows, std::string_view name, TDateTime date,
+                             const AppInfoBlock& appInfo, const SaveOptions& options,
+                             CutCells* cut) {
+    return SaveThrough(path, options, {}, [&](FileOutput& out) {
+        return WriteDatabaseTo(out, grid, rows, name, date, appInfo, cut);
     });
 }
 

@@ -36,12 +36,22 @@ WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
                              const SaveOptions& options = {},
                              const std::function<void()>& begun = {});
 
+// The same with the record rows taken from `rows` (see WriteDatabase); `cut`, when given,
+// is set to the cells the write cut.
+WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
+                             const RecordRows& rows, std::string_view name, TDateTime date,
+                             const AppInfoBlock& appInfo, const SaveOptions& options,
+                             CutCells* cut = nullptr);
+
 // Encodes the table into an output already open (standard output). A seekable output takes
 // the placeholders and then the real record positions; one that is written front to back
 // only (a pipe) takes the finished encoding. False when the table cannot be encoded or a
 // write failed.
 bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view name,
                      TDateTime date, const AppInfoBlock& appInfo);
+bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
+                     std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
+                     CutCells* cut = nullptr);
 
 // Where a save keeps the previous version of a database file: the extension made ".pd_".
 std::string DatabaseBackupPath(const std::string& path);

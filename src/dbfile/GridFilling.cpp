@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace tabrix {
 
@@ -99,6 +100,16 @@ void FillPlacedRows(TStringGrid& grid, const DatabaseContents& contents,
         const std::size_t count = ReadRow(source.bytes, source.start, contents.FieldCount, cells);
         return (source.copied ? copiedRows : rows).Add(std::span(cells.data(), count), CellGap);
     });
+}
+
+ImageRecordRows::ImageRecordRows(std::shared_ptr<const DatabaseImage> file)
+    : file_(std::move(file)), bytes_(file_->bytes->View()) {}
+
+std::size_t ImageRecordRows::Cells(int row, RowTexts& cells) const {
+    const DatabaseContents& contents = file_->contents;
+    const RowSource source =
+        SourceOfRow(contents, bytes_, contents.RowStarts[static_cast<std::size_t>(row - 1)]);
+    return ReadRow(source.bytes, source.start, contents.FieldCount, cells);
 }
 
 void FillGridFromDatabase(TStringGrid& grid, const DatabaseContents& contents,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dbfile/DatabaseFormat.h"
+#include "table/RecordRows.h"
 #include "table/TDB.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ inline constexpr std::size_t RecordWindowSize = 50000;
 inline constexpr std::uint32_t CellGap = 2;
 
 // The cells of one row, 1 ... n (0, the number column, stays empty).
-using RowCells = std::array<std::string_view, MaxFields + 1>;
+using RowCells = RowTexts;
 
 // The NUL bytes of a window, 64 at a time: bit i of a block's mask is set when the byte at
 // the block's start + i is a NUL. Nothing past the window's end is read.

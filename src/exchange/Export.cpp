@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <span>
 #include <sys/stat.h>
 #include <vector>
 
@@ -91,50 +93,84 @@ class OutputBuffer {
 
 } // namespace
 
+namespace {
+
+// Writes one line: cells 1 ... cols - 1 of `cells`, then CR LF.
+void PutLine(OutputBuffer& out, std::span<const std::string_view> cells, int cols,
+             const ExportFormat& format) {
+    const std::string_view quote = format.quote;
+    std::size_t lineSize = 2;
+    for (int c = 1; c < cols; ++c) {
+        lineSize += cells[c].size() + 2 * quote.size() + 1;
+    }
+    // A line that fits the buffer is copied in without a check per piece.
+    char* at = quote.size() <= 1 ? out.Reserve(lineSize) : nullptr;
+    if (at) {
+        for (int c = 1; c < cols; ++c) {
+            if (c > 1) {
+                *at++ = format.delimiter;
+            }
+            if (!quote.empty()) {
+                *at++ = quote[0];
+            }
+            if (!cells[c].empty()) { // an empty cell's view may hold no pointer
+                std::memcpy(at, cells[c].data(), cells[c].size());
+                at += cells[c].size();
+            }
+            if (!quote.empty()) {
+                *at++ = quote[0];
+            }
+        }
+        *at++ = '\r';
+        *at++ = '\n';
+        out.Commit(at);
+        return;
+    }
+    for (int c = 1; c < cols; ++c) {
+        if (c > 1) {
+            out.Put(std::string_view(&format.delimiter, 1));
+        }
+        out.Put(quote);
+        out.Put(cells[c]);
+        out.Put(quote);
+    }
+    out.Put("\r\n");
+}
+
+// The cells of a grid's row into `cells` (which has room for every column), the rest empty.
+void GridRowCells(const TStringGrid& grid, int row, std::span<std::string_view> cells) {
+    const std::size_t count = grid.RowCells(row).CellsInto(cells);
+    std::fill(cells.begin() + static_cast<std::ptrdiff_t>(count), cells.end(), std::string_view());
+}
+
+} // namespace
+
 bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const ExportFormat& format) {
     OutputBuffer out(file);
     const int cols = grid.ColCount();
-    const std::string_view quote = format.quote;
     std::vector<std::string_view> cells(static_cast<std::size_t>(std::max(cols, 1)));
     for (int r = 0; r < grid.RowCount(); ++r) {
-        const PackedRow& row = grid.RowCells(r);
-        std::size_t lineSize = 2;
-        for (int c = 1; c < cols; ++c) {
-            cells[c] = row.Cell(c);
-            lineSize += cells[c].size() + 2 * quote.size() + 1;
+        GridRowCells(grid, r, cells);
+        PutLine(out, cells, cols, format);
+    }
+    return out.Finish();
+}
+
+bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const RecordRows& rows,
+                        const ExportFormat& format) {
+    OutputBuffer out(file);
+    const int cols = std::min(grid.ColCount(), static_cast<int>(RowTexts().size()));
+    RowTexts cells{};
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        std::size_t count = 0;
+        if (r == 0) {
+            count = grid.RowCells(0).CellsInto(cells);
+        } else {
+            count = rows.Cells(r, cells);
         }
-        // A line that fits the buffer is copied in without a check per piece.
-        char* at = quote.size() <= 1 ? out.Reserve(lineSize) : nullptr;
-        if (at) {
-            for (int c = 1; c < cols; ++c) {
-                if (c > 1) {
-                    *at++ = format.delimiter;
-                }
-                if (!quote.empty()) {
-                    *at++ = quote[0];
-                }
-                if (!cells[c].empty()) { // an empty cell's view may hold no pointer
-                    std::memcpy(at, cells[c].data(), cells[c].size());
-                    at += cells[c].size();
-                }
-                if (!quote.empty()) {
-                    *at++ = quote[0];
-                }
-            }
-            *at++ = '\r';
-            *at++ = '\n';
-            out.Commit(at);
-            continue;
-        }
-        for (int c = 1; c < cols; ++c) {
-            if (c > 1) {
-                out.Put(std::string_view(&format.delimiter, 1));
-            }
-            out.Put(quote);
-            out.Put(cells[c]);
-            out.Put(quote);
-        }
-        out.Put("\r\n");
+        std::fill(cells.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(count, 1)),
+                  cells.end(), std::string_view());
+        PutLine(out, cells, cols, format);
     }
     return out.Finish();
 }
@@ -178,6 +214,33 @@ bool WriteRfc4180(FileOutput& out, const TStringGrid& grid, const DelimitedTextO
 
 } // namespace
 
+bool WritesStoredBytes(const DelimitedTextOptions& options) {
+    return options.format != ExchangeFormat::Rfc4180 && options.encoding != TextEncoding::Utf8;
+}
+
+namespace {
+
+// A grid of `grid`'s shape holding `rows`: for a format that converts the cells.
+TStringGrid GridOfRows(const TStringGrid& grid, const RecordRows& rows) {
+    TStringGrid copy(grid);
+    RowTexts cells{};
+    for (int r = 1; r < copy.RowCount(); ++r) {
+        const std::size_t count = rows.Cells(r, cells);
+        copy.ReplaceRow(r, PackedRow::FromCells(std::span(cells.data(), count)));
+    }
+    return copy;
+}
+
+} // namespace
+
+bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
+                         const DelimitedTextOptions& options) {
+    if (!WritesStoredBytes(options)) {
+        return WriteDelimitedTable(out, GridOfRows(grid, rows), options);
+    }
+    return WriteDelimitedText(out, grid, rows, ExportFormatForFilter(ExportFilterFor(options)));
+}
+
 bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
                          const DelimitedTextOptions& options) {
     if (options.format == ExchangeFormat::Rfc4180) {
@@ -190,8 +253,10 @@ bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
     return WriteDelimitedText(out, grid, format);
 }
 
-WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
-                                const DelimitedTextOptions& textOptions, ExportBackup backup) {
+namespace {
+
+WriteResult ExportThrough(const std::string& path, const DelimitedTextOptions& textOptions,
+                          ExportBackup backup, const std::function<bool(FileOutput&)>& write) {
     const ExportFormat format = ExportFormatForFilter(ExportFilterFor(textOptions));
     // The text goes to a temporary file beside the target and replaces it only when all of
     // it is on the disk; the file it replaces becomes the backup in the same moment. A pipe
@@ -200,8 +265,23 @@ WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid
     if (backup == ExportBackup::Keep) {
         options.backupExtension = std::string(format.backupExt);
     }
-    return WriteFileSafely(path, options, [&](FileOutput& out) {
+    return WriteFileSafely(path, options, write);
+}
+
+} // namespace
+
+WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                const DelimitedTextOptions& textOptions, ExportBackup backup) {
+    return ExportThrough(path, textOptions, backup, [&](FileOutput& out) {
         return WriteDelimitedTable(out, grid, textOptions);
+    });
+}
+
+WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                const RecordRows& rows, const DelimitedTextOptions& textOptions,
+                                ExportBackup backup) {
+    return ExportThrough(path, textOptions, backup, [&](FileOutput& out) {
+        return WriteDelimitedTable(out, grid, rows, textOptions);
     });
 }
 
@@ -217,6 +297,27 @@ std::size_t CellsTabTextCannotKeep(const TStringGrid& grid, const DelimitedTextO
         }
     }
     return count;
+}
+
+std::size_t CellsTabTextCannotKeep(const TStringGrid& grid, const RecordRows& rows,
+                                   const DelimitedTextOptions& options) {
+    if (options.format != ExchangeFormat::Tabrix || options.delimiter != '\t') {
+        return 0;
+    }
+    auto count = [&](std::span<const std::string_view> cells) {
+        std::size_t found = 0;
+        for (std::size_t c = 1; c < cells.size() && c < static_cast<std::size_t>(grid.ColCount());
+             ++c) {
+            found += cells[c].find_first_of("\t\r\n") != std::string_view::npos ? 1 : 0;
+        }
+        return found;
+    };
+    RowTexts cells{};
+    std::size_t found = count(std::span(cells.data(), grid.RowCells(0).CellsInto(cells)));
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        found += count(std::span(cells.data(), rows.Cells(r, cells)));
+    }
+    return found;
 }
 
 } // namespace tabrix

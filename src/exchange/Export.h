@@ -3,6 +3,7 @@
 
 #include "exchange/TextOptions.h"
 #include "platform/File.h"
+#include "table/RecordRows.h"
 #include "table/TStringGrid.h"
 
 #include <string>
@@ -24,15 +25,29 @@ ExportFormat ExportFormatForFilter(int filterIndex);
 // nothing escaped, to a file output. Returns false when any write failed.
 bool WriteDelimitedText(FileOutput& out, const TStringGrid& grid, const ExportFormat& format);
 
+// The same with the record rows taken from `rows` (the grid gives the header row and the
+// number of rows, and its record rows are not looked at).
+bool WriteDelimitedText(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
+                        const ExportFormat& format);
+
+// Whether the chosen format writes the cells' bytes as they are stored (the Tabrix format in
+// the table's code page), so that the rows can be written straight from a file's bytes.
+bool WritesStoredBytes(const DelimitedTextOptions& options);
+
 // Writes the table (header row first, number column left out) in the chosen format to a file
 // output: the Tabrix format through WriteDelimitedText, its cells converted for UTF-8;
 // RFC 4180 through FormatRfc4180. False when any write failed.
 bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid,
                          const DelimitedTextOptions& options);
+// The same with the record rows taken from `rows`.
+bool WriteDelimitedTable(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
+                         const DelimitedTextOptions& options);
 
 // How many cells the tab-delimited Tabrix text writes so that no reader can split them back:
 // those holding a tab or a line break, written as they are. 0 for every other format.
 std::size_t CellsTabTextCannotKeep(const TStringGrid& grid, const DelimitedTextOptions& options);
+std::size_t CellsTabTextCannotKeep(const TStringGrid& grid, const RecordRows& rows,
+                                   const DelimitedTextOptions& options);
 
 // Whether an export keeps the file it replaces: File > Export always does; a script can do
 // without the backup (tabrix export --no-backup).
@@ -45,6 +60,10 @@ enum class ExportBackup { Keep, None };
 // were.
 WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
                                 const DelimitedTextOptions& options,
+                                ExportBackup backup = ExportBackup::Keep);
+// The same with the record rows taken from `rows`.
+WriteResult ExportDelimitedFile(const std::string& path, const TStringGrid& grid,
+                                const RecordRows& rows, const DelimitedTextOptions& options,
                                 ExportBackup backup = ExportBackup::Keep);
 
 } // namespace tabrix

@@ -200,6 +200,23 @@ std::string_view PackedRow::Cell(int index) const {
     return {Texts() + start, EndOf(index) - start};
 }
 
+std::size_t PackedRow::CellsInto(std::span<std::string_view> cells) const {
+    if (!block_) {
+        return 0;
+    }
+    const char* header = block_.get();
+    const std::size_t count = std::min<std::size_t>(ReadU32(header), cells.size());
+    const std::uint32_t gap = ReadU32(header + GapAt);
+    const char* texts = Texts();
+    std::uint32_t start = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint32_t end = ReadU32(header + EndsAt + 4 * i);
+        cells[i] = {texts + start, end - start};
+        start = end + gap;
+    }
+    return count;
+}
+
 namespace {
 
 // Rebuilds a row from a list of views that may point into the row being replaced.

@@ -31,6 +31,9 @@ class PackedRow {
 
     int CellCount() const;
     std::string_view Cell(int index) const;
+    // Sets cells[0 ... n - 1] to the row's first n cells, n the stored count cut to the
+    // size of `cells`, and returns n: every cell of a row in one pass.
+    std::size_t CellsInto(std::span<std::string_view> cells) const;
     void SetCell(int index, std::string_view text);
     // Drops every cell from `count` on.
     void Truncate(int count);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,15 @@ TEST_P(EditOfAPlacedOrArenaRow, EditsLikeABuiltRow) {
         EXPECT_EQ(edited.CellCount(), expected.CellCount());
         for (int c = 0; c < std::min(edited.CellCount(), expected.CellCount()); ++c) {
             EXPECT_EQ(edited.Cell(c), expected.Cell(c)) << "cell " << c;
+        }
+        // All cells at once read as each one alone, cut to the room given.
+        for (const std::size_t room : {std::size_t{2}, std::size_t{9}}) {
+            std::array<std::string_view, 9> all{};
+            const std::size_t count = edited.CellsInto(std::span(all.data(), room));
+            EXPECT_EQ(count, std::min<std::size_t>(edited.CellCount(), room));
+            for (std::size_t c = 0; c < count; ++c) {
+                EXPECT_EQ(all[c], edited.Cell(static_cast<int>(c))) << "cell " << c;
+            }
         }
     }
 }
