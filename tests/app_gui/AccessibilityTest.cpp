@@ -375,6 +375,29 @@ TEST_F(AccessibilityTest, F6InsideAPaneReturnsWhereTheFocusWasLast) {
     EXPECT_EQ(FocusName(), "FilterField");
 }
 
+// The focus shows: a dotted frame in the cursor's cell while the grid has it, none while
+// another pane has it.
+TEST_F(AccessibilityTest, TheCursorsCellShowsWhetherTheGridHasTheFocus) {
+    const auto framed = [this] {
+        QCoreApplication::processEvents();
+        const QImage cells = Grid()->viewport()->grab().toImage();
+        const QRect cell = Grid()->visualRect(Grid()->model()->index(0, 0));
+        const QColor line = Grid()->palette().color(QPalette::HighlightedText);
+        for (int x = cell.left(); x < cell.right(); ++x) {
+            if (cells.pixelColor(x, cell.top()) == line) {
+                return true;
+            }
+        }
+        return false;
+    };
+    Grid()->setFocus();
+    EXPECT_TRUE(framed());
+    form->Action("Filter1")->trigger();
+    EXPECT_FALSE(framed());
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(framed());
+}
+
 // However a bar or a view goes away, the focus lands in the window, never nowhere.
 TEST_F(AccessibilityTest, EscInTheFilterBarReturnsToTheGrid) {
     form->Action("Filter1")->trigger();

@@ -90,6 +90,13 @@ void DataCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->fillRect(QRect(option.rect.left(), option.rect.top(), option.rect.width(), 2),
                           Tinted(background, QColor(0xD0, 0x20, 0x20), 0.8));
     }
+    if (option.state & QStyle::State_HasFocus) {
+        // The grid has the focus: a dotted frame along the cursor's cell says so, as grids
+        // have always shown it, so that the eye finds where the keys go.
+        painter->setPen(QPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text),
+                             1, Qt::DotLine));
+        painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
     painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     DrawCellText(

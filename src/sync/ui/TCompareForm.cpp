@@ -114,6 +114,9 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     model_ = new DifferenceListModel(this);
     L_Differences->setModel(model_);
     L_Differences->setAccessibleName(TextDifferencesListName);
+    // The style draws no focus on a list's selected line: a frame in the cursor's colour
+    // shows that the keys move through the list.
+    L_Differences->setStyleSheet("QListView:focus { border: 2px solid palette(highlight); }");
     layout->addWidget(L_Differences, 1);
 
     auto button = [body](const char* name, const QString& caption, const QString& tip) {
