@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ui/LiveNotice.h"
 #include "app/ui/TMainForm.h"
 #include "sync/commands/TUserData.h"
 #include "sync/ui/THotSyncForm.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -144,6 +146,21 @@ TEST_F(HotSyncFormTest, FetchMergeInstallThroughTheQueueAndSeeNoChange) {
     // Listening ends with the window.
     window->close();
     EXPECT_EQ(window->ListeningPort(), 0);
+}
+
+TEST_F(HotSyncFormTest, ASyncIsToldToAssistiveTechnologyStageByStage) {
+    std::vector<std::string> told;
+    QObject::connect(&LiveNotice::Of(*form->HotSyncForm()), &LiveNotice::announced,
+                     [&](const QString& text) { told.push_back(text.toStdString()); });
+    SimulatedHandheld handheld;
+    handheld.databases.push_back(SimDatabase::FromPdb(Database({{"bolt", "15"}, {"nut", "40"}})));
+    Sync(handheld);
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told.front().rfind("Listening on 127.0.0.1 port ", 0), 0u) << told.front();
+    EXPECT_NE(std::find(told.begin(), told.end(), "A handheld connected."), told.end());
+    EXPECT_EQ(told.back(), "The sync is complete.");
+    // A stage is told once, not at each record it counts.
+    EXPECT_EQ(std::adjacent_find(told.begin(), told.end()), told.end());
 }
 
 TEST_F(HotSyncFormTest, AnotherUserIsRefusedAndNamed) {

@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QStatusBar>
 
 namespace tabrix {
 
@@ -39,14 +38,14 @@ void Tell(QWidget* source, QAccessible::Event kind) {
 
 } // namespace
 
-LiveNotice& LiveNotice::Of(QStatusBar& statusBar) {
-    if (auto* notice = statusBar.findChild<LiveNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
+LiveNotice& LiveNotice::Of(QWidget& host) {
+    if (auto* notice = host.findChild<LiveNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
         return *notice;
     }
-    return *new LiveNotice(statusBar);
+    return *new LiveNotice(host);
 }
 
-LiveNotice::LiveNotice(QStatusBar& statusBar) : QLabel(&statusBar) {
+LiveNotice::LiveNotice(QWidget& host) : QLabel(&host) {
     static const bool installed = [] {
         QAccessible::installFactory(NoticeFactory);
         return true;
@@ -54,7 +53,7 @@ LiveNotice::LiveNotice(QStatusBar& statusBar) : QLabel(&statusBar) {
     (void)installed;
     setObjectName("LiveNotice");
     setAccessibleDescription(TextNoticeDescription);
-    // Drawn nowhere: the status line's own panels show the text.
+    // Drawn nowhere: the status line's panels or the window's labels show the text.
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

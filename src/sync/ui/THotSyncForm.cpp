@@ -2,6 +2,7 @@
 #include "sync/ui/THotSyncForm.h"
 
 #include "app/Workspace.h"
+#include "app/ui/LiveNotice.h"
 #include "platform/Ansi.h"
 #include "platform/TextsAccessible.h"
 #include "platform/TextsSync.h"
@@ -197,12 +198,16 @@ void THotSyncForm::B_ListenClick() {
     if (!listener_.Listen(address, static_cast<std::uint16_t>(E_Port->value()))) {
         L_Status->setText(Utf8(TextNotListening2 + listener_.Problem()));
         L_Warning->clear();
+        LiveNotice::Of(*this).Announce(L_Status->text());
         return;
     }
     listeningPort_ = listener_.Port();
     L_Status->setText(
         Utf8(TextListeningOn + address + TextPort2 + std::to_string(listeningPort_.load()) + "."));
     L_Warning->setText(IsLoopbackAddress(address) ? QString() : TextAnyoneOnThatNetworkCanConnect);
+    // What the window's lines say as a sync goes on is told to assistive technology too.
+    LiveNotice::Of(*this).Announce(L_Status->text());
+    LiveNotice::Of(*this).Announce(L_Warning->text());
     HotSyncPlan plan;
     plan.environment = Environment();
     const std::string user = Utf8ToAnsi(CB_User->currentText().trimmed().toStdString());
@@ -228,6 +233,8 @@ void THotSyncForm::Serve(HotSyncPlan plan, std::string address) {
             syncing_ = true;
             LB_Summary->clear();
             L_Progress->setText(TextAHandheldConnected);
+            LiveNotice::Of(*this).Announce(L_Progress->text());
+            announcedStage_.clear();
             UpdateButtons();
         });
         HotSyncPlan session = plan;
@@ -262,6 +269,12 @@ void THotSyncForm::ShowProgress(const HotSyncProgress& progress) {
         text += ": " + std::to_string(progress.done) + TextOf2 + std::to_string(progress.total);
     }
     L_Progress->setText(Utf8(text));
+    // Each stage once, not each count.
+    if (const std::string stage = progress.stage + " " + progress.database;
+        stage != announcedStage_) {
+        announcedStage_ = stage;
+        LiveNotice::Of(*this).Announce(Utf8(text));
+    }
     ProgressBar->setRange(0, static_cast<int>(std::max<std::size_t>(progress.total, 1)));
     ProgressBar->setValue(static_cast<int>(progress.done));
 }
@@ -299,6 +312,7 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
         LB_Summary->addItem(Utf8(TextTheSyncStopped + report.failure));
     }
     L_Progress->setText(report.Ok() ? TextTheSyncIsComplete : TextTheSyncDidNotComplete);
+    LiveNotice::Of(*this).Announce(L_Progress->text());
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(report.Ok() ? 1 : 0);
     if (ws_.UserData) {

@@ -93,6 +93,7 @@ class THotSyncForm : public QDialog {
     NetSyncListener listener_;
     std::atomic<std::uint16_t> listeningPort_{0};
     bool syncing_ = false;
+    std::string announcedStage_; // the stage and table of the sync last announced
 };
 
 } // namespace tabrix
