@@ -110,6 +110,22 @@ def check_menus(menubar, where):
             stack.append(child)
 
 
+def focused_in(window):
+    """The role of the focused control below `window`, or None."""
+    import pyatspi
+    stack = [window]
+    while stack:
+        node = stack.pop()
+        for child in children(node):
+            if not showing(child):
+                continue
+            if child.getState().contains(pyatspi.STATE_FOCUSED):
+                return child.getRoleName()
+            if child.getRoleName() != "table":
+                stack.append(child)
+    return None
+
+
 def application():
     import pyatspi
     desktop = pyatspi.Registry.getDesktop(0)
@@ -215,6 +231,12 @@ def main():
         if ("object:state-changed:showing", "Showing 1 of 2 records") not in events:
             fail(f"the filter's count was not announced: {events}")
         s.keys("Escape")
+        # Esc leaves the bar for the grid: the grid (or its cell) has the focus.
+        try:
+            wait("focus in the grid", lambda: (lambda role: role if role in (
+                "table", "table cell") else None)(focused_in(main_window)), 5)
+        except RuntimeError:
+            fail(f"after Esc in the filter bar the focus is on {focused_in(main_window)}")
 
         # A character the table's code page cannot hold: the "?" notice is announced.
         events.clear()
@@ -245,6 +267,10 @@ def main():
             if not window.name.startswith(title):
                 fail(f"the window {title} is named {window.name!r}")
             count += check_controls(window, title)
+            try:
+                wait("focus in " + title, lambda: focused_in(window), 5)
+            except RuntimeError:
+                fail(f"the window {title} opened with no control focused")
             if isinstance(closing, tuple):
                 press(window, *closing)
             else:

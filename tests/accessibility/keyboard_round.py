@@ -41,6 +41,16 @@ def records(path):
     return rows
 
 
+def saved_as(path, want, seconds=10):
+    """The records of the file once they are `want`, or as they are after `seconds`."""
+    end = time.monotonic() + seconds
+    while True:
+        got = records(path)
+        if got == want or time.monotonic() > end:
+            return got
+        time.sleep(0.2)
+
+
 def main():
     with xsession.Session() as s:
         table = os.path.join(s.work, "towns.pdb")
@@ -49,7 +59,11 @@ def main():
             f.write(b'"Name","City"\r\n"Ann","Oslo"\r\n"Bob","Rome"\r\n"Cid","Lima"\r\n')
         subprocess.run([os.path.join(build, "tabrix"), "import", "--no-backup", text, table],
                        check=True)
-        before = records(table)
+        # The records keep their order: Ann, Bob, Cid.
+        want_first = records(table)
+        want_first[1][1] = "Paris"
+        want_last = [row[:] for row in want_first]
+        want_last[2][0] = "Cyd"
 
         s.start_app(os.path.join(build, "tabrix-pc"), table)
         main_window = s.window("^Tabrix-PC")
@@ -59,8 +73,7 @@ def main():
         s.type("Paris")
         s.keys("Return")
         s.keys("ctrl+s")
-        time.sleep(1)
-        after_save = records(table)
+        after_save = saved_as(table, want_first)
         # Find Cid with the Find dialog, close it, and type over the name found.
         s.keys("ctrl+f")
         finder = s.window("^Find$")
@@ -72,18 +85,12 @@ def main():
         s.type("Cyd")
         s.keys("Return")
         s.keys("ctrl+s")
-        time.sleep(1)
+        saved = saved_as(table, want_last)
         if os.environ.get("TABRIX_SHOTS"):
             s.shot(os.path.join(os.environ["TABRIX_SHOTS"], "keyboard-round.png"))
-        saved = records(table)
         log = s.app_log()
 
     failures = 0
-    # The records keep their order: Ann, Bob, Cid.
-    want_first = [r[:] for r in before]
-    want_first[1][1] = "Paris"
-    want_last = [r[:] for r in want_first]
-    want_last[2][0] = "Cyd"
     for what, got, want in (("after Ctrl+S", after_save, want_first),
                             ("after Find and Ctrl+S", saved, want_last)):
         if got == want:
