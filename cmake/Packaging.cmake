@@ -27,8 +27,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Fonts for the scripts of the code pages a table may be written in: Chinese, Japanese and
-# Korean, and Thai (DejaVu, which Qt brings, has Latin, Greek, Cyrillic, Hebrew, Arabic).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei, fonts-tlwg-garuda-ttf")
+# Korean, and Thai (DejaVu, which Qt brings, has Latin, Greek, Cyrillic, Hebrew, Arabic);
+# and Qt's own translations, for the standard buttons of a translated window.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-wqy-microhei, fonts-tlwg-garuda-ttf, qt6-translations-l10n")
 # The summary above is the first line; these are the lines below it, as dpkg shows them.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Tabrix-PC edits the table databases (.pdb) of Tabrix, a table-database"

@@ -32,6 +32,14 @@ for path in usr/bin/tabrix-pc usr/bin/tabrix usr/libexec/tabrix-pc/tabrix-print 
         exit 1
     }
 done
+# The window's translations, one .qm for each .ts file.
+for ts in "$root"/translations/*.ts; do
+    qm="usr/share/tabrix-pc/translations/$(basename "${ts%.ts}").qm"
+    grep -q " \./$qm\$" <<<"$contents" || {
+        echo "package: $qm is missing" >&2
+        exit 1
+    }
+done
 depends="$(dpkg-deb --field "$deb" Depends)"
 [[ "$depends" == *libqt6widgets6* && "$depends" == *libc6* ]] || {
     echo "package: dependencies are incomplete: $depends" >&2

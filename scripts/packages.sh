@@ -16,17 +16,21 @@ for set in "$@"; do
     # system's paper tools and CUPS know them; libpaper-utils: paperconf, which the bash
     # completion lists them with; fonts-dejavu-core, fonts-wqy-microhei and
     # fonts-tlwg-garuda-ttf: the scripts of every code page on screen and on paper, Latin,
-    # Greek, Cyrillic, Hebrew and Arabic, Chinese, Japanese and Korean, and Thai)
+    # Greek, Cyrillic, Hebrew and Arabic, Chinese, Japanese and Korean, and Thai;
+    # qt6-tools-dev and qt6-l10n-tools: CMake's Qt LinguistTools functions, lrelease making
+    # the .qm files and lupdate refreshing the .ts files; qt6-translations-l10n: Qt's own
+    # translations, which the window loads for its standard buttons)
     run) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev
         fonts-dejavu-core libcups2-dev libzip-dev libexpat1-dev libxlsxwriter-dev
         libsqlite3-dev nlohmann-json3-dev libpaper-dev libpaper-utils fonts-wqy-microhei
-        fonts-tlwg-garuda-ttf) ;;
+        fonts-tlwg-garuda-ttf qt6-tools-dev qt6-l10n-tools qt6-translations-l10n) ;;
     # the tests: GoogleTest, PDF text for the printing tests, the desktop tools the
     # install test opens a database with and asks for its type (gio, xdg-mime with the
     # mimetype command), bash-completion for the completion test, and a print system the
     # printing tests start on their own socket (cupsd; lpadmin, lpstat, cupsreject of
     # cups-client), and the readers the spreadsheet and script exports are checked with
-    # (LibreOffice headless, openpyxl, odfpy, jq, sqlite3)
+    # (LibreOffice headless, openpyxl, odfpy, jq, sqlite3), and the German locale the
+    # translation test generates for itself (locales: the sources localedef reads)
     # (xvfb, openbox, xdotool: scripts/check-code-page-typing.sh and the keyboard round of
     # tests/accessibility type into the real window under an X server of their own, with a
     # window manager as every desktop has; at-spi2-core, dbus-daemon, python3-pyatspi: the
@@ -35,7 +39,7 @@ for set in "$@"; do
     test) packages+=(xvfb openbox xdotool at-spi2-core dbus-daemon python3-pyatspi imagemagick
         libgtest-dev poppler-utils libglib2.0-bin shared-mime-info
         desktop-file-utils xdg-utils libfile-mimeinfo-perl bash-completion cups cups-client
-        libreoffice-calc-nogui python3-openpyxl python3-odf jq sqlite3) ;;
+        libreoffice-calc-nogui python3-openpyxl python3-odf jq sqlite3 locales) ;;
     bench) packages+=(libbenchmark-dev) ;;
     # scripts/bench-cli.sh: paired timing of fresh processes, their peak memory, reading
     # hyperfine's results, making the test text

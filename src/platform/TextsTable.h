@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/TextMarks.h"
+
 #include "platform/TextsCommon.h"
 
 namespace tabrix {
+
+TABRIX_TEXTS_CONTEXT(tabrix)
 
 // The fixed texts the forms and commands of table/ show, one constant each, beside
 // platform/Texts.h and in the same Windows-1252 (a text that is UTF-8 says so).
 
 // NewTable.cpp
-inline constexpr const char* TextPleaseUse1 = "Please use 1 - ";
-inline constexpr const char* TextRows = "rows";
-inline constexpr const char* TextColumns = "columns";
+inline constexpr const char* TextPleaseUse1 = TABRIX_TEXT("Please use 1 - ");
+inline constexpr const char* TextRows = TABRIX_TEXT("rows");
+inline constexpr const char* TextColumns = TABRIX_TEXT("columns");
 
 // TDateiForm.cpp
-inline constexpr const char* TextNewDatabase = "New Database";
-inline constexpr const char* TextDatabaseSetup = "Database Setup";
-inline constexpr const char* TextName2 = "Name";
-inline constexpr const char* TextColumnsLabel = "Columns";
-inline constexpr const char* TextRowsLabel = "Rows";
-inline constexpr const char* TextNew = "New";
+inline constexpr const char* TextNewDatabase = TABRIX_TEXT("New Database");
+inline constexpr const char* TextDatabaseSetup = TABRIX_TEXT("Database Setup");
+inline constexpr const char* TextName2 = TABRIX_TEXT("Name");
+inline constexpr const char* TextColumnsLabel = TABRIX_TEXT("Columns");
+inline constexpr const char* TextRowsLabel = TABRIX_TEXT("Rows");
+inline constexpr const char* TextNew = TABRIX_TEXT("New");
 
 } // namespace tabrix

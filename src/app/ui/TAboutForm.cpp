@@ -4,6 +4,7 @@
 #include "platform/TextsAccessible.h"
 #include "platform/TextsApp.h"
 #include "platform/qt/QtFonts.h"
+#include "platform/qt/QtText.h"
 
 #include <QFont>
 #include <QFrame>
@@ -107,7 +108,7 @@ QLabel* TextLine(QWidget* parent, const char* name, const QString& text, const Q
 
 TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutForm");
-    setWindowTitle(TextAbout);
+    setWindowTitle(Translated(TextAbout));
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -133,16 +134,17 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     rule.setColor(QPalette::Window, palette().color(QPalette::Disabled, QPalette::WindowText));
     Bevel1->setPalette(rule);
 
-    Label1 = TextLine(this, "Label1", TextTabrixPCDevelopers, QRect(9, 80, 220, 15));
-    Label2 =
-        TextLine(this, "Label2", TextProjectRepositoryTheTabrixPCSource, QRect(9, 96, 334, 15));
-    Label3 =
-        TextLine(this, "Label3", TextContactThroughTheProjectRepository, QRect(9, 112, 250, 15));
+    Label1 = TextLine(this, "Label1", Translated(TextTabrixPCDevelopers), QRect(9, 80, 220, 15));
+    Label2 = TextLine(this, "Label2", Translated(TextProjectRepositoryTheTabrixPCSource),
+                      QRect(9, 96, 334, 15));
+    Label3 = TextLine(this, "Label3", Translated(TextContactThroughTheProjectRepository),
+                      QRect(9, 112, 250, 15));
 
     // The licence, left of the OK button: the window's size is fixed.
-    Label4 = TextLine(this, "Label4", TextFreeSoftwareUnderTheGNUGPL, QRect(9, 132, 250, 15));
+    Label4 = TextLine(this, "Label4", Translated(TextFreeSoftwareUnderTheGNUGPL),
+                      QRect(9, 132, 250, 15));
 
-    B_OK = new QPushButton(TextOk, this);
+    B_OK = new QPushButton(Translated(TextOk), this);
     B_OK->setObjectName("B_OK");
     B_OK->setGeometry(268, 127, 75, 25);
     B_OK->setDefault(true);
@@ -155,7 +157,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TAboutForm::FormShow() {
-    Label6->setText(TextVersion12);
+    Label6->setText(Translated(TextVersion12));
 }
 
 void TAboutForm::B_OKClick() {

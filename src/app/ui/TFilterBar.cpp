@@ -26,7 +26,7 @@ TFilterBar::TFilterBar(Workspace& ws, StringGridView& grid, QWidget* parent)
     setObjectName("FilterBar");
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
-    auto* label = new QLabel(TextFilter, this);
+    auto* label = new QLabel(Translated(TextFilter), this);
     FilterField = new QComboBox(this);
     FilterField->setObjectName("FilterField");
     FilterField->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -115,7 +115,7 @@ void TFilterBar::FillFields() {
     const int chosen = FilterField->currentIndex();
     const QSignalBlocker quiet(FilterField);
     FilterField->clear();
-    FilterField->addItem(TextAllFields);
+    FilterField->addItem(Translated(TextAllFields));
     for (int c = 1; c < grid.ColCount(); ++c) {
         FilterField->addItem(ToQString(grid.Cell(c, 0), ws_.document.Page()));
     }

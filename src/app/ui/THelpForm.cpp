@@ -20,14 +20,14 @@ THelpForm::THelpForm(QWidget* parent)
     : QWidget(parent, Qt::Window), Memo1(new QPlainTextEdit(this)),
       StatusBar1(new QStatusBar(this)) {
     setObjectName("HelpForm");
-    setWindowTitle(TextReadMe);
+    setWindowTitle(Translated(TextReadMe));
     // A hidden read-me window must not keep the program alive once the main window closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     setFont(MsSansSerif(13));
 
     Memo1->setObjectName("Memo1");
-    Memo1->setAccessibleName(TextReadMe);
+    Memo1->setAccessibleName(Translated(TextReadMe));
     Memo1->setFocus(); // the text is what the window is for: the keys scroll it at once
     Memo1->setReadOnly(true);
     // Read-only text can still be selected with the mouse or the keyboard and copied.

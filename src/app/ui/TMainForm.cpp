@@ -238,7 +238,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::CreateActions() {
     for (const MainCommand& command : Commands()) {
-        auto* action = new QAction(QString::fromLatin1(command.caption), this);
+        auto* action = new QAction(Translated(command.caption), this);
         action->setObjectName(command.name);
         QList<QKeySequence> keys;
         for (const char* key : command.keys) {
@@ -269,7 +269,7 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(MenuFileCaption);
+    QMenu* file = menuBar()->addMenu(Translated(MenuFileCaption));
     file->setObjectName("File1");
     file->addActions({New1, Open1, Close1});
     file->addSeparator()->setObjectName("N12");
@@ -288,7 +288,7 @@ void TMainForm::CreateMenus() {
     file->addSeparator()->setObjectName("N13");
     file->addAction(Exit1);
 
-    EditMenu = menuBar()->addMenu(MenuEditCaption);
+    EditMenu = menuBar()->addMenu(Translated(MenuEditCaption));
     EditMenu->setObjectName("Edit");
     connect(EditMenu, &QMenu::aboutToShow, this, &TMainForm::EditMenuClick);
     EditMenu->addActions({Undo1, Redo1});
@@ -303,11 +303,11 @@ void TMainForm::CreateMenus() {
     EditMenu->addSeparator()->setObjectName("N18");
     EditMenu->addAction(Replace1);
 
-    QMenu* tools = menuBar()->addMenu(MenuToolsCaption);
+    QMenu* tools = menuBar()->addMenu(Translated(MenuToolsCaption));
     tools->setObjectName("Modify1");
     tools->addActions({Find1, Filter1});
     // The code pages by script, the open table's ticked.
-    TextEncoding1 = tools->addMenu(MenuTextEncodingCaption);
+    TextEncoding1 = tools->addMenu(Translated(MenuTextEncodingCaption));
     TextEncoding1->setObjectName("TextEncoding1");
     TextEncoding1->menuAction()->setEnabled(false);
     auto* pages = new QActionGroup(TextEncoding1);
@@ -320,7 +320,7 @@ void TMainForm::CreateMenus() {
         codePageItems_.emplace_back(page, item);
     }
     TextEncoding1->addSeparator();
-    DefaultTextEncoding1 = TextEncoding1->addAction(UseForOtherTablesCaption);
+    DefaultTextEncoding1 = TextEncoding1->addAction(Translated(UseForOtherTablesCaption));
     DefaultTextEncoding1->setObjectName("DefaultTextEncoding1");
     connect(DefaultTextEncoding1, &QAction::triggered, this,
             [this] { DefaultTextEncodingClick(); });
@@ -332,7 +332,7 @@ void TMainForm::CreateMenus() {
     tools->addSeparator()->setObjectName("N7");
     tools->addActions({Append_Column, Insert_Column, DeleteColumn1});
 
-    QMenu* help = menuBar()->addMenu(MenuHelpCaption);
+    QMenu* help = menuBar()->addMenu(Translated(MenuHelpCaption));
     help->setObjectName("N5");
     help->addAction(Readme1);
     help->addSeparator()->setObjectName("N2");
@@ -361,12 +361,12 @@ void TMainForm::CreateToolBar() {
         // The button shows the item's picture, state and hint; a menu shows no picture.
         action->setIcon(ToolIcon(tool.name, palette()));
         action->setIconVisibleInMenu(false);
-        action->setToolTip(QString::fromLatin1(tool.hint));
+        action->setToolTip(Translated(tool.hint));
         auto* button = new QToolButton(ToolBar1);
         button->setObjectName(tool.name);
         button->setDefaultAction(action);
         // An icon says nothing to a screen reader: the button is named by its command.
-        button->setAccessibleName(QString::fromLatin1(tool.hint).trimmed());
+        button->setAccessibleName(Translated(tool.hint).trimmed());
         button->setAutoRaise(true);
         button->setFixedSize(tool.width, 23);
         button->setFocusPolicy(Qt::NoFocus);
@@ -476,8 +476,8 @@ void TMainForm::RefreshActions(bool lookAtClipboard) {
     } items[] = {{Undo1, UndoVerb, canUndo, history.UndoName()},
                  {Redo1, RedoVerb, canRedo, history.RedoName()}};
     for (const auto& item : items) {
-        const QString verb = QString::fromLatin1(item.verb);
-        const QString step = item.can ? " " + ToQString(item.step) : QString();
+        const QString verb = Translated(item.verb);
+        const QString step = item.can ? " " + Translated(item.step) : QString();
         if (item.action->text() != "&" + verb + step) {
             item.action->setText("&" + verb + step);
         }
@@ -930,8 +930,8 @@ void TMainForm::UpdateTextEncodingItems() {
     for (const auto& [page, item] : codePageItems_) {
         item->setChecked(page == ws_.document.Page());
     }
-    DefaultTextEncoding1->setText(TextUse + ToQString(ws_.document.Page().Title()) +
-                                  TextForOtherTables);
+    DefaultTextEncoding1->setText(Translated(TextUse) + ToQString(ws_.document.Page().Title()) +
+                                  Translated(TextForOtherTables));
     DefaultTextEncoding1->setEnabled(!(ws_.document.Page() == ws_.DefaultPage));
 }
 
@@ -969,7 +969,7 @@ void TMainForm::UpdateFilterStatus() {
         return;
     }
     const QString text =
-        QString(TextShowing1Of2Records).arg(model.ShownRows().size()).arg(model.RecordCount());
+        Translated(TextShowing1Of2Records).arg(model.ShownRows().size()).arg(model.RecordCount());
     if (FilterPanel->text() != text || FilterPanel->isHidden()) {
         FilterPanel->setText(text);
         notice_->Announce(text);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LanguageSetting.h"
+#include "app/RecentFiles.h"
 #include "app/Workspace.h"
 #include "app/ui/AppIcon.h"
 #include "app/ui/CommandLine.h"
 #include "app/ui/TMainForm.h"
 #include "platform/TextsApp.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtTranslations.h"
 #include "sync/HandheldBackups.h"
 #include "sync/commands/TUserData.h"
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
     if (request.exitCode) {
         return answer(request);
     }
+
+    // Before the first window: the forms take their texts when they are made.
+    InstallTranslations(QString::fromStdString(ReadLanguageSetting(SettingsFilePath())),
+                        TranslationFolders(QCoreApplication::applicationDirPath()));
 
     QtPlatform platform;
     Workspace ws(platform.platform);

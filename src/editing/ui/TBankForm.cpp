@@ -46,11 +46,11 @@ void CellMemo::insertFromMimeData(const QMimeData* source) {
 TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     FormCreate();
     setObjectName("BankForm");
-    setWindowTitle(TextEditCell2);
+    setWindowTitle(Translated(TextEditCell2));
     setFixedSize(339, 195);
     setFont(MsSansSerif(11));
 
-    GroupBox1 = new QGroupBox(TextCellGroup, this);
+    GroupBox1 = new QGroupBox(Translated(TextCellGroup), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(7, 2, 326, 116);
     Memo1 = new CellMemo(GroupBox1);
@@ -60,16 +60,16 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     Memo1->setTabChangesFocus(true);
     Memo1->installEventFilter(this);
 
-    GroupBox2 = new QGroupBox(TextField, this);
+    GroupBox2 = new QGroupBox(Translated(TextField), this);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(7, 124, 325, 46);
-    Label1 = new QLabel(TextName, GroupBox2);
+    Label1 = new QLabel(Translated(TextName), GroupBox2);
     Label1->setObjectName("Label1");
     Label1->move(7, 20);
     E_FieldName = new QLineEdit("E_FieldName", GroupBox2);
     E_FieldName->setObjectName("E_FieldName");
     E_FieldName->setGeometry(46, 17, 156, 21);
-    Label2 = new QLabel(TextWidth, GroupBox2);
+    Label2 = new QLabel(Translated(TextWidth), GroupBox2);
     Label2->setObjectName("Label2");
     Label2->move(215, 21);
     C_FieldWidth = new QComboBox(GroupBox2);
@@ -86,11 +86,11 @@ TBankForm::TBankForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     Memo1->setAccessibleName(GroupBox1->title());
     NameComboBoxTexts(*this);
 
-    B_Edit_ok = new QPushButton(TextOk, this);
+    B_Edit_ok = new QPushButton(Translated(TextOk), this);
     B_Edit_ok->setObjectName("B_Edit_ok");
     B_Edit_ok->setGeometry(197, 174, 65, 20);
     B_Edit_ok->setDefault(true);
-    B_Edit_Cancel = new QPushButton(TextCancel, this);
+    B_Edit_Cancel = new QPushButton(Translated(TextCancel), this);
     B_Edit_Cancel->setObjectName("B_Edit_Cancel");
     B_Edit_Cancel->setGeometry(267, 174, 65, 20);
     B_Edit_Cancel->setAutoDefault(false);

@@ -25,15 +25,15 @@ namespace tabrix {
 
 TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("FindForm");
-    setWindowTitle(TextFind);
+    setWindowTitle(Translated(TextFind));
     setFont(MsSansSerif(13));
     setFixedSize(344, 172);
     setModal(true);
 
     GroupBox1 = Place(new QGroupBox(this), "GroupBox1", 8, 0, 329, 137);
-    Label2 = Place(new QLabel(TextFindString, GroupBox1), "Label2", 14, 25);
+    Label2 = Place(new QLabel(Translated(TextFindString), GroupBox1), "Label2", 14, 25);
     E_Find = Place(new QLineEdit(GroupBox1), "E_Find", 112, 22, 201, 24);
-    Label1 = Place(new QLabel(TextInField, GroupBox1), "Label1", 14, 70);
+    Label1 = Place(new QLabel(Translated(TextInField), GroupBox1), "Label1", 14, 70);
     C_FindFields = Place(new QComboBox(GroupBox1), "C_FindFields", 112, 66, 164, 24);
     C_FindFields->setEditable(true);
     C_FindFields->setInsertPolicy(QComboBox::NoInsert);
@@ -41,14 +41,15 @@ TFindForm::TFindForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) 
     // A screen reader names each box by its label.
     Label2->setBuddy(E_Find);
     Label1->setBuddy(C_FindFields);
-    CB_Find =
-        Place(new QCheckBox(TextFieldMustBeginWithString, GroupBox1), "CB_Find", 15, 107, 194, 16);
+    CB_Find = Place(new QCheckBox(Translated(TextFieldMustBeginWithString), GroupBox1), "CB_Find",
+                    15, 107, 194, 16);
     CB_Find->setChecked(false);
     // The caption is shown whole, in whatever font stands in for the designed one.
     CB_Find->resize(std::max(CB_Find->width(), CB_Find->sizeHint().width()), CB_Find->height());
-    B_FindNext = Place(new QPushButton(TextFindNext, this), "B_FindNext", 168, 143, 80, 25);
+    B_FindNext =
+        Place(new QPushButton(Translated(TextFindNext), this), "B_FindNext", 168, 143, 80, 25);
     B_FindNext->setDefault(true);
-    B_Close = Place(new QPushButton(TextClose, this), "B_Close", 256, 143, 80, 25);
+    B_Close = Place(new QPushButton(Translated(TextClose), this), "B_Close", 256, 143, 80, 25);
 
     connect(B_FindNext, &QPushButton::clicked, this, [this] { B_FindNextClick(); });
     connect(B_Close, &QPushButton::clicked, this, [this] { B_CloseClick(); });
@@ -62,8 +63,8 @@ void TFindForm::FormCreate() {
 
 void TFindForm::FormShow() {
     C_FindFields->clear();
-    C_FindFields->setEditText(TextAllFieldsOfFind);
-    C_FindFields->addItem(TextAllFieldsOfFind);
+    C_FindFields->setEditText(Translated(TextAllFieldsOfFind));
+    C_FindFields->addItem(Translated(TextAllFieldsOfFind));
     const TStringGrid& grid = ws_.document.Grid();
     for (int c = 1; c < grid.ColCount(); ++c) {
         C_FindFields->addItem(ToQString(grid.Cell(c, 0), ws_.document.Page()));

@@ -25,7 +25,7 @@ namespace tabrix {
 
 TReplaceForm::TReplaceForm(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("ReplaceForm");
-    setWindowTitle(CaptionReplace);
+    setWindowTitle(Translated(CaptionReplace));
     setFont(MsSansSerif(13));
     setModal(true);
 
@@ -35,32 +35,35 @@ TReplaceForm::TReplaceForm(Session& session, QWidget* parent) : QDialog(parent),
         widget->setObjectName(name);
         return widget;
     };
-    Label1 = named(new QLabel(TextFindWhat, this), "Label1");
+    Label1 = named(new QLabel(Translated(TextFindWhat), this), "Label1");
     E_FindWhat = named(new QLineEdit(this), "E_FindWhat");
-    Label2 = named(new QLabel(TextReplaceWith, this), "Label2");
+    Label2 = named(new QLabel(Translated(TextReplaceWith), this), "Label2");
     E_ReplaceWith = named(new QLineEdit(this), "E_ReplaceWith");
     Label1->setBuddy(E_FindWhat);
     Label2->setBuddy(E_ReplaceWith);
     E_FindWhat->setMinimumWidth(196);
-    CB_MatchCase = named(new QCheckBox(TextMatchCase, this), "CB_MatchCase");
-    CB_WholeCell = named(new QCheckBox(TextWholeCellOnly, this), "CB_WholeCell");
-    GroupBox1 = named(new QGroupBox(TextLookIn, this), "GroupBox1");
-    RB_AllFields = named(new QRadioButton(TextAllFields, GroupBox1), "RB_AllFields");
-    RB_CurrentField = named(new QRadioButton(TextTheCurrentField, GroupBox1), "RB_CurrentField");
-    RB_SelectedBlock = named(new QRadioButton(TextTheSelectedBlock, GroupBox1), "RB_SelectedBlock");
+    CB_MatchCase = named(new QCheckBox(Translated(TextMatchCase), this), "CB_MatchCase");
+    CB_WholeCell = named(new QCheckBox(Translated(TextWholeCellOnly), this), "CB_WholeCell");
+    GroupBox1 = named(new QGroupBox(Translated(TextLookIn), this), "GroupBox1");
+    RB_AllFields = named(new QRadioButton(Translated(TextAllFields), GroupBox1), "RB_AllFields");
+    RB_CurrentField =
+        named(new QRadioButton(Translated(TextTheCurrentField), GroupBox1), "RB_CurrentField");
+    RB_SelectedBlock =
+        named(new QRadioButton(Translated(TextTheSelectedBlock), GroupBox1), "RB_SelectedBlock");
     RB_AllFields->setChecked(true);
     auto* scope = new QVBoxLayout(GroupBox1);
     for (QRadioButton* button : {RB_AllFields, RB_CurrentField, RB_SelectedBlock}) {
         scope->addWidget(button);
     }
-    CB_IncludeHidden = named(new QCheckBox(TextIncludeHiddenRecords, this), "CB_IncludeHidden");
+    CB_IncludeHidden =
+        named(new QCheckBox(Translated(TextIncludeHiddenRecords), this), "CB_IncludeHidden");
     CB_IncludeHidden->hide();
 
-    B_FindNext = named(new QPushButton(TextFindNext, this), "B_FindNext");
+    B_FindNext = named(new QPushButton(Translated(TextFindNext), this), "B_FindNext");
     B_FindNext->setDefault(true);
-    B_Replace = named(new QPushButton(TextReplace, this), "B_Replace");
-    B_ReplaceAll = named(new QPushButton(TextReplaceAllButton, this), "B_ReplaceAll");
-    B_Close = named(new QPushButton(TextClose, this), "B_Close");
+    B_Replace = named(new QPushButton(Translated(TextReplace), this), "B_Replace");
+    B_ReplaceAll = named(new QPushButton(Translated(TextReplaceAllButton), this), "B_ReplaceAll");
+    B_Close = named(new QPushButton(Translated(TextClose), this), "B_Close");
 
     auto* texts = new QFormLayout;
     texts->addRow(Label1, E_FindWhat);

@@ -24,7 +24,7 @@ namespace tabrix {
 
 TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
     setObjectName("SortByForm");
-    setWindowTitle(TextSortBy);
+    setWindowTitle(Translated(TextSortBy));
     setFont(MsSansSerif(13));
     setModal(true);
 
@@ -33,17 +33,19 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
     auto* levels = new QGridLayout;
     for (int level = 0; level < Levels; ++level) {
         const std::string number = std::to_string(level + 1);
-        Labels[level] = new QLabel(level == 0 ? TextSortBy : TextThenBy, this);
+        Labels[level] =
+            new QLabel(level == 0 ? Translated(TextSortBy) : Translated(TextThenBy), this);
         Labels[level]->setObjectName(("Label" + number).c_str());
         C_SortField[level] = new QComboBox(this);
         C_SortField[level]->setObjectName(("C_SortField" + number).c_str());
         C_SortField[level]->setMinimumWidth(150);
         C_SortKind[level] = new QComboBox(this);
         C_SortKind[level]->setObjectName(("C_SortKind" + number).c_str());
-        C_SortKind[level]->addItems({TextText, TextNumber, TextDate});
+        C_SortKind[level]->addItems(
+            {Translated(TextText), Translated(TextNumber), Translated(TextDate)});
         C_SortOrder[level] = new QComboBox(this);
         C_SortOrder[level]->setObjectName(("C_SortOrder" + number).c_str());
-        C_SortOrder[level]->addItems({TextAscending, TextDescending});
+        C_SortOrder[level]->addItems({Translated(TextAscending), Translated(TextDescending)});
         // The label names the field's box; the other two are named by their level.
         Labels[level]->setBuddy(C_SortField[level]);
         NameComboBox(*C_SortKind[level], QString(TextSortLevelKindName).arg(level + 1));
@@ -54,10 +56,10 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
         levels->addWidget(C_SortOrder[level], level, 3);
     }
     levels->setColumnStretch(1, 1);
-    B_OK = new QPushButton(TextOk, this);
+    B_OK = new QPushButton(Translated(TextOk), this);
     B_OK->setObjectName("B_OK");
     B_OK->setDefault(true);
-    B_Cancel = new QPushButton(TextCancel, this);
+    B_Cancel = new QPushButton(Translated(TextCancel), this);
     B_Cancel->setObjectName("B_Cancel");
     B_Cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
@@ -79,7 +81,7 @@ void TSortByForm::FormShow() {
         QComboBox* box = C_SortField[level];
         box->clear();
         if (level > 0) {
-            box->addItem(TextNone);
+            box->addItem(Translated(TextNone));
         }
         for (int c = 1; c < grid.ColCount(); ++c) {
             box->addItem(ToQString(grid.Cell(c, 0), session_.document.Page()));

@@ -71,7 +71,7 @@ void KeepLineBreaksOnly(QMessageBox& box, const QString& body) {
 
 int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigned flags,
                         MessageOwner owner, const QString& details) {
-    QString body = MessageToQString(text);
+    QString body = TranslatedMessage(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -89,7 +89,7 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
         break;
     }
     const bool yesNo = (flags & 0x0F) == MB_YESNO;
-    QMessageBox box(icon, MessageToQString(caption), body,
+    QMessageBox box(icon, TranslatedMessage(caption), body,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     owner == MessageOwner::Application ? mainWindow_ : nullptr);
     if (!details.isEmpty()) {
@@ -115,15 +115,15 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
 
 int QtPlatform::Ask(std::string_view text, std::string_view caption, unsigned flags,
                     std::string_view yes, std::string_view no) {
-    QString body = MessageToQString(text);
+    QString body = TranslatedMessage(text);
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
     QMessageBox box(mainWindow_);
-    box.setWindowTitle(MessageToQString(caption));
+    box.setWindowTitle(TranslatedMessage(caption));
     box.setText(body);
     box.setIcon((flags & 0xF0) == MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::Question);
-    QPushButton* yesButton = box.addButton(MessageToQString(yes), QMessageBox::YesRole);
-    QPushButton* noButton = box.addButton(MessageToQString(no), QMessageBox::NoRole);
+    QPushButton* yesButton = box.addButton(TranslatedMessage(yes), QMessageBox::YesRole);
+    QPushButton* noButton = box.addButton(TranslatedMessage(no), QMessageBox::NoRole);
     QPushButton* cancelButton = box.addButton(QMessageBox::Cancel);
     // Nothing is done unless asked for: Enter and Escape both cancel.
     box.setDefaultButton(cancelButton);
@@ -144,7 +144,7 @@ int QtPlatform::Ask(std::string_view text, std::string_view caption, unsigned fl
 }
 
 QString QtFilterString(const std::string& filter) {
-    QStringList parts = ToQString(filter).split('|');
+    QStringList parts = Translated(filter).split('|');
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList patterns;
@@ -167,7 +167,7 @@ QString QtFilterString(const std::string& filter) {
 }
 
 bool QtPlatform::Execute(FileDialogKind kind, FileDialogState& state) {
-    QFileDialog dialog(mainWindow_, ToQString(state.Title));
+    QFileDialog dialog(mainWindow_, TranslatedMessage(state.Title));
     dialog.setOption(QFileDialog::DontUseNativeDialog, false);
     dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
@@ -180,7 +180,7 @@ bool QtPlatform::Execute(FileDialogKind kind, FileDialogState& state) {
         dialog.selectNameFilter(filters[state.FilterIndex - 1]);
     }
     const QString defaultSuffix = state.DefaultExt != "*.*" ? ToQString(state.DefaultExt) : "";
-    const QStringList patterns = ToQString(state.Filter).split('|');
+    const QStringList patterns = Translated(state.Filter).split('|');
     auto suffixFor = [&](qsizetype index) {
         // The pattern of entry `index` (from 0) is the part after its description.
         const qsizetype at = 2 * index + 1;

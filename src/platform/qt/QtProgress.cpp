@@ -23,7 +23,7 @@ void QtProgressDisplay::Begin(std::string_view label) {
 }
 
 void QtProgressDisplay::SetText(std::string_view text) {
-    label_ = ToQString(text);
+    label_ = TranslatedMessage(text);
     if (dialog_ && dialog_->labelText() != label_) {
         dialog_->setLabelText(label_);
     }

@@ -4,6 +4,10 @@
 #include "platform/Ansi.h"
 #include "platform/MessageText.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
 namespace tabrix {
 
 namespace {
@@ -94,6 +98,59 @@ AnsiConversion FromQStringCounted(const QString& text, CodePage page) {
 
 QString MessageToQString(std::string_view message) {
     return QString::fromStdString(MessageToUtf8(message));
+}
+
+namespace {
+
+// The context the translation tools give the marked texts (platform/TextMarks.h).
+constexpr const char* TextsContext = "tabrix";
+
+// lupdate reads a source text as UTF-8, a byte outside UTF-8 (the 0xB4 of "can\xB4t") as
+// U+FFFD; the key of the lookup is the text read the same way.
+QByteArray LookupKey(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
+}
+
+// The translation of `key`, or nothing when none is installed (translate() answers with
+// the key itself then).
+std::optional<QString> Lookup(const QByteArray& key) {
+    if (key.isEmpty()) {
+        return std::nullopt;
+    }
+    QString translated = QCoreApplication::translate(TextsContext, key.constData());
+    if (translated == QString::fromUtf8(key)) {
+        return std::nullopt;
+    }
+    return translated;
+}
+
+} // namespace
+
+QString Translated(std::string_view text) {
+    if (std::optional<QString> translated = Lookup(LookupKey(text))) {
+        return *translated;
+    }
+    return ToQString(text);
+}
+
+QString TranslatedMessage(std::string_view message) {
+    if (std::optional<QString> translated = Lookup(LookupKey(message))) {
+        return *translated;
+    }
+    return MessageToQString(message);
+}
+
+std::optional<QString> TranslatedCount(std::string_view text, long long count) {
+    const QByteArray key = LookupKey(text);
+    const QString untranslated = QString::fromUtf8(key);
+    const int n = static_cast<int>(std::clamp<long long>(count, 0, 1 << 30));
+    QString translated = QCoreApplication::translate(TextsContext, key.constData(), nullptr, n);
+    QString filledSource = untranslated;
+    filledSource.replace(QStringLiteral("%n"), QString::number(n));
+    if (translated == filledSource || translated == untranslated) {
+        return std::nullopt;
+    }
+    return translated;
 }
 
 QString PathToQString(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,17 @@ AnsiConversion FromQStringCounted(const QString& text, CodePage page);
 
 // A message or caption whose parts keep their own encodings (see MessageText.h).
 QString MessageToQString(std::string_view message);
+
+// The program's own texts (platform/Texts*.h, marked with TABRIX_TEXT) in the user's
+// language: the one lookup of the translations installed in the application. Without a
+// translation of a text, the text itself, decoded exactly as ToQString does.
+QString Translated(std::string_view text);
+// A message or caption (see MessageText.h): the translation of the whole text when it is one
+// of the program's own, else MessageToQString of it.
+QString TranslatedMessage(std::string_view message);
+// A marked text with %n (TABRIX_TEXT_N), in the plural form for `count` with %n filled in;
+// nothing when no translation of it is installed, so that the caller keeps its English.
+std::optional<QString> TranslatedCount(std::string_view text, long long count);
 
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);

@@ -98,7 +98,7 @@ class DifferenceListModel : public QAbstractListModel {
 
 TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& statusBar,
                            QWidget* parent)
-    : QDockWidget(TextComparison, parent), ws_(ws), grid_(grid), gridAlive_(&grid) {
+    : QDockWidget(Translated(TextComparison), parent), ws_(ws), grid_(grid), gridAlive_(&grid) {
     setObjectName("CompareForm");
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     auto* body = new QWidget(this);
@@ -127,24 +127,30 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
         return b;
     };
     auto* moves = new QHBoxLayout;
-    B_Previous = button("B_Previous", TextPrevious, TextPreviousDifferenceShiftF7);
-    B_Next = button("B_Next", TextNext, TextNextDifferenceF7);
+    B_Previous =
+        button("B_Previous", Translated(TextPrevious), Translated(TextPreviousDifferenceShiftF7));
+    B_Next = button("B_Next", Translated(TextNext), Translated(TextNextDifferenceF7));
     moves->addWidget(B_Previous);
     moves->addWidget(B_Next);
     layout->addLayout(moves);
     auto* settle = new QHBoxLayout;
-    B_UseDesktop = button("B_UseDesktop", TextDesktopS, TextKeepTheDesktopSTextOf);
-    B_UseHandheld = button("B_UseHandheld", TextHandheldS, TextTakeTheHandheldSTextOf);
+    B_UseDesktop =
+        button("B_UseDesktop", Translated(TextDesktopS), Translated(TextKeepTheDesktopSTextOf));
+    B_UseHandheld =
+        button("B_UseHandheld", Translated(TextHandheldS), Translated(TextTakeTheHandheldSTextOf));
     settle->addWidget(B_UseDesktop);
     settle->addWidget(B_UseHandheld);
     layout->addLayout(settle);
     auto* settleAll = new QHBoxLayout;
-    B_AllDesktop = button("B_AllDesktop", TextAllDesktopS, TextKeepTheDesktopSTextOf2);
-    B_AllHandheld = button("B_AllHandheld", TextAllHandheldS, TextTakeTheHandheldSTextOf2);
+    B_AllDesktop =
+        button("B_AllDesktop", Translated(TextAllDesktopS), Translated(TextKeepTheDesktopSTextOf2));
+    B_AllHandheld = button("B_AllHandheld", Translated(TextAllHandheldS),
+                           Translated(TextTakeTheHandheldSTextOf2));
     settleAll->addWidget(B_AllDesktop);
     settleAll->addWidget(B_AllHandheld);
     layout->addLayout(settleAll);
-    B_CloseCompare = button("B_CloseCompare", TextClose, TextCloseTheComparison);
+    B_CloseCompare =
+        button("B_CloseCompare", Translated(TextClose), Translated(TextCloseTheComparison));
     layout->addWidget(B_CloseCompare);
     setWidget(body);
 
@@ -204,7 +210,7 @@ void TCompareForm::ShowComparison(ComparedTable other) {
     mode_ = Mode::Compare;
     merge_.reset();
     other_ = std::move(other);
-    setWindowTitle(TextComparisonWith + PathToQString(ExtractFileName(other_->path)));
+    setWindowTitle(Translated(TextComparisonWith) + PathToQString(ExtractFileName(other_->path)));
     Recompare();
     show();
     GoToEntry(0);
@@ -229,7 +235,7 @@ void TCompareForm::ShowHandheldChanges(const std::string& copyPath, const std::s
     merge_ = std::make_unique<HandheldMerge>(std::move(*merge));
     grid_.RepaintCells();
     emit tableChanged();
-    setWindowTitle(TextMergeOfTheHandheldSCopy);
+    setWindowTitle(Translated(TextMergeOfTheHandheldSCopy));
     RebuildMergeEntries();
     show();
     GoToEntry(0);
@@ -299,48 +305,56 @@ void TCompareForm::Recompare() {
             const FieldDifference& field = comparison_.fieldDifferences[entry.index];
             switch (field.kind) {
             case FieldDifference::Kind::Added:
-                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       TextOnlyHere;
+                return Translated(TextField2) +
+                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       Translated(TextOnlyHere);
             case FieldDifference::Kind::Removed:
-                return TextField2 + Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
-                       TextOnlyIn + otherName;
+                return Translated(TextField2) +
+                       Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
+                       Translated(TextOnlyIn) + otherName;
             case FieldDifference::Kind::Renamed:
-                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       ": " + Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) + TextIn +
-                       otherName;
+                return Translated(TextField2) +
+                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) + ": " +
+                       Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
+                       Translated(TextIn) + otherName;
             case FieldDifference::Kind::Width:
-                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       QString(TextWidth1Here2In)
+                return Translated(TextField2) +
+                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       QString(Translated(TextWidth1Here2In))
                            .arg(here.ColWidth(field.newField))
                            .arg(theirs.ColWidth(field.oldField)) +
                        otherName;
             case FieldDifference::Kind::Moved:
-                return TextField2 + Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       QString(TextColumn1Here2In).arg(field.newField).arg(field.oldField) +
+                return Translated(TextField2) +
+                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
+                       QString(Translated(TextColumn1Here2In))
+                           .arg(field.newField)
+                           .arg(field.oldField) +
                        otherName;
             }
             return QString();
         }
         case DifferenceEntry::Kind::Added:
-            return RecordNumber(entry.row) + TextOnlyHere;
+            return RecordNumber(entry.row) + Translated(TextOnlyHere);
         case DifferenceEntry::Kind::Removed: {
             QString cells;
             for (int c = 1; c < theirs.ColCount() && c <= 3; ++c) {
                 cells += (c > 1 ? " | " : "") +
                          Quoted(theirs.Cell(c, entry.otherRow), ws_.document.Page());
             }
-            return TextBefore + RecordNumber(entry.row) + TextOnlyIn + otherName + " (" +
-                   RecordNumber(entry.otherRow) + ") " + cells;
+            return Translated(TextBefore) + RecordNumber(entry.row) + Translated(TextOnlyIn) +
+                   otherName + " (" + RecordNumber(entry.otherRow) + ") " + cells;
         }
         case DifferenceEntry::Kind::Changed:
             return RecordNumber(entry.row) + " " +
                    ToQString(here.Cell(entry.col, 0), ws_.document.Page()) + ": " +
-                   Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()) + TextHere +
+                   Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()) +
+                   Translated(TextHere) +
                    Quoted(theirs.Cell(entry.otherCol, entry.otherRow), ws_.document.Page()) +
-                   TextIn + otherName;
+                   Translated(TextIn) + otherName;
         case DifferenceEntry::Kind::Moved:
-            return RecordNumber(entry.row) + TextMoved + RecordNumber(entry.otherRow) + TextIn +
-                   otherName;
+            return RecordNumber(entry.row) + Translated(TextMoved) + RecordNumber(entry.otherRow) +
+                   Translated(TextIn) + otherName;
         case DifferenceEntry::Kind::Conflict:
             break;
         }
@@ -391,47 +405,48 @@ void TCompareForm::RebuildMergeEntries() {
         const CodePage page = ws_.document.Page();
         auto side = [&conflict, page](const std::string& text, MergeSide which) {
             if (conflict.removedBy && *conflict.removedBy == which) {
-                return QString(TextRemoved);
+                return QString(Translated(TextRemoved));
             }
             return Quoted(text, page);
         };
         switch (conflict.kind) {
         case MergeConflict::Kind::TooManyRecords:
-            what = TextMoreRecordsThanATableHolds;
+            what = Translated(TextMoreRecordsThanATableHolds);
             break;
         case MergeConflict::Kind::TooManyFields:
-            what = TextMoreFieldsThanATableHolds;
+            what = Translated(TextMoreFieldsThanATableHolds);
             break;
         case MergeConflict::Kind::FieldName:
-            what = TextFieldName;
+            what = Translated(TextFieldName);
             break;
         case MergeConflict::Kind::FieldWidth:
-            what = TextWidth2;
+            what = Translated(TextWidth2);
             break;
         default:
             break;
         }
         QString settled;
         if (conflict.settled) {
-            settled = *conflict.settled == MergeSide::Mine ? TextDesktopS2 : TextHandheldS2;
+            settled = *conflict.settled == MergeSide::Mine ? Translated(TextDesktopS2)
+                                                           : Translated(TextHandheldS2);
         }
         if (conflict.kind == MergeConflict::Kind::RecordRemoved) {
             // What each side did: the one removed the record, the other changed these cells.
             QString changed;
             for (const MergeConflict::CellChange& cell : conflict.keptChanges) {
-                changed += (changed.isEmpty() ? TextChanged : ", ") +
+                changed += (changed.isEmpty() ? Translated(TextChanged) : ", ") +
                            ToQString(merge_->result.table.Cell(cell.mergedField, 0), page) + " " +
                            Quoted(cell.before, page) + QStringLiteral(" \u2192 ") +
                            Quoted(cell.after, page);
             }
             auto did = [&](MergeSide which) {
-                return conflict.removedBy == which ? QString(TextRemoved) : changed;
+                return conflict.removedBy == which ? QString(Translated(TextRemoved)) : changed;
             };
-            return where + TextDesktop + did(MergeSide::Mine) + TextHandheld +
-                   did(MergeSide::Theirs) + settled;
+            return where + Translated(TextDesktop) + did(MergeSide::Mine) +
+                   Translated(TextHandheld) + did(MergeSide::Theirs) + settled;
         }
-        return where + what + TextDesktop2 + side(conflict.mineText, MergeSide::Mine) +
-               TextHandheld2 + side(conflict.theirsText, MergeSide::Theirs) + settled;
+        return where + what + Translated(TextDesktop2) + side(conflict.mineText, MergeSide::Mine) +
+               Translated(TextHandheld2) + side(conflict.theirsText, MergeSide::Theirs) + settled;
     });
     grid_.SetMarks(applies ? &marks_ : nullptr);
     ShowEntries();
@@ -442,9 +457,10 @@ void TCompareForm::ShowEntries() {
     QString status;
     if (mode_ == Mode::Compare) {
         const std::size_t count = DifferenceCount();
-        status = count == 1 ? QString(Text1Difference) : QString(Text1Differences).arg(count);
-        summary = count == 0 ? QString(TextTheTablesAreEqual)
-                             : QString(TextRecordsOnlyHere1OnlyIn)
+        status = count == 1 ? QString(Translated(Text1Difference))
+                            : QString(Translated(Text1Differences)).arg(count);
+        summary = count == 0 ? QString(Translated(TextTheTablesAreEqual))
+                             : QString(Translated(TextRecordsOnlyHere1OnlyIn))
                                    .arg(comparison_.AddedRecords())
                                    .arg(comparison_.RemovedRecords())
                                    .arg(comparison_.ChangedRecords())
@@ -452,19 +468,20 @@ void TCompareForm::ShowEntries() {
     } else if (mode_ == Mode::Merge) {
         const MergeResult& result = merge_->result;
         const std::size_t open = result.UnsettledConflicts();
-        status = QString(Text1Of2ConflictsOpen).arg(open).arg(result.conflicts.size());
-        summary = QString(TextRecordsChangedOnTheHandheld1).arg(result.recordsChangedInTheirs);
+        status = QString(Translated(Text1Of2ConflictsOpen)).arg(open).arg(result.conflicts.size());
+        summary = QString(Translated(TextRecordsChangedOnTheHandheld1))
+                      .arg(result.recordsChangedInTheirs);
         if (!MergeStillApplies(ws_, *merge_)) {
-            summary += TextTheMergeWasUndoneOrRecords;
+            summary += Translated(TextTheMergeWasUndoneOrRecords);
         } else if (result.conflicts.empty()) {
-            summary += TextNoConflictsTheTableIsNot;
+            summary += Translated(TextNoConflictsTheTableIsNot);
         } else {
-            summary += TextEachConflictShowsTheDesktopS;
+            summary += Translated(TextEachConflictShowsTheDesktopS);
         }
     }
     if (skipped_ > 0) {
-        status += skipped_ == 1 ? QString(Text1SkippedInAHiddenRecord)
-                                : QString(Text1SkippedInHiddenRecords).arg(skipped_);
+        status += skipped_ == 1 ? QString(Translated(Text1SkippedInAHiddenRecord))
+                                : QString(Translated(Text1SkippedInHiddenRecords)).arg(skipped_);
     }
     L_Summary->setText(summary);
     L_Differences->setAccessibleName(mode_ == Mode::Merge ? TextConflictsListName

@@ -32,18 +32,18 @@ QString Utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const char* KindWord(HotSyncItem::Kind kind) {
+QString KindWord(HotSyncItem::Kind kind) {
     switch (kind) {
     case HotSyncItem::Kind::Fetched:
-        return TextFetched;
+        return Translated(TextFetched);
     case HotSyncItem::Kind::Installed:
-        return TextInstalled;
+        return Translated(TextInstalled);
     case HotSyncItem::Kind::Skipped:
-        return TextSkipped;
+        return Translated(TextSkipped);
     case HotSyncItem::Kind::Failed:
-        return TextFailed;
+        return Translated(TextFailed);
     }
-    return "";
+    return QString();
 }
 
 // Roles of a summary line that names a table the handheld changed.
@@ -68,8 +68,8 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     CB_User->setObjectName("CB_User");
     CB_User->setEditable(true);
     CB_User->setInsertPolicy(QComboBox::NoInsert);
-    CB_User->setToolTip(TextOnlyAHandheldOfThisUser);
-    B_Listen = new QPushButton(TextListen, this);
+    CB_User->setToolTip(Translated(TextOnlyAHandheldOfThisUser));
+    B_Listen = new QPushButton(Translated(TextListen), this);
     B_Listen->setObjectName("B_Listen");
     L_Status = new QLabel(this);
     L_Status->setObjectName("L_Status");
@@ -84,16 +84,16 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     ProgressBar->setAccessibleName(TextHotSyncProgressName);
-    B_Cancel = new QPushButton(TextCancel, this);
+    B_Cancel = new QPushButton(Translated(TextCancel), this);
     B_Cancel->setObjectName("B_Cancel");
     LB_Summary = new QListWidget(this);
     LB_Summary->setObjectName("LB_Summary");
     LB_Summary->setAccessibleName(TextHotSyncSummaryName);
-    B_Compare = new QPushButton(TextCompare, this);
+    B_Compare = new QPushButton(Translated(TextCompare), this);
     B_Compare->setObjectName("B_Compare");
-    B_Merge = new QPushButton(TextMerge, this);
+    B_Merge = new QPushButton(Translated(TextMerge), this);
     B_Merge->setObjectName("B_Merge");
-    B_Close = new QPushButton(TextClose3, this);
+    B_Close = new QPushButton(Translated(TextClose3), this);
     B_Close->setObjectName("B_Close");
 
     E_Address->setFocus(); // the window opens on its first control
@@ -101,14 +101,14 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     auto* fields = new QFormLayout;
     auto* where = new QHBoxLayout;
     where->addWidget(E_Address, 1);
-    auto* portLabel = new QLabel(TextPort, this);
+    auto* portLabel = new QLabel(Translated(TextPort), this);
     portLabel->setBuddy(E_Port);
     where->addWidget(portLabel);
     where->addWidget(E_Port);
-    auto* addressLabel = new QLabel(TextAddress, this);
+    auto* addressLabel = new QLabel(Translated(TextAddress), this);
     addressLabel->setBuddy(E_Address);
     fields->addRow(addressLabel, where);
-    fields->addRow(TextHandheldUser, CB_User);
+    fields->addRow(Translated(TextHandheldUser), CB_User);
     auto* listen = new QHBoxLayout;
     listen->addWidget(L_Status, 1);
     listen->addWidget(B_Listen);
@@ -185,7 +185,7 @@ void THotSyncForm::StopListening() {
     listeningPort_ = 0;
     syncing_ = false;
     if (L_Status) {
-        L_Status->setText(TextNotListening);
+        L_Status->setText(Translated(TextNotListening));
     }
     UpdateButtons();
 }
@@ -196,15 +196,16 @@ void THotSyncForm::B_ListenClick() {
                                     ? std::string("127.0.0.1")
                                     : E_Address->text().trimmed().toStdString();
     if (!listener_.Listen(address, static_cast<std::uint16_t>(E_Port->value()))) {
-        L_Status->setText(Utf8(TextNotListening2 + listener_.Problem()));
+        L_Status->setText(Translated(TextNotListening2) + Utf8(listener_.Problem()));
         L_Warning->clear();
         LiveNotice::Of(*this).Announce(L_Status->text());
         return;
     }
     listeningPort_ = listener_.Port();
-    L_Status->setText(
-        Utf8(TextListeningOn + address + TextPort2 + std::to_string(listeningPort_.load()) + "."));
-    L_Warning->setText(IsLoopbackAddress(address) ? QString() : TextAnyoneOnThatNetworkCanConnect);
+    L_Status->setText(Translated(TextListeningOn) + Utf8(address) + Translated(TextPort2) +
+                      QString::number(listeningPort_.load()) + ".");
+    L_Warning->setText(IsLoopbackAddress(address) ? QString()
+                                                  : Translated(TextAnyoneOnThatNetworkCanConnect));
     // What the window's lines say as a sync goes on is told to assistive technology too.
     LiveNotice::Of(*this).Announce(L_Status->text());
     LiveNotice::Of(*this).Announce(L_Warning->text());
@@ -232,7 +233,7 @@ void THotSyncForm::Serve(HotSyncPlan plan, std::string address) {
         QMetaObject::invokeMethod(this, [this] {
             syncing_ = true;
             LB_Summary->clear();
-            L_Progress->setText(TextAHandheldConnected);
+            L_Progress->setText(Translated(TextAHandheldConnected));
             LiveNotice::Of(*this).Announce(L_Progress->text());
             announcedStage_.clear();
             UpdateButtons();
@@ -283,22 +284,22 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
     syncing_ = false;
     LB_Summary->clear();
     if (report.connected) {
-        LB_Summary->addItem(Utf8(TextHandheldUser2 + AnsiToUtf8(report.user.name)));
+        LB_Summary->addItem(Translated(TextHandheldUser2) + Utf8(AnsiToUtf8(report.user.name)));
     }
     for (const HotSyncItem& item : report.items) {
-        std::string line = std::string(KindWord(item.kind)) + ": " + item.name;
+        std::string line = ": " + item.name;
         if (!item.detail.empty()) {
             line += " (" + item.detail + ")";
         }
-        LB_Summary->addItem(Utf8(line));
+        LB_Summary->addItem(KindWord(item.kind) + Utf8(line));
     }
     for (const HandheldChange& change : HandheldChangesAfterSync(report, Environment())) {
-        std::string line = change.name + ": " + HandheldChangeText(change);
+        QString line = Utf8(change.name + ": " + HandheldChangeText(change));
         const bool changed = !change.installedNow && (change.records > 0 || change.fields > 0);
         if (changed) {
-            line += TextCompareMergeHint;
+            line += Translated(TextCompareMergeHint);
         }
-        auto* item = new QListWidgetItem(Utf8(line), LB_Summary);
+        auto* item = new QListWidgetItem(line, LB_Summary);
         if (changed) {
             item->setData(CopyRole, Utf8(change.copyPath));
             item->setData(BaseRole, Utf8(change.basePath));
@@ -309,9 +310,10 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
         }
     }
     if (!report.failure.empty()) {
-        LB_Summary->addItem(Utf8(TextTheSyncStopped + report.failure));
+        LB_Summary->addItem(Translated(TextTheSyncStopped) + Utf8(report.failure));
     }
-    L_Progress->setText(report.Ok() ? TextTheSyncIsComplete : TextTheSyncDidNotComplete);
+    L_Progress->setText(report.Ok() ? Translated(TextTheSyncIsComplete)
+                                    : Translated(TextTheSyncDidNotComplete));
     LiveNotice::Of(*this).Announce(L_Progress->text());
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(report.Ok() ? 1 : 0);

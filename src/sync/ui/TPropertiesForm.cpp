@@ -23,7 +23,7 @@ namespace tabrix {
 
 namespace {
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x) {
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, int x) {
     auto* button = Place(new QPushButton(caption, parent), name, x, 133, 80, 25);
     // Neither button is the dialog's default: Enter presses a button only when it has the
     // focus (keyPressEvent), never from the fields.
@@ -36,29 +36,29 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 
 TPropertiesForm::TPropertiesForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("PropertiesForm");
-    setWindowTitle(TextProperties);
+    setWindowTitle(Translated(TextProperties));
     setFont(MsSansSerif(13));
     setFixedSize(352, 165);
     setModal(true);
 
-    Label1 = Place(new QLabel(TextDBName, this), "Label1", 10, 21);
-    Label2 = Place(new QLabel(TextUser, this), "Label2", 10, 61);
+    Label1 = Place(new QLabel(Translated(TextDBName), this), "Label1", 10, 21);
+    Label2 = Place(new QLabel(Translated(TextUser), this), "Label2", 10, 61);
     E_Name = Place(new QLineEdit(this), "E_Name", 80, 18, 257, 24);
     CB_User = Place(new QComboBox(this), "CB_User", 80, 58, 177, 24);
     CB_User->setEditable(true);
     // Typing over the text picks nothing and must not add the text to the list.
     CB_User->setInsertPolicy(QComboBox::NoInsert);
-    CB_User->setEditText(TextNotAvailable);
+    CB_User->setEditText(Translated(TextNotAvailable));
     // A screen reader names each box by its label.
     Label1->setBuddy(E_Name);
     Label2->setBuddy(CB_User);
     NameComboBoxTexts(*this);
-    CB_BackSyn =
-        Place(new QCheckBox(TextBackupDatabaseAtHotsync, this), "CB_BackSyn", 8, 100, 209, 17);
+    CB_BackSyn = Place(new QCheckBox(Translated(TextBackupDatabaseAtHotsync), this), "CB_BackSyn",
+                       8, 100, 209, 17);
     CB_BackSyn->setLayoutDirection(Qt::RightToLeft); // the caption stands left of the box
     CB_BackSyn->setChecked(true);
-    B_OK = Button(this, "B_OK", TextOk, 172);
-    B_Cancel = Button(this, "B_Cancel", TextCancel, 264);
+    B_OK = Button(this, "B_OK", Translated(TextOk), 172);
+    B_Cancel = Button(this, "B_Cancel", Translated(TextCancel), 264);
 
     setTabOrder(B_Cancel, B_OK);
     setTabOrder(B_OK, E_Name);

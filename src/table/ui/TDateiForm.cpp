@@ -44,23 +44,23 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Q
 
 TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("DateiForm");
-    setWindowTitle(TextNewDatabase);
+    setWindowTitle(Translated(TextNewDatabase));
     setFixedSize(297, 144);
     setFont(MsSansSerif(10));
 
-    GroupBox1 = new QGroupBox(TextDatabaseSetup, this);
+    GroupBox1 = new QGroupBox(Translated(TextDatabaseSetup), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(7, 0, 286, 111);
-    Label1 = new QLabel(TextName2, GroupBox1);
+    Label1 = new QLabel(Translated(TextName2), GroupBox1);
     Label1->setObjectName("Label1");
     Label1->move(13, 27);
-    Label2 = new QLabel(TextColumnsLabel, GroupBox1);
+    Label2 = new QLabel(Translated(TextColumnsLabel), GroupBox1);
     Label2->setObjectName("Label2");
     Label2->move(13, 55);
-    Label3 = new QLabel(TextRowsLabel, GroupBox1);
+    Label3 = new QLabel(Translated(TextRowsLabel), GroupBox1);
     Label3->setObjectName("Label3");
     Label3->move(13, 84);
-    Edit = new QLineEdit(TextNew, GroupBox1);
+    Edit = new QLineEdit(Translated(TextNew), GroupBox1);
     Edit->setObjectName("Edit");
     Edit->setGeometry(72, 24, 202, 21);
     ColBox =
@@ -78,8 +78,8 @@ TDateiForm::TDateiForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
         box->installEventFilter(this);
         box->lineEdit()->installEventFilter(this);
     }
-    B_NewDatabase = Button(this, "B_NewDatabase", TextOk, QRect(169, 119, 59, 21));
-    B_Cancel = Button(this, "B_Cancel", TextCancel, QRect(234, 119, 59, 21));
+    B_NewDatabase = Button(this, "B_NewDatabase", Translated(TextOk), QRect(169, 119, 59, 21));
+    B_Cancel = Button(this, "B_Cancel", Translated(TextCancel), QRect(234, 119, 59, 21));
     setTabOrder(Edit, ColBox);
     setTabOrder(ColBox, RowBox);
     setTabOrder(RowBox, B_Cancel);

@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!-- A few texts in German for the translation test, made into a .qm as the real ones are. -->
+<TS version="2.1" language="de_DE">
+<context>
+    <name>tabrix</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Search text not found.</source>
+        <translation>Suchtext nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Find error</source>
+        <translation>Suchfehler</translation>
+    </message>
+    <message>
+        <source>You can�t delete the first row!</source>
+        <translation>Die erste Zeile lässt sich nicht löschen!</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected row?</source>
+        <translation>Die markierte Zeile wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+</TS>
