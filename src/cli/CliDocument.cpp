@@ -141,6 +141,17 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
         PrintMessage(messages, OpenErrorText);
         return false;
     }
+    if (part == DocumentPart::Streamed) {
+        DatabaseImage frame = ReadDatabaseFile(file, DatabasePart::Frame);
+        if (!frame.Ok() || !RowsInFileOrder(frame.contents)) {
+            // The whole read says why it fails, or holds the records in any order.
+            return OpenDocument(path, doc, DocumentPart::PassThrough, messages);
+        }
+        LoadDatabaseOutline(frame, path, doc.DB, doc.AppInfo, doc.StringGrid);
+        doc.FileRows = std::make_shared<const StreamedRecordRows>(std::move(file), frame);
+        doc.StreamedFrom = path;
+        return true;
+    }
     const auto image = std::make_shared<const DatabaseImage>(ReadDatabaseFile(
         file, part == DocumentPart::Outline ? DatabasePart::Outline : DatabasePart::Whole));
     if (!image->Ok()) {
@@ -154,9 +165,10 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
         break;
     case DocumentPart::PassThrough:
         LoadDatabaseOutline(*image, path, doc.DB, doc.AppInfo, doc.StringGrid);
-        doc.FileRows.emplace(image);
+        doc.FileRows = std::make_shared<const ImageRecordRows>(image);
         doc.Damage = image->contents.Damage;
         break;
+    case DocumentPart::Streamed: // read above
     case DocumentPart::Whole:
         LoadDatabase(*image, path, doc.DB, doc.AppInfo, doc.StringGrid);
         doc.Damage = image->contents.Damage;
@@ -165,12 +177,35 @@ bool OpenDocument(const std::string& path, CliDocument& doc, DocumentPart part,
     return true;
 }
 
+bool StreamsTo(const std::string& in, const std::string& out) {
+    if (in == "-" || out == "-") {
+        return false;
+    }
+    struct stat target {};
+    if (::stat(out.c_str(), &target) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(target.st_mode);
+}
+
+bool ReopenWhole(const CliDocument& doc, CliDocument& whole) {
+    if (!OpenDocument(doc.StreamedFrom, whole, DocumentPart::PassThrough)) {
+        return false;
+    }
+    whole.DB.Name = doc.DB.Name;
+    whole.AppInfo = doc.AppInfo;
+    return true;
+}
+
 namespace {
 
+enum class DocumentWrite { Written, Failed, RowsFailed };
+
 // The table as a database file at `path` (see SaveDocumentAs), without its warnings; `cut`
-// is set to the cells the write cut.
-bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOptions& options,
-                   CutCells& cut) {
+// is set to the cells the write cut. RowsFailed, with nothing printed, when the rows of a
+// document opened as Streamed failed.
+DocumentWrite WriteDocument(const std::string& path, const CliDocument& doc,
+                            const SaveOptions& options, CutCells& cut) {
     const TDateTime now = LocalDateTimeFromTimeT(std::time(nullptr));
     const GridRecordRows gridRows(doc.StringGrid);
     const RecordRows& rows = doc.FileRows ? static_cast<const RecordRows&>(*doc.FileRows)
@@ -185,26 +220,36 @@ bool WriteDocument(const std::string& path, const CliDocument& doc, const SaveOp
                 ReportFileError("standard output", errno);
             }
             PrintMessage(SaveErrorText);
-            return false;
+            return DocumentWrite::Failed;
         }
-        return true;
+        return DocumentWrite::Written;
     }
     if (const WriteResult result = SaveDatabaseFile(path, doc.StringGrid, rows, doc.DB.Name, now,
                                                     doc.AppInfo, options, &cut);
         !result.Written()) {
+        if (!rows.Ok()) {
+            return DocumentWrite::RowsFailed;
+        }
         ReportWriteProblem(path, result.problem);
         PrintMessage(SaveErrorText);
-        return false;
+        return DocumentWrite::Failed;
     }
-    return true;
+    return DocumentWrite::Written;
 }
 
 } // namespace
 
 bool SaveDocumentAs(const std::string& path, const CliDocument& doc, const SaveOptions& options) {
     CutCells cut;
-    if (!WriteDocument(path, doc, options, cut)) {
+    switch (WriteDocument(path, doc, options, cut)) {
+    case DocumentWrite::Written:
+        break;
+    case DocumentWrite::Failed:
         return false;
+    case DocumentWrite::RowsFailed: {
+        CliDocument whole;
+        return ReopenWhole(doc, whole) && SaveDocumentAs(path, whole, options);
+    }
     }
     // A cell read from a file may be longer than a database stores: said, as import says it.
     if (cut.count > 0) {

@@ -9,7 +9,7 @@
 #include "table/TStringGrid.h"
 
 #include <iosfwd>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,7 +25,9 @@ struct CliDocument {
     DatabaseDamage Damage;
     // The record rows of a file opened to be passed through: read from its bytes as they are
     // written out, the grid's record rows left empty.
-    std::optional<ImageRecordRows> FileRows;
+    std::shared_ptr<const RecordRows> FileRows;
+    // The file a document opened as Streamed was read from (see ReopenWhole).
+    std::string StreamedFrom;
 };
 
 // Prints a message of the shared layer (Windows-1252, a CR or CR LF for a line break) on
@@ -46,7 +48,23 @@ std::string DisplayName(const std::string& path);
 // number of records, every record row left empty) for one that shows no cell, or all of it
 // passed through: the outline in the grid and the record rows in `FileRows`, for a command
 // that only writes the rows out (copy, export).
-enum class DocumentPart { Whole, Outline, PassThrough };
+// Streamed is PassThrough with the rows read from the file only as they are written
+// (StreamedRecordRows), for a file, not standard input, that is written to a file that is
+// renamed into place (see StreamsTo); a file whose records are not in file order is opened
+// as PassThrough.
+enum class DocumentPart { Whole, Outline, PassThrough, Streamed };
+
+// Whether a command that reads `in` and writes `out` may open `in` as Streamed: the rows
+// are read as `out` is written, and a record the read refuses must leave nothing behind, as
+// a temporary file renamed into place only once whole does. Not so for standard input or
+// output, nor for a device or pipe, which are written directly.
+bool StreamsTo(const std::string& in, const std::string& out);
+
+// For a document opened as Streamed whose rows failed while they were written (the written
+// part thrown away): opens its file again as PassThrough into `whole`, with the name and
+// application-info block of `doc`. False, with the whole read's messages printed, when the
+// file cannot be opened: what the streamed read met.
+bool ReopenWhole(const CliDocument& doc, CliDocument& whole);
 
 // Reads a database file into `doc` as File > Open does with that path; "-" reads standard
 // input to its end. False, with the message printed, when the file cannot be opened, read or

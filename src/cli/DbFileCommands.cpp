@@ -104,7 +104,9 @@ int RunCopy(const std::vector<std::string>& arguments) {
         return 1;
     }
     CliDocument doc;
-    if (!OpenDocument(args[0], doc, DocumentPart::PassThrough)) {
+    if (!OpenDocument(args[0], doc,
+                      StreamsTo(args[0], args[1]) ? DocumentPart::Streamed
+                                                  : DocumentPart::PassThrough)) {
         return 1;
     }
     return SaveDocumentAs(args[1], doc, DatabaseSaveOptions(!parsed.Has(NoBackupOption.name))) ? 0

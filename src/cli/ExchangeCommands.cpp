@@ -170,6 +170,44 @@ int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
     return 1;
 }
 
+// Exports an opened document as delimited text.
+int ExportText(const ExchangeOptions& parsed, const CliDocument& doc) {
+    const std::string& out = parsed.paths[1];
+    const GridRecordRows gridRows(doc.StringGrid);
+    const RecordRows& rows = doc.FileRows ? static_cast<const RecordRows&>(*doc.FileRows)
+                                          : static_cast<const RecordRows&>(gridRows);
+    if (out == "-") {
+        // Standard output is written as it is: nothing to back up or rename.
+        FileOutput output(STDOUT_FILENO, false);
+        if (!WriteDelimitedTable(output, doc.StringGrid, rows, parsed.text)) {
+            if (output.Error() != 0) {
+                ReportFileError("standard output", output.Error());
+            }
+            PrintMessage(SaveErrorText);
+            return 1;
+        }
+        WarnOfCellsTabTextCannotKeep(out,
+                                     CellsTabTextCannotKeep(doc.StringGrid, rows, parsed.text));
+        return 0;
+    }
+    const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
+    if (const WriteResult result =
+            ExportDelimitedFile(out, doc.StringGrid, rows, parsed.text, backup);
+        !result.Written()) {
+        if (!rows.Ok()) {
+            // The rows read as they were written met what the whole read refuses or could
+            // not be read: the whole read says which, or (the file changed) exports it.
+            CliDocument whole;
+            return ReopenWhole(doc, whole) ? ExportText(parsed, whole) : 1;
+        }
+        ReportWriteProblem(out, result.problem);
+        PrintMessage(SaveErrorText);
+        return 1;
+    }
+    WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, rows, parsed.text));
+    return 0;
+}
+
 } // namespace
 
 int RunImport(const std::vector<std::string>& args) {
@@ -249,40 +287,16 @@ int RunExport(const std::vector<std::string>& args) {
     // rows, with no table of them built.
     const bool passThrough = !parsed.table && WritesStoredBytes(parsed.text);
     CliDocument doc;
-    if (!OpenDocument(parsed.paths[0], doc,
-                      passThrough ? DocumentPart::PassThrough : DocumentPart::Whole)) {
+    const DocumentPart part = !passThrough                      ? DocumentPart::Whole
+                              : StreamsTo(parsed.paths[0], out) ? DocumentPart::Streamed
+                                                                : DocumentPart::PassThrough;
+    if (!OpenDocument(parsed.paths[0], doc, part)) {
         return 1;
     }
     if (parsed.table) {
         return ExportTable(parsed, doc);
     }
-    const GridRecordRows gridRows(doc.StringGrid);
-    const RecordRows& rows = doc.FileRows ? static_cast<const RecordRows&>(*doc.FileRows)
-                                          : static_cast<const RecordRows&>(gridRows);
-    if (out == "-") {
-        // Standard output is written as it is: nothing to back up or rename.
-        FileOutput output(STDOUT_FILENO, false);
-        if (!WriteDelimitedTable(output, doc.StringGrid, rows, parsed.text)) {
-            if (output.Error() != 0) {
-                ReportFileError("standard output", output.Error());
-            }
-            PrintMessage(SaveErrorText);
-            return 1;
-        }
-        WarnOfCellsTabTextCannotKeep(out,
-                                     CellsTabTextCannotKeep(doc.StringGrid, rows, parsed.text));
-        return 0;
-    }
-    const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
-    if (const WriteResult result =
-            ExportDelimitedFile(out, doc.StringGrid, rows, parsed.text, backup);
-        !result.Written()) {
-        ReportWriteProblem(out, result.problem);
-        PrintMessage(SaveErrorText);
-        return 1;
-    }
-    WarnOfCellsTabTextCannotKeep(out, CellsTabTextCannotKeep(doc.StringGrid, rows, parsed.text));
-    return 0;
+    return ExportText(parsed, doc);
 }
 
 } // namespace tabrix

@@ -7,7 +7,6 @@
 #include "table/FieldWidth.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,11 +38,16 @@ std::size_t CountNulBytes(const char* text, std::size_t length) {
     std::size_t at = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    __m128i sums = zero; // two 64-bit counts
     for (; at + 16 <= length; at += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
-        count += static_cast<std::size_t>(
-            std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zero)))));
+        // 1 in each byte that is a NUL, summed across each half.
+        const __m128i ones = _mm_sub_epi8(zero, _mm_cmpeq_epi8(block, zero));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(ones, zero));
     }
+    std::uint64_t halves[2];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(halves), sums);
+    count = static_cast<std::size_t>(halves[0] + halves[1]);
 #endif
     for (; at < length; ++at) {
         count += text[at] == '\0' ? 1 : 0;
@@ -282,6 +286,9 @@ bool WriteDatabase(const TStringGrid& grid, const RecordRows& records, std::stri
         std::memcpy(start, RecordHeader.data(), RecordHeader.size());
         char* const entries = start + RecordHeader.size();
         const std::size_t count = std::min<std::size_t>(records.Cells(r, cells), fields + 1);
+        if (!records.Ok()) {
+            return false;
+        }
         char* at = PutCells(entries, cells, count, fields, false);
         if (mayHoldNul &&
             CountNulBytes(entries, static_cast<std::size_t>(at - entries)) != nulsOfEntries) {

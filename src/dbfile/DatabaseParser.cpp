@@ -30,11 +30,10 @@ constexpr std::uint16_t TrailerWord = 0x00FF;
 class Parser {
   public:
     // Only the parts of `image` the record list names are read, as they are needed.
-    // With `keepRows` false, the rows' bytes are checked and not kept: a record's part of the
-    // image is given back once checked.
-    Parser(SparseFileImage& image, DatabaseContents& contents, bool keepRows)
-        : bytes_(image.View()), size_(bytes_.size()), out_(contents), image_(image),
-          keepRows_(keepRows) {}
+    // For the outline, the rows' bytes are checked and not kept: a record's part of the image
+    // is given back once checked. For the frame, a data record is not looked at.
+    Parser(SparseFileImage& image, DatabaseContents& contents, DatabasePart part)
+        : bytes_(image.View()), size_(bytes_.size()), out_(contents), image_(image), part_(part) {}
 
     ReadError Run();
 
@@ -103,7 +102,7 @@ class Parser {
     std::size_t size_;
     DatabaseContents& out_;
     SparseFileImage& image_;
-    bool keepRows_;
+    DatabasePart part_;
     std::unordered_map<std::size_t, std::size_t> scatteredOf_; // row start -> ScatteredRows
     std::vector<std::pair<int, int>> cutRecords_;              // record (from 1), its whole cells
     std::size_t lastLabels_ = std::string_view::npos;
@@ -330,6 +329,14 @@ bool Parser::ReadFieldLengths(std::size_t offset) {
 
 bool Parser::ReadDataRecord(std::size_t offset) {
     const std::size_t afterHeader = offset + RecordHeader.size();
+    if (part_ == DatabasePart::Frame) {
+        // Checked and read by StreamedRecordRows when its row is written out.
+        TRecordTableEntry entry;
+        entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
+        out_.Records.push_back(entry);
+        out_.RowStarts.push_back(afterHeader + 1);
+        return true;
+    }
     std::uint16_t ignored = 0;
     if (!HasRecordHeader(offset) || !ReadWord(afterHeader, ignored)) {
         return false;
@@ -338,7 +345,7 @@ bool Parser::ReadDataRecord(std::size_t offset) {
     // The first index byte: the second of the two bytes after the record header.
     entry.Offset = static_cast<std::int32_t>(afterHeader + 1);
     out_.Records.push_back(entry);
-    if (keepRows_) {
+    if (part_ == DatabasePart::Whole) {
         LoadRow(afterHeader + 1);
         if (size_ - (afterHeader + 1) < RecordWindowSize) {
             if (const std::optional<int> whole = WholeCellsBeforeTheEnd(afterHeader + 1)) {
@@ -393,7 +400,7 @@ ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
     if (!IsTabrixHeader(image.View())) {
         return ReadError::NotTabrix;
     }
-    const ReadError error = Parser(image, contents, part == DatabasePart::Whole).Run();
+    const ReadError error = Parser(image, contents, part).Run();
     ioError = image.Error();
     return error;
 }

@@ -90,8 +90,10 @@ inline constexpr int WidestFieldColumnWidth = 32767;
 // failure it holds whatever was read so far and must not be used.
 // What of a file a reader keeps: all of it, or its outline (name, date, fields, the count of
 // records), for which each record is checked and its bytes then given back, so that the
-// memory follows what is kept, not the pages the records sit in.
-enum class DatabasePart { Whole, Outline };
+// memory follows what is kept, not the pages the records sit in; or its frame: the outline
+// with every data record taken as its list entry names it, unchecked and unread, for
+// StreamedRecordRows to check and read as it writes them out.
+enum class DatabasePart { Whole, Outline, Frame };
 ReadError ReadDatabaseImage(const ReadableFile& file, SparseFileImage& image,
                             DatabaseContents& contents, int& ioError,
                             DatabasePart part = DatabasePart::Whole);
@@ -140,6 +142,42 @@ class ImageRecordRows : public RecordRows {
     std::shared_ptr<const DatabaseImage> file_;
     std::string_view bytes_;
 };
+
+// The record rows of a file read as its frame, each checked as the whole read checks it and
+// read from the file through a window of 4 MiB as the rows are asked for, so that a command
+// that writes a file's rows out holds no image of it. Asked for from the first row on, the
+// window moves front to back; the rows must lie in the order of their list (see
+// RowsInFileOrder). A record the whole read refuses, or a read error, makes the rows fail:
+// they read as empty from there on and Ok() is false, and what was written of them must be
+// thrown away (the whole read then says why).
+class StreamedRecordRows : public RecordRows {
+  public:
+    // Takes the file the frame was read from, and the frame.
+    StreamedRecordRows(ReadableFile file, const DatabaseImage& frame);
+    ~StreamedRecordRows() override;
+    std::size_t Cells(int row, RowTexts& cells) const override;
+    bool MayHoldNul() const override { return false; }
+    bool Ok() const override { return !failed_; }
+
+  private:
+    // The bytes [from, from + length) of the file, length at most a record's window and
+    // its header; empty after a read error.
+    std::string_view Bytes(std::size_t from, std::size_t length) const;
+
+    ReadableFile file_;
+    std::size_t size_;
+    int fields_;
+    std::vector<std::size_t> starts_;
+    char* buffer_ = nullptr; // a window of the file, from base_ on
+    std::size_t bufferSize_ = 0;
+    char* window_ = nullptr;
+    mutable std::size_t base_ = 0;
+    mutable std::size_t filled_ = 0;
+    mutable bool failed_ = false;
+};
+
+// Whether every data record lies after the one listed before it (every file a save writes).
+bool RowsInFileOrder(const DatabaseContents& contents);
 
 // Makes a checked file the document: its file name (the extension made ".pdb"), name,
 // date, the application-info block when the file has one, and the grid (see

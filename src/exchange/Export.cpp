@@ -167,6 +167,9 @@ bool WriteDelimitedText(FileOutput& file, const TStringGrid& grid, const RecordR
             count = grid.RowCells(0).CellsInto(cells);
         } else {
             count = rows.Cells(r, cells);
+            if (!rows.Ok()) {
+                return false;
+            }
         }
         std::fill(cells.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(count, 1)),
                   cells.end(), std::string_view());

@@ -26,6 +26,9 @@ class RecordRows {
     virtual std::size_t Cells(int row, RowTexts& cells) const = 0;
     // Whether a text may hold a NUL byte: the rows of a file never do, a NUL ends a cell.
     virtual bool MayHoldNul() const = 0;
+    // False once rows read from a file as they are asked for could not be read: what was
+    // written of them is to be thrown away.
+    virtual bool Ok() const { return true; }
 };
 
 // The record rows of a grid.

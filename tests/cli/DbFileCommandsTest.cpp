@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/mount.h>
@@ -206,6 +208,56 @@ TEST_F(DbFileCommandsTest, CopyKeepsThePreviousTargetAndNeverWritesOverItsInput)
         EXPECT_EQ(same.err, "tabrix: " + target + ": IN and OUT are the same file\n");
         EXPECT_EQ(ReadFileBytes(good), before);
         EXPECT_FALSE(std::ifstream(folder.File("good.pd_")).good());
+    }
+}
+
+// Copy and export read the records as they write them: a record the read refuses, met after
+// others were written, fails as it fails File > Open and leaves the target and its backup as
+// they were, nothing else behind.
+TEST_F(DbFileCommandsTest, ARefusedRecordPastTheFirstLeavesTheTargetAsItWas) {
+    const struct {
+        const char* what;
+        std::uint8_t category;
+        std::string bytes;
+        std::string message;
+    } records[] = {
+        {"a record without its header", PdbBuilder::Row, std::string("\0\0z\0\xFF", 5),
+         "Error: Get Record"},
+        {"a filtered one", PdbBuilder::FilteredRow, "no header", "Error: Get Filtered Record"},
+        {"a header cut by the end of the file", PdbBuilder::Row, std::string("\xFF\xFF\xFF\x01", 4),
+         "Error: Get Record"},
+    };
+    const struct {
+        std::vector<std::string> command;
+        std::string target;
+    } commands[] = {
+        {{"copy"}, "out.pdb"},
+        {{"export"}, "out.csv"},
+        {{"export", "--delimiter", "tab"}, "out.txt"},
+    };
+    for (const auto& record : records) {
+        const std::string in = folder.File("broken.pdb");
+        WriteFileBytes(in, PdbBuilder::Table({"A"}, {}, {{"x"}, {"y"}})
+                               .Record(record.category, record.bytes)
+                               .Build());
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(record.what) + ", " + command.command[0]);
+            const std::string out = folder.File(command.target);
+            WriteFileBytes(out, "old");
+            std::vector<std::string> arguments = command.command;
+            arguments.push_back(in);
+            arguments.push_back(out);
+            const CommandResult run = Tabrix(arguments);
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.err, "tabrix: " + in + ": cannot be opened\n" + record.message + "\n");
+            EXPECT_EQ(ReadFileBytes(out), "old");
+            std::size_t files = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+                files += entry.is_regular_file() ? 1 : 0;
+            }
+            EXPECT_EQ(files, 2u); // the input and the target: no backup, no temporary file
+            std::remove(out.c_str());
+        }
     }
 }
 
