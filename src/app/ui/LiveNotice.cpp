@@ -2,6 +2,7 @@
 #include "app/ui/LiveNotice.h"
 
 #include "platform/TextsAccessible.h"
+#include "platform/qt/QtText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -52,7 +53,7 @@ LiveNotice::LiveNotice(QWidget& host) : QLabel(&host) {
     }();
     (void)installed;
     setObjectName("LiveNotice");
-    setAccessibleDescription(TextNoticeDescription);
+    setAccessibleDescription(Translated(TextNoticeDescription));
     // Drawn nowhere: the status line's panels or the window's labels show the text.
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);

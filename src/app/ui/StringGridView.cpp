@@ -30,8 +30,8 @@ StringGridView::StringGridView(Workspace& ws, QWidget* parent)
       columnHeader_(new FixedCellHeader(ws, Qt::Horizontal, this)),
       numberColumn_(new FixedCellHeader(ws, Qt::Vertical, this)) {
     setObjectName("StringGrid");
-    setAccessibleName(TextTableGridName);
-    setAccessibleDescription(TextTableGridDescription);
+    setAccessibleName(Translated(TextTableGridName));
+    setAccessibleDescription(Translated(TextTableGridDescription));
     setHorizontalHeader(columnHeader_);
     setVerticalHeader(numberColumn_);
     setModel(model_);

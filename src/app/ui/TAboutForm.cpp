@@ -119,8 +119,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     Image2 = FramedPicture(this, QRect(9, 9, 211, 35), DrawBanner(), "Image2");
     Image1 = FramedPicture(this, QRect(236, 9, 107, 80), DrawHandheld(), "Image1");
     // A picture says nothing to a screen reader: each is named by what it shows.
-    Image2->setAccessibleName(ApplicationTitle);
-    Image1->setAccessibleName(TextHandheldPictureName);
+    Image2->setAccessibleName(Translated(ApplicationTitle));
+    Image1->setAccessibleName(Translated(TextHandheldPictureName));
 
     Label6 = TextLine(this, "Label6", QString(), QRect(9, 52, 211, 16));
     Label6->setFont(MsSansSerif(12));

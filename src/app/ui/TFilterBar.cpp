@@ -30,13 +30,13 @@ TFilterBar::TFilterBar(Workspace& ws, StringGridView& grid, QWidget* parent)
     FilterField = new QComboBox(this);
     FilterField->setObjectName("FilterField");
     FilterField->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    NameComboBox(*FilterField, TextFilterFieldName);
+    NameComboBox(*FilterField, Translated(TextFilterFieldName));
     FilterEdit = new QLineEdit(this);
     FilterEdit->setObjectName("FilterEdit");
     FilterEdit->setClearButtonEnabled(true);
     // The clear button is a picture: a screen reader hears what it does.
     for (auto* button : FilterEdit->findChildren<QToolButton*>()) {
-        button->setAccessibleName(TextClearTheFilterName);
+        button->setAccessibleName(Translated(TextClearTheFilterName));
     }
     label->setBuddy(FilterEdit);
     row->addWidget(label);

@@ -48,8 +48,8 @@ TSortByForm::TSortByForm(Session& session, QWidget* parent) : QDialog(parent), s
         C_SortOrder[level]->addItems({Translated(TextAscending), Translated(TextDescending)});
         // The label names the field's box; the other two are named by their level.
         Labels[level]->setBuddy(C_SortField[level]);
-        NameComboBox(*C_SortKind[level], QString(TextSortLevelKindName).arg(level + 1));
-        NameComboBox(*C_SortOrder[level], QString(TextSortLevelOrderName).arg(level + 1));
+        NameComboBox(*C_SortKind[level], Translated(TextSortLevelKindName).arg(level + 1));
+        NameComboBox(*C_SortOrder[level], Translated(TextSortLevelOrderName).arg(level + 1));
         levels->addWidget(Labels[level], level, 0);
         levels->addWidget(C_SortField[level], level, 1);
         levels->addWidget(C_SortKind[level], level, 2);

@@ -113,7 +113,7 @@ TCompareForm::TCompareForm(Workspace& ws, StringGridView& grid, QStatusBar& stat
     L_Differences->setEditTriggers(QAbstractItemView::NoEditTriggers);
     model_ = new DifferenceListModel(this);
     L_Differences->setModel(model_);
-    L_Differences->setAccessibleName(TextDifferencesListName);
+    L_Differences->setAccessibleName(Translated(TextDifferencesListName));
     // The style draws no focus on a list's selected line: a frame in the cursor's colour
     // shows that the keys move through the list.
     L_Differences->setStyleSheet("QListView:focus { border: 2px solid palette(highlight); }");
@@ -484,8 +484,8 @@ void TCompareForm::ShowEntries() {
                                 : QString(Translated(Text1SkippedInHiddenRecords)).arg(skipped_);
     }
     L_Summary->setText(summary);
-    L_Differences->setAccessibleName(mode_ == Mode::Merge ? TextConflictsListName
-                                                          : TextDifferencesListName);
+    L_Differences->setAccessibleName(
+        Translated(mode_ == Mode::Merge ? TextConflictsListName : TextDifferencesListName));
     if (status != statusPanel_->text() || statusPanel_->isHidden()) {
         notice_->Announce(status); // a count the status line shows, told as it changes
     }

@@ -83,12 +83,12 @@ THotSyncForm::THotSyncForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws
     ProgressBar->setObjectName("ProgressBar");
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
-    ProgressBar->setAccessibleName(TextHotSyncProgressName);
+    ProgressBar->setAccessibleName(Translated(TextHotSyncProgressName));
     B_Cancel = new QPushButton(Translated(TextCancel), this);
     B_Cancel->setObjectName("B_Cancel");
     LB_Summary = new QListWidget(this);
     LB_Summary->setObjectName("LB_Summary");
-    LB_Summary->setAccessibleName(TextHotSyncSummaryName);
+    LB_Summary->setAccessibleName(Translated(TextHotSyncSummaryName));
     B_Compare = new QPushButton(Translated(TextCompare), this);
     B_Compare->setObjectName("B_Compare");
     B_Merge = new QPushButton(Translated(TextMerge), this);
