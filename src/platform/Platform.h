@@ -3,6 +3,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/CodePage.h"
+#include "platform/Sentence.h"
 #include "platform/TDateTime.h"
 
 #include <string>
@@ -52,6 +53,16 @@ class MessageBoxes {
                     std::string_view yes, std::string_view no) {
         (void)text, (void)caption, (void)flags, (void)yes, (void)no;
         return IDCANCEL;
+    }
+    // Show and Ask with a message made of a sentence and its pieces: a translated window
+    // shows the translation of the whole sentence; untranslated, the sentence's text.
+    virtual int ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,
+                             MessageOwner owner = MessageOwner::Application) {
+        return Show(text.text, caption, flags, owner);
+    }
+    virtual int AskSentence(const Sentence& text, std::string_view caption, unsigned flags,
+                            std::string_view yes, std::string_view no) {
+        return Ask(text.text, caption, flags, yes, no);
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Sentence.h"
+
 #include <string_view>
 
 namespace tabrix {
@@ -14,6 +16,8 @@ class ProgressDisplay {
     virtual void Begin(std::string_view label) = 0;
     // Changes the text shown, for an operation that tells what it is at.
     virtual void SetText(std::string_view text) { (void)text; }
+    // SetText with a sentence and its pieces: a translated window shows its translation.
+    virtual void SetSentence(const Sentence& text) { SetText(text.text); }
     // `done` of `total` steps are done. False once the user has chosen Cancel.
     virtual bool Update(int done, int total) = 0;
     // The operation has ended; whatever was shown goes.

@@ -73,7 +73,7 @@ inline constexpr const char* ReadsAsStandardCsvText = TABRIX_TEXT(
 inline constexpr const char* NoCellMatchesText = TABRIX_TEXT("No cell matches the search text.");
 
 // Closing a table with unsaved changes.
-//: "Are sure that you want" means "Are you sure that you want". \r breaks the line.
+//: "Are sure that you want" means "Are you sure that you want". Keep the line break (CR).
 inline constexpr const char* UnsavedChangesText = TABRIX_TEXT(
     "You have not saved the changes to this file and you will lose the changes if you close "
     "this file.\rAre sure that you want to close this file?");

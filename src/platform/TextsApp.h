@@ -44,21 +44,22 @@ inline constexpr const char* TextReadMe = TABRIX_TEXT("Read Me");
 
 // TMainForm.cpp
 inline constexpr const char* TextInTheFileWritten = TABRIX_TEXT(" in the file written");
-inline constexpr const char* TextOpenTheTable = TABRIX_TEXT("Open the table \"");
-inline constexpr const char* TextFirstTheHandheldSCopyIs =
-    TABRIX_TEXT("\" first: the handheld's copy is compared with the open "
+//: %1 is the name of the table the handheld's copy belongs to.
+inline constexpr const char* TextOpenTheTableFirst =
+    TABRIX_TEXT("Open the table \"%1\" first: the handheld's copy is compared with the open "
                 "table and merged into it.");
-inline constexpr const char* TextExport = TABRIX_TEXT("Export");
-inline constexpr const char* TextPrint = TABRIX_TEXT("Print");
 inline constexpr const char* TextEditCell = TABRIX_TEXT("Edit Cell");
-inline constexpr const char* TextUse = TABRIX_TEXT("Use ");
-inline constexpr const char* TextForOtherTables = TABRIX_TEXT(" for Other Tables");
+//: A code page's menu item; %1 is the page's name, e.g. "Windows-1251 (Cyrillic)".
+inline constexpr const char* TextUse1ForOtherTables = TABRIX_TEXT("Use %1 for Other Tables");
 inline constexpr const char* TextShowing1Of2Records = TABRIX_TEXT("Showing %1 of %2 records");
-inline constexpr const char* TextAFilterHides = TABRIX_TEXT("A filter hides ");
-inline constexpr const char* TextHidesOf = TABRIX_TEXT(" of ");
-inline constexpr const char* TextRecordsShownQuestion = TABRIX_TEXT(" records.\r");
-inline constexpr const char* TextOnlyThe = TABRIX_TEXT(" only the ");
-inline constexpr const char* TextRecordsShown = TABRIX_TEXT(" records shown?");
+//: Asked before Export while a filter hides records: %1 records hidden, %2 all records, %3
+//: the records shown. Keep the line break (CR). Yes: the records shown; No: every record.
+inline constexpr const char* TextAFilterHidesExportOnly =
+    TABRIX_TEXT("A filter hides %1 of %2 records.\rExport only the %3 records shown?");
+//: Asked before Print while a filter hides records: %1 records hidden, %2 all records, %3
+//: the records shown. Keep the line break (CR). Yes: the records shown; No: every record.
+inline constexpr const char* TextAFilterHidesPrintOnly =
+    TABRIX_TEXT("A filter hides %1 of %2 records.\rPrint only the %3 records shown?");
 inline constexpr const char* TextYes = TABRIX_TEXT("&Yes");
 inline constexpr const char* TextNo = TABRIX_TEXT("&No");
 

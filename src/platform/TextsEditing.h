@@ -25,21 +25,28 @@ inline constexpr const char* TextFillDown = TABRIX_TEXT("Fill Down");
 
 // ReplaceCommand.cpp
 inline constexpr const char* TextReplaceAll = TABRIX_TEXT("Replace All");
-inline constexpr const char* Text1CellWasChanged = TABRIX_TEXT("1 cell was changed.");
-inline constexpr const char* TextCellsWereChanged = TABRIX_TEXT(" cells were changed.");
+// Replace All's message counts the cells changed; English words one cell its own way (the
+// unmarked sentences), a translation takes the plural forms of the marked ones.
+inline constexpr const char* Text1CellWasChanged = "1 cell was changed.";
+//: The message after Replace All; %n is the number of cells changed.
+inline constexpr const char* TextNCellsWereChanged = TABRIX_TEXT_N("%n cells were changed.");
 inline constexpr const char* TextNoCellOfTheRecordsShown =
     TABRIX_TEXT("No cell of the records shown matches the search text.");
-inline constexpr const char* Text1CellWasChanged2 = TABRIX_TEXT("1 cell was changed");
-inline constexpr const char* TextCellsWereChanged2 = TABRIX_TEXT(" cells were changed");
-inline constexpr const char* TextHiddenRecordsIncluded = TABRIX_TEXT(", hidden records included.");
-inline constexpr const char* TextInTheRecordsShown = TABRIX_TEXT(" in the records shown.");
-inline constexpr const char* TextCell = TABRIX_TEXT(" cell");
-inline constexpr const char* TextCells = TABRIX_TEXT(" cells");
-inline constexpr const char* TextWouldHavePassed = TABRIX_TEXT(" would have passed ");
-inline constexpr const char* TextCharactersAnd = TABRIX_TEXT(" characters and ");
-inline constexpr const char* TextWas = TABRIX_TEXT("was");
-inline constexpr const char* TextWere = TABRIX_TEXT("were");
-inline constexpr const char* TextCutTo = TABRIX_TEXT(" cut to ");
+inline constexpr const char* Text1CellWasChangedHiddenIncluded =
+    "1 cell was changed, hidden records included.";
+//: Replace All while a filter hides records, with hidden records included.
+inline constexpr const char* TextNCellsWereChangedHiddenIncluded =
+    TABRIX_TEXT_N("%n cells were changed, hidden records included.");
+inline constexpr const char* Text1CellWasChangedInTheRecordsShown =
+    "1 cell was changed in the records shown.";
+//: Replace All while a filter hides records, in the records shown only.
+inline constexpr const char* TextNCellsWereChangedInTheRecordsShown =
+    TABRIX_TEXT_N("%n cells were changed in the records shown.");
+inline constexpr const char* Text1CellWasCut =
+    "1 cell would have passed %1 characters and was cut to %1";
+//: A notice in the status line; %1 is the longest text a cell takes (1000).
+inline constexpr const char* TextNCellsWereCut =
+    TABRIX_TEXT_N("%n cells would have passed %1 characters and were cut to %1");
 
 // RowColumnOps.cpp
 inline constexpr const char* TextAppendRow = TABRIX_TEXT("Append Row");

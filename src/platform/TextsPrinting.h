@@ -14,9 +14,10 @@ TABRIX_TEXTS_CONTEXT(tabrix)
 
 // PrintCommand.cpp
 inline constexpr const char* TextPrinting = TABRIX_TEXT("Printing...");
+//: Printing's progress: page %1 of %2 pages.
 inline constexpr const char* TextWaitingForRoomInThePrint =
-    TABRIX_TEXT("Waiting for room in the print queue: page ");
-inline constexpr const char* TextPrintingPage = TABRIX_TEXT("Printing page ");
-inline constexpr const char* TextOf = TABRIX_TEXT(" of ");
+    TABRIX_TEXT("Waiting for room in the print queue: page %1 of %2...");
+//: Printing's progress: page %1 of %2 pages.
+inline constexpr const char* TextPrintingPage = TABRIX_TEXT("Printing page %1 of %2...");
 
 } // namespace tabrix

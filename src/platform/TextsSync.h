@@ -21,25 +21,29 @@ inline constexpr const char* TextTabrixDatabasePdbPdbAllFiles2 =
 
 // HandheldMerge.cpp
 inline constexpr const char* TextMergeHandheldSCopy = TABRIX_TEXT("Merge Handheld's Copy");
-inline constexpr const char* TextRecords = TABRIX_TEXT("records");
-inline constexpr const char* TextFields = TABRIX_TEXT("fields");
-inline constexpr const char* TextThe = TABRIX_TEXT("The ");
-inline constexpr const char* TextAddedOnTheDesktopAndOn =
-    TABRIX_TEXT(" added on the desktop and on the handheld together pass the ");
-inline constexpr const char* TextLimitOf = TABRIX_TEXT("limit of ");
-inline constexpr const char* TextKeepingTheDesktopS = TABRIX_TEXT(" (keeping the desktop's ");
-inline constexpr const char* TextAdditionsLeaves = TABRIX_TEXT("additions leaves ");
-inline constexpr const char* TextTheHandheldS = TABRIX_TEXT(", the handheld's ");
-inline constexpr const char* TextNothingIsMergedRemove =
-    TABRIX_TEXT(").\rNothing is merged. Remove ");
-inline constexpr const char* TextOnOneSideFirstOrMerge =
-    TABRIX_TEXT(" on one side first, or merge with tabrix merge --prefer mine|theirs.");
-inline constexpr const char* TextTheCopy = TABRIX_TEXT("The copy ");
-inline constexpr const char* TextIsDamaged = TABRIX_TEXT(" is damaged: ");
-inline constexpr const char* TextWhateverItLacksWouldCountAs =
-    TABRIX_TEXT(". Whatever it lacks would count as removed on the handheld.\r\rMerge what it "
-                "holds anyway?");
-inline constexpr const char* TextNothingIsMerged = TABRIX_TEXT("Nothing is merged: ");
+//: Merge refused: %1 is the most records a table holds, %2 and %3 the records the desktop's
+//: and the handheld's additions leave. Keep the line break (CR); keep "tabrix merge --prefer
+//: mine|theirs", a command.
+inline constexpr const char* TextRecordsPassTheLimit = TABRIX_TEXT(
+    "The records added on the desktop and on the handheld together pass the limit of %1 "
+    "records (keeping the desktop's additions leaves %2, the handheld's %3).\rNothing is "
+    "merged. Remove records on one side first, or merge with tabrix merge --prefer "
+    "mine|theirs.");
+//: Merge refused: %1 is the most fields a table holds, %2 and %3 the fields the desktop's
+//: and the handheld's additions leave. Keep the line break (CR); keep "tabrix merge --prefer
+//: mine|theirs", a command.
+inline constexpr const char* TextFieldsPassTheLimit = TABRIX_TEXT(
+    "The fields added on the desktop and on the handheld together pass the limit of %1 "
+    "fields (keeping the desktop's additions leaves %2, the handheld's %3).\rNothing is "
+    "merged. Remove fields on one side first, or merge with tabrix merge --prefer "
+    "mine|theirs.");
+//: %1 is the path of the handheld's copy, %2 what is damaged (in English, from the file's
+//: check). Keep the line break (CR).
+inline constexpr const char* TextTheCopyIsDamaged =
+    TABRIX_TEXT("The copy %1 is damaged: %2. Whatever it lacks would count as removed on the "
+                "handheld.\r\rMerge what it holds anyway?");
+//: %1 says why the merged table cannot be stored (in English).
+inline constexpr const char* TextNothingIsMerged = TABRIX_TEXT("Nothing is merged: %1.");
 inline constexpr const char* TextSettleConflict = TABRIX_TEXT("Settle Conflict");
 inline constexpr const char* TextSettleConflicts = TABRIX_TEXT("Settle Conflicts");
 inline constexpr const char* TextFinishMerge = TABRIX_TEXT("Finish Merge");
@@ -47,15 +51,19 @@ inline constexpr const char* TextFinishMerge = TABRIX_TEXT("Finish Merge");
 // HandheldQuestion.cpp
 inline constexpr const char* TextMergeTheNewestCopyThatCould =
     TABRIX_TEXT("\r\rMerge the newest copy that could be read anyway?");
-inline constexpr const char* TextNoCopyOf = TABRIX_TEXT("No copy of \"");
-inline constexpr const char* TextFromTheHandheldWasFoundIn =
-    TABRIX_TEXT("\" from the handheld was found in:");
+//: %1 is the table's name; %2 the folders looked in, each on a line of its own.
+inline constexpr const char* TextNoCopyOfWasFoundIn =
+    TABRIX_TEXT("No copy of \"%1\" from the handheld was found in:%2");
+//: %1 is the path of the handheld's copy. Keep the line break (CR).
+inline constexpr const char* TextStaleHandheldCopyAt = TABRIX_TEXT(
+    "The handheld's copy is older than the table last installed; nothing to merge.\r(%1)");
 
 // Install.cpp
 inline constexpr const char* TextJPilotInstallsItAtThe = TABRIX_TEXT(
     "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n");
+//: %1 says what went wrong. Keep the line break (CR).
 inline constexpr const char* TextTheDatabaseIsNotInstalled =
-    TABRIX_TEXT(".\rThe database is not installed.");
+    TABRIX_TEXT("%1.\rThe database is not installed.");
 inline constexpr const char* TextTabrixPCSHotSyncInstallsIt =
     TABRIX_TEXT("Tabrix-PC's HotSync installs it at the next sync of ");
 inline constexpr const char* TextFileHotSyncOrTabrixHotsyncUser =

@@ -13,9 +13,10 @@ TABRIX_TEXTS_CONTEXT(tabrix)
 // platform/Texts.h and in the same Windows-1252 (a text that is UTF-8 says so).
 
 // NewTable.cpp
-inline constexpr const char* TextPleaseUse1 = TABRIX_TEXT("Please use 1 - ");
-inline constexpr const char* TextRows = TABRIX_TEXT("rows");
-inline constexpr const char* TextColumns = TABRIX_TEXT("columns");
+//: New Database: %1 is the most rows a table holds (50000).
+inline constexpr const char* TextPleaseUse1ToNRows = TABRIX_TEXT("Please use 1 - %1 rows.");
+//: New Database: %1 is the most columns a table holds (20).
+inline constexpr const char* TextPleaseUse1ToNColumns = TABRIX_TEXT("Please use 1 - %1 columns.");
 
 // TDateiForm.cpp
 inline constexpr const char* TextNewDatabase = TABRIX_TEXT("New Database");

@@ -2,10 +2,14 @@
 #include "app/LanguageSetting.h"
 #include "app/SettingsFile.h"
 #include "app/ui/TMainForm.h"
+#include "editing/commands/ReplaceCommand.h"
 #include "editing/ui/TFindForm.h"
 #include "platform/CommandTexts.h"
+#include "platform/MessageText.h"
 #include "platform/Texts.h"
+#include "platform/TextsApp.h"
 #include "platform/TextsEditing.h"
+#include "platform/TextsSync.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTranslations.h"
@@ -25,6 +29,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,8 +87,22 @@ struct Window {
 
     // Shows `text` as the program would and reads the box before closing it.
     BoxSeen Show(std::string_view text, std::string_view caption, unsigned flags) {
+        return Read([&] { qt.Show(text, caption, flags, MessageOwner::Application); });
+    }
+    BoxSeen Show(const Sentence& text) {
+        return Read(
+            [&] { qt.ShowSentence(text, CaptionInformation, MB_OK, MessageOwner::Application); });
+    }
+    BoxSeen Ask(const Sentence& text) {
+        return Read(
+            [&] { qt.AskSentence(text, ApplicationTitle, MB_ICONQUESTION, TextYes, TextNo); });
+    }
+
+  private:
+    // Reads the message box `show` shows, and closes it.
+    BoxSeen Read(const std::function<void()>& show) {
         BoxSeen seen;
-        WhenModalOpens([&](QWidget* modal) {
+        WhenModalOpens([&seen](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             seen.title = box->windowTitle();
@@ -93,7 +112,7 @@ struct Window {
             }
             box->done(QMessageBox::No);
         });
-        qt.Show(text, caption, flags, MessageOwner::Application);
+        show();
         return seen;
     }
 };
@@ -158,6 +177,36 @@ TEST_F(Translations, UnderAGermanLocaleTheMenusDialogsAndMessagesAreGerman) {
     EXPECT_TRUE(question.buttons.contains("&Nein")) << question.buttons.join('|').toStdString();
 }
 
+TEST_F(Translations, AMessageOfPiecesIsTranslatedAsOneSentence) {
+    ASSERT_FALSE(InstallTranslations(QString(), TestTranslations()).isEmpty());
+    Window w;
+    struct Case {
+        Sentence sentence;
+        const char* german;
+    };
+    const CodePage cyrillic = *CodePage::Named("windows-1251");
+    const Case cases[] = {
+        // The English words one cell its own way; German takes its plural forms.
+        {ReplacedCellsSentence(1), "1 Zelle wurde geändert."},
+        {ReplacedCellsSentence(3), "3 Zellen wurden geändert."},
+        // Numbers in the locale's format.
+        {ReplacedCellsSentence(12000), "12.000 Zellen wurden geändert."},
+        // A table's name in its own code page and paths keep their encodings in the pieces.
+        {MakeSentence(TextNoCopyOfWasFoundIn, {TableTextInMessage("\xCA\xE0\xF2", cyrillic),
+                                               "\r" + PathInMessage("/home/\xC3\xA9")}),
+         "Keine Kopie von „Кат“ vom Handheld fand sich in:\n/home/é"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence.text);
+        EXPECT_EQ(w.Show(c.sentence).text, QString::fromUtf8(c.german));
+    }
+    const BoxSeen question = w.Ask(MakeSentence(TextAFilterHidesExportOnly, {49000, 50000, 1000}));
+    EXPECT_EQ(question.text,
+              QString::fromUtf8("Ein Filter verbirgt 49.000 von 50.000 "
+                                "Datensätzen.\nNur die 1.000 gezeigten exportieren?"));
+    EXPECT_TRUE(question.buttons.contains("&Ja")) << question.buttons.join('|').toStdString();
+}
+
 TEST_F(Translations, ATextWithoutTranslationStaysTheProgramsEnglish) {
     ASSERT_FALSE(InstallTranslations(QString(), TestTranslations()).isEmpty());
     Window w;
@@ -185,6 +234,19 @@ TEST_F(Translations, TheCLocaleKeepsTheProgramsEnglishByteForByte) {
         EXPECT_EQ(FromQString(box.text), LastRow);
         EXPECT_EQ(box.text, QString::fromUtf8("You can\u00B4t delete the first row!"));
         EXPECT_EQ(FromQString(box.title), CaptionInformation);
+        // Sentences show their English text, counts and pieces as the program wrote them.
+        for (const Sentence& sentence :
+             {ReplacedCellsSentence(1), ReplacedCellsSentence(12000),
+              MakeSentence(TextAFilterHidesExportOnly, {49000, 50000, 1000}),
+              MakeSentence(TextNoCopyOfWasFoundIn,
+                           {TableTextInMessage("\xCA\xE0\xF2", *CodePage::Named("windows-1251")),
+                            "\r/x"})}) {
+            // (The box breaks its lines at the CR.)
+            EXPECT_EQ(w.Show(sentence).text,
+                      QString::fromStdString(MessageToUtf8(sentence.text)).replace('\r', '\n'));
+        }
+        EXPECT_EQ(w.Show(ReplacedCellsSentence(1)).text, "1 cell was changed.");
+        EXPECT_EQ(w.Show(ReplacedCellsSentence(12000)).text, "12000 cells were changed.");
     }
 }
 

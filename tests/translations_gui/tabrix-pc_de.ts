@@ -53,5 +53,24 @@
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
+    <message numerus="yes">
+        <source>%n cells were changed.</source>
+        <translation>
+            <numerusform>%Ln Zelle wurde geändert.</numerusform>
+            <numerusform>%Ln Zellen wurden geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Export only the %3 records shown?</source>
+        <translation>Ein Filter verbirgt %1 von %2 Datensätzen.<byte value="xd"/>Nur die %3 gezeigten exportieren?</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; from the handheld was found in:%2</source>
+        <translation>Keine Kopie von „%1“ vom Handheld fand sich in:%2</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
 </context>
 </TS>

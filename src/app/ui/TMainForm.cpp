@@ -503,7 +503,7 @@ void TMainForm::WarnReplaceLosses(std::size_t lostCharacters, int cellsCut) {
         WarnLostCharacters(lostCharacters);
         return;
     }
-    QString text = ToQString(CutCellsText(cellsCut));
+    QString text = TranslatedSentence(CutCellsSentence(cellsCut));
     if (lostCharacters > 0) {
         text = ToQString(LostCharactersMessage(lostCharacters)) + "; " + text;
     }
@@ -733,8 +733,8 @@ bool TMainForm::OpenTableIsNamedAs(const std::string& copyPath) {
     if (ws_.document.IsOpen() && header && ws_.document.Name() == name) {
         return true;
     }
-    ws_.platform.messages.Show(TextOpenTheTable + name + TextFirstTheHandheldSCopyIs,
-                               ApplicationTitle, MB_OK);
+    ws_.platform.messages.ShowSentence(MakeSentence(TextOpenTheTableFirst, {name}),
+                                       ApplicationTitle, MB_OK);
     return false;
 }
 
@@ -815,7 +815,7 @@ void TMainForm::Import1Click() {
 }
 void TMainForm::Export1Click() {
     std::optional<TStringGrid> shown;
-    if (!AskShownRecords(TextExport, shown)) {
+    if (!AskShownRecords(TextAFilterHidesExportOnly, shown)) {
         return;
     }
     const std::string notice = ExportDelimitedText(ws_, shown ? &*shown : nullptr);
@@ -831,7 +831,7 @@ void TMainForm::Print1Click() {
         return;
     }
     std::optional<TStringGrid> shown;
-    if (!AskShownRecords(TextPrint, shown)) {
+    if (!AskShownRecords(TextAFilterHidesPrintOnly, shown)) {
         return;
     }
     if (!printer_) {
@@ -930,8 +930,8 @@ void TMainForm::UpdateTextEncodingItems() {
     for (const auto& [page, item] : codePageItems_) {
         item->setChecked(page == ws_.document.Page());
     }
-    DefaultTextEncoding1->setText(Translated(TextUse) + ToQString(ws_.document.Page().Title()) +
-                                  Translated(TextForOtherTables));
+    DefaultTextEncoding1->setText(
+        Translated(TextUse1ForOtherTables).arg(ToQString(ws_.document.Page().Title())));
     DefaultTextEncoding1->setEnabled(!(ws_.document.Page() == ws_.DefaultPage));
 }
 
@@ -968,8 +968,8 @@ void TMainForm::UpdateFilterStatus() {
         }
         return;
     }
-    const QString text =
-        Translated(TextShowing1Of2Records).arg(model.ShownRows().size()).arg(model.RecordCount());
+    const QString text = TranslatedSentence(
+        MakeSentence(TextShowing1Of2Records, {model.ShownRows().size(), model.RecordCount()}));
     if (FilterPanel->text() != text || FilterPanel->isHidden()) {
         FilterPanel->setText(text);
         notice_->Announce(text);
@@ -977,20 +977,18 @@ void TMainForm::UpdateFilterStatus() {
     FilterPanel->show();
 }
 
-bool TMainForm::AskShownRecords(const char* verb, std::optional<TStringGrid>& shown) {
+bool TMainForm::AskShownRecords(const char* sentence, std::optional<TStringGrid>& shown) {
     shown.reset();
     const RecordsInView& view = ws_.document.View();
     const int count = view.Count();
     if (!view.Filtering() || count == view.RecordCount()) {
         return true;
     }
-    const std::string question = TextAFilterHides + std::to_string(view.RecordCount() - count) +
-                                 TextHidesOf + std::to_string(view.RecordCount()) +
-                                 TextRecordsShownQuestion + verb + TextOnlyThe +
-                                 std::to_string(count) + TextRecordsShown;
+    const Sentence question =
+        MakeSentence(sentence, {view.RecordCount() - count, view.RecordCount(), count});
     // Yes: the records shown; No: every record; Cancel (Esc): nothing.
-    const int answer =
-        ws_.platform.messages.Ask(question, ApplicationTitle, MB_ICONQUESTION, TextYes, TextNo);
+    const int answer = ws_.platform.messages.AskSentence(question, ApplicationTitle,
+                                                         MB_ICONQUESTION, TextYes, TextNo);
     if (answer == IDCANCEL) {
         return false;
     }

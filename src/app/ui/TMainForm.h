@@ -172,10 +172,11 @@ class TMainForm : public QMainWindow, public DocumentShell {
     void UpdateInstallHint(bool documentOpen);
     // "Showing N of M records" while a filter hides records.
     void UpdateFilterStatus();
-    // While a filter hides records, asks whether `verb` ("Export", "Print") writes only the
-    // records shown: `shown` holds them as a table then, and nothing for the whole table.
-    // False when the user cancels.
-    bool AskShownRecords(const char* verb, std::optional<TStringGrid>& shown);
+    // While a filter hides records, asks with `sentence` (Export's or Print's, its places the
+    // records hidden, all records and those shown) whether only the records shown are
+    // written: `shown` holds them as a table then, and nothing for the whole table. False
+    // when the user cancels.
+    bool AskShownRecords(const char* sentence, std::optional<TStringGrid>& shown);
     void RestorePlacement();
     void SavePlacement();
     // "Merge first", Install's answer to the handheld's changes: the merge with its

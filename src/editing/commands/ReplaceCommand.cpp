@@ -159,36 +159,58 @@ ReplaceOutcome ReplaceAll(Session& session, const ReplaceCriteria& criteria,
             outcome.lostCharacters = replacementLost * static_cast<std::size_t>(plan.occurrences);
         }
     }
-    session.platform.messages.Show(
-        filtering ? FilteredReplacedCellsText(outcome.cellsChanged, includeHidden)
-                  : ReplacedCellsText(outcome.cellsChanged),
+    session.platform.messages.ShowSentence(
+        filtering ? FilteredReplacedCellsSentence(outcome.cellsChanged, includeHidden)
+                  : ReplacedCellsSentence(outcome.cellsChanged),
         CaptionReplace, MB_OK);
     return outcome;
 }
 
-std::string ReplacedCellsText(int cellsChanged) {
+namespace {
+
+// The sentence for `count` cells: English words one cell with `one`.
+Sentence CountedCells(const char* one, const char* many, int count,
+                      std::vector<SentencePiece> pieces = {}) {
+    Sentence sentence = MakeCountSentence(many, count, pieces);
+    if (count == 1) {
+        sentence.text = FillPlaces(one, pieces);
+    }
+    return sentence;
+}
+
+} // namespace
+
+Sentence ReplacedCellsSentence(int cellsChanged) {
     if (cellsChanged == 0) {
-        return NoCellMatchesText;
+        return MakeSentence(NoCellMatchesText);
     }
-    if (cellsChanged == 1) {
-        return Text1CellWasChanged;
+    return CountedCells(Text1CellWasChanged, TextNCellsWereChanged, cellsChanged);
+}
+
+Sentence FilteredReplacedCellsSentence(int cellsChanged, bool includeHidden) {
+    if (cellsChanged == 0) {
+        return MakeSentence(includeHidden ? NoCellMatchesText : TextNoCellOfTheRecordsShown);
     }
-    return std::to_string(cellsChanged) + TextCellsWereChanged;
+    return includeHidden ? CountedCells(Text1CellWasChangedHiddenIncluded,
+                                        TextNCellsWereChangedHiddenIncluded, cellsChanged)
+                         : CountedCells(Text1CellWasChangedInTheRecordsShown,
+                                        TextNCellsWereChangedInTheRecordsShown, cellsChanged);
+}
+
+Sentence CutCellsSentence(int cellsCut) {
+    return CountedCells(Text1CellWasCut, TextNCellsWereCut, cellsCut, {MaxTypedCellLength});
+}
+
+std::string ReplacedCellsText(int cellsChanged) {
+    return ReplacedCellsSentence(cellsChanged).text;
 }
 
 std::string FilteredReplacedCellsText(int cellsChanged, bool includeHidden) {
-    if (cellsChanged == 0) {
-        return includeHidden ? NoCellMatchesText : TextNoCellOfTheRecordsShown;
-    }
-    std::string text = cellsChanged == 1 ? Text1CellWasChanged2
-                                         : std::to_string(cellsChanged) + TextCellsWereChanged2;
-    return text + (includeHidden ? TextHiddenRecordsIncluded : TextInTheRecordsShown);
+    return FilteredReplacedCellsSentence(cellsChanged, includeHidden).text;
 }
 
 std::string CutCellsText(int cellsCut) {
-    const std::string limit = std::to_string(MaxTypedCellLength);
-    return std::to_string(cellsCut) + (cellsCut == 1 ? TextCell : TextCells) + TextWouldHavePassed +
-           limit + TextCharactersAnd + (cellsCut == 1 ? TextWas : TextWere) + TextCutTo + limit;
+    return CutCellsSentence(cellsCut).text;
 }
 
 } // namespace tabrix

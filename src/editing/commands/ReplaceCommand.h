@@ -4,6 +4,7 @@
 #include "app/commands/Session.h"
 #include "editing/BlockText.h"
 #include "editing/Replace.h"
+#include "platform/Sentence.h"
 
 #include <cstddef>
 #include <string>
@@ -52,12 +53,16 @@ ReplaceOutcome ReplaceAll(Session& session, const ReplaceCriteria& criteria,
                           bool includeHidden = false);
 
 // "1 cell was changed.", "12 cells were changed.", "No cell matches the search text."
-std::string ReplacedCellsText(int cellsChanged);
+Sentence ReplacedCellsSentence(int cellsChanged);
 // The same while a filter hides records: "2 cells were changed in the records shown.",
 // "4 cells were changed, hidden records included.", "No cell of the records shown matches the
 // search text."
-std::string FilteredReplacedCellsText(int cellsChanged, bool includeHidden);
+Sentence FilteredReplacedCellsSentence(int cellsChanged, bool includeHidden);
 // "2 cells would have passed 1000 characters and were cut to 1000"
+Sentence CutCellsSentence(int cellsCut);
+// Their English texts.
+std::string ReplacedCellsText(int cellsChanged);
+std::string FilteredReplacedCellsText(int cellsChanged, bool includeHidden);
 std::string CutCellsText(int cellsCut);
 
 } // namespace tabrix

@@ -163,10 +163,11 @@ void TReplaceForm::B_ReplaceClick() {
 void TReplaceForm::B_ReplaceAllClick() {
     const Request request = Read();
     if (request.findHoldsForeign) {
-        session_.platform.messages.Show(session_.document.View().Filtering()
-                                            ? FilteredReplacedCellsText(0, request.includeHidden)
-                                            : ReplacedCellsText(0),
-                                        CaptionReplace, MB_OK);
+        session_.platform.messages.ShowSentence(
+            session_.document.View().Filtering()
+                ? FilteredReplacedCellsSentence(0, request.includeHidden)
+                : ReplacedCellsSentence(0),
+            CaptionReplace, MB_OK);
         return;
     }
     Add(ReplaceAll(session_, request.Criteria(), request.region, request.replacementLost,

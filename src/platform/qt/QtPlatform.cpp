@@ -31,12 +31,17 @@ QtPlatform::QtPlatform() : platform{*this, *this, *this, *this, *this, *this, *t
 
 int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned flags,
                      MessageOwner owner) {
-    return ShowBox(text, caption, flags, owner, QString());
+    return ShowBox(TranslatedMessage(text), caption, flags, owner, QString());
+}
+
+int QtPlatform::ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,
+                             MessageOwner owner) {
+    return ShowBox(TranslatedSentence(text), caption, flags, owner, QString());
 }
 
 void QtPlatform::ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
                                  std::string_view details) {
-    ShowBox(text, caption, flags, MessageOwner::Application,
+    ShowBox(TranslatedMessage(text), caption, flags, MessageOwner::Application,
             QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size())));
 }
 
@@ -69,9 +74,8 @@ void KeepLineBreaksOnly(QMessageBox& box, const QString& body) {
 
 } // namespace
 
-int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigned flags,
-                        MessageOwner owner, const QString& details) {
-    QString body = TranslatedMessage(text);
+int QtPlatform::ShowBox(QString body, std::string_view caption, unsigned flags, MessageOwner owner,
+                        const QString& details) {
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -115,7 +119,16 @@ int QtPlatform::ShowBox(std::string_view text, std::string_view caption, unsigne
 
 int QtPlatform::Ask(std::string_view text, std::string_view caption, unsigned flags,
                     std::string_view yes, std::string_view no) {
-    QString body = TranslatedMessage(text);
+    return AskBox(TranslatedMessage(text), caption, flags, yes, no);
+}
+
+int QtPlatform::AskSentence(const Sentence& text, std::string_view caption, unsigned flags,
+                            std::string_view yes, std::string_view no) {
+    return AskBox(TranslatedSentence(text), caption, flags, yes, no);
+}
+
+int QtPlatform::AskBox(QString body, std::string_view caption, unsigned flags, std::string_view yes,
+                       std::string_view no) {
     body.replace("\r\n", "\n");
     body.replace('\r', '\n');
     QMessageBox box(mainWindow_);

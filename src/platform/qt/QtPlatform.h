@@ -39,6 +39,10 @@ class QtPlatform : public MessageBoxes,
                          std::string_view details) override;
     int Ask(std::string_view text, std::string_view caption, unsigned flags, std::string_view yes,
             std::string_view no) override;
+    int ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,
+                     MessageOwner owner) override;
+    int AskSentence(const Sentence& text, std::string_view caption, unsigned flags,
+                    std::string_view yes, std::string_view no) override;
     bool Execute(FileDialogKind kind, FileDialogState& dialog) override;
     void SetHourglass(bool on) override;
     bool Hourglass() const override { return hourglass_; }
@@ -54,8 +58,11 @@ class QtPlatform : public MessageBoxes,
     Platform platform;
 
   private:
-    int ShowBox(std::string_view text, std::string_view caption, unsigned flags, MessageOwner owner,
+    // The boxes, with the text in the user's language already.
+    int ShowBox(QString body, std::string_view caption, unsigned flags, MessageOwner owner,
                 const QString& details);
+    int AskBox(QString body, std::string_view caption, unsigned flags, std::string_view yes,
+               std::string_view no);
 
     QWidget* mainWindow_ = nullptr;
     std::vector<std::string> sidebarFolders_;

@@ -18,12 +18,20 @@ QtProgressDisplay::~QtProgressDisplay() {
 
 void QtProgressDisplay::Begin(std::string_view label) {
     End();
-    label_ = ToQString(label);
+    label_ = TranslatedMessage(label);
     timer_.start();
 }
 
 void QtProgressDisplay::SetText(std::string_view text) {
-    label_ = TranslatedMessage(text);
+    ShowLabel(TranslatedMessage(text));
+}
+
+void QtProgressDisplay::SetSentence(const Sentence& text) {
+    ShowLabel(TranslatedSentence(text));
+}
+
+void QtProgressDisplay::ShowLabel(const QString& label) {
+    label_ = label;
     if (dialog_ && dialog_->labelText() != label_) {
         dialog_->setLabelText(label_);
     }
@@ -35,7 +43,7 @@ bool QtProgressDisplay::Update(int done, int total) {
         if (elapsed < DelayMs) {
             return true;
         }
-        dialog_ = new QProgressDialog(label_, QStringLiteral("Cancel"), 0, total, owner_);
+        dialog_ = new QProgressDialog(label_, QProgressDialog::tr("Cancel"), 0, total, owner_);
         dialog_->setObjectName(QStringLiteral("ProgressDialog"));
         dialog_->setWindowTitle(QStringLiteral("Tabrix-PC"));
         // Modal, so that nothing can change the table while the operation runs on it.

@@ -32,6 +32,7 @@ class QtProgressDisplay : public ProgressDisplay {
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void Begin(std::string_view label) override;
     void SetText(std::string_view text) override;
+    void SetSentence(const Sentence& text) override;
     bool Update(int done, int total) override;
     void End() override;
 
@@ -39,6 +40,7 @@ class QtProgressDisplay : public ProgressDisplay {
     QProgressDialog* Dialog() const { return dialog_; }
 
   private:
+    void ShowLabel(const QString& label);
     QWidget* owner_;
     std::function<std::int64_t()> elapsedMs_;
     QElapsedTimer timer_;

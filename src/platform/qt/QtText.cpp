@@ -5,6 +5,7 @@
 #include "platform/MessageText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -151,6 +152,35 @@ std::optional<QString> TranslatedCount(std::string_view text, long long count) {
         return std::nullopt;
     }
     return translated;
+}
+
+QString TranslatedSentence(const Sentence& sentence) {
+    std::optional<QString> translated;
+    if (sentence.count) {
+        translated = TranslatedCount(sentence.source, *sentence.count);
+    } else {
+        translated = Lookup(LookupKey(sentence.source));
+    }
+    if (!translated) {
+        return MessageToQString(sentence.text);
+    }
+    // One pass, so that a piece holding "%2" stays as it is.
+    QString text;
+    const QLocale locale;
+    for (qsizetype i = 0; i < translated->size(); ++i) {
+        const QChar c = translated->at(i);
+        const QChar next = i + 1 < translated->size() ? translated->at(i + 1) : QChar();
+        const int place = next.unicode() - '1';
+        if (c == '%' && place >= 0 && place < 9 &&
+            static_cast<std::size_t>(place) < sentence.pieces.size()) {
+            const SentencePiece& piece = sentence.pieces[static_cast<std::size_t>(place)];
+            text += piece.number ? locale.toString(*piece.number) : MessageToQString(piece.text);
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
 }
 
 QString PathToQString(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/CodePage.h"
+#include "platform/Sentence.h"
 
 #include <QString>
 
@@ -38,6 +39,9 @@ QString TranslatedMessage(std::string_view message);
 // A marked text with %n (TABRIX_TEXT_N), in the plural form for `count` with %n filled in;
 // nothing when no translation of it is installed, so that the caller keeps its English.
 std::optional<QString> TranslatedCount(std::string_view text, long long count);
+// A sentence with its pieces (Sentence.h): the translation of its source with the places
+// filled, a number in the locale's format; untranslated, MessageToQString of its text.
+QString TranslatedSentence(const Sentence& sentence);
 
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);

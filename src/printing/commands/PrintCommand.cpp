@@ -42,9 +42,9 @@ int PrintTable(Session& session, const TStringGrid* records) {
             // window keeps painting and the run can be stopped.
             progress.emplace(*display, TextPrinting);
             pageDone = [display](int done, int total, bool waiting) {
-                display->SetText((waiting ? TextWaitingForRoomInThePrint : TextPrintingPage) +
-                                 std::to_string(std::min(done + 1, total)) + TextOf +
-                                 std::to_string(total) + "...");
+                display->SetSentence(
+                    MakeSentence(waiting ? TextWaitingForRoomInThePrint : TextPrintingPage,
+                                 {std::min(done + 1, total), total}));
                 return display->Update(done, total);
             };
         }

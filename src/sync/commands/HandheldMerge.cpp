@@ -44,15 +44,12 @@ void ChangeMergedTable(Session& session, HandheldMerge& merge, const char* name,
 // fields that both sides added past the table's limits would break them while it shows, so
 // such a merge is not made here. Nothing is cut silently: the user decides which side's
 // additions go.
-std::optional<std::string> LimitRefusal(const MergeResult& result) {
+std::optional<Sentence> LimitRefusal(const MergeResult& result) {
     for (const MergeConflict& conflict : result.conflicts) {
         const bool records = conflict.kind == MergeConflict::Kind::TooManyRecords;
         if (records || conflict.kind == MergeConflict::Kind::TooManyFields) {
-            const std::string what = records ? TextRecords : TextFields;
-            return TextThe + what + TextAddedOnTheDesktopAndOn + TextLimitOf + conflict.baseText +
-                   " " + what + TextKeepingTheDesktopS + TextAdditionsLeaves + conflict.mineText +
-                   TextTheHandheldS + conflict.theirsText + TextNothingIsMergedRemove + what +
-                   TextOnOneSideFirstOrMerge;
+            return MakeSentence(records ? TextRecordsPassTheLimit : TextFieldsPassTheLimit,
+                                {conflict.baseText, conflict.mineText, conflict.theirsText});
         }
     }
     return std::nullopt;
@@ -77,10 +74,9 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
     for (const auto& [table, path] :
          {std::pair{&*theirs, &copyPath}, std::pair{&*base, &basePath}}) {
         if (!table->damage.empty() &&
-            session.platform.messages.Show(TextTheCopy + PathInMessage(*path) + TextIsDamaged +
-                                               table->damage + TextWhateverItLacksWouldCountAs,
-                                           CaptionConfirm,
-                                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            session.platform.messages.ShowSentence(
+                MakeSentence(TextTheCopyIsDamaged, {PathInMessage(*path), table->damage}),
+                CaptionConfirm, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
             return std::nullopt;
         }
     }
@@ -94,13 +90,13 @@ std::optional<HandheldMerge> MergeHandheldCopy(Session& session, const std::stri
         HourglassScope hourglass(session.platform.cursor);
         merge.result = MergeTables(base->grid, grid, theirs->grid);
     }
-    if (const std::optional<std::string> refusal = LimitRefusal(merge.result)) {
-        session.platform.messages.Show(*refusal, CaptionInformation, MB_ICONERROR | MB_OK);
+    if (const std::optional<Sentence> refusal = LimitRefusal(merge.result)) {
+        session.platform.messages.ShowSentence(*refusal, CaptionInformation, MB_ICONERROR | MB_OK);
         return std::nullopt;
     }
     if (const std::optional<std::string> reason = UnstorableMergeReason(merge.result.table)) {
-        session.platform.messages.Show(TextNothingIsMerged + *reason + ".", CaptionInformation,
-                                       MB_ICONERROR | MB_OK);
+        session.platform.messages.ShowSentence(MakeSentence(TextNothingIsMerged, {*reason}),
+                                               CaptionInformation, MB_ICONERROR | MB_OK);
         return std::nullopt;
     }
     {

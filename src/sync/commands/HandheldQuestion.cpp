@@ -123,18 +123,19 @@ std::optional<HandheldAnswer> FindHandheldCopyToMerge(Session& session, const TU
         for (const std::string& folder : *folders) {
             looked += "\r" + PathInMessage(folder);
         }
-        session.platform.messages.Show(
-            TextNoCopyOf + TableTextInMessage(session.document.Name(), session.document.Page()) +
-                TextFromTheHandheldWasFoundIn + looked,
+        session.platform.messages.ShowSentence(
+            MakeSentence(
+                TextNoCopyOfWasFoundIn,
+                {TableTextInMessage(session.document.Name(), session.document.Page()), looked}),
             ApplicationTitle, MB_OK);
         return std::nullopt;
     }
     const std::optional<std::string> baseFolder =
         InstalledBaseFolder(users.Directory().environment);
     if (IsStaleCopy(*copy, baseFolder, session.document.Name())) {
-        session.platform.messages.Show(std::string(StaleHandheldCopyText) + "\r(" +
-                                           PathInMessage(copy->path) + ")",
-                                       ApplicationTitle, MB_OK);
+        session.platform.messages.ShowSentence(
+            MakeSentence(TextStaleHandheldCopyAt, {PathInMessage(copy->path)}), ApplicationTitle,
+            MB_OK);
         return std::nullopt;
     }
     HandheldAnswer answer{HandheldAnswer::Choice::MergeFirst, copy->path, {}};

@@ -92,8 +92,9 @@ void InstallThroughHotSync(Session& session, const TUserData& users, bool backup
         PrepareHotSyncQueue(users.Directory().environment, user, session.document.Name(),
                             session.document.Page(), problem);
     if (!path) {
-        session.platform.messages.Show(PathInMessage(problem) + TextTheDatabaseIsNotInstalled,
-                                       CaptionError, MB_ICONERROR | MB_OK);
+        session.platform.messages.ShowSentence(
+            MakeSentence(TextTheDatabaseIsNotInstalled, {PathInMessage(problem)}), CaptionError,
+            MB_ICONERROR | MB_OK);
         return;
     }
     if (!SaveDatabaseCopy(session, *path)) {

@@ -14,20 +14,20 @@ namespace tabrix {
 
 namespace {
 
-void ShowError(Session& session, const std::string& text) {
-    session.platform.messages.Show(text, CaptionError, MB_ICONERROR);
+void ShowError(Session& session, const Sentence& text) {
+    session.platform.messages.ShowSentence(text, CaptionError, MB_ICONERROR);
 }
 
 // Converts a size text and checks its range; shows the message and returns nothing on error.
 std::optional<int> CheckedSize(Session& session, std::string_view text, int limit,
-                               const char* unit) {
+                               const char* rangeText) {
     const std::optional<std::int32_t> value = ParseIntegerText(text);
     if (!value) {
-        ShowError(session, NumericalValueText);
+        ShowError(session, MakeSentence(NumericalValueText));
         return std::nullopt;
     }
     if (*value < 1 || *value > limit) {
-        ShowError(session, TextPleaseUse1 + std::to_string(limit) + " " + unit + ".");
+        ShowError(session, MakeSentence(rangeText, {limit}));
         return std::nullopt;
     }
     return *value;
@@ -38,15 +38,17 @@ std::optional<int> CheckedSize(Session& session, std::string_view text, int limi
 bool CreateNewTable(Session& session, std::string_view name, std::string_view rowsText,
                     std::string_view colsText) {
     if (name.size() > MaxDatabaseNameLength || name.empty()) {
-        ShowError(session, NewNameLengthText);
+        ShowError(session, MakeSentence(NewNameLengthText));
         return false;
     }
     // Rows are checked before columns, although the dialog shows columns first.
-    const std::optional<int> rows = CheckedSize(session, rowsText, MaxRecords, TextRows);
+    const std::optional<int> rows =
+        CheckedSize(session, rowsText, MaxRecords, TextPleaseUse1ToNRows);
     if (!rows) {
         return false;
     }
-    const std::optional<int> cols = CheckedSize(session, colsText, MaxFields, TextColumns);
+    const std::optional<int> cols =
+        CheckedSize(session, colsText, MaxFields, TextPleaseUse1ToNColumns);
     if (!cols) {
         return false;
     }
