@@ -20,6 +20,8 @@ endforeach()
 # changelog.gz is made with the package's settings (cmake/Packaging.cmake).
 
 install(TARGETS tabrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# What tabrix runs for the spreadsheet and script formats (see src/cli/CMakeLists.txt).
+install(TARGETS tabrix-tables RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tabrix-pc)
 # bash-completion loads a command's completion from a file of the command's name.
 install(FILES data/completion/tabrix
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)

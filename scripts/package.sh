@@ -19,7 +19,8 @@ deb="$(ls -t "$build"/tabrix-pc_*.deb | head -n 1)"
 
 echo "-- Checking $(basename "$deb")"
 contents="$(dpkg-deb --contents "$deb")"
-for path in usr/bin/tabrix-pc usr/bin/tabrix usr/libexec/tabrix-pc/tabrix-print usr/share/applications/org.tabrix.TabrixPC.desktop \
+for path in usr/bin/tabrix-pc usr/bin/tabrix usr/libexec/tabrix-pc/tabrix-print \
+    usr/libexec/tabrix-pc/tabrix-tables usr/share/applications/org.tabrix.TabrixPC.desktop \
     usr/share/metainfo/org.tabrix.TabrixPC.metainfo.xml usr/share/mime/packages/tabrix-pc.xml \
     usr/share/icons/hicolor/scalable/apps/tabrix-pc.svg \
     usr/share/icons/hicolor/16x16/apps/tabrix-pc.png \

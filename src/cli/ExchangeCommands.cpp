@@ -3,11 +3,11 @@
 #include "cli/Commands.h"
 #include "cli/ExchangeOptions.h"
 #include "cli/FileProblems.h"
+#include "cli/TableCommands.h"
 #include "exchange/Export.h"
 #include "exchange/Import.h"
 #include "exchange/ImportStream.h"
 #include "exchange/SpreadsheetImport.h"
-#include "exchange/TableExport.h"
 #include "platform/File.h"
 #include "platform/Paths.h"
 #include "platform/PlainText.h"
@@ -24,6 +24,12 @@
 #include <vector>
 
 namespace tabrix {
+
+SpreadsheetRequest RequestOf(const ExchangeOptions& parsed) {
+    const std::string& in = parsed.paths[0];
+    return {parsed.table, parsed.sheet, in == "-" ? "standard input" : DisplayName(in),
+            in == "-" ? "" : in, parsed.text.page};
+}
 
 namespace {
 
@@ -73,37 +79,6 @@ bool TwoPaths(const ExchangeOptions& parsed) {
            !parsed.paths[1].empty();
 }
 
-SpreadsheetRequest RequestOf(const ExchangeOptions& parsed) {
-    const std::string& in = parsed.paths[0];
-    return {parsed.table, parsed.sheet, in == "-" ? "standard input" : DisplayName(in),
-            in == "-" ? "" : in, parsed.text.page};
-}
-
-// A spreadsheet from standard input: read up to one byte past the most a spreadsheet may
-// have, so that the reader refuses a larger one.
-ImportOutcome ImportStandardSpreadsheet(const ExchangeOptions& parsed, TStringGrid& grid) {
-    std::string bytes;
-    std::vector<char> buffer(std::size_t{1} << 16);
-    try {
-        while (bytes.size() <= MaxSpreadsheetFile) {
-            const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got < 0) {
-                return ImportReadFailure();
-            }
-            if (got == 0) {
-                break;
-            }
-            bytes.append(buffer.data(), static_cast<std::size_t>(got));
-        }
-    } catch (const std::bad_alloc&) {
-        return ImportReadFailure();
-    }
-    return ReadSpreadsheetBytes(std::move(bytes), RequestOf(parsed), grid);
-}
-
 // Imports standard input, read as far as a table's text can need, or as a spreadsheet when
 // --format asks for one (a stream has no name, and is read once); the database is named
 // after its target.
@@ -115,59 +90,11 @@ ImportOutcome ImportStandardInput(const ExchangeOptions& parsed, TStringGrid& gr
     return outcome;
 }
 
-// Imports a file, as a spreadsheet when it is one.
-ImportOutcome ImportFile(const ExchangeOptions& parsed, ImportSource& source, TStringGrid& grid,
-                         bool& spreadsheet) {
-    const SpreadsheetRequest request = RequestOf(parsed);
+// Whether a file goes to the spreadsheet import (see IsSpreadsheetImport).
+bool IsSpreadsheetFile(ImportSource& source, const SpreadsheetRequest& request) {
     std::string head;
     ReadAt(source.file, 0, 4, head);
-    spreadsheet = IsSpreadsheetImport(request, head);
-    return spreadsheet ? ReadSpreadsheetFile(source, request, grid)
-                       : ReadDelimitedFile(source, parsed.text, grid);
-}
-
-// Exports to a spreadsheet or script format; a notice (field names made unique) is a warning.
-int ExportTable(const ExchangeOptions& parsed, const CliDocument& doc) {
-    const std::string& out = parsed.paths[1];
-    const TableFileFormat format = *parsed.table;
-    std::string notice;
-    std::string problem;
-    int outputError = 0;
-    bool written = false;
-    WriteProblem writeProblem;
-    if (out == "-") {
-        FileOutput output(STDOUT_FILENO, false);
-        const TableExport result =
-            WriteTableFile(output, doc.StringGrid, doc.DB.Name, format, parsed.text.page);
-        written = result.written && output.Ok();
-        notice = result.notice;
-        problem = result.problem;
-        outputError = output.Error();
-    } else {
-        const ExportBackup backup = parsed.keepBackup ? ExportBackup::Keep : ExportBackup::None;
-        const TableFileExport result =
-            ExportTableFile(out, doc.StringGrid, doc.DB.Name, format, parsed.text.page, backup);
-        written = result.outcome == WriteOutcome::Written;
-        writeProblem = result.written;
-        notice = result.notice;
-        problem = result.problem;
-    }
-    const std::string name = out == "-" ? "standard output" : DisplayName(out);
-    if (!notice.empty()) {
-        ReportFileProblem(name, "warning: " + notice);
-    }
-    if (written) {
-        return 0;
-    }
-    if (!problem.empty()) {
-        ReportFileProblem(name, problem);
-    } else if (out == "-") {
-        ReportFileError("standard output", outputError);
-    } else {
-        ReportWriteProblem(out, writeProblem);
-    }
-    PrintMessage(SaveErrorText);
-    return 1;
+    return IsSpreadsheetImport(request, head);
 }
 
 // Exports an opened document as delimited text.
@@ -231,6 +158,11 @@ int RunImport(const std::vector<std::string>& args) {
     bool spreadsheet = false;
     if (in == "-") {
         spreadsheet = parsed.table.has_value();
+        if (spreadsheet) {
+            if (const std::optional<int> handed = HandToTablesHelper("import", args)) {
+                return *handed;
+            }
+        }
         outcome = ImportStandardInput(parsed, doc.StringGrid);
     } else {
         std::optional<ImportSource> source = OpenImportFile(in);
@@ -241,7 +173,15 @@ int RunImport(const std::vector<std::string>& args) {
             PrintMessage(OpenErrorText);
             return 1;
         }
-        outcome = ImportFile(parsed, *source, doc.StringGrid, spreadsheet);
+        const SpreadsheetRequest request = RequestOf(parsed);
+        spreadsheet = IsSpreadsheetFile(*source, request);
+        if (spreadsheet) {
+            if (const std::optional<int> handed = HandToTablesHelper("import", args)) {
+                return *handed;
+            }
+        }
+        outcome = spreadsheet ? ImportSpreadsheetFile(*source, request, doc.StringGrid)
+                              : ReadDelimitedFile(*source, parsed.text, doc.StringGrid);
     }
     if (!spreadsheet && !parsed.sheet.empty()) {
         return UsageError(in == "-" ? "--sheet with standard input needs --format ods or xlsx"
@@ -282,6 +222,11 @@ int RunExport(const std::vector<std::string>& args) {
     const std::string& out = parsed.paths[1];
     if (out != "-" && parsed.paths[0] != "-" && SameFileRefused(parsed.paths[0], out)) {
         return 1;
+    }
+    if (parsed.table) {
+        if (const std::optional<int> handed = HandToTablesHelper("export", args)) {
+            return *handed;
+        }
     }
     // A text that holds the cells' bytes as they are is written straight from the file's
     // rows, with no table of them built.

@@ -2,6 +2,7 @@
 #include "cli/CodePageChoice.h"
 #include "cli/CommandOptions.h"
 #include "cli/Commands.h"
+#include "cli/HelperProgram.h"
 #include "cli/Options.h"
 #include "platform/PaperSize.h"
 #include "platform/Paths.h"
@@ -27,31 +28,6 @@ bool IsPdfPath(const std::string& path) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".pdf" && ExtractFileName(path) != extension;
 }
-
-#ifdef TABRIX_PRINT_HELPER
-// The folder of the running program, with its final slash; empty when it cannot be told.
-std::string ProgramFolder() {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
-        return {};
-    }
-    const std::string program(path, static_cast<std::size_t>(length));
-    return program.substr(0, program.rfind('/') + 1);
-}
-
-// The printing helper: beside the program in a build folder, in the libexec folder of an
-// installed one.
-std::string PrintHelperPath() {
-    const std::string folder = ProgramFolder();
-    for (const std::string& candidate : {folder + "tabrix-print", folder + TABRIX_PRINT_HELPER}) {
-        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0) {
-            return candidate;
-        }
-    }
-    return {};
-}
-#endif
 
 } // namespace
 
@@ -104,24 +80,15 @@ int RunPrint(const std::vector<std::string>& arguments) {
     return 1;
 #else
     // Printing needs Qt, which only the helper loads: the other commands start without it.
-    const std::string helper = PrintHelperPath();
+    const std::string helper = HelperProgramPath("tabrix-print", TABRIX_PRINT_HELPER);
     if (helper.empty()) {
         std::cerr << "tabrix: the printing helper tabrix-print is missing\n";
         return 1;
     }
-    std::cout.flush();
-    std::vector<const char*> argv{helper.c_str()};
-    for (const std::string& option : options) {
-        argv.push_back(option.c_str());
-    }
+    std::vector<std::string> argv = options;
     argv.push_back("--");
-    for (const std::string& arg : args) {
-        argv.push_back(arg.c_str());
-    }
-    argv.push_back(nullptr);
-    ::execv(helper.c_str(), const_cast<char* const*>(argv.data()));
-    std::cerr << "tabrix: cannot run " << helper << ": " << std::strerror(errno) << '\n';
-    return 1;
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunHelperInstead(helper, argv);
 #endif
 }
 

@@ -49,20 +49,6 @@ Content ContentOf(const ZipArchive& archive) {
     return Content::OtherZip;
 }
 
-std::optional<TableFileFormat> FormatNamedBy(const std::string& path) {
-    std::string ext = ExtractFileExt(path);
-    for (char& c : ext) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    if (ext == ".ods" || ext == ".ots") {
-        return TableFileFormat::Ods;
-    }
-    if (ext == ".xlsx" || ext == ".xlsm") {
-        return TableFileFormat::Xlsx;
-    }
-    return std::nullopt;
-}
-
 ImportOutcome Refused(const SpreadsheetRequest& request, const std::string& reason) {
     const std::string text = "Import cannot read " + request.displayName + ": " + reason + ".";
     ImportOutcome refused;
@@ -220,14 +206,10 @@ std::string NoSuchSheet(const std::vector<std::string>& names, const std::string
     return "it has no sheet \"" + asked + "\" (its sheets: " + list + ")";
 }
 
-bool IsSpreadsheetImport(const SpreadsheetRequest& request, std::string_view firstBytes) {
-    return request.format || FormatNamedBy(request.path) || firstBytes.rfind("PK\x03\x04", 0) == 0;
-}
-
 ImportOutcome ReadSpreadsheetBytes(std::string bytes, const SpreadsheetRequest& request,
                                    TStringGrid& grid) {
     const std::optional<TableFileFormat> expected =
-        request.format ? request.format : FormatNamedBy(request.path);
+        request.format ? request.format : SpreadsheetFormatNamedBy(request.path);
     const std::string expectedText =
         expected ? std::string(Described(*expected)) : std::string("a spreadsheet");
     if (bytes.size() > MaxSpreadsheetFile) {
@@ -296,13 +278,6 @@ ImportOutcome ReadSpreadsheetFile(ImportSource& source, const SpreadsheetRequest
         outcome.name = ImportedDatabaseName(source.path, request.page);
     }
     return outcome;
-}
-
-std::string NamesCutText(std::size_t count) {
-    const bool one = count == 1;
-    return std::to_string(count) + (one ? " field name was" : " field names were") +
-           " longer than " + std::to_string(MaxFieldNameLength) + " characters and " +
-           (one ? "was" : "were") + " cut to " + std::to_string(MaxFieldNameLength);
 }
 
 } // namespace tabrix

@@ -29,6 +29,9 @@ struct SpreadsheetRequest {
     CodePage page;                         // the new table's code page
 };
 
+// The spreadsheet format a file's name gives (.ods, .ots; .xlsx, .xlsm), if any.
+std::optional<TableFileFormat> SpreadsheetFormatNamedBy(const std::string& path);
+
 // Whether a file goes to the spreadsheet import rather than the delimited one: asked for, or
 // named .ods or .xlsx, or its first bytes are those of a zip archive.
 bool IsSpreadsheetImport(const SpreadsheetRequest& request, std::string_view firstBytes);

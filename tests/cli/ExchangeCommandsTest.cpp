@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,28 @@ TEST_F(ExchangeCommandsTest, ReportsRefusedFilesAndBadArguments) {
     EXPECT_EQ(Run("import in.csv"), 2);
     EXPECT_EQ(Run("export a.pdb b.csv c.csv"), 2);
     EXPECT_EQ(Run("export a.pdb b.csv --delimiter"), 2);
+}
+
+// The spreadsheet and script formats run in the helper tabrix-tables beside tabrix: a tabrix
+// without it still imports and exports text, and says what it lacks for the rest.
+TEST_F(ExchangeCommandsTest, WithoutItsHelperTextStillWorksAndTheRestSaysWhatIsMissing) {
+    const std::string alone = folder.File("alone");
+    std::filesystem::create_directory(alone);
+    std::filesystem::copy_file(tool, alone + "/tabrix");
+    tool = alone + "/tabrix";
+    WriteFileBytes(folder.File("in.csv"), "\"A\"\r\n\"1\"\r\n");
+    ASSERT_EQ(Run("import in.csv t.pdb"), 0) << errors;
+    ASSERT_EQ(Run("export t.pdb out.csv"), 0) << errors;
+    WriteFileBytes(folder.File("in.ods"), "PK\x03\x04");
+    for (const char* arguments : {"export --format json t.pdb out.json", "import in.ods u.pdb",
+                                  "import --format xlsx - u.pdb"}) {
+        EXPECT_EQ(Run(arguments), 1) << arguments;
+        EXPECT_EQ(errors, "tabrix: the helper tabrix-tables of the spreadsheet and script formats "
+                          "is missing\n")
+            << arguments;
+        EXPECT_EQ(output, "") << arguments;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("u.pdb")));
 }
 
 // A table with what standard CSV has to quote, and text beyond ASCII.
