@@ -448,11 +448,11 @@
     </message>
     <message>
         <source>Contact: through the project repository</source>
-        <translation>Contacto: a través del repositorio del proyecto</translation>
+        <translation>Contacto: en el repositorio del proyecto</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3.0 or later</source>
-        <translation>Software libre bajo la GNU GPL 3.0 o posterior</translation>
+        <translation>Software libre: GNU GPL 3.0 o posterior</translation>
     </message>
     <message>
         <source>Version 1.2</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>Name</source>
-        <translation>Nombre</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Width</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation>Buscar &amp;siguiente</translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>All Fields</source>
@@ -1123,7 +1123,7 @@
     </message>
     <message>
         <source>Clos&amp;e</source>
-        <translation>&amp;Cerrar</translation>
+        <translation>Ce&amp;rrar</translation>
     </message>
     <message>
         <source>Port</source>
@@ -1183,7 +1183,7 @@
     </message>
     <message>
         <source>DB Name</source>
-        <translation>Nombre BD</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>User</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>Backup Database at Hotsync</source>
-        <translation>Copia de seguridad en HotSync</translation>
+        <translation>Guardar copia en HotSync</translation>
     </message>
     <message>
         <source>Please use 1 - </source>
@@ -1228,6 +1228,54 @@
     <message>
         <source> � Compare / Merge</source>
         <translation> — Comparar / Combinar</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>The records of the open table, one a row, and its fields, one a column. Type to edit a cell; F6 moves to the filter bar or the comparison.</source>
+        <translation>Los registros de la tabla abierta, uno por fila, y sus campos, uno por columna. Escriba para editar una celda; F6 pasa a la barra de filtro o a la comparación.</translation>
+    </message>
+    <message>
+        <source>Filter in field</source>
+        <translation>Filtrar en el campo</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Quitar el filtro</translation>
+    </message>
+    <message>
+        <source>Sort level %1: compare as</source>
+        <translation>Nivel de ordenación %1: comparar como</translation>
+    </message>
+    <message>
+        <source>Sort level %1: order</source>
+        <translation>Nivel de ordenación %1: orden</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Conflictos</translation>
+    </message>
+    <message>
+        <source>Progress of the HotSync</source>
+        <translation>Progreso del HotSync</translation>
+    </message>
+    <message>
+        <source>Tables of the last HotSync</source>
+        <translation>Tablas del último HotSync</translation>
+    </message>
+    <message>
+        <source>A handheld showing a table</source>
+        <translation>Un dispositivo que muestra una tabla</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
     </message>
 </context>
 </TS>
