@@ -5,1228 +5,1212 @@
     <name>tabrix</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Text &amp;Encoding</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encodage du texte</translation>
     </message>
     <message>
         <source>Use for Other Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser pour les autres tables</translation>
     </message>
     <message>
         <source>&amp;New...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>S&amp;ave</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Install</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Installer</translation>
     </message>
     <message>
         <source>HotS&amp;ync...</source>
-        <translation type="unfinished"></translation>
+        <translation>HotS&amp;ync...</translation>
     </message>
     <message>
         <source>Compare &amp;with...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer avec...</translation>
     </message>
     <message>
         <source>Merge &amp;Handheld&apos;s Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;usionner la copie de l’ordinateur de poche</translation>
     </message>
     <message>
         <source>Next &amp;Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence sui&amp;vante</translation>
     </message>
     <message>
         <source>Pre&amp;vious Difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence &amp;précédente</translation>
     </message>
     <message>
         <source>C&amp;lose Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la co&amp;mparaison</translation>
     </message>
     <message>
         <source>I&amp;mport...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impor&amp;ter...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imp&amp;rimer</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Fi&amp;eld</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Champ</translation>
     </message>
     <message>
         <source>&amp;DB Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la ba&amp;se</translation>
     </message>
     <message>
         <source>Cu&amp;t Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper la cellule</translation>
     </message>
     <message>
         <source>&amp;Copy Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier la cellule</translation>
     </message>
     <message>
         <source>&amp;Paste Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller la cellule</translation>
     </message>
     <message>
         <source>Cut &amp;Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper le &amp;bloc</translation>
     </message>
     <message>
         <source>C&amp;opy Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;ier le bloc</translation>
     </message>
     <message>
         <source>P&amp;aste Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Coll&amp;er le bloc</translation>
     </message>
     <message>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Fill Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Reco&amp;pier vers le bas</translation>
     </message>
     <message>
         <source>Rep&amp;lace...</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;mplacer...</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher</translation>
     </message>
     <message>
         <source>Fi&amp;lter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtrer</translation>
     </message>
     <message>
         <source>Sort &amp;normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri &amp;croissant</translation>
     </message>
     <message>
         <source>Sort &amp;reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri &amp;décroissant</translation>
     </message>
     <message>
         <source>Sort &amp;by...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier &amp;par...</translation>
     </message>
     <message>
         <source>&amp;Append Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
         <source>&amp;Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer une ligne</translation>
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la ligne</translation>
     </message>
     <message>
         <source>A&amp;ppend Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajou&amp;ter une colonne</translation>
     </message>
     <message>
         <source>I&amp;nsert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une c&amp;olonne</translation>
     </message>
     <message>
         <source>Dele&amp;te Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la co&amp;lonne</translation>
     </message>
     <message>
         <source>&amp;Read me...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lisez-moi...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>Cu&amp;t  Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper la cellule</translation>
     </message>
     <message>
         <source>&amp;Edit Field</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier le champ</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Install Database for Hotsync</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la base de données pour le HotSync</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source> Cut Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la cellule</translation>
     </message>
     <message>
         <source>Copy Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la cellule</translation>
     </message>
     <message>
         <source>Paste Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller la cellule</translation>
     </message>
     <message>
         <source>Edit Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la cellule</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Sort normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri croissant</translation>
     </message>
     <message>
         <source>Sort reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri décroissant</translation>
     </message>
     <message>
         <source>Append Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ligne</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une ligne</translation>
     </message>
     <message>
         <source>DeleteRow</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Append Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une colonne</translation>
     </message>
     <message>
         <source>Delete Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la colonne</translation>
     </message>
     <message>
         <source>Insert Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer une colonne</translation>
     </message>
     <message>
         <source>Read me!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’enregistrement</translation>
     </message>
     <message>
         <source>Find error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de recherche</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>There was an error opening the file. This may caused by an invalid filename or path, or the file may be in use by another application.</source>
         <extracomment>&quot;This may caused by&quot; means &quot;This may be caused by&quot;; translate the meaning.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite à l’ouverture du fichier. Le nom du fichier ou le chemin n’est peut-être pas valide, ou le fichier est peut-être utilisé par une autre application.</translation>
     </message>
     <message>
         <source>There was an error in saving the file. This may be caused by an invalid filename or a full or write protected disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s’est produite lors de l’enregistrement du fichier. Le nom du fichier n’est peut-être pas valide, ou le disque est plein ou protégé en écriture.</translation>
     </message>
     <message>
         <source>Read Error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture.</translation>
     </message>
     <message>
         <source>You can�t have more than 50000 records</source>
         <extracomment>The byte 0xB4 after &quot;can&quot; (a replacement character here) is the apostrophe of &quot;can&apos;t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas avoir plus de 50&#x202f;000 enregistrements</translation>
     </message>
     <message>
         <source>You can�t have more than 20 columns in Tabrix!</source>
         <extracomment>The byte 0xB4 after &quot;can&quot; is the apostrophe of &quot;can&apos;t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas avoir plus de 20 colonnes dans Tabrix&#xa0;!</translation>
     </message>
     <message>
         <source>You can�t have more than 20 columns in Tabrix</source>
         <extracomment>The byte 0xB4 after &quot;can&quot; is the apostrophe of &quot;can&apos;t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas avoir plus de 20 colonnes dans Tabrix</translation>
     </message>
     <message>
         <source>You can�t delete the first row!</source>
         <extracomment>The byte 0xB4 after &quot;can&quot; is the apostrophe of &quot;can&apos;t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la première ligne&#xa0;!</translation>
     </message>
     <message>
         <source>You can�t delete the first column!</source>
         <extracomment>The byte 0xB4 after &quot;can&quot; is the apostrophe of &quot;can&apos;t&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas supprimer la première colonne&#xa0;!</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected row?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la ligne sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected column?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la colonne sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Please use 1 - 20 characters for the field name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du champ doit compter de 1 à 20 caractères.</translation>
     </message>
     <message>
         <source>The column width must be between 1 and 160.</source>
-        <translation type="unfinished"></translation>
+        <translation>La largeur de colonne doit être comprise entre 1 et 160.</translation>
     </message>
     <message>
         <source>Please use a numerical value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une valeur numérique.</translation>
     </message>
     <message>
         <source>Please use 1 - 31 characters for the database name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la base de données doit compter de 1 à 31 caractères.</translation>
     </message>
     <message>
         <source>Please use 1 - 32 characters for the database name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de la base de données doit compter de 1 à 32 caractères.</translation>
     </message>
     <message>
         <source>Search text not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte recherché introuvable.</translation>
     </message>
     <message>
         <source>The file reads as standard CSV: choose &quot;CSV UTF-8 (RFC 4180)&quot; as the file type in the Import dialog to import it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est au format CSV standard&#xa0;: pour l’importer, choisissez «&#xa0;CSV UTF-8 (RFC 4180)&#xa0;» comme type de fichier dans la boîte de dialogue Importer.</translation>
     </message>
     <message>
         <source>No cell matches the search text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule ne correspond au texte recherché.</translation>
     </message>
     <message>
         <source>You have not saved the changes to this file and you will lose the changes if you close this file.<byte value="xd"/>Are sure that you want to close this file?</source>
-        <extracomment>&quot;Are sure that you want&quot; means &quot;Are you sure that you want&quot;. <byte value="xd"/> breaks the line.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>&quot;Are sure that you want&quot; means &quot;Are you sure that you want&quot;. Keep the line break (CR).</extracomment>
+        <translation>Vous n’avez pas enregistré les modifications de ce fichier&#xa0;; elles seront perdues si vous le fermez.<byte value="xd"/>Voulez-vous vraiment fermer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The Database is saved and ready for Hotsync.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est enregistrée et prête pour le HotSync.</translation>
     </message>
     <message>
         <source>The Database is ready for Hotsync.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de données est prête pour le HotSync.</translation>
     </message>
     <message>
         <source>No handheld user is chosen for installing.<byte value="xd"/>Please choose one under Edit &gt; DB Properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun utilisateur d’ordinateur de poche n’est choisi pour l’installation.<byte value="xd"/>Veuillez en choisir un dans Édition &gt; Propriétés de la base.</translation>
     </message>
     <message>
         <source>The PalmPilot Desktop software is not correctly installed.<byte value="xd"/>Nevertheless you can use Tabrix-PC without problems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le logiciel PalmPilot Desktop n’est pas correctement installé.<byte value="xd"/>Vous pouvez néanmoins utiliser Tabrix-PC sans problème.</translation>
     </message>
     <message>
         <source>The handheld&apos;s copy is older than the table last installed; nothing to merge.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de l’ordinateur de poche est plus ancienne que la dernière table installée&#xa0;; il n’y a rien à fusionner.</translation>
     </message>
     <message>
         <source>The printing system does not respond.<byte value="xd"/>Please try again when it is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d’impression ne répond pas.<byte value="xd"/>Veuillez réessayer lorsqu’il fonctionnera.</translation>
     </message>
     <message>
         <source>Printing was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’impression a été annulée.</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Tabrix-PC developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Tabrix-PC</translation>
     </message>
     <message>
         <source>Project repository: the Tabrix-PC source tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépôt du projet&#xa0;: l’arborescence des sources de Tabrix-PC</translation>
     </message>
     <message>
         <source>Contact: through the project repository</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact&#xa0;: par le dépôt du projet</translation>
     </message>
     <message>
         <source>Free software under the GNU GPL 3.0 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel libre sous licence GNU GPL 3.0 ou ultérieure</translation>
     </message>
     <message>
         <source>Version 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.2</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Read Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez-moi</translation>
     </message>
     <message>
         <source> in the file written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open the table &quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot; first: the handheld&apos;s copy is compared with the open table and merged into it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> for Other Tables</source>
-        <translation type="unfinished"></translation>
+        <translation> dans le fichier écrit</translation>
     </message>
     <message>
         <source>Showing %1 of %2 records</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A filter hides </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements affichés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source> of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> records.<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> only the </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> records shown?</source>
-        <translation type="unfinished"></translation>
+        <translation> sur </translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>All fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les champs</translation>
     </message>
     <message>
         <source>Open Tabrix database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une base de données Tabrix</translation>
     </message>
     <message>
         <source>Tabrix database (*.pdb)|*.pdb|All Files (*.*)|*.*</source>
         <extracomment>File types: description|pattern|... Translate the descriptions only; keep every &quot;|&quot; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Base de données Tabrix (*.pdb)|*.pdb|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Save Tabrix database</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la base de données Tabrix</translation>
     </message>
     <message>
         <source>Tabrix database (*.pdb)|*.pdb</source>
         <extracomment>File types: description|pattern|... Translate the descriptions only; keep every &quot;|&quot; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Base de données Tabrix (*.pdb)|*.pdb</translation>
     </message>
     <message>
         <source>Cut Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper la cellule</translation>
     </message>
     <message>
         <source>DB Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la base</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Fill Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Recopier vers le bas</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 cell was changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> cells were changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer tout</translation>
     </message>
     <message>
         <source>No cell of the records shown matches the search text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 cell was changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> cells were changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, hidden records included.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> in the records shown.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> cell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> cells</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> would have passed </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> characters and </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>was</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>were</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> cut to </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune cellule des enregistrements affichés ne correspond au texte recherché.</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ligne</translation>
     </message>
     <message>
         <source>Move Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la ligne</translation>
     </message>
     <message>
         <source>Move Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la colonne</translation>
     </message>
     <message>
         <source>Sort by</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier par</translation>
     </message>
     <message>
         <source>Sorting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri en cours...</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Find  String</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher</translation>
     </message>
     <message>
         <source>in Field</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le champ</translation>
     </message>
     <message>
         <source>Field must begin with String</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début du champ</translation>
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>All Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les champs</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer par&#xa0;:</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Respecter la casse</translation>
     </message>
     <message>
         <source>Whole cell only</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule entière seulement</translation>
     </message>
     <message>
         <source>Look in</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans</translation>
     </message>
     <message>
         <source>The current field</source>
-        <translation type="unfinished"></translation>
+        <translation>Le champ actuel</translation>
     </message>
     <message>
         <source>The selected block</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc sélectionné</translation>
     </message>
     <message>
         <source>Include &amp;hidden records</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les enregistrements &amp;masqués</translation>
     </message>
     <message>
         <source>&amp;Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer &amp;tout</translation>
     </message>
     <message>
         <source>Then by</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis par</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucun)</translation>
     </message>
     <message>
         <source>Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|CSV UTF-8 (RFC 4180)|*.csv|OpenDocument Spreadsheet (*.ods)|*.ods|Excel Workbook (*.xlsx)|*.xlsx|JSON (*.json)|*.json|JSON Lines (*.ndjson)|*.ndjson|SQLite Database (*.sqlite)|*.sqlite|</source>
         <extracomment>File types: description|pattern|... Translate the descriptions only; keep every &quot;|&quot; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur virgule (*.CSV)|*.CSV|Séparateur point-virgule (*.csv)|*.csv|Séparateur tabulation (*.TXT)|*.TXT|CSV UTF-8 (RFC 4180)|*.csv|Feuille de calcul OpenDocument (*.ods)|*.ods|Classeur Excel (*.xlsx)|*.xlsx|JSON (*.json)|*.json|JSON Lines (*.ndjson)|*.ndjson|Base de données SQLite (*.sqlite)|*.sqlite|</translation>
     </message>
     <message>
         <source>Export database</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la base de données</translation>
     </message>
     <message>
         <source>Comma Separator (*.CSV)|*.CSV|Semicolon Separator (*.csv)|*.csv|Tab Separator (*.TXT)|*.TXT|Comma Separator (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|OpenDocument Spreadsheet (*.ods)|*.ods|Excel Workbook (*.xlsx)|*.xlsx|</source>
         <extracomment>File types: description|pattern|... Translate the descriptions only; keep every &quot;|&quot; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur virgule (*.CSV)|*.CSV|Séparateur point-virgule (*.csv)|*.csv|Séparateur tabulation (*.TXT)|*.TXT|Séparateur virgule (*.*)|*.*|CSV UTF-8 (RFC 4180)|*.csv|Feuille de calcul OpenDocument (*.ods)|*.ods|Classeur Excel (*.xlsx)|*.xlsx|</translation>
     </message>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Waiting for room in the print queue: page </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Printing page </source>
-        <translation type="unfinished"></translation>
+        <translation>Impression...</translation>
     </message>
     <message>
         <source>Compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec</translation>
     </message>
     <message>
         <source>Tabrix database (*.pdb)|*.pdb|All files (*.*)|*.*</source>
         <extracomment>File types: description|pattern|... Translate the descriptions only; keep every &quot;|&quot; and pattern.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Base de données Tabrix (*.pdb)|*.pdb|Tous les fichiers (*.*)|*.*</translation>
     </message>
     <message>
         <source>Merge Handheld&apos;s Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>records</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fields</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> added on the desktop and on the handheld together pass the </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>limit of </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (keeping the desktop&apos;s </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>additions leaves </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, the handheld&apos;s </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>).<byte value="xd"/>Nothing is merged. Remove </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The copy </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> is damaged: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>. Whatever it lacks would count as removed on the handheld.<byte value="xd"/><byte value="xd"/>Merge what it holds anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing is merged: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner la copie de l’ordinateur de poche</translation>
     </message>
     <message>
         <source>Settle Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le conflit</translation>
     </message>
     <message>
         <source>Settle Conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler les conflits</translation>
     </message>
     <message>
         <source>Finish Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer la fusion</translation>
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Merge the newest copy that could be read anyway?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No copy of &quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot; from the handheld was found in:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"><byte value="xd"/><byte value="xd"/>Fusionner quand même la copie la plus récente qui a pu être lue&#xa0;?</translation>
     </message>
     <message>
         <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>.<byte value="xd"/>The database is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>J-Pilot l’installera à la prochaine synchronisation. Pour l’installer plutôt avec pilot-xfer, exécutez&#xa0;:
+</translation>
     </message>
     <message>
         <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
-        <translation type="unfinished"></translation>
+        <translation>Le HotSync de Tabrix-PC l’installera à la prochaine synchronisation de </translation>
     </message>
     <message>
         <source> (File &gt; HotSync... or tabrix hotsync --user).</source>
-        <translation type="unfinished"></translation>
+        <translation> (Fichier &gt; HotSync... ou tabrix hotsync --user).</translation>
     </message>
     <message>
         <source> (Tabrix-PC&apos;s HotSync)</source>
-        <translation type="unfinished"></translation>
+        <translation> (HotSync de Tabrix-PC)</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
     <message>
         <source>&amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédente</translation>
     </message>
     <message>
         <source>Previous difference (Shift+F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence précédente (Maj+F7)</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>Next difference (F7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence suivante (F7)</translation>
     </message>
     <message>
         <source>&amp;Desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté &amp;bureau</translation>
     </message>
     <message>
         <source>Keep the desktop&apos;s text of this conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le texte de l’ordinateur de bureau pour ce conflit</translation>
     </message>
     <message>
         <source>Handhe&amp;ld&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté po&amp;che</translation>
     </message>
     <message>
         <source>Take the handheld&apos;s text of this conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre le texte de l’ordinateur de poche pour ce conflit</translation>
     </message>
     <message>
         <source>All desktop&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout côté bureau</translation>
     </message>
     <message>
         <source>Keep the desktop&apos;s text of every open conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le texte de l’ordinateur de bureau pour tous les conflits non réglés</translation>
     </message>
     <message>
         <source>All handheld&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout côté poche</translation>
     </message>
     <message>
         <source>Take the handheld&apos;s text of every open conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre le texte de l’ordinateur de poche pour tous les conflits non réglés</translation>
     </message>
     <message>
         <source>Close the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la comparaison</translation>
     </message>
     <message>
         <source>Comparison with </source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison avec </translation>
     </message>
     <message>
         <source>Merge of the handheld&apos;s copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion de la copie de l’ordinateur de poche</translation>
     </message>
     <message>
         <source>Field </source>
-        <translation type="unfinished"></translation>
+        <translation>Champ </translation>
     </message>
     <message>
         <source>: only here</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: seulement ici</translation>
     </message>
     <message>
         <source>: only in </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: seulement dans </translation>
     </message>
     <message>
         <source> in </source>
-        <translation type="unfinished"></translation>
+        <translation> dans </translation>
     </message>
     <message>
         <source>: width %1 here, %2 in </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: largeur %1 ici, %2 dans </translation>
     </message>
     <message>
         <source>: column %1 here, %2 in </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: colonne %1 ici, %2 dans </translation>
     </message>
     <message>
         <source>before </source>
-        <translation type="unfinished"></translation>
+        <translation>avant </translation>
     </message>
     <message>
         <source> here, </source>
-        <translation type="unfinished"></translation>
+        <translation> ici, </translation>
     </message>
     <message>
         <source>: moved, </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;: déplacé, </translation>
     </message>
     <message>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimé</translation>
     </message>
     <message>
         <source>more records than a table holds: </source>
-        <translation type="unfinished"></translation>
+        <translation>plus d’enregistrements qu’une table ne peut en contenir&#xa0;: </translation>
     </message>
     <message>
         <source>more fields than a table holds: </source>
-        <translation type="unfinished"></translation>
+        <translation>plus de champs qu’une table ne peut en contenir&#xa0;: </translation>
     </message>
     <message>
         <source>field name: </source>
-        <translation type="unfinished"></translation>
+        <translation>nom du champ&#xa0;: </translation>
     </message>
     <message>
         <source>width: </source>
-        <translation type="unfinished"></translation>
+        <translation>largeur&#xa0;: </translation>
     </message>
     <message>
         <source>  [desktop&apos;s]</source>
-        <translation type="unfinished"></translation>
+        <translation>  [côté bureau]</translation>
     </message>
     <message>
         <source>  [handheld&apos;s]</source>
-        <translation type="unfinished"></translation>
+        <translation>  [côté poche]</translation>
     </message>
     <message>
         <source>changed </source>
-        <translation type="unfinished"></translation>
+        <translation>modifié </translation>
     </message>
     <message>
         <source>desktop: </source>
-        <translation type="unfinished"></translation>
+        <translation>côté bureau&#xa0;: </translation>
     </message>
     <message>
         <source>; handheld: </source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; côté poche&#xa0;: </translation>
     </message>
     <message>
         <source>desktop </source>
-        <translation type="unfinished"></translation>
+        <translation>côté bureau </translation>
     </message>
     <message>
         <source>, handheld </source>
-        <translation type="unfinished"></translation>
+        <translation>, côté poche </translation>
     </message>
     <message>
         <source>1 difference</source>
-        <translation type="unfinished"></translation>
+        <translation>1 différence</translation>
     </message>
     <message>
         <source>%1 differences</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 différences</translation>
     </message>
     <message>
         <source>The tables are equal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tables sont identiques.</translation>
     </message>
     <message>
         <source>Records only here: %1, only in the other: %2, changed: %3. Field differences: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements seulement ici&#xa0;: %1, seulement dans l’autre&#xa0;: %2, modifiés&#xa0;: %3. Différences de champs&#xa0;: %4.</translation>
     </message>
     <message>
         <source>%1 of %2 conflicts open</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflits non réglés&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Records changed on the handheld: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrements modifiés sur l’ordinateur de poche&#xa0;: %1. </translation>
     </message>
     <message>
         <source>The merge was undone or records or fields moved since: settle what is left by editing the cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fusion a été annulée, ou des enregistrements ou des champs ont été déplacés depuis&#xa0;: réglez le reste en modifiant les cellules.</translation>
     </message>
     <message>
         <source>No conflicts. The table is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun conflit. La table n’est pas encore enregistrée.</translation>
     </message>
     <message>
         <source>Each conflict shows the desktop&apos;s text until you choose. The table is not saved yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque conflit affiche le texte de l’ordinateur de bureau jusqu’à ce que vous choisissiez. La table n’est pas encore enregistrée.</translation>
     </message>
     <message>
         <source>, 1 skipped in a hidden record</source>
-        <translation type="unfinished"></translation>
+        <translation>, 1 ignorée dans un enregistrement masqué</translation>
     </message>
     <message>
         <source>, %1 skipped in hidden records</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ignorées dans des enregistrements masqués</translation>
     </message>
     <message>
         <source>Fetched</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérée</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installée</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorée</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Only a handheld of this user is synced and given the queued tables; empty: any user, nothing installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seul un ordinateur de poche de cet utilisateur est synchronisé et reçoit les tables en attente&#xa0;; vide&#xa0;: tout utilisateur, rien n’est installé</translation>
     </message>
     <message>
         <source>&amp;Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>C&amp;ompare</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;omparer</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fusionner</translation>
     </message>
     <message>
         <source>Clos&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adr&amp;esse</translation>
     </message>
     <message>
         <source>Handheld &amp;user</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateur de l’ordinateur de poche</translation>
     </message>
     <message>
         <source>Not listening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas à l’écoute.</translation>
     </message>
     <message>
         <source>Not listening: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pas à l’écoute&#xa0;: </translation>
     </message>
     <message>
         <source>Listening on </source>
-        <translation type="unfinished"></translation>
+        <translation>À l’écoute sur </translation>
     </message>
     <message>
         <source> port </source>
-        <translation type="unfinished"></translation>
+        <translation> port </translation>
     </message>
     <message>
         <source>Anyone on that network can connect while this window listens: HotSync has no password.</source>
-        <translation type="unfinished"></translation>
+        <translation>N’importe qui sur ce réseau peut se connecter tant que cette fenêtre est à l’écoute&#xa0;: le HotSync n’a pas de mot de passe.</translation>
     </message>
     <message>
         <source>A handheld connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ordinateur de poche s’est connecté.</translation>
     </message>
     <message>
         <source>Handheld user: </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur de l’ordinateur de poche&#xa0;: </translation>
     </message>
     <message>
         <source>The sync stopped: </source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation s’est arrêtée&#xa0;: </translation>
     </message>
     <message>
         <source>The sync is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation est terminée.</translation>
     </message>
     <message>
         <source>The sync did not complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation n’a pas abouti.</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>DB Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <source>Backup Database at Hotsync</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please use 1 - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder au HotSync</translation>
     </message>
     <message>
         <source>New Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle base de données</translation>
     </message>
     <message>
         <source>Database Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de la base</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source> � Compare / Merge</source>
-        <translation type="unfinished"></translation>
+        <translation> — Comparer / Fusionner</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>The records of the open table, one a row, and its fields, one a column. Type to edit a cell; F6 moves to the filter bar or the comparison.</source>
+        <translation>Les enregistrements de la table ouverte, un par ligne, et ses champs, un par colonne. Tapez pour modifier une cellule&#xa0;; F6 passe à la barre de filtre ou à la comparaison.</translation>
+    </message>
+    <message>
+        <source>Filter in field</source>
+        <translation>Filtrer dans le champ</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Effacer le filtre</translation>
+    </message>
+    <message>
+        <source>Sort level %1: compare as</source>
+        <translation>Niveau de tri %1&#xa0;: comparer comme</translation>
+    </message>
+    <message>
+        <source>Sort level %1: order</source>
+        <translation>Niveau de tri %1&#xa0;: ordre</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Conflits</translation>
+    </message>
+    <message>
+        <source>Progress of the HotSync</source>
+        <translation>Progression du HotSync</translation>
+    </message>
+    <message>
+        <source>Tables of the last HotSync</source>
+        <translation>Tables du dernier HotSync</translation>
+    </message>
+    <message>
+        <source>A handheld showing a table</source>
+        <translation>Un ordinateur de poche affichant une table</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Barre d’état</translation>
+    </message>
+    <message>
+        <source>Open the table &quot;%1&quot; first: the handheld&apos;s copy is compared with the open table and merged into it.</source>
+        <extracomment>%1 is the name of the table the handheld&apos;s copy belongs to.</extracomment>
+        <translation>Ouvrez d’abord la table «&#xa0;%1&#xa0;»&#xa0;: la copie de l’ordinateur de poche est comparée à la table ouverte et fusionnée avec elle.</translation>
+    </message>
+    <message>
+        <source>Use %1 for Other Tables</source>
+        <extracomment>A code page&apos;s menu item; %1 is the page&apos;s name, e.g. &quot;Windows-1251 (Cyrillic)&quot;.</extracomment>
+        <translation>Utiliser %1 pour les autres tables</translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Export only the %3 records shown?</source>
+        <extracomment>Asked before Export while a filter hides records: %1 records hidden, %2 all records, %3 the records shown. Keep the line break (CR). Yes: the records shown; No: every record.</extracomment>
+        <translation>Enregistrements masqués par un filtre&#xa0;: %1 sur %2.<byte value="xd"/>Exporter seulement les enregistrements affichés (%3)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Print only the %3 records shown?</source>
+        <extracomment>Asked before Print while a filter hides records: %1 records hidden, %2 all records, %3 the records shown. Keep the line break (CR). Yes: the records shown; No: every record.</extracomment>
+        <translation>Enregistrements masqués par un filtre&#xa0;: %1 sur %2.<byte value="xd"/>Imprimer seulement les enregistrements affichés (%3)&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed.</source>
+        <extracomment>The message after Replace All; %n is the number of cells changed.</extracomment>
+        <translation>
+            <numerusform>%Ln cellule a été modifiée.</numerusform>
+            <numerusform>%Ln cellules ont été modifiées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed, hidden records included.</source>
+        <extracomment>Replace All while a filter hides records, with hidden records included.</extracomment>
+        <translation>
+            <numerusform>%Ln cellule a été modifiée, enregistrements masqués compris.</numerusform>
+            <numerusform>%Ln cellules ont été modifiées, enregistrements masqués compris.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed in the records shown.</source>
+        <extracomment>Replace All while a filter hides records, in the records shown only.</extracomment>
+        <translation>
+            <numerusform>%Ln cellule a été modifiée dans les enregistrements affichés.</numerusform>
+            <numerusform>%Ln cellules ont été modifiées dans les enregistrements affichés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells would have passed %1 characters and were cut to %1</source>
+        <extracomment>A notice in the status line; %1 is the longest text a cell takes (1000).</extracomment>
+        <translation>
+            <numerusform>%Ln cellule aurait dépassé %1 caractères et a été tronquée à %1</numerusform>
+            <numerusform>%Ln cellules auraient dépassé %1 caractères et ont été tronquées à %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for room in the print queue: page %1 of %2...</source>
+        <extracomment>Printing&apos;s progress: page %1 of %2 pages.</extracomment>
+        <translation>En attente de place dans la file d’impression&#xa0;: page %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <extracomment>Printing&apos;s progress: page %1 of %2 pages.</extracomment>
+        <translation>Impression de la page %1 sur %2...</translation>
+    </message>
+    <message>
+        <source>The records added on the desktop and on the handheld together pass the limit of %1 records (keeping the desktop&apos;s additions leaves %2, the handheld&apos;s %3).<byte value="xd"/>Nothing is merged. Remove records on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
+        <extracomment>Merge refused: %1 is the most records a table holds, %2 and %3 the records the desktop&apos;s and the handheld&apos;s additions leave. Keep the line break (CR); keep &quot;tabrix merge --prefer mine|theirs&quot;, a command.</extracomment>
+        <translation>Les enregistrements ajoutés sur l’ordinateur de bureau et sur l’ordinateur de poche dépassent ensemble la limite de %1 enregistrements (en gardant les ajouts de l’ordinateur de bureau, il en reste %2&#xa0;; avec ceux de l’ordinateur de poche, %3).<byte value="xd"/>Rien n’est fusionné. Supprimez d’abord des enregistrements d’un côté, ou fusionnez avec tabrix merge --prefer mine|theirs.</translation>
+    </message>
+    <message>
+        <source>The fields added on the desktop and on the handheld together pass the limit of %1 fields (keeping the desktop&apos;s additions leaves %2, the handheld&apos;s %3).<byte value="xd"/>Nothing is merged. Remove fields on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
+        <extracomment>Merge refused: %1 is the most fields a table holds, %2 and %3 the fields the desktop&apos;s and the handheld&apos;s additions leave. Keep the line break (CR); keep &quot;tabrix merge --prefer mine|theirs&quot;, a command.</extracomment>
+        <translation>Les champs ajoutés sur l’ordinateur de bureau et sur l’ordinateur de poche dépassent ensemble la limite de %1 champs (en gardant les ajouts de l’ordinateur de bureau, il en reste %2&#xa0;; avec ceux de l’ordinateur de poche, %3).<byte value="xd"/>Rien n’est fusionné. Supprimez d’abord des champs d’un côté, ou fusionnez avec tabrix merge --prefer mine|theirs.</translation>
+    </message>
+    <message>
+        <source>The copy %1 is damaged: %2. Whatever it lacks would count as removed on the handheld.<byte value="xd"/><byte value="xd"/>Merge what it holds anyway?</source>
+        <extracomment>%1 is the path of the handheld&apos;s copy, %2 what is damaged (in English, from the file&apos;s check). Keep the line break (CR).</extracomment>
+        <translation>La copie %1 est endommagée&#xa0;: %2. Tout ce qui y manque compterait comme supprimé sur l’ordinateur de poche.<byte value="xd"/><byte value="xd"/>Fusionner quand même ce qu’elle contient&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Nothing is merged: %1.</source>
+        <extracomment>%1 says why the merged table cannot be stored (in English).</extracomment>
+        <translation>Rien n’est fusionné&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; from the handheld was found in:%2</source>
+        <extracomment>%1 is the table&apos;s name; %2 the folders looked in, each on a line of its own.</extracomment>
+        <translation>Aucune copie de «&#xa0;%1&#xa0;» provenant de l’ordinateur de poche n’a été trouvée dans&#xa0;:%2</translation>
+    </message>
+    <message>
+        <source>The handheld&apos;s copy is older than the table last installed; nothing to merge.<byte value="xd"/>(%1)</source>
+        <extracomment>%1 is the path of the handheld&apos;s copy. Keep the line break (CR).</extracomment>
+        <translation>La copie de l’ordinateur de poche est plus ancienne que la dernière table installée&#xa0;; il n’y a rien à fusionner.<byte value="xd"/>(%1)</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The database is not installed.</source>
+        <extracomment>%1 says what went wrong. Keep the line break (CR).</extracomment>
+        <translation>%1.<byte value="xd"/>La base de données n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>Please use 1 - %1 rows.</source>
+        <extracomment>New Database: %1 is the most rows a table holds (50000).</extracomment>
+        <translation>Veuillez indiquer de 1 à %1 lignes.</translation>
+    </message>
+    <message>
+        <source>Please use 1 - %1 columns.</source>
+        <extracomment>New Database: %1 is the most columns a table holds (20).</extracomment>
+        <translation>Veuillez indiquer de 1 à %1 colonnes.</translation>
     </message>
 </context>
 </TS>
