@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>You have not saved the changes to this file and you will lose the changes if you close this file.<byte value="xd"/>Are sure that you want to close this file?</source>
-        <extracomment>&quot;Are sure that you want&quot; means &quot;Are you sure that you want&quot;. <byte value="xd"/> breaks the line.</extracomment>
+        <extracomment>&quot;Are sure that you want&quot; means &quot;Are you sure that you want&quot;. Keep the line break (CR).</extracomment>
         <translation>Sie haben die Änderungen an dieser Datei nicht gespeichert und verlieren sie, wenn Sie die Datei schließen.<byte value="xd"/>Möchten Sie diese Datei wirklich schließen?</translation>
     </message>
     <message>
@@ -471,44 +471,12 @@
         <translation> in der geschriebenen Datei</translation>
     </message>
     <message>
-        <source>Open the table &quot;</source>
-        <translation>Öffnen Sie zuerst die Tabelle „</translation>
-    </message>
-    <message>
-        <source>&quot; first: the handheld&apos;s copy is compared with the open table and merged into it.</source>
-        <translation>“: Die Kopie des Handhelds wird mit der geöffneten Tabelle verglichen und in sie übernommen.</translation>
-    </message>
-    <message>
-        <source>Use </source>
-        <translation>„</translation>
-    </message>
-    <message>
-        <source> for Other Tables</source>
-        <translation>“ für andere Tabellen verwenden</translation>
-    </message>
-    <message>
         <source>Showing %1 of %2 records</source>
         <translation>%1 von %2 Datensätzen angezeigt</translation>
     </message>
     <message>
-        <source>A filter hides </source>
-        <translation>Ein Filter blendet </translation>
-    </message>
-    <message>
         <source> of </source>
         <translation> von </translation>
-    </message>
-    <message>
-        <source> records.<byte value="xd"/></source>
-        <translation> Datensätzen aus.<byte value="xd"/></translation>
-    </message>
-    <message>
-        <source> only the </source>
-        <translation> nur die angezeigten </translation>
-    </message>
-    <message>
-        <source> records shown?</source>
-        <translation> Datensätze?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -577,60 +545,8 @@
         <translation>Alle ersetzen</translation>
     </message>
     <message>
-        <source>1 cell was changed.</source>
-        <translation>1 Zelle wurde geändert.</translation>
-    </message>
-    <message>
-        <source> cells were changed.</source>
-        <translation> Zellen wurden geändert.</translation>
-    </message>
-    <message>
         <source>No cell of the records shown matches the search text.</source>
         <translation>Keine Zelle der angezeigten Datensätze entspricht dem Suchtext.</translation>
-    </message>
-    <message>
-        <source>1 cell was changed</source>
-        <translation>1 Zelle wurde geändert</translation>
-    </message>
-    <message>
-        <source> cells were changed</source>
-        <translation> Zellen wurden geändert</translation>
-    </message>
-    <message>
-        <source>, hidden records included.</source>
-        <translation>, ausgeblendete Datensätze eingeschlossen.</translation>
-    </message>
-    <message>
-        <source> in the records shown.</source>
-        <translation> in den angezeigten Datensätzen.</translation>
-    </message>
-    <message>
-        <source> cell</source>
-        <translation> Zelle</translation>
-    </message>
-    <message>
-        <source> cells</source>
-        <translation> Zellen</translation>
-    </message>
-    <message>
-        <source> would have passed </source>
-        <translation> hätten mehr als </translation>
-    </message>
-    <message>
-        <source> characters and </source>
-        <translation> Zeichen gehabt und </translation>
-    </message>
-    <message>
-        <source>was</source>
-        <translation>wurde</translation>
-    </message>
-    <message>
-        <source>were</source>
-        <translation>wurden</translation>
-    </message>
-    <message>
-        <source> cut to </source>
-        <translation> gekürzt auf </translation>
     </message>
     <message>
         <source>Delete Row</source>
@@ -775,14 +691,6 @@
         <translation>Wird gedruckt …</translation>
     </message>
     <message>
-        <source>Waiting for room in the print queue: page </source>
-        <translation>Warten auf Platz in der Druckwarteschlange: Seite </translation>
-    </message>
-    <message>
-        <source>Printing page </source>
-        <translation>Drucken: Seite </translation>
-    </message>
-    <message>
         <source>Compare with</source>
         <translation>Vergleichen mit</translation>
     </message>
@@ -794,62 +702,6 @@
     <message>
         <source>Merge Handheld&apos;s Copy</source>
         <translation>Handheld-Kopie zusammenführen</translation>
-    </message>
-    <message>
-        <source>records</source>
-        <translation>Datensätze</translation>
-    </message>
-    <message>
-        <source>fields</source>
-        <translation>Felder</translation>
-    </message>
-    <message>
-        <source>The </source>
-        <translation>Die </translation>
-    </message>
-    <message>
-        <source> added on the desktop and on the handheld together pass the </source>
-        <translation>, die auf dem Desktop und auf dem Handheld hinzugefügt wurden, überschreiten zusammen die </translation>
-    </message>
-    <message>
-        <source>limit of </source>
-        <translation>Grenze von </translation>
-    </message>
-    <message>
-        <source> (keeping the desktop&apos;s </source>
-        <translation> (behält man die </translation>
-    </message>
-    <message>
-        <source>additions leaves </source>
-        <translation>Ergänzungen, bleiben </translation>
-    </message>
-    <message>
-        <source>, the handheld&apos;s </source>
-        <translation>, beim Handheld </translation>
-    </message>
-    <message>
-        <source>).<byte value="xd"/>Nothing is merged. Remove </source>
-        <translation>).<byte value="xd"/>Es wird nichts zusammengeführt. Entfernen Sie </translation>
-    </message>
-    <message>
-        <source> on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
-        <translation> zuerst auf einer Seite, oder führen Sie mit tabrix merge --prefer mine|theirs zusammen.</translation>
-    </message>
-    <message>
-        <source>The copy </source>
-        <translation>Die Kopie </translation>
-    </message>
-    <message>
-        <source> is damaged: </source>
-        <translation> ist beschädigt: </translation>
-    </message>
-    <message>
-        <source>. Whatever it lacks would count as removed on the handheld.<byte value="xd"/><byte value="xd"/>Merge what it holds anyway?</source>
-        <translation>. Was ihr fehlt, würde als auf dem Handheld entfernt gelten.<byte value="xd"/><byte value="xd"/>Trotzdem zusammenführen, was sie enthält?</translation>
-    </message>
-    <message>
-        <source>Nothing is merged: </source>
-        <translation>Es wird nichts zusammengeführt: </translation>
     </message>
     <message>
         <source>Settle Conflict</source>
@@ -868,22 +720,10 @@
         <translation type="unfinished"><byte value="xd"/><byte value="xd"/>Trotzdem die neueste lesbare Kopie zusammenführen?</translation>
     </message>
     <message>
-        <source>No copy of &quot;</source>
-        <translation>Keine Kopie von „</translation>
-    </message>
-    <message>
-        <source>&quot; from the handheld was found in:</source>
-        <translation>“ vom Handheld gefunden in:</translation>
-    </message>
-    <message>
         <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
 </source>
         <translation>J-Pilot installiert sie beim nächsten Abgleich. Um sie stattdessen mit pilot-xfer zu installieren, führen Sie Folgendes aus:
 </translation>
-    </message>
-    <message>
-        <source>.<byte value="xd"/>The database is not installed.</source>
-        <translation>.<byte value="xd"/>Die Datenbank wurde nicht installiert.</translation>
     </message>
     <message>
         <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
@@ -1198,18 +1038,6 @@
         <translation>Bei HotSync sichern</translation>
     </message>
     <message>
-        <source>Please use 1 - </source>
-        <translation>Bitte verwenden Sie 1 bis </translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>Zeilen</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>Spalten</translation>
-    </message>
-    <message>
         <source>New Database</source>
         <translation>Neue Datenbank</translation>
     </message>
@@ -1228,6 +1056,161 @@
     <message>
         <source> � Compare / Merge</source>
         <translation> – Vergleichen / Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>The records of the open table, one a row, and its fields, one a column. Type to edit a cell; F6 moves to the filter bar or the comparison.</source>
+        <translation>Die Datensätze der geöffneten Tabelle, einer pro Zeile, und ihre Felder, eines pro Spalte. Tippen Sie, um eine Zelle zu bearbeiten; F6 wechselt zur Filterleiste oder zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Filter in field</source>
+        <translation>Filtern im Feld</translation>
+    </message>
+    <message>
+        <source>Clear the filter</source>
+        <translation>Filter aufheben</translation>
+    </message>
+    <message>
+        <source>Sort level %1: compare as</source>
+        <translation>Sortierstufe %1: vergleichen als</translation>
+    </message>
+    <message>
+        <source>Sort level %1: order</source>
+        <translation>Sortierstufe %1: Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <source>Progress of the HotSync</source>
+        <translation>Fortschritt des HotSync</translation>
+    </message>
+    <message>
+        <source>Tables of the last HotSync</source>
+        <translation>Tabellen des letzten HotSync</translation>
+    </message>
+    <message>
+        <source>A handheld showing a table</source>
+        <translation>Ein Handheld, das eine Tabelle zeigt</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Open the table &quot;%1&quot; first: the handheld&apos;s copy is compared with the open table and merged into it.</source>
+        <extracomment>%1 is the name of the table the handheld&apos;s copy belongs to.</extracomment>
+        <translation>Öffnen Sie zuerst die Tabelle „%1“: Die Kopie des Handhelds wird mit der geöffneten Tabelle verglichen und mit ihr zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>Use %1 for Other Tables</source>
+        <extracomment>A code page&apos;s menu item; %1 is the page&apos;s name, e.g. &quot;Windows-1251 (Cyrillic)&quot;.</extracomment>
+        <translation>%1 für andere Tabellen verwenden</translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Export only the %3 records shown?</source>
+        <extracomment>Asked before Export while a filter hides records: %1 records hidden, %2 all records, %3 the records shown. Keep the line break (CR). Yes: the records shown; No: every record.</extracomment>
+        <translation>Ein Filter blendet %1 von %2 Datensätzen aus.<byte value="xd"/>Nur die %3 angezeigten Datensätze exportieren?</translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Print only the %3 records shown?</source>
+        <extracomment>Asked before Print while a filter hides records: %1 records hidden, %2 all records, %3 the records shown. Keep the line break (CR). Yes: the records shown; No: every record.</extracomment>
+        <translation>Ein Filter blendet %1 von %2 Datensätzen aus.<byte value="xd"/>Nur die %3 angezeigten Datensätze drucken?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed.</source>
+        <extracomment>The message after Replace All; %n is the number of cells changed.</extracomment>
+        <translation>
+            <numerusform>%Ln Zelle wurde geändert.</numerusform>
+            <numerusform>%Ln Zellen wurden geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed, hidden records included.</source>
+        <extracomment>Replace All while a filter hides records, with hidden records included.</extracomment>
+        <translation>
+            <numerusform>%Ln Zelle wurde geändert, ausgeblendete Datensätze eingeschlossen.</numerusform>
+            <numerusform>%Ln Zellen wurden geändert, ausgeblendete Datensätze eingeschlossen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed in the records shown.</source>
+        <extracomment>Replace All while a filter hides records, in the records shown only.</extracomment>
+        <translation>
+            <numerusform>%Ln Zelle in den angezeigten Datensätzen wurde geändert.</numerusform>
+            <numerusform>%Ln Zellen in den angezeigten Datensätzen wurden geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells would have passed %1 characters and were cut to %1</source>
+        <extracomment>A notice in the status line; %1 is the longest text a cell takes (1000).</extracomment>
+        <translation>
+            <numerusform>%Ln Zelle hätte mehr als %1 Zeichen gehabt und wurde auf %1 gekürzt</numerusform>
+            <numerusform>%Ln Zellen hätten mehr als %1 Zeichen gehabt und wurden auf %1 gekürzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for room in the print queue: page %1 of %2...</source>
+        <extracomment>Printing&apos;s progress: page %1 of %2 pages.</extracomment>
+        <translation>Warten auf Platz in der Druckwarteschlange: Seite %1 von %2 …</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <extracomment>Printing&apos;s progress: page %1 of %2 pages.</extracomment>
+        <translation>Seite %1 von %2 wird gedruckt …</translation>
+    </message>
+    <message>
+        <source>The records added on the desktop and on the handheld together pass the limit of %1 records (keeping the desktop&apos;s additions leaves %2, the handheld&apos;s %3).<byte value="xd"/>Nothing is merged. Remove records on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
+        <extracomment>Merge refused: %1 is the most records a table holds, %2 and %3 the records the desktop&apos;s and the handheld&apos;s additions leave. Keep the line break (CR); keep &quot;tabrix merge --prefer mine|theirs&quot;, a command.</extracomment>
+        <translation>Die auf dem Desktop und auf dem Handheld hinzugefügten Datensätze überschreiten zusammen die Grenze von %1 Datensätzen (nur mit den Ergänzungen des Desktops wären es %2, nur mit denen des Handhelds %3).<byte value="xd"/>Es wird nichts zusammengeführt. Entfernen Sie zuerst auf einer Seite Datensätze, oder führen Sie mit tabrix merge --prefer mine|theirs zusammen.</translation>
+    </message>
+    <message>
+        <source>The fields added on the desktop and on the handheld together pass the limit of %1 fields (keeping the desktop&apos;s additions leaves %2, the handheld&apos;s %3).<byte value="xd"/>Nothing is merged. Remove fields on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
+        <extracomment>Merge refused: %1 is the most fields a table holds, %2 and %3 the fields the desktop&apos;s and the handheld&apos;s additions leave. Keep the line break (CR); keep &quot;tabrix merge --prefer mine|theirs&quot;, a command.</extracomment>
+        <translation>Die auf dem Desktop und auf dem Handheld hinzugefügten Felder überschreiten zusammen die Grenze von %1 Feldern (nur mit den Ergänzungen des Desktops wären es %2, nur mit denen des Handhelds %3).<byte value="xd"/>Es wird nichts zusammengeführt. Entfernen Sie zuerst auf einer Seite Felder, oder führen Sie mit tabrix merge --prefer mine|theirs zusammen.</translation>
+    </message>
+    <message>
+        <source>The copy %1 is damaged: %2. Whatever it lacks would count as removed on the handheld.<byte value="xd"/><byte value="xd"/>Merge what it holds anyway?</source>
+        <extracomment>%1 is the path of the handheld&apos;s copy, %2 what is damaged (in English, from the file&apos;s check). Keep the line break (CR).</extracomment>
+        <translation>Die Kopie %1 ist beschädigt: %2. Was ihr fehlt, würde als auf dem Handheld entfernt gelten.<byte value="xd"/><byte value="xd"/>Trotzdem zusammenführen, was sie enthält?</translation>
+    </message>
+    <message>
+        <source>Nothing is merged: %1.</source>
+        <extracomment>%1 says why the merged table cannot be stored (in English).</extracomment>
+        <translation>Es wird nichts zusammengeführt: %1.</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; from the handheld was found in:%2</source>
+        <extracomment>%1 is the table&apos;s name; %2 the folders looked in, each on a line of its own.</extracomment>
+        <translation>Es wurde keine Kopie von „%1“ vom Handheld gefunden in:%2</translation>
+    </message>
+    <message>
+        <source>The handheld&apos;s copy is older than the table last installed; nothing to merge.<byte value="xd"/>(%1)</source>
+        <extracomment>%1 is the path of the handheld&apos;s copy. Keep the line break (CR).</extracomment>
+        <translation>Die Kopie des Handhelds ist älter als die zuletzt installierte Tabelle; es gibt nichts zusammenzuführen.<byte value="xd"/>(%1)</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The database is not installed.</source>
+        <extracomment>%1 says what went wrong. Keep the line break (CR).</extracomment>
+        <translation>%1.<byte value="xd"/>Die Datenbank wurde nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Please use 1 - %1 rows.</source>
+        <extracomment>New Database: %1 is the most rows a table holds (50000).</extracomment>
+        <translation>Bitte verwenden Sie 1 bis %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Please use 1 - %1 columns.</source>
+        <extracomment>New Database: %1 is the most columns a table holds (20).</extracomment>
+        <translation>Bitte verwenden Sie 1 bis %1 Spalten.</translation>
     </message>
 </context>
 </TS>
