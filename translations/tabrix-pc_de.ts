@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Free software under the GNU GPL 3.0 or later</source>
-        <translation>Freie Software unter der GNU GPL 3.0 oder neuer</translation>
+        <translation>Freie Software: GNU GPL 3.0 oder neuer</translation>
     </message>
     <message>
         <source>Version 1.2</source>
@@ -598,7 +598,7 @@
     </message>
     <message>
         <source>&amp;Find Next</source>
-        <translation>&amp;Weitersuchen</translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>All Fields</source>
