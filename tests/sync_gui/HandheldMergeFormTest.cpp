@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/GridMarks.h"
+#include "app/ui/LiveNotice.h"
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "platform/MessageText.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QListView>
@@ -124,6 +126,36 @@ TEST_F(HandheldMergeForm, MergeFirstShowsTheConflictAndSettlesItAsOneUndoStep) {
 
     form->Action("Undo1")->trigger();
     EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "12"}, {"nut", "45"}}));
+}
+
+TEST_F(HandheldMergeForm, TheConflictsAreReachedAndSettledByKeysAlone) {
+    std::vector<std::string> told;
+    QObject::connect(&LiveNotice::Of(*form->statusBar()), &LiveNotice::announced,
+                     [&](const QString& text) { told.push_back(text.toStdString()); });
+    QApplication::setActiveWindow(form.get());
+    t.platform.answers.push_back(IDYES);
+    form->Action("Install1")->trigger(); // merge first
+    TCompareForm* view = form->CompareForm();
+    ASSERT_TRUE(view->Merging());
+    EXPECT_EQ(told, std::vector<std::string>{"1 of 1 conflicts open"});
+    // F6 takes the keys from the grid to the list of conflicts, which says what it holds.
+    form->StringGrid()->setFocus();
+    QTest::keyClick(form->StringGrid(), Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), view->L_Differences);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->L_Differences);
+    EXPECT_EQ(list->text(QAccessible::Name).toStdString(), "Conflicts");
+    // Tab reaches the handheld's button; Space settles the conflict with it.
+    for (int i = 0; i < 8 && QApplication::focusWidget() != view->B_UseHandheld; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), view->B_UseHandheld);
+    QTest::keyClick(view->B_UseHandheld, Qt::Key_Space);
+    EXPECT_EQ(TableCells(t.ws), (Rows{{"Part", "Qty"}, {"bolt", "15"}, {"nut", "50"}}));
+    EXPECT_EQ(told.back(), "0 of 1 conflicts open");
+    // Esc goes back to the grid with the merge still showing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), form->StringGrid());
+    EXPECT_TRUE(view->isVisible());
 }
 
 TEST_F(HandheldMergeForm, CompareWithMarksTheDifferencesAndF7GoesThroughThem) {
