@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>You have not saved the changes to this file and you will lose the changes if you close this file.<byte value="xd"/>Are sure that you want to close this file?</source>
-        <extracomment>&quot;Are sure that you want&quot; means &quot;Are you sure that you want&quot;. <byte value="xd"/> breaks the line.</extracomment>
+        <extracomment>&quot;Are sure that you want&quot; means &quot;Are you sure that you want&quot;. Keep the line break (CR).</extracomment>
         <translation>No ha guardado los cambios de este archivo y los perderá si lo cierra.<byte value="xd"/>¿Está seguro de que desea cerrar este archivo?</translation>
     </message>
     <message>
@@ -471,44 +471,12 @@
         <translation> en el archivo escrito</translation>
     </message>
     <message>
-        <source>Open the table &quot;</source>
-        <translation>Abra primero la tabla «</translation>
-    </message>
-    <message>
-        <source>&quot; first: the handheld&apos;s copy is compared with the open table and merged into it.</source>
-        <translation>»: la copia del dispositivo se compara con la tabla abierta y se combina con ella.</translation>
-    </message>
-    <message>
-        <source>Use </source>
-        <translation>Usar </translation>
-    </message>
-    <message>
-        <source> for Other Tables</source>
-        <translation> para otras tablas</translation>
-    </message>
-    <message>
         <source>Showing %1 of %2 records</source>
         <translation>Mostrando %1 de %2 registros</translation>
     </message>
     <message>
-        <source>A filter hides </source>
-        <translation>Un filtro oculta </translation>
-    </message>
-    <message>
         <source> of </source>
         <translation> de </translation>
-    </message>
-    <message>
-        <source> records.<byte value="xd"/></source>
-        <translation> registros.<byte value="xd"/>¿</translation>
-    </message>
-    <message>
-        <source> only the </source>
-        <translation> solo los </translation>
-    </message>
-    <message>
-        <source> records shown?</source>
-        <translation> registros mostrados?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -577,60 +545,8 @@
         <translation>Reemplazar todo</translation>
     </message>
     <message>
-        <source>1 cell was changed.</source>
-        <translation>Se ha modificado 1 celda.</translation>
-    </message>
-    <message>
-        <source> cells were changed.</source>
-        <translation> celdas modificadas.</translation>
-    </message>
-    <message>
         <source>No cell of the records shown matches the search text.</source>
         <translation>Ninguna celda de los registros mostrados coincide con el texto buscado.</translation>
-    </message>
-    <message>
-        <source>1 cell was changed</source>
-        <translation>Se ha modificado 1 celda</translation>
-    </message>
-    <message>
-        <source> cells were changed</source>
-        <translation> celdas modificadas</translation>
-    </message>
-    <message>
-        <source>, hidden records included.</source>
-        <translation>, incluidos los registros ocultos.</translation>
-    </message>
-    <message>
-        <source> in the records shown.</source>
-        <translation> en los registros mostrados.</translation>
-    </message>
-    <message>
-        <source> cell</source>
-        <translation> celda</translation>
-    </message>
-    <message>
-        <source> cells</source>
-        <translation> celdas</translation>
-    </message>
-    <message>
-        <source> would have passed </source>
-        <translation> con más de </translation>
-    </message>
-    <message>
-        <source> characters and </source>
-        <translation> caracteres </translation>
-    </message>
-    <message>
-        <source>was</source>
-        <translation>se recortó</translation>
-    </message>
-    <message>
-        <source>were</source>
-        <translation>se recortaron</translation>
-    </message>
-    <message>
-        <source> cut to </source>
-        <translation> a </translation>
     </message>
     <message>
         <source>Delete Row</source>
@@ -775,14 +691,6 @@
         <translation>Imprimiendo...</translation>
     </message>
     <message>
-        <source>Waiting for room in the print queue: page </source>
-        <translation>Esperando espacio en la cola de impresión: página </translation>
-    </message>
-    <message>
-        <source>Printing page </source>
-        <translation>Imprimiendo página </translation>
-    </message>
-    <message>
         <source>Compare with</source>
         <translation>Comparar con</translation>
     </message>
@@ -794,62 +702,6 @@
     <message>
         <source>Merge Handheld&apos;s Copy</source>
         <translation>Combinar copia del dispositivo</translation>
-    </message>
-    <message>
-        <source>records</source>
-        <translation>registros</translation>
-    </message>
-    <message>
-        <source>fields</source>
-        <translation>campos</translation>
-    </message>
-    <message>
-        <source>The </source>
-        <translation>Los </translation>
-    </message>
-    <message>
-        <source> added on the desktop and on the handheld together pass the </source>
-        <translation> añadidos en el PC y en el dispositivo superan juntos el </translation>
-    </message>
-    <message>
-        <source>limit of </source>
-        <translation>límite de </translation>
-    </message>
-    <message>
-        <source> (keeping the desktop&apos;s </source>
-        <translation> (conservar las </translation>
-    </message>
-    <message>
-        <source>additions leaves </source>
-        <translation>adiciones del PC deja </translation>
-    </message>
-    <message>
-        <source>, the handheld&apos;s </source>
-        <translation>; las del dispositivo, </translation>
-    </message>
-    <message>
-        <source>).<byte value="xd"/>Nothing is merged. Remove </source>
-        <translation>).<byte value="xd"/>No se combina nada. Elimine primero </translation>
-    </message>
-    <message>
-        <source> on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
-        <translation> en uno de los lados o combine con tabrix merge --prefer mine|theirs.</translation>
-    </message>
-    <message>
-        <source>The copy </source>
-        <translation>La copia </translation>
-    </message>
-    <message>
-        <source> is damaged: </source>
-        <translation> está dañada: </translation>
-    </message>
-    <message>
-        <source>. Whatever it lacks would count as removed on the handheld.<byte value="xd"/><byte value="xd"/>Merge what it holds anyway?</source>
-        <translation>. Todo lo que le falte contaría como eliminado en el dispositivo.<byte value="xd"/><byte value="xd"/>¿Combinar de todos modos lo que contiene?</translation>
-    </message>
-    <message>
-        <source>Nothing is merged: </source>
-        <translation>No se combina nada: </translation>
     </message>
     <message>
         <source>Settle Conflict</source>
@@ -868,22 +720,10 @@
         <translation type="unfinished"><byte value="xd"/><byte value="xd"/>¿Combinar de todos modos la copia más reciente que se pudo leer?</translation>
     </message>
     <message>
-        <source>No copy of &quot;</source>
-        <translation>No se encontró ninguna copia de «</translation>
-    </message>
-    <message>
-        <source>&quot; from the handheld was found in:</source>
-        <translation>» del dispositivo en:</translation>
-    </message>
-    <message>
         <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
 </source>
         <translation>J-Pilot la instalará en la próxima sincronización. Para instalarla con pilot-xfer, ejecute:
 </translation>
-    </message>
-    <message>
-        <source>.<byte value="xd"/>The database is not installed.</source>
-        <translation>.<byte value="xd"/>La base de datos no se ha instalado.</translation>
     </message>
     <message>
         <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
@@ -1083,11 +923,11 @@
     </message>
     <message>
         <source>, 1 skipped in a hidden record</source>
-        <translation>, 1 omitido en un registro oculto</translation>
+        <translation>, 1 omitida en un registro oculto</translation>
     </message>
     <message>
         <source>, %1 skipped in hidden records</source>
-        <translation>, %1 omitidos en registros ocultos</translation>
+        <translation>, %1 omitidas en registros ocultos</translation>
     </message>
     <message>
         <source>Fetched</source>
@@ -1198,18 +1038,6 @@
         <translation>Guardar copia en HotSync</translation>
     </message>
     <message>
-        <source>Please use 1 - </source>
-        <translation>Use de 1 a </translation>
-    </message>
-    <message>
-        <source>rows</source>
-        <translation>filas</translation>
-    </message>
-    <message>
-        <source>columns</source>
-        <translation>columnas</translation>
-    </message>
-    <message>
         <source>New Database</source>
         <translation>Nueva base de datos</translation>
     </message>
@@ -1276,6 +1104,113 @@
     <message>
         <source>Status line</source>
         <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Open the table &quot;%1&quot; first: the handheld&apos;s copy is compared with the open table and merged into it.</source>
+        <extracomment>%1 is the name of the table the handheld&apos;s copy belongs to.</extracomment>
+        <translation>Abra primero la tabla «%1»: la copia del dispositivo se compara con la tabla abierta y se combina con ella.</translation>
+    </message>
+    <message>
+        <source>Use %1 for Other Tables</source>
+        <extracomment>A code page&apos;s menu item; %1 is the page&apos;s name, e.g. &quot;Windows-1251 (Cyrillic)&quot;.</extracomment>
+        <translation>Usar %1 para otras tablas</translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Export only the %3 records shown?</source>
+        <extracomment>Asked before Export while a filter hides records: %1 records hidden, %2 all records, %3 the records shown. Keep the line break (CR). Yes: the records shown; No: every record.</extracomment>
+        <translation>Un filtro oculta %1 de %2 registros.<byte value="xd"/>¿Exportar solo los %3 registros mostrados?</translation>
+    </message>
+    <message>
+        <source>A filter hides %1 of %2 records.<byte value="xd"/>Print only the %3 records shown?</source>
+        <extracomment>Asked before Print while a filter hides records: %1 records hidden, %2 all records, %3 the records shown. Keep the line break (CR). Yes: the records shown; No: every record.</extracomment>
+        <translation>Un filtro oculta %1 de %2 registros.<byte value="xd"/>¿Imprimir solo los %3 registros mostrados?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed.</source>
+        <extracomment>The message after Replace All; %n is the number of cells changed.</extracomment>
+        <translation>
+            <numerusform>Se ha modificado %Ln celda.</numerusform>
+            <numerusform>Se han modificado %Ln celdas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed, hidden records included.</source>
+        <extracomment>Replace All while a filter hides records, with hidden records included.</extracomment>
+        <translation>
+            <numerusform>Se ha modificado %Ln celda, incluidos los registros ocultos.</numerusform>
+            <numerusform>Se han modificado %Ln celdas, incluidos los registros ocultos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were changed in the records shown.</source>
+        <extracomment>Replace All while a filter hides records, in the records shown only.</extracomment>
+        <translation>
+            <numerusform>Se ha modificado %Ln celda en los registros mostrados.</numerusform>
+            <numerusform>Se han modificado %Ln celdas en los registros mostrados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells would have passed %1 characters and were cut to %1</source>
+        <extracomment>A notice in the status line; %1 is the longest text a cell takes (1000).</extracomment>
+        <translation>
+            <numerusform>%Ln celda habría superado los %1 caracteres y se recortó a %1</numerusform>
+            <numerusform>%Ln celdas habrían superado los %1 caracteres y se recortaron a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Waiting for room in the print queue: page %1 of %2...</source>
+        <extracomment>Printing&apos;s progress: page %1 of %2 pages.</extracomment>
+        <translation>Esperando espacio en la cola de impresión: página %1 de %2...</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <extracomment>Printing&apos;s progress: page %1 of %2 pages.</extracomment>
+        <translation>Imprimiendo página %1 de %2...</translation>
+    </message>
+    <message>
+        <source>The records added on the desktop and on the handheld together pass the limit of %1 records (keeping the desktop&apos;s additions leaves %2, the handheld&apos;s %3).<byte value="xd"/>Nothing is merged. Remove records on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
+        <extracomment>Merge refused: %1 is the most records a table holds, %2 and %3 the records the desktop&apos;s and the handheld&apos;s additions leave. Keep the line break (CR); keep &quot;tabrix merge --prefer mine|theirs&quot;, a command.</extracomment>
+        <translation>Los registros añadidos en el PC y en el dispositivo superan juntos el límite de %1 registros (conservar las adiciones del PC deja %2; las del dispositivo, %3).<byte value="xd"/>No se combina nada. Elimine primero registros en uno de los lados o combine con tabrix merge --prefer mine|theirs.</translation>
+    </message>
+    <message>
+        <source>The fields added on the desktop and on the handheld together pass the limit of %1 fields (keeping the desktop&apos;s additions leaves %2, the handheld&apos;s %3).<byte value="xd"/>Nothing is merged. Remove fields on one side first, or merge with tabrix merge --prefer mine|theirs.</source>
+        <extracomment>Merge refused: %1 is the most fields a table holds, %2 and %3 the fields the desktop&apos;s and the handheld&apos;s additions leave. Keep the line break (CR); keep &quot;tabrix merge --prefer mine|theirs&quot;, a command.</extracomment>
+        <translation>Los campos añadidos en el PC y en el dispositivo superan juntos el límite de %1 campos (conservar las adiciones del PC deja %2; las del dispositivo, %3).<byte value="xd"/>No se combina nada. Elimine primero campos en uno de los lados o combine con tabrix merge --prefer mine|theirs.</translation>
+    </message>
+    <message>
+        <source>The copy %1 is damaged: %2. Whatever it lacks would count as removed on the handheld.<byte value="xd"/><byte value="xd"/>Merge what it holds anyway?</source>
+        <extracomment>%1 is the path of the handheld&apos;s copy, %2 what is damaged (in English, from the file&apos;s check). Keep the line break (CR).</extracomment>
+        <translation>La copia %1 está dañada: %2. Todo lo que le falte contaría como eliminado en el dispositivo.<byte value="xd"/><byte value="xd"/>¿Combinar de todos modos lo que contiene?</translation>
+    </message>
+    <message>
+        <source>Nothing is merged: %1.</source>
+        <extracomment>%1 says why the merged table cannot be stored (in English).</extracomment>
+        <translation>No se combina nada: %1.</translation>
+    </message>
+    <message>
+        <source>No copy of &quot;%1&quot; from the handheld was found in:%2</source>
+        <extracomment>%1 is the table&apos;s name; %2 the folders looked in, each on a line of its own.</extracomment>
+        <translation>No se encontró ninguna copia de «%1» del dispositivo en:%2</translation>
+    </message>
+    <message>
+        <source>The handheld&apos;s copy is older than the table last installed; nothing to merge.<byte value="xd"/>(%1)</source>
+        <extracomment>%1 is the path of the handheld&apos;s copy. Keep the line break (CR).</extracomment>
+        <translation>La copia del dispositivo es más antigua que la última tabla instalada; no hay nada que combinar.<byte value="xd"/>(%1)</translation>
+    </message>
+    <message>
+        <source>%1.<byte value="xd"/>The database is not installed.</source>
+        <extracomment>%1 says what went wrong. Keep the line break (CR).</extracomment>
+        <translation>%1.<byte value="xd"/>La base de datos no se ha instalado.</translation>
+    </message>
+    <message>
+        <source>Please use 1 - %1 rows.</source>
+        <extracomment>New Database: %1 is the most rows a table holds (50000).</extracomment>
+        <translation>Use de 1 a %1 filas.</translation>
+    </message>
+    <message>
+        <source>Please use 1 - %1 columns.</source>
+        <extracomment>New Database: %1 is the most columns a table holds (20).</extracomment>
+        <translation>Use de 1 a %1 columnas.</translation>
     </message>
 </context>
 </TS>
