@@ -3,6 +3,7 @@
 #include "dbfile/DatabaseEncoder.h"
 
 #include "dbfile/DatabaseFormat.h"
+#include "dbfile/RecordCells.h"
 #include "table/FieldName.h"
 #include "table/FieldWidth.h"
 
@@ -16,7 +17,7 @@ namespace tabrix {
 
 namespace {
 
-constexpr std::size_t LongestCellWritten = 1000;
+constexpr std::size_t LongestCellWritten = StoredCellLength;
 constexpr std::size_t LongestNameWritten = 31;
 // What the first pass of the record list holds until the records' positions are known.
 constexpr std::uint32_t PlaceholderOffset = 0x00001111;
@@ -283,12 +284,18 @@ bool WriteDatabase(const TStringGrid& grid, const RecordRows& records, std::stri
         }
         positions.push_back(static_cast<std::uint32_t>(out.Position()));
         char* const start = out.Cursor();
-        std::memcpy(start, RecordHeader.data(), RecordHeader.size());
-        char* const entries = start + RecordHeader.size();
         const std::size_t count = std::min<std::size_t>(records.Cells(r, cells), fields + 1);
         if (!records.Ok()) {
             return false;
         }
+        // A file's record that is written back as it is: copied whole (it cuts no cell).
+        if (const std::string_view stored = records.StoredRecord(); !stored.empty()) {
+            std::memcpy(start, stored.data(), stored.size());
+            out.Advance(stored.size());
+            continue;
+        }
+        std::memcpy(start, RecordHeader.data(), RecordHeader.size());
+        char* const entries = start + RecordHeader.size();
         char* at = PutCells(entries, cells, count, fields, false);
         if (mayHoldNul &&
             CountNulBytes(entries, static_cast<std::size_t>(at - entries)) != nulsOfEntries) {

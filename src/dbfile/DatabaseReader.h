@@ -158,6 +158,7 @@ class StreamedRecordRows : public RecordRows {
     std::size_t Cells(int row, RowTexts& cells) const override;
     bool MayHoldNul() const override { return false; }
     bool Ok() const override { return !failed_; }
+    std::string_view StoredRecord() const override { return stored_; }
 
   private:
     // The bytes [from, from + length) of the file, length at most a record's window and
@@ -174,6 +175,7 @@ class StreamedRecordRows : public RecordRows {
     mutable std::size_t base_ = 0;
     mutable std::size_t filled_ = 0;
     mutable bool failed_ = false;
+    mutable std::string_view stored_; // of the row read last
 };
 
 // Whether every data record lies after the one listed before it (every file a save writes).

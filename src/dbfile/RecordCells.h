@@ -19,6 +19,9 @@ namespace tabrix {
 // A data row is parsed from at most this many bytes from its first index byte on.
 inline constexpr std::size_t RecordWindowSize = 50000;
 
+// The longest text a save stores in a record's field.
+inline constexpr std::size_t StoredCellLength = 1000;
+
 // The two bytes between the texts of two cells in a record: the NUL that ends the one and
 // the index byte of the next.
 inline constexpr std::uint32_t CellGap = 2;
@@ -84,8 +87,12 @@ class NulMasks {
 // One row: the record window holds the file's bytes from the first index byte on, at most
 // 50000 of them, and nothing past it is looked at. Sets `cells` 1 ... n to the row's texts
 // and returns n + 1; `cells` is scratch kept by the caller, so that it is not cleared for
-// every row, and cell 0 (the number column) stays empty.
-inline std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells) {
+// every row, and cell 0 (the number column) stays empty. With `stored` given, it is set to
+// the length of the row's entries as a save writes them back (every field's index byte in
+// its order, no text longer than 1000 bytes, the trailer's FF after the last field), from
+// the first index byte to that FF; 0 for a row a save writes otherwise.
+inline std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields, RowCells& cells,
+                           std::size_t* stored = nullptr) {
     const std::size_t length = std::min(RecordWindowSize, bytes.size() - start);
     const char* window = bytes.data() + start;
     // Entries fill the columns in the order they come; their index bytes are not compared.
@@ -95,10 +102,21 @@ inline std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields
     NulMasks nuls(window, length);
     std::size_t p = 0;
     int c = 1;
+    bool asWritten = stored != nullptr;
     for (; c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
         const std::size_t end = nuls.FindFrom(p + 1);
         cells[c] = {window + p + 1, end - (p + 1)};
+        if (stored != nullptr) {
+            asWritten = asWritten && static_cast<std::uint8_t>(window[p]) == c - 1 &&
+                        end - (p + 1) <= StoredCellLength;
+        }
         p = end + 1;
+    }
+    if (stored != nullptr) {
+        *stored = asWritten && c == fields + 1 && p < length &&
+                          static_cast<std::uint8_t>(window[p]) == 0xFF
+                      ? p + 1
+                      : 0;
     }
     return static_cast<std::size_t>(c);
 }

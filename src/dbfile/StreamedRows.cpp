@@ -23,6 +23,9 @@ namespace {
 // The window reads this much of the file at a time, and holds a record's window beyond it.
 constexpr std::size_t WindowPart = std::size_t{4} << 20;
 constexpr std::size_t WindowSize = WindowPart + RecordWindowSize;
+// How far ahead, and how much of a record, is asked for from memory before its row is read.
+constexpr std::size_t RowsAhead = 4;
+constexpr std::size_t PrefetchedBytes = 512;
 // A record's bytes up to its first index byte: the record header and the byte before it.
 constexpr std::size_t BeforeFirstIndex = RecordHeader.size() + 1;
 
@@ -86,6 +89,7 @@ std::string_view StreamedRecordRows::Bytes(std::size_t from, std::size_t length)
 }
 
 std::size_t StreamedRecordRows::Cells(int row, RowTexts& cells) const {
+    stored_ = {};
     if (failed_ || row < 1 || static_cast<std::size_t>(row) > starts_.size()) {
         return 0;
     }
@@ -102,7 +106,23 @@ std::size_t StreamedRecordRows::Cells(int row, RowTexts& cells) const {
         failed_ = true;
         return 0;
     }
-    return ReadRow(bytes, BeforeFirstIndex, fields_, cells);
+    // The records a few rows on are asked for from memory now, so that their bytes are at
+    // hand by then: the walk of a row waits on each byte it looks at.
+    const auto ahead = static_cast<std::size_t>(row) + RowsAhead - 1;
+    if (ahead < starts_.size() && starts_[ahead] >= base_ &&
+        starts_[ahead] - base_ + PrefetchedBytes <= filled_) {
+        const char* next = window_ + (starts_[ahead] - base_);
+        for (std::size_t line = 0; line < PrefetchedBytes; line += 64) {
+            __builtin_prefetch(next + line);
+        }
+    }
+    std::size_t entries = 0;
+    const std::size_t count = ReadRow(bytes, BeforeFirstIndex, fields_, cells, &entries);
+    // A save writes the record header, a NUL and the entries from the first index byte on.
+    if (entries != 0 && bytes[RecordHeader.size()] == '\0') {
+        stored_ = bytes.substr(0, BeforeFirstIndex + entries);
+    }
+    return count;
 }
 
 } // namespace tabrix

@@ -29,6 +29,9 @@ class RecordRows {
     // False once rows read from a file as they are asked for could not be read: what was
     // written of them is to be thrown away.
     virtual bool Ok() const { return true; }
+    // The bytes of the database record of the row Cells read last, when a save writes that
+    // row back as exactly these bytes (a file's record as a save writes it); empty otherwise.
+    virtual std::string_view StoredRecord() const { return {}; }
 };
 
 // The record rows of a grid.

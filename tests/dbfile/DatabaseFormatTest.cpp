@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dbfile/DatabaseFormat.h"
+#include "dbfile/RecordCells.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace tabrix;
 
@@ -25,5 +27,35 @@ TEST(FindNulByte, FindsTheFirstNulWhateverTheLengthAndPlace) {
             }
             EXPECT_EQ(FindNulByte(text, length), nul) << length << " " << nul;
         }
+    }
+}
+
+// A row tells whether a save writes its entries back as they are, and how long they are:
+// only when each field's index byte is in its place, no text is longer than a field stores
+// and the trailer's FF follows the last field.
+TEST(ReadRow, SaysWhetherTheEntriesAreWrittenBackAsTheyAre) {
+    const std::string longText(1001, 'x');
+    const struct {
+        const char* what;
+        std::string entries; // from the first index byte on
+        int fields;
+        std::size_t stored;
+    } cases[] = {
+        {"as a save writes it", std::string("\0ab\0\1c\0\xFF", 8), 2, 8},
+        {"empty texts", std::string("\0\0\1\0\xFF", 5), 2, 5},
+        {"an index byte out of its place", std::string("\0ab\0\5c\0\xFF", 8), 2, 0},
+        {"fewer entries than fields", std::string("\0ab\0\xFF", 5), 2, 0},
+        {"more entries than fields", std::string("\0ab\0\1c\0\xFF", 8), 1, 0},
+        {"no trailer", std::string("\0ab\0\1c\0", 7), 2, 0},
+        {"a text longer than a field stores", std::string("\0", 1) + longText + '\0' + '\xFF', 1,
+         0},
+        {"the longest text stored", std::string("\0", 1) + longText.substr(1) + '\0' + '\xFF', 1,
+         1003},
+    };
+    for (const auto& c : cases) {
+        RowCells cells{};
+        std::size_t stored = 99;
+        ReadRow(c.entries, 0, c.fields, cells, &stored);
+        EXPECT_EQ(stored, c.stored) << c.what;
     }
 }
