@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Free software under the GNU GPL 3.0 or later</source>
-        <translation>Logiciel libre sous licence GNU GPL 3.0 ou ultérieure</translation>
+        <translation>Logiciel libre (GNU GPL 3.0 ou ultérieure)</translation>
     </message>
     <message>
         <source>Version 1.2</source>
