@@ -48,8 +48,11 @@ class Session:
                         XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_RUNTIME_DIR=run, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                         NO_AT_BRIDGE="0", GTK_A11Y="atspi")
+        # The window speaks English, whatever language the machine's session has: the
+        # tests look for its texts.
+        self.env["LC_ALL"] = "C.UTF-8"
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS",
-                     "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER"):
+                     "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER", "LANGUAGE"):
             self.env.pop(name, None)
         # The notice about the missing desktop software was shown before.
         with open(os.path.join(home, ".config", "Tabrix-PC", "Tabrix_PC.ini"), "w") as ini:
