@@ -3,6 +3,7 @@
 
 #include "platform/Ansi.h"
 #include "platform/MessageText.h"
+#include "platform/TextsNotices.h"
 
 namespace tabrix {
 
@@ -36,9 +37,9 @@ TimerTick RefreshStatus(Workspace& ws) {
     if (view.Filtering() && view.Count() == 0) {
         tick.positionPanel.clear();
     } else {
-        tick.positionPanel =
-            "Row " + std::to_string(grid.Row()) + " of " + std::to_string(grid.RowCount() - 1) +
-            "   Col " + std::to_string(grid.Col()) + " of " + std::to_string(grid.ColCount() - 1);
+        tick.position = MakeSentence(
+            TextRow1Of2Col3Of4, {grid.Row(), grid.RowCount() - 1, grid.Col(), grid.ColCount() - 1});
+        tick.positionPanel = tick.position.text;
     }
     if (grid.Row() != ws.LastRow || grid.Col() != ws.LastCol) {
         ws.LastRow = grid.Row();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Workspace.h"
+#include "platform/Sentence.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct TimerTick {
     std::string datePanel;
     std::string filePanel;
     std::string positionPanel;
+    Sentence position;        // positionPanel, for the window to translate
     bool repaintGrid = false; // the cursor moved since the last tick
 };
 

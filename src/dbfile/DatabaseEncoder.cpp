@@ -2,6 +2,8 @@
 // Encodes a table as the bytes of a database file, into any sink; no file is touched here.
 #include "dbfile/DatabaseEncoder.h"
 
+#include "platform/TextsNotices.h"
+
 #include "dbfile/DatabaseFormat.h"
 #include "dbfile/RecordCells.h"
 #include "table/FieldName.h"
@@ -198,12 +200,17 @@ CutCells CellsCutOnWrite(const TStringGrid& grid) {
     return cut;
 }
 
+Sentence CutCellsSentence(const CutCells& cut, bool inFileWritten) {
+    return MakeCountSentence(
+        inFileWritten ? Text1CellWasLongerThanBytesInTheFile : Text1CellWasLongerThanBytes,
+        inFileWritten ? TextNCellsWereLongerThanBytesInTheFile : TextNCellsWereLongerThanBytes,
+        static_cast<long long>(cut.count),
+        {static_cast<long long>(LongestCellWritten), static_cast<long long>(cut.record),
+         static_cast<long long>(cut.field)});
+}
+
 std::string CutCellsText(const CutCells& cut) {
-    const bool one = cut.count == 1;
-    return std::to_string(cut.count) + (one ? " cell was" : " cells were") + " longer than " +
-           std::to_string(LongestCellWritten) + " bytes and " + (one ? "was" : "were") +
-           " cut to " + std::to_string(LongestCellWritten) + " (the first in record " +
-           std::to_string(cut.record) + ", field " + std::to_string(cut.field) + ")";
+    return CutCellsSentence(cut).text;
 }
 
 std::string StoredFieldName(std::string_view name, int field) {

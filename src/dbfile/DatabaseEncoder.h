@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "platform/Sentence.h"
 #include "table/RecordRows.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
@@ -58,6 +59,9 @@ struct CutCells {
 CutCells CellsCutOnWrite(const TStringGrid& grid);
 // "2 cells were longer than 1000 bytes and were cut to 1000 (the first in record 3, field 1)"
 std::string CutCellsText(const CutCells& cut);
+// The same for the window, which may translate it; with `inFileWritten`, the notice after a
+// save ("... in the file written").
+Sentence CutCellsSentence(const CutCells& cut, bool inFileWritten = false);
 
 // The same into memory; empty when the table cannot be encoded.
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/Import.h"
 
+#include "platform/TextsNotices.h"
+
 #include "exchange/ImportPasses.h"
 #include "exchange/Rfc4180Reader.h"
 #include "exchange/WrapMessage.h"
@@ -168,14 +170,20 @@ std::string ImportLossText(const ImportLoss& lost) {
            std::to_string(lost.field) + ")";
 }
 
+Sentence ImportCutSentence(const ImportLoss& cut) {
+    const auto count = static_cast<long long>(cut.count);
+    const auto limit = static_cast<long long>(MaxTypedCellLength);
+    const auto field = static_cast<long long>(cut.field);
+    if (cut.record == 0) {
+        return MakeCountSentence(Text1FieldWasLongerInTheFieldNames,
+                                 TextNFieldsWereLongerInTheFieldNames, count, {limit, field});
+    }
+    return MakeCountSentence(Text1FieldWasLongerInRecord, TextNFieldsWereLongerInRecord, count,
+                             {limit, static_cast<long long>(cut.record), field});
+}
+
 std::string ImportCutText(const ImportLoss& cut) {
-    const std::string where =
-        cut.record == 0 ? "the field names" : "record " + std::to_string(cut.record);
-    const bool one = cut.count == 1;
-    return std::to_string(cut.count) + (one ? " field was" : " fields were") + " longer than " +
-           std::to_string(MaxTypedCellLength) + " characters and " + (one ? "was" : "were") +
-           " cut to " + std::to_string(MaxTypedCellLength) + " (the first in " + where +
-           ", field " + std::to_string(cut.field) + ")";
+    return ImportCutSentence(cut).text;
 }
 
 } // namespace tabrix

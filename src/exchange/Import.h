@@ -3,6 +3,7 @@
 
 #include "exchange/TextOptions.h"
 #include "platform/File.h"
+#include "platform/Sentence.h"
 #include "platform/TDateTime.h"
 #include "table/TStringGrid.h"
 
@@ -40,6 +41,7 @@ std::string ImportLossText(const ImportLoss& lost);
 // "2 fields were longer than 1000 characters and were cut (the first in record 3, field 1)",
 // for the fields an import kept to the length a cell holds (an ImportLoss of fields).
 std::string ImportCutText(const ImportLoss& cut);
+Sentence ImportCutSentence(const ImportLoss& cut);
 
 // What reading the file came to.
 struct ImportOutcome {

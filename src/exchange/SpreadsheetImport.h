@@ -48,5 +48,6 @@ ImportOutcome ReadSpreadsheetFile(ImportSource& source, const SpreadsheetRequest
 
 // "2 field names were longer than 20 characters and were cut to 20" (of ImportOutcome::namesCut).
 std::string NamesCutText(std::size_t count);
+Sentence NamesCutSentence(std::size_t count);
 
 } // namespace tabrix

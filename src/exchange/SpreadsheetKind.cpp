@@ -5,6 +5,7 @@
 #include "exchange/SpreadsheetImport.h"
 
 #include "platform/Paths.h"
+#include "platform/TextsNotices.h"
 #include "table/TDB.h"
 
 #include <string>
@@ -30,11 +31,14 @@ bool IsSpreadsheetImport(const SpreadsheetRequest& request, std::string_view fir
            firstBytes.rfind("PK\x03\x04", 0) == 0;
 }
 
+Sentence NamesCutSentence(std::size_t count) {
+    return MakeCountSentence(Text1FieldNameWasLonger, TextNFieldNamesWereLonger,
+                             static_cast<long long>(count),
+                             {static_cast<long long>(MaxFieldNameLength)});
+}
+
 std::string NamesCutText(std::size_t count) {
-    const bool one = count == 1;
-    return std::to_string(count) + (one ? " field name was" : " field names were") +
-           " longer than " + std::to_string(MaxFieldNameLength) + " characters and " +
-           (one ? "was" : "were") + " cut to " + std::to_string(MaxFieldNameLength);
+    return NamesCutSentence(count).text;
 }
 
 } // namespace tabrix

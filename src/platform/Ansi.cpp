@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Ansi.h"
 
+#include "platform/TextsNotices.h"
+
 #include <array>
 
 namespace tabrix {
@@ -135,9 +137,13 @@ bool AnsiHolds(char32_t cp) {
     return cp == '?' || AnsiFromUnicode(cp) != '?';
 }
 
+Sentence LostCharactersSentence(std::size_t count) {
+    return MakeCountSentence(Text1CharacterCouldNotBeStored, TextNCharactersCouldNotBeStored,
+                             static_cast<long long>(count));
+}
+
 std::string LostCharactersMessage(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " character" : " characters") +
-           " could not be stored and became ?";
+    return LostCharactersSentence(count).text;
 }
 
 bool IsMultiByteUtf8(std::string_view bytes) {

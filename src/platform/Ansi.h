@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Sentence.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -31,6 +33,8 @@ AnsiConversion Utf8ToAnsiCounted(std::string_view utf8);
 bool AnsiHolds(char32_t codePoint);
 // What the user is told: "3 characters could not be stored and became ?".
 std::string LostCharactersMessage(std::size_t count);
+// The same, for the window, which may translate it.
+Sentence LostCharactersSentence(std::size_t count);
 
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t codePoint);

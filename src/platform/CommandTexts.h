@@ -39,6 +39,14 @@ inline constexpr const char* UndoVerb = TABRIX_TEXT("Undo");
 inline constexpr const char* RedoVerb = TABRIX_TEXT("Redo");
 inline constexpr const char* UndoCaption = TABRIX_TEXT("&Undo");
 inline constexpr const char* RedoCaption = TABRIX_TEXT("&Redo");
+//: Undo's menu item: %1 is the name of the step it takes back ("Sort by", "Paste").
+inline constexpr const char* UndoStepCaption = TABRIX_TEXT("&Undo %1");
+//: Redo's menu item: %1 is the name of the step it takes again ("Sort by", "Paste").
+inline constexpr const char* RedoStepCaption = TABRIX_TEXT("&Redo %1");
+//: Undo's hint: %1 is the name of the step it takes back.
+inline constexpr const char* UndoStepHint = TABRIX_TEXT("Undo %1");
+//: Redo's hint: %1 is the name of the step it takes again.
+inline constexpr const char* RedoStepHint = TABRIX_TEXT("Redo %1");
 inline constexpr const char* FieldCaption = TABRIX_TEXT("Fi&eld");
 inline constexpr const char* PropertiesCaption = TABRIX_TEXT("&DB Properties");
 inline constexpr const char* CutCellCaption = TABRIX_TEXT("Cu&t Cell");

@@ -40,4 +40,13 @@ Sentence MakeCountSentence(const char* source, long long count, std::vector<Sent
     return sentence;
 }
 
+Sentence MakeCountSentence(const char* one, const char* many, long long count,
+                           std::vector<SentencePiece> pieces) {
+    Sentence sentence = MakeCountSentence(many, count, std::move(pieces));
+    if (count == 1) {
+        sentence.text = FillPlaces(one, sentence.pieces);
+    }
+    return sentence;
+}
+
 } // namespace tabrix

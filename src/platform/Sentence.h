@@ -49,5 +49,9 @@ Sentence MakeSentence(const char* source, std::vector<SentencePiece> pieces = {}
 // The sentence `source` (with %n) for `count`, with its pieces; its text `source` filled.
 Sentence MakeCountSentence(const char* source, long long count,
                            std::vector<SentencePiece> pieces = {});
+// The same where English words one thing its own way: its text is `one` filled for a count
+// of 1 (it has no %n), else `many` filled.
+Sentence MakeCountSentence(const char* one, const char* many, long long count,
+                           std::vector<SentencePiece> pieces = {});
 
 } // namespace tabrix

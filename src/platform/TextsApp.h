@@ -43,7 +43,6 @@ inline constexpr const char* TextFilter = TABRIX_TEXT("Filter:");
 inline constexpr const char* TextReadMe = TABRIX_TEXT("Read Me");
 
 // TMainForm.cpp
-inline constexpr const char* TextInTheFileWritten = TABRIX_TEXT(" in the file written");
 //: %1 is the name of the table the handheld's copy belongs to.
 inline constexpr const char* TextOpenTheTableFirst =
     TABRIX_TEXT("Open the table \"%1\" first: the handheld's copy is compared with the open "

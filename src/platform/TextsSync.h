@@ -95,15 +95,27 @@ inline constexpr const char* TextCloseTheComparison = TABRIX_TEXT("Close the com
 inline constexpr const char* TextComparisonWith = TABRIX_TEXT("Comparison with ");
 inline constexpr const char* TextMergeOfTheHandheldSCopy =
     TABRIX_TEXT("Merge of the handheld's copy");
-inline constexpr const char* TextField2 = TABRIX_TEXT("Field ");
-inline constexpr const char* TextOnlyHere = TABRIX_TEXT(": only here");
-inline constexpr const char* TextOnlyIn = TABRIX_TEXT(": only in ");
-inline constexpr const char* TextIn = TABRIX_TEXT(" in ");
-inline constexpr const char* TextWidth1Here2In = TABRIX_TEXT(": width %1 here, %2 in ");
-inline constexpr const char* TextColumn1Here2In = TABRIX_TEXT(": column %1 here, %2 in ");
-inline constexpr const char* TextBefore = TABRIX_TEXT("before ");
-inline constexpr const char* TextHere = TABRIX_TEXT(" here, ");
-inline constexpr const char* TextMoved = TABRIX_TEXT(": moved, ");
+//: A line of the differences: %1 is a field's name (in quotes).
+inline constexpr const char* TextFieldOnlyHere = TABRIX_TEXT("Field %1: only here");
+//: A line of the differences: %1 is a field's name (in quotes), %2 the other file's name.
+inline constexpr const char* TextFieldOnlyIn = TABRIX_TEXT("Field %1: only in %2");
+//: A line of the differences: the field %1 here is named %2 in the file %3.
+inline constexpr const char* TextFieldRenamedIn = TABRIX_TEXT("Field %1: %2 in %3");
+//: A line of the differences: the field %1 has the width %2 here, %3 in the file %4.
+inline constexpr const char* TextFieldWidthHereIn =
+    TABRIX_TEXT("Field %1: width %2 here, %3 in %4");
+//: A line of the differences: the field %1 is the column %2 here, %3 in the file %4.
+inline constexpr const char* TextFieldColumnHereIn =
+    TABRIX_TEXT("Field %1: column %2 here, %3 in %4");
+//: A line of the differences: %1 is a record's number.
+inline constexpr const char* TextRecordOnlyHere = TABRIX_TEXT("%1: only here");
+//: A line of the differences: a record before the record %1 here is only in the file %2,
+//: as its record %3; %4 its first cells.
+inline constexpr const char* TextRecordOnlyInBefore = TABRIX_TEXT("before %1: only in %2 (%3) %4");
+//: A line of the differences: record %1, field %2: the cell is %3 here, %4 in the file %5.
+inline constexpr const char* TextCellHereIn = TABRIX_TEXT("%1 %2: %3 here, %4 in %5");
+//: A line of the differences: the record %1 here is the record %2 in the file %3.
+inline constexpr const char* TextRecordMovedIn = TABRIX_TEXT("%1: moved, %2 in %3");
 inline constexpr const char* TextRemoved = TABRIX_TEXT("removed");
 inline constexpr const char* TextMoreRecordsThanATableHolds =
     TABRIX_TEXT("more records than a table holds: ");
@@ -118,8 +130,9 @@ inline constexpr const char* TextDesktop = TABRIX_TEXT("desktop: ");
 inline constexpr const char* TextHandheld = TABRIX_TEXT("; handheld: ");
 inline constexpr const char* TextDesktop2 = TABRIX_TEXT("desktop ");
 inline constexpr const char* TextHandheld2 = TABRIX_TEXT(", handheld ");
-inline constexpr const char* Text1Difference = TABRIX_TEXT("1 difference");
-inline constexpr const char* Text1Differences = TABRIX_TEXT("%1 differences");
+inline constexpr const char* Text1Difference = "1 difference";
+//: The comparison's status: the number of differences.
+inline constexpr const char* TextNDifferences = TABRIX_TEXT_N("%n differences");
 inline constexpr const char* TextTheTablesAreEqual = TABRIX_TEXT("The tables are equal.");
 inline constexpr const char* TextRecordsOnlyHere1OnlyIn =
     TABRIX_TEXT("Records only here: %1, only in the other: %2, "
@@ -135,10 +148,10 @@ inline constexpr const char* TextNoConflictsTheTableIsNot =
 inline constexpr const char* TextEachConflictShowsTheDesktopS =
     TABRIX_TEXT("Each conflict shows the desktop's text until you choose. The table is "
                 "not saved yet.");
-inline constexpr const char* Text1SkippedInAHiddenRecord =
-    TABRIX_TEXT(", 1 skipped in a hidden record");
-inline constexpr const char* Text1SkippedInHiddenRecords =
-    TABRIX_TEXT(", %1 skipped in hidden records");
+inline constexpr const char* Text1SkippedInAHiddenRecord = ", 1 skipped in a hidden record";
+//: Follows the comparison's status: differences in records a filter hides were skipped.
+inline constexpr const char* TextNSkippedInHiddenRecords =
+    TABRIX_TEXT_N(", %n skipped in hidden records");
 
 // THotSyncForm.cpp
 inline constexpr const char* TextFetched = TABRIX_TEXT("Fetched");

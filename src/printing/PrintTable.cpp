@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/PrintTable.h"
 
+#include "platform/TextsNotices.h"
+
 #include "platform/Printer.h"
 #include "platform/Texts.h"
 
@@ -272,8 +274,12 @@ std::vector<int> SelectPages(int pageCount, const PageSelection& selection) {
     return order;
 }
 
+Sentence PagesPrintedSentence(int pages) {
+    return MakeCountSentence(Text1PagePrinted, TextNPagesPrinted, pages);
+}
+
 std::string PagesPrintedText(int pages) {
-    return std::to_string(pages) + (pages == 1 ? " page printed." : " pages printed.");
+    return PagesPrintedSentence(pages).text;
 }
 
 std::int64_t PrintColumnWidth(const TStringGrid& grid, int i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Printer.h"
+#include "platform/Sentence.h"
 #include "table/TStringGrid.h"
 
 #include <cstdint>
@@ -65,6 +66,7 @@ PrintOutcome PrintGrid(Printer& printer, const TStringGrid& grid, std::string_vi
 
 // What the status line shows after a run: "3 pages printed."
 std::string PagesPrintedText(int pages);
+Sentence PagesPrintedSentence(int pages);
 
 // The printed width of grid column i in 0.1 mm: 120 for the number column, otherwise the
 // screen width in pixels times 2.22, truncated.

@@ -470,19 +470,26 @@ void TMainForm::RefreshActions(bool lookAtClipboard) {
     // Undo and Redo name the step they take back or again.
     const struct {
         QAction* action;
-        const char* verb;
+        const char* caption; // without a step, and with one (%1)
+        const char* stepCaption;
+        const char* hint;
+        const char* stepHint;
         bool can;
         std::string step;
-    } items[] = {{Undo1, UndoVerb, canUndo, history.UndoName()},
-                 {Redo1, RedoVerb, canRedo, history.RedoName()}};
+    } items[] = {
+        {Undo1, UndoCaption, UndoStepCaption, UndoVerb, UndoStepHint, canUndo, history.UndoName()},
+        {Redo1, RedoCaption, RedoStepCaption, RedoVerb, RedoStepHint, canRedo, history.RedoName()}};
     for (const auto& item : items) {
-        const QString verb = Translated(item.verb);
-        const QString step = item.can ? " " + Translated(item.step) : QString();
-        if (item.action->text() != "&" + verb + step) {
-            item.action->setText("&" + verb + step);
+        // The step's name is one of the program's own texts too.
+        const QString step = Translated(item.step);
+        const QString text =
+            item.can ? Translated(item.stepCaption).arg(step) : Translated(item.caption);
+        const QString hint = item.can ? Translated(item.stepHint).arg(step) : Translated(item.hint);
+        if (item.action->text() != text) {
+            item.action->setText(text);
         }
-        if (item.action->toolTip() != verb + step) {
-            item.action->setToolTip(verb + step);
+        if (item.action->toolTip() != hint) {
+            item.action->setToolTip(hint);
         }
     }
 }
@@ -491,7 +498,7 @@ void TMainForm::WarnLostCharacters(std::size_t count) {
     if (count == 0) {
         return;
     }
-    NoticePanel->setText(ToQString(LostCharactersMessage(count)));
+    NoticePanel->setText(TranslatedSentence(LostCharactersSentence(count)));
     NoticePanel->show();
     notice_->Announce(NoticePanel->text());
     noticeFresh_ = true;
@@ -505,7 +512,7 @@ void TMainForm::WarnReplaceLosses(std::size_t lostCharacters, int cellsCut) {
     }
     QString text = TranslatedSentence(CutCellsSentence(cellsCut));
     if (lostCharacters > 0) {
-        text = ToQString(LostCharactersMessage(lostCharacters)) + "; " + text;
+        text = TranslatedSentence(LostCharactersSentence(lostCharacters)) + "; " + text;
     }
     NoticePanel->setText(text);
     NoticePanel->show();
@@ -702,7 +709,7 @@ void TMainForm::WarnCutOnWrite() {
     if (cut.count == 0) {
         return;
     }
-    NoticePanel->setText(ToQString(CutCellsText(cut) + TextInTheFileWritten));
+    NoticePanel->setText(TranslatedSentence(CutCellsSentence(cut, true)));
     NoticePanel->show();
     notice_->Announce(NoticePanel->text());
     noticeFresh_ = true;
@@ -799,10 +806,11 @@ void TMainForm::Import1Click() {
         // Shown as the "?" notice is, after it when both apply.
         QString text;
         if (notices.cutFields.count > 0) {
-            text = ToQString(ImportCutText(notices.cutFields));
+            text = TranslatedSentence(ImportCutSentence(notices.cutFields));
         }
         if (notices.namesCut > 0) {
-            text += (text.isEmpty() ? "" : "; ") + ToQString(NamesCutText(notices.namesCut));
+            text += (text.isEmpty() ? "" : "; ") +
+                    TranslatedSentence(NamesCutSentence(notices.namesCut));
         }
         if (notices.lostCharacters > 0) {
             text = StatusBar1->currentMessage() + "; " + text;
@@ -853,7 +861,7 @@ void TMainForm::Print1Click() {
         printed = PrintTable(ws_, shown ? &*shown : nullptr);
     }
     if (printed > 0) {
-        ShowStatusMessage(ToQString(PagesPrintedText(printed)));
+        ShowStatusMessage(TranslatedSentence(PagesPrintedSentence(printed)));
     }
 }
 void TMainForm::Print2Click() {
@@ -1069,7 +1077,7 @@ void TMainForm::Timer1Timer() {
     if (tick.showsDocument) {
         const std::string* texts[3] = {&tick.positionPanel, &tick.datePanel, &tick.filePanel};
         for (int i = 0; i < 3; ++i) {
-            const QString text = i == 0   ? ToQString(*texts[i], ws_.document.Page())
+            const QString text = i == 0   ? TranslatedSentence(tick.position)
                                  : i == 1 ? ToQString(*texts[i])
                                           : MessageToQString(*texts[i]);
             if (panels_[i]->text() != text) {

@@ -166,39 +166,25 @@ ReplaceOutcome ReplaceAll(Session& session, const ReplaceCriteria& criteria,
     return outcome;
 }
 
-namespace {
-
-// The sentence for `count` cells: English words one cell with `one`.
-Sentence CountedCells(const char* one, const char* many, int count,
-                      std::vector<SentencePiece> pieces = {}) {
-    Sentence sentence = MakeCountSentence(many, count, pieces);
-    if (count == 1) {
-        sentence.text = FillPlaces(one, pieces);
-    }
-    return sentence;
-}
-
-} // namespace
-
 Sentence ReplacedCellsSentence(int cellsChanged) {
     if (cellsChanged == 0) {
         return MakeSentence(NoCellMatchesText);
     }
-    return CountedCells(Text1CellWasChanged, TextNCellsWereChanged, cellsChanged);
+    return MakeCountSentence(Text1CellWasChanged, TextNCellsWereChanged, cellsChanged);
 }
 
 Sentence FilteredReplacedCellsSentence(int cellsChanged, bool includeHidden) {
     if (cellsChanged == 0) {
         return MakeSentence(includeHidden ? NoCellMatchesText : TextNoCellOfTheRecordsShown);
     }
-    return includeHidden ? CountedCells(Text1CellWasChangedHiddenIncluded,
-                                        TextNCellsWereChangedHiddenIncluded, cellsChanged)
-                         : CountedCells(Text1CellWasChangedInTheRecordsShown,
-                                        TextNCellsWereChangedInTheRecordsShown, cellsChanged);
+    return includeHidden ? MakeCountSentence(Text1CellWasChangedHiddenIncluded,
+                                             TextNCellsWereChangedHiddenIncluded, cellsChanged)
+                         : MakeCountSentence(Text1CellWasChangedInTheRecordsShown,
+                                             TextNCellsWereChangedInTheRecordsShown, cellsChanged);
 }
 
 Sentence CutCellsSentence(int cellsCut) {
-    return CountedCells(Text1CellWasCut, TextNCellsWereCut, cellsCut, {MaxTypedCellLength});
+    return MakeCountSentence(Text1CellWasCut, TextNCellsWereCut, cellsCut, {MaxTypedCellLength});
 }
 
 std::string ReplacedCellsText(int cellsChanged) {

@@ -303,58 +303,49 @@ void TCompareForm::Recompare() {
         switch (entry.kind) {
         case DifferenceEntry::Kind::Field: {
             const FieldDifference& field = comparison_.fieldDifferences[entry.index];
+            const QString hereName = Quoted(here.Cell(field.newField, 0), ws_.document.Page());
             switch (field.kind) {
             case FieldDifference::Kind::Added:
-                return Translated(TextField2) +
-                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       Translated(TextOnlyHere);
+                return Translated(TextFieldOnlyHere).arg(hereName);
             case FieldDifference::Kind::Removed:
-                return Translated(TextField2) +
-                       Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
-                       Translated(TextOnlyIn) + otherName;
+                return Translated(TextFieldOnlyIn)
+                    .arg(Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()), otherName);
             case FieldDifference::Kind::Renamed:
-                return Translated(TextField2) +
-                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) + ": " +
-                       Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()) +
-                       Translated(TextIn) + otherName;
+                return Translated(TextFieldRenamedIn)
+                    .arg(hereName, Quoted(theirs.Cell(field.oldField, 0), ws_.document.Page()),
+                         otherName);
             case FieldDifference::Kind::Width:
-                return Translated(TextField2) +
-                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       QString(Translated(TextWidth1Here2In))
-                           .arg(here.ColWidth(field.newField))
-                           .arg(theirs.ColWidth(field.oldField)) +
-                       otherName;
+                return Translated(TextFieldWidthHereIn)
+                    .arg(hereName, QString::number(here.ColWidth(field.newField)),
+                         QString::number(theirs.ColWidth(field.oldField)), otherName);
             case FieldDifference::Kind::Moved:
-                return Translated(TextField2) +
-                       Quoted(here.Cell(field.newField, 0), ws_.document.Page()) +
-                       QString(Translated(TextColumn1Here2In))
-                           .arg(field.newField)
-                           .arg(field.oldField) +
-                       otherName;
+                return Translated(TextFieldColumnHereIn)
+                    .arg(hereName, QString::number(field.newField), QString::number(field.oldField),
+                         otherName);
             }
             return QString();
         }
         case DifferenceEntry::Kind::Added:
-            return RecordNumber(entry.row) + Translated(TextOnlyHere);
+            return Translated(TextRecordOnlyHere).arg(RecordNumber(entry.row));
         case DifferenceEntry::Kind::Removed: {
             QString cells;
             for (int c = 1; c < theirs.ColCount() && c <= 3; ++c) {
                 cells += (c > 1 ? " | " : "") +
                          Quoted(theirs.Cell(c, entry.otherRow), ws_.document.Page());
             }
-            return Translated(TextBefore) + RecordNumber(entry.row) + Translated(TextOnlyIn) +
-                   otherName + " (" + RecordNumber(entry.otherRow) + ") " + cells;
+            return Translated(TextRecordOnlyInBefore)
+                .arg(RecordNumber(entry.row), otherName, RecordNumber(entry.otherRow), cells);
         }
         case DifferenceEntry::Kind::Changed:
-            return RecordNumber(entry.row) + " " +
-                   ToQString(here.Cell(entry.col, 0), ws_.document.Page()) + ": " +
-                   Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()) +
-                   Translated(TextHere) +
-                   Quoted(theirs.Cell(entry.otherCol, entry.otherRow), ws_.document.Page()) +
-                   Translated(TextIn) + otherName;
+            return Translated(TextCellHereIn)
+                .arg(RecordNumber(entry.row),
+                     ToQString(here.Cell(entry.col, 0), ws_.document.Page()),
+                     Quoted(here.Cell(entry.col, entry.row), ws_.document.Page()),
+                     Quoted(theirs.Cell(entry.otherCol, entry.otherRow), ws_.document.Page()),
+                     otherName);
         case DifferenceEntry::Kind::Moved:
-            return RecordNumber(entry.row) + Translated(TextMoved) + RecordNumber(entry.otherRow) +
-                   Translated(TextIn) + otherName;
+            return Translated(TextRecordMovedIn)
+                .arg(RecordNumber(entry.row), RecordNumber(entry.otherRow), otherName);
         case DifferenceEntry::Kind::Conflict:
             break;
         }
@@ -457,8 +448,8 @@ void TCompareForm::ShowEntries() {
     QString status;
     if (mode_ == Mode::Compare) {
         const std::size_t count = DifferenceCount();
-        status = count == 1 ? QString(Translated(Text1Difference))
-                            : QString(Translated(Text1Differences)).arg(count);
+        status = TranslatedSentence(
+            MakeCountSentence(Text1Difference, TextNDifferences, static_cast<long long>(count)));
         summary = count == 0 ? QString(Translated(TextTheTablesAreEqual))
                              : QString(Translated(TextRecordsOnlyHere1OnlyIn))
                                    .arg(comparison_.AddedRecords())
@@ -480,8 +471,8 @@ void TCompareForm::ShowEntries() {
         }
     }
     if (skipped_ > 0) {
-        status += skipped_ == 1 ? QString(Translated(Text1SkippedInAHiddenRecord))
-                                : QString(Translated(Text1SkippedInHiddenRecords)).arg(skipped_);
+        status += TranslatedSentence(
+            MakeCountSentence(Text1SkippedInAHiddenRecord, TextNSkippedInHiddenRecords, skipped_));
     }
     L_Summary->setText(summary);
     L_Differences->setAccessibleName(
