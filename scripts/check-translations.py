@@ -32,12 +32,17 @@ def lupdate():
     return tool if os.access(tool, os.X_OK) else shutil.which("lupdate") or tool
 
 
+def text_of(element):
+    """An element's whole text: a line break is a <byte> element, and the text goes on after it."""
+    return "".join(element.itertext()) if element is not None else ""
+
+
 def forms(translation):
     """The texts of a translation: its plural forms, or itself."""
     numerus = translation.findall("numerusform")
     if numerus:
-        return [f.text or "" for f in numerus]
-    return [translation.text or ""]
+        return [text_of(f) for f in numerus]
+    return [text_of(translation)]
 
 
 def place_faults(source, numerus, translation):
@@ -62,7 +67,7 @@ def check(path, complete):
     tree = ET.parse(path)
     for context in tree.getroot().iter("context"):
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = text_of(message.find("source"))
             translation = message.find("translation")
             kind = translation.get("type", "") if translation is not None else "unfinished"
             shown = source if len(source) <= 60 else source[:57] + "..."
