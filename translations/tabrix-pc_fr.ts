@@ -467,10 +467,6 @@
         <translation>Lisez-moi</translation>
     </message>
     <message>
-        <source> in the file written</source>
-        <translation> dans le fichier écrit</translation>
-    </message>
-    <message>
         <source>Showing %1 of %2 records</source>
         <translation>Enregistrements affichés&#xa0;: %1 sur %2</translation>
     </message>
@@ -802,42 +798,6 @@
         <translation>Fusion de la copie de l’ordinateur de poche</translation>
     </message>
     <message>
-        <source>Field </source>
-        <translation>Champ </translation>
-    </message>
-    <message>
-        <source>: only here</source>
-        <translation>&#xa0;: seulement ici</translation>
-    </message>
-    <message>
-        <source>: only in </source>
-        <translation>&#xa0;: seulement dans </translation>
-    </message>
-    <message>
-        <source> in </source>
-        <translation> dans </translation>
-    </message>
-    <message>
-        <source>: width %1 here, %2 in </source>
-        <translation>&#xa0;: largeur %1 ici, %2 dans </translation>
-    </message>
-    <message>
-        <source>: column %1 here, %2 in </source>
-        <translation>&#xa0;: colonne %1 ici, %2 dans </translation>
-    </message>
-    <message>
-        <source>before </source>
-        <translation>avant </translation>
-    </message>
-    <message>
-        <source> here, </source>
-        <translation> ici, </translation>
-    </message>
-    <message>
-        <source>: moved, </source>
-        <translation>&#xa0;: déplacé, </translation>
-    </message>
-    <message>
         <source>removed</source>
         <translation>supprimé</translation>
     </message>
@@ -886,14 +846,6 @@
         <translation>, côté poche </translation>
     </message>
     <message>
-        <source>1 difference</source>
-        <translation>1 différence</translation>
-    </message>
-    <message>
-        <source>%1 differences</source>
-        <translation>%1 différences</translation>
-    </message>
-    <message>
         <source>The tables are equal.</source>
         <translation>Les tables sont identiques.</translation>
     </message>
@@ -920,14 +872,6 @@
     <message>
         <source>Each conflict shows the desktop&apos;s text until you choose. The table is not saved yet.</source>
         <translation>Chaque conflit affiche le texte de l’ordinateur de bureau jusqu’à ce que vous choisissiez. La table n’est pas encore enregistrée.</translation>
-    </message>
-    <message>
-        <source>, 1 skipped in a hidden record</source>
-        <translation>, 1 ignorée dans un enregistrement masqué</translation>
-    </message>
-    <message>
-        <source>, %1 skipped in hidden records</source>
-        <translation>, %1 ignorées dans des enregistrements masqués</translation>
     </message>
     <message>
         <source>Fetched</source>
@@ -1211,6 +1155,147 @@
         <source>Please use 1 - %1 columns.</source>
         <extracomment>New Database: %1 is the most columns a table holds (20).</extracomment>
         <translation>Veuillez indiquer de 1 à %1 colonnes.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Undo&apos;s menu item: %1 is the name of the step it takes back (&quot;Sort by&quot;, &quot;Paste&quot;).</extracomment>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Redo&apos;s menu item: %1 is the name of the step it takes again (&quot;Sort by&quot;, &quot;Paste&quot;).</extracomment>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Undo&apos;s hint: %1 is the name of the step it takes back.</extracomment>
+        <translation>Annuler&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Redo&apos;s hint: %1 is the name of the step it takes again.</extracomment>
+        <translation>Rétablir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2   Col %3 of %4</source>
+        <extracomment>The status line: the cursor&apos;s row of the records, then its column of the fields.</extracomment>
+        <translation>Ligne %1/%2   Col. %3/%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters could not be stored and became ?</source>
+        <extracomment>Typed or pasted characters the table&apos;s code page cannot hold became &quot;?&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln caractère n’a pas pu être enregistré et a été remplacé par «&#xa0;?&#xa0;»</numerusform>
+            <numerusform>%Ln caractères n’ont pas pu être enregistrés et ont été remplacés par «&#xa0;?&#xa0;»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%Ln page imprimée.</numerusform>
+            <numerusform>%Ln pages imprimées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were longer than %1 bytes and were cut to %1 (the first in record %2, field %3)</source>
+        <extracomment>Saving: %1 is the most bytes a cell of the file holds; %2 and %3 the record and field of the first cell cut.</extracomment>
+        <translation>
+            <numerusform>%Ln cellule dépassait %1 octets et a été tronquée à %1 (enregistrement %2, champ %3)</numerusform>
+            <numerusform>%Ln cellules dépassaient %1 octets et ont été tronquées à %1 (la première&#xa0;: enregistrement %2, champ %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were longer than %1 bytes and were cut to %1 (the first in record %2, field %3) in the file written</source>
+        <extracomment>Saving or installing: the same notice about the file just written.</extracomment>
+        <translation>
+            <numerusform>%Ln cellule dépassait %1 octets et a été tronquée à %1 (enregistrement %2, champ %3) dans le fichier écrit</numerusform>
+            <numerusform>%Ln cellules dépassaient %1 octets et ont été tronquées à %1 (la première&#xa0;: enregistrement %2, champ %3) dans le fichier écrit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields were longer than %1 characters and were cut to %1 (the first in record %2, field %3)</source>
+        <extracomment>Import: %1 is the most characters a cell takes; %2 and %3 the record and field of the first cut.</extracomment>
+        <translation>
+            <numerusform>%Ln champ dépassait %1 caractères et a été tronqué à %1 (enregistrement %2, champ %3)</numerusform>
+            <numerusform>%Ln champs dépassaient %1 caractères et ont été tronqués à %1 (le premier&#xa0;: enregistrement %2, champ %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields were longer than %1 characters and were cut to %1 (the first in the field names, field %2)</source>
+        <extracomment>Import: %1 is the most characters a cell takes; %2 the field of the first cut, among the field names.</extracomment>
+        <translation>
+            <numerusform>%Ln champ dépassait %1 caractères et a été tronqué à %1 (dans les noms de champs, champ %2)</numerusform>
+            <numerusform>%Ln champs dépassaient %1 caractères et ont été tronqués à %1 (le premier dans les noms de champs, champ %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field names were longer than %1 characters and were cut to %1</source>
+        <extracomment>Import: %1 is the most characters a field name takes.</extracomment>
+        <translation>
+            <numerusform>%Ln nom de champ dépassait %1 caractères et a été tronqué à %1</numerusform>
+            <numerusform>%Ln noms de champs dépassaient %1 caractères et ont été tronqués à %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field %1: only here</source>
+        <extracomment>A line of the differences: %1 is a field&apos;s name (in quotes).</extracomment>
+        <translation>Champ %1&#xa0;: seulement ici</translation>
+    </message>
+    <message>
+        <source>Field %1: only in %2</source>
+        <extracomment>A line of the differences: %1 is a field&apos;s name (in quotes), %2 the other file&apos;s name.</extracomment>
+        <translation>Champ %1&#xa0;: seulement dans %2</translation>
+    </message>
+    <message>
+        <source>Field %1: %2 in %3</source>
+        <extracomment>A line of the differences: the field %1 here is named %2 in the file %3.</extracomment>
+        <translation>Champ %1&#xa0;: %2 dans %3</translation>
+    </message>
+    <message>
+        <source>Field %1: width %2 here, %3 in %4</source>
+        <extracomment>A line of the differences: the field %1 has the width %2 here, %3 in the file %4.</extracomment>
+        <translation>Champ %1&#xa0;: largeur %2 ici, %3 dans %4</translation>
+    </message>
+    <message>
+        <source>Field %1: column %2 here, %3 in %4</source>
+        <extracomment>A line of the differences: the field %1 is the column %2 here, %3 in the file %4.</extracomment>
+        <translation>Champ %1&#xa0;: colonne %2 ici, %3 dans %4</translation>
+    </message>
+    <message>
+        <source>%1: only here</source>
+        <extracomment>A line of the differences: %1 is a record&apos;s number.</extracomment>
+        <translation>%1&#xa0;: seulement ici</translation>
+    </message>
+    <message>
+        <source>before %1: only in %2 (%3) %4</source>
+        <extracomment>A line of the differences: a record before the record %1 here is only in the file %2, as its record %3; %4 its first cells.</extracomment>
+        <translation>avant %1&#xa0;: seulement dans %2 (%3) %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 here, %4 in %5</source>
+        <extracomment>A line of the differences: record %1, field %2: the cell is %3 here, %4 in the file %5.</extracomment>
+        <translation>%1 %2&#xa0;: %3 ici, %4 dans %5</translation>
+    </message>
+    <message>
+        <source>%1: moved, %2 in %3</source>
+        <extracomment>A line of the differences: the record %1 here is the record %2 in the file %3.</extracomment>
+        <translation>%1&#xa0;: déplacé, %2 dans %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differences</source>
+        <extracomment>The comparison&apos;s status: the number of differences.</extracomment>
+        <translation>
+            <numerusform>%Ln différence</numerusform>
+            <numerusform>%Ln différences</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped in hidden records</source>
+        <extracomment>Follows the comparison&apos;s status: differences in records a filter hides were skipped.</extracomment>
+        <translation>
+            <numerusform>, %Ln ignorée dans un enregistrement masqué</numerusform>
+            <numerusform>, %Ln ignorées dans des enregistrements masqués</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
