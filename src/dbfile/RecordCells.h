@@ -51,6 +51,10 @@ class NulMasks {
         return length_;
     }
 
+    // The block FindFrom last looked at, and its mask.
+    std::size_t Block() const { return block_; }
+    std::uint64_t Mask() const { return mask_; }
+
   private:
     void Load(std::size_t block) {
         block_ = block;
@@ -99,12 +103,28 @@ inline std::size_t ReadRow(std::string_view bytes, std::size_t start, int fields
     // The trailer's FF, or the end of the window, ends the row; the cells after it stay
     // empty. Each text starts two bytes after the end of the one before (CellGap). The NULs
     // are found from masks of 64 bytes, one pass over the record.
+    // The NULs of the block where a text ended, from two bytes past it on (the next search
+    // starts after the index byte), are taken one after the other from the mask without a
+    // search each: a walk of short texts waits on little more than the lowest bit.
     NulMasks nuls(window, length);
     std::size_t p = 0;
     int c = 1;
     bool asWritten = stored != nullptr;
+    std::uint64_t pending = 0; // those NULs, as bits from the start of block `pendingBlock`
+    std::size_t pendingBlock = 0;
     for (; c <= fields && p + 1 < length && static_cast<std::uint8_t>(window[p]) != 0xFF; ++c) {
-        const std::size_t end = nuls.FindFrom(p + 1);
+        std::size_t end;
+        if (pending != 0) {
+            const int bit = std::countr_zero(pending);
+            end = pendingBlock + static_cast<std::size_t>(bit);
+            pending &= ~((std::uint64_t{4} << bit) - 1);
+        } else {
+            end = nuls.FindFrom(p + 1);
+            if (end < length) {
+                pendingBlock = nuls.Block();
+                pending = nuls.Mask() & ~((std::uint64_t{4} << (end - pendingBlock)) - 1);
+            }
+        }
         cells[c] = {window + p + 1, end - (p + 1)};
         if (stored != nullptr) {
             asWritten = asWritten && static_cast<std::uint8_t>(window[p]) == c - 1 &&

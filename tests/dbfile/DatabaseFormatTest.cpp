@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 
 using namespace tabrix;
@@ -57,5 +59,48 @@ TEST(ReadRow, SaysWhetherTheEntriesAreWrittenBackAsTheyAre) {
         std::size_t stored = 99;
         ReadRow(c.entries, 0, c.fields, cells, &stored);
         EXPECT_EQ(stored, c.stored) << c.what;
+    }
+}
+
+// The walk of a row, byte by byte as the format reads it: each text runs from after its index
+// byte to the next NUL; the trailer's FF or the window's end ends the row.
+std::size_t WalkRow(std::string_view window, int fields, RowCells& cells) {
+    std::size_t p = 0;
+    int c = 1;
+    for (; c <= fields && p + 1 < window.size() && static_cast<std::uint8_t>(window[p]) != 0xFF;
+         ++c) {
+        std::size_t end = p + 1;
+        while (end < window.size() && window[end] != '\0') {
+            ++end;
+        }
+        cells[c] = window.substr(p + 1, end - (p + 1));
+        p = end + 1;
+    }
+    return static_cast<std::size_t>(c);
+}
+
+TEST(ReadRow, ReadsEveryWindowAsTheByteByByteWalk) {
+    // Windows of NULs, FFs and text in runs of every length across the 64-byte blocks: NULs
+    // side by side, texts ending on and across block edges, index bytes that are NULs.
+    std::mt19937 random(38);
+    for (int round = 0; round < 20000; ++round) {
+        const std::size_t length = random() % 300;
+        std::string window(length, 'a');
+        const unsigned nulEvery = 1 + random() % 40;
+        for (char& byte : window) {
+            const unsigned roll = static_cast<unsigned>(random());
+            byte = roll % nulEvery == 0 ? '\0' : roll % 97 == 0 ? '\xFF' : 'a';
+        }
+        const int fields = 1 + static_cast<int>(random() % 20);
+        RowCells expected{};
+        RowCells got{};
+        const std::size_t count = WalkRow(window, fields, expected);
+        ASSERT_EQ(ReadRow(window, 0, fields, got), count) << round;
+        for (std::size_t c = 1; c < count; ++c) {
+            ASSERT_EQ(static_cast<const void*>(got[c].data()),
+                      static_cast<const void*>(expected[c].data()))
+                << round << " " << c;
+            ASSERT_EQ(got[c].size(), expected[c].size()) << round << " " << c;
+        }
     }
 }
