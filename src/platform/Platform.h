@@ -54,6 +54,13 @@ class MessageBoxes {
         (void)text, (void)caption, (void)flags, (void)yes, (void)no;
         return IDCANCEL;
     }
+    // ShowWithDetails with details made of a sentence: its pieces as a message holds them
+    // (a path or command marked, see MessageText.h) for a translated window, its text the
+    // UTF-8 that ShowWithDetails takes.
+    virtual void ShowWithDetailsSentence(std::string_view text, std::string_view caption,
+                                         unsigned flags, const Sentence& details) {
+        ShowWithDetails(text, caption, flags, details.text);
+    }
     // Show and Ask with a message made of a sentence and its pieces: a translated window
     // shows the translation of the whole sentence; untranslated, the sentence's text.
     virtual int ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,

@@ -59,15 +59,17 @@ inline constexpr const char* TextStaleHandheldCopyAt = TABRIX_TEXT(
     "The handheld's copy is older than the table last installed; nothing to merge.\r(%1)");
 
 // Install.cpp
+//: The details of Install's message: %1 is a command line, after a line break.
 inline constexpr const char* TextJPilotInstallsItAtThe = TABRIX_TEXT(
-    "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n");
+    "J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:\n%1");
 //: %1 says what went wrong. Keep the line break (CR).
 inline constexpr const char* TextTheDatabaseIsNotInstalled =
     TABRIX_TEXT("%1.\rThe database is not installed.");
+//: The details of Install's message: %1 is the handheld user's name; keep "tabrix hotsync
+//: --user", a command.
 inline constexpr const char* TextTabrixPCSHotSyncInstallsIt =
-    TABRIX_TEXT("Tabrix-PC's HotSync installs it at the next sync of ");
-inline constexpr const char* TextFileHotSyncOrTabrixHotsyncUser =
-    TABRIX_TEXT(" (File > HotSync... or tabrix hotsync --user).");
+    TABRIX_TEXT("Tabrix-PC's HotSync installs it at the next sync of %1 (File > HotSync... or "
+                "tabrix hotsync --user).");
 
 // TUserData.cpp
 inline constexpr const char* TextTabrixPCSHotSync = TABRIX_TEXT(" (Tabrix-PC's HotSync)");
@@ -125,11 +127,16 @@ inline constexpr const char* TextFieldName = TABRIX_TEXT("field name: ");
 inline constexpr const char* TextWidth2 = TABRIX_TEXT("width: ");
 inline constexpr const char* TextDesktopS2 = TABRIX_TEXT("  [desktop's]");
 inline constexpr const char* TextHandheldS2 = TABRIX_TEXT("  [handheld's]");
-inline constexpr const char* TextChanged = TABRIX_TEXT("changed ");
-inline constexpr const char* TextDesktop = TABRIX_TEXT("desktop: ");
-inline constexpr const char* TextHandheld = TABRIX_TEXT("; handheld: ");
-inline constexpr const char* TextDesktop2 = TABRIX_TEXT("desktop ");
-inline constexpr const char* TextHandheld2 = TABRIX_TEXT(", handheld ");
+//: A conflict's line: %1 lists the cells one side changed, as field "before" -> "after".
+inline constexpr const char* TextChanged1 = TABRIX_TEXT("changed %1");
+//: A conflict's line when one side removed a record the other changed: %1 is where (the
+//: record's number and a blank, or nothing), %2 what the desktop did, %3 the handheld.
+inline constexpr const char* TextConflictRecordRemoved = TABRIX_TEXT("%1desktop: %2; handheld: %3");
+//: A conflict's line: %1 is where (the record's number and field with a blank after each,
+//: or nothing), %2 what differs ("field name: ", "width: ", or nothing), %3 the desktop's
+//: text, %4 the handheld's.
+inline constexpr const char* TextConflictDesktopHandheld =
+    TABRIX_TEXT("%1%2desktop %3, handheld %4");
 inline constexpr const char* Text1Difference = "1 difference";
 //: The comparison's status: the number of differences.
 inline constexpr const char* TextNDifferences = TABRIX_TEXT_N("%n differences");
@@ -169,17 +176,19 @@ inline constexpr const char* TextPort = TABRIX_TEXT("Port");
 inline constexpr const char* TextAddress = TABRIX_TEXT("&Address");
 inline constexpr const char* TextHandheldUser = TABRIX_TEXT("Handheld &user");
 inline constexpr const char* TextNotListening = TABRIX_TEXT("Not listening.");
-inline constexpr const char* TextNotListening2 = TABRIX_TEXT("Not listening: ");
-inline constexpr const char* TextListeningOn = TABRIX_TEXT("Listening on ");
-inline constexpr const char* TextPort2 = TABRIX_TEXT(" port ");
+//: %1 says why (in English, from the system).
+inline constexpr const char* TextNotListening1 = TABRIX_TEXT("Not listening: %1");
+//: %1 is the network address, %2 the port number.
+inline constexpr const char* TextListeningOn1Port2 = TABRIX_TEXT("Listening on %1 port %2.");
 inline constexpr const char* TextAnyoneOnThatNetworkCanConnect =
     TABRIX_TEXT("Anyone on that network can connect while this window listens: "
                 "HotSync has no password.");
 inline constexpr const char* TextAHandheldConnected = TABRIX_TEXT("A handheld connected.");
 inline constexpr const char* TextOf2 = TABRIX_TEXT(" of ");
-inline constexpr const char* TextHandheldUser2 = TABRIX_TEXT("Handheld user: ");
+inline constexpr const char* TextHandheldUser1 = TABRIX_TEXT("Handheld user: %1");
 inline constexpr const char* TextCompareMergeHint = TABRIX_TEXT(" \x97 Compare / Merge");
-inline constexpr const char* TextTheSyncStopped = TABRIX_TEXT("The sync stopped: ");
+//: %1 says why (in English).
+inline constexpr const char* TextTheSyncStopped1 = TABRIX_TEXT("The sync stopped: %1");
 inline constexpr const char* TextTheSyncIsComplete = TABRIX_TEXT("The sync is complete.");
 inline constexpr const char* TextTheSyncDidNotComplete = TABRIX_TEXT("The sync did not complete.");
 

@@ -48,6 +48,7 @@ struct BoxSeen {
     QString title;
     QString text;
     QStringList buttons;
+    QString details;
 };
 
 // Message boxes that the script answers until `shown` points at Qt's own.
@@ -93,6 +94,11 @@ struct Window {
         return Read(
             [&] { qt.ShowSentence(text, CaptionInformation, MB_OK, MessageOwner::Application); });
     }
+    BoxSeen ShowWithDetails(const Sentence& details) {
+        return Read([&] {
+            qt.ShowWithDetailsSentence(ReadyForHotsyncText, ApplicationTitle, MB_OK, details);
+        });
+    }
     BoxSeen Ask(const Sentence& text) {
         return Read(
             [&] { qt.AskSentence(text, ApplicationTitle, MB_ICONQUESTION, TextYes, TextNo); });
@@ -107,6 +113,7 @@ struct Window {
             ASSERT_NE(box, nullptr);
             seen.title = box->windowTitle();
             seen.text = box->text();
+            seen.details = box->detailedText();
             for (QAbstractButton* button : box->buttons()) {
                 seen.buttons << button->text();
             }
@@ -200,6 +207,12 @@ TEST_F(Translations, AMessageOfPiecesIsTranslatedAsOneSentence) {
         SCOPED_TRACE(c.sentence.text);
         EXPECT_EQ(w.Show(c.sentence).text, QString::fromUtf8(c.german));
     }
+    // Details (UTF-8 in English) take their translation too, a name in its own encoding.
+    Sentence details = MakeSentence(TextTabrixPCSHotSyncInstallsIt, {"J\xF6rg"});
+    details.text = FillPlaces(TextTabrixPCSHotSyncInstallsIt, {"J\xC3\xB6rg"});
+    EXPECT_EQ(w.ShowWithDetails(details).details,
+              QString::fromUtf8("Die HotSync von Tabrix-PC installiert sie beim nächsten Abgleich "
+                                "von Jörg (Datei > HotSync... oder tabrix hotsync --user)."));
     const BoxSeen question = w.Ask(MakeSentence(TextAFilterHidesExportOnly, {49000, 50000, 1000}));
     EXPECT_EQ(question.text,
               QString::fromUtf8("Ein Filter verbirgt 49.000 von 50.000 "
@@ -246,6 +259,9 @@ TEST_F(Translations, TheCLocaleKeepsTheProgramsEnglishByteForByte) {
                       QString::fromStdString(MessageToUtf8(sentence.text)).replace('\r', '\n'));
         }
         EXPECT_EQ(w.Show(ReplacedCellsSentence(1)).text, "1 cell was changed.");
+        Sentence details = MakeSentence(TextTabrixPCSHotSyncInstallsIt, {"J\xF6rg"});
+        details.text = FillPlaces(TextTabrixPCSHotSyncInstallsIt, {"J\xC3\xB6rg"});
+        EXPECT_EQ(w.ShowWithDetails(details).details.toStdString(), details.text);
         EXPECT_EQ(w.Show(ReplacedCellsSentence(12000)).text, "12000 cells were changed.");
     }
 }

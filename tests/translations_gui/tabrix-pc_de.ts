@@ -69,6 +69,10 @@
         <translation>Keine Kopie von „%1“ vom Handheld fand sich in:%2</translation>
     </message>
     <message>
+        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of %1 (File &gt; HotSync... or tabrix hotsync --user).</source>
+        <translation>Die HotSync von Tabrix-PC installiert sie beim nächsten Abgleich von %1 (Datei &gt; HotSync... oder tabrix hotsync --user).</translation>
+    </message>
+    <message>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>

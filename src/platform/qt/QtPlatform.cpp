@@ -34,6 +34,13 @@ int QtPlatform::Show(std::string_view text, std::string_view caption, unsigned f
     return ShowBox(TranslatedMessage(text), caption, flags, owner, QString());
 }
 
+void QtPlatform::ShowWithDetailsSentence(std::string_view text, std::string_view caption,
+                                         unsigned flags, const Sentence& details) {
+    ShowBox(TranslatedMessage(text), caption, flags, MessageOwner::Application,
+            TranslationOf(details).value_or(QString::fromUtf8(
+                details.text.data(), static_cast<qsizetype>(details.text.size()))));
+}
+
 int QtPlatform::ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,
                              MessageOwner owner) {
     return ShowBox(TranslatedSentence(text), caption, flags, owner, QString());

@@ -39,6 +39,8 @@ class QtPlatform : public MessageBoxes,
                          std::string_view details) override;
     int Ask(std::string_view text, std::string_view caption, unsigned flags, std::string_view yes,
             std::string_view no) override;
+    void ShowWithDetailsSentence(std::string_view text, std::string_view caption, unsigned flags,
+                                 const Sentence& details) override;
     int ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,
                      MessageOwner owner) override;
     int AskSentence(const Sentence& text, std::string_view caption, unsigned flags,

@@ -155,6 +155,10 @@ std::optional<QString> TranslatedCount(std::string_view text, long long count) {
 }
 
 QString TranslatedSentence(const Sentence& sentence) {
+    return TranslationOf(sentence).value_or(MessageToQString(sentence.text));
+}
+
+std::optional<QString> TranslationOf(const Sentence& sentence) {
     std::optional<QString> translated;
     if (sentence.count) {
         translated = TranslatedCount(sentence.source, *sentence.count);
@@ -162,7 +166,7 @@ QString TranslatedSentence(const Sentence& sentence) {
         translated = Lookup(LookupKey(sentence.source));
     }
     if (!translated) {
-        return MessageToQString(sentence.text);
+        return std::nullopt;
     }
     // One pass, so that a piece holding "%2" stays as it is.
     QString text;

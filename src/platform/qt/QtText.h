@@ -42,6 +42,8 @@ std::optional<QString> TranslatedCount(std::string_view text, long long count);
 // A sentence with its pieces (Sentence.h): the translation of its source with the places
 // filled, a number in the locale's format; untranslated, MessageToQString of its text.
 QString TranslatedSentence(const Sentence& sentence);
+// The translation alone: nothing when none is installed.
+std::optional<QString> TranslationOf(const Sentence& sentence);
 
 // Paths: the file system's bytes, UTF-8.
 QString PathToQString(const std::string& path);

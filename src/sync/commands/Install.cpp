@@ -74,9 +74,12 @@ void InstallThroughJPilot(Session& session, const TUserData& users, bool backupA
         return;
     }
     const std::optional<std::string> baseProblem = KeepBase(session, users);
-    session.platform.messages.ShowWithDetails(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
-                                              TextJPilotInstallsItAtThe +
-                                                  PilotXferCommand(target.copyPath));
+    // The command is UTF-8 (paths): marked as such for a translation, as it is for English.
+    const std::string command = PilotXferCommand(target.copyPath);
+    Sentence details = MakeSentence(TextJPilotInstallsItAtThe, {PathInMessage(command)});
+    details.text = FillPlaces(TextJPilotInstallsItAtThe, {command});
+    session.platform.messages.ShowWithDetailsSentence(SuccessText(backupAtHotsync),
+                                                      ApplicationTitle, MB_OK, details);
     ShowBaseProblem(session, baseProblem);
 }
 
@@ -100,9 +103,10 @@ void InstallThroughHotSync(Session& session, const TUserData& users, bool backup
     if (!SaveDatabaseCopy(session, *path)) {
         return;
     }
-    session.platform.messages.ShowWithDetails(SuccessText(backupAtHotsync), ApplicationTitle, MB_OK,
-                                              TextTabrixPCSHotSyncInstallsIt + AnsiToUtf8(user) +
-                                                  TextFileHotSyncOrTabrixHotsyncUser);
+    Sentence details = MakeSentence(TextTabrixPCSHotSyncInstallsIt, {user});
+    details.text = FillPlaces(TextTabrixPCSHotSyncInstallsIt, {AnsiToUtf8(user)});
+    session.platform.messages.ShowWithDetailsSentence(SuccessText(backupAtHotsync),
+                                                      ApplicationTitle, MB_OK, details);
 }
 
 } // namespace

@@ -425,19 +425,25 @@ void TCompareForm::RebuildMergeEntries() {
             // What each side did: the one removed the record, the other changed these cells.
             QString changed;
             for (const MergeConflict::CellChange& cell : conflict.keptChanges) {
-                changed += (changed.isEmpty() ? Translated(TextChanged) : ", ") +
+                changed += (changed.isEmpty() ? QString() : QStringLiteral(", ")) +
                            ToQString(merge_->result.table.Cell(cell.mergedField, 0), page) + " " +
                            Quoted(cell.before, page) + QStringLiteral(" \u2192 ") +
                            Quoted(cell.after, page);
             }
+            if (!changed.isEmpty()) {
+                changed = Translated(TextChanged1).arg(changed);
+            }
             auto did = [&](MergeSide which) {
                 return conflict.removedBy == which ? QString(Translated(TextRemoved)) : changed;
             };
-            return where + Translated(TextDesktop) + did(MergeSide::Mine) +
-                   Translated(TextHandheld) + did(MergeSide::Theirs) + settled;
+            return Translated(TextConflictRecordRemoved)
+                       .arg(where, did(MergeSide::Mine), did(MergeSide::Theirs)) +
+                   settled;
         }
-        return where + what + Translated(TextDesktop2) + side(conflict.mineText, MergeSide::Mine) +
-               Translated(TextHandheld2) + side(conflict.theirsText, MergeSide::Theirs) + settled;
+        return Translated(TextConflictDesktopHandheld)
+                   .arg(where, what, side(conflict.mineText, MergeSide::Mine),
+                        side(conflict.theirsText, MergeSide::Theirs)) +
+               settled;
     });
     grid_.SetMarks(applies ? &marks_ : nullptr);
     ShowEntries();

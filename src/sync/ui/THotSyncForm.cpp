@@ -196,14 +196,14 @@ void THotSyncForm::B_ListenClick() {
                                     ? std::string("127.0.0.1")
                                     : E_Address->text().trimmed().toStdString();
     if (!listener_.Listen(address, static_cast<std::uint16_t>(E_Port->value()))) {
-        L_Status->setText(Translated(TextNotListening2) + Utf8(listener_.Problem()));
+        L_Status->setText(Translated(TextNotListening1).arg(Utf8(listener_.Problem())));
         L_Warning->clear();
         LiveNotice::Of(*this).Announce(L_Status->text());
         return;
     }
     listeningPort_ = listener_.Port();
-    L_Status->setText(Translated(TextListeningOn) + Utf8(address) + Translated(TextPort2) +
-                      QString::number(listeningPort_.load()) + ".");
+    L_Status->setText(Translated(TextListeningOn1Port2)
+                          .arg(Utf8(address), QString::number(listeningPort_.load())));
     L_Warning->setText(IsLoopbackAddress(address) ? QString()
                                                   : Translated(TextAnyoneOnThatNetworkCanConnect));
     // What the window's lines say as a sync goes on is told to assistive technology too.
@@ -284,7 +284,7 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
     syncing_ = false;
     LB_Summary->clear();
     if (report.connected) {
-        LB_Summary->addItem(Translated(TextHandheldUser2) + Utf8(AnsiToUtf8(report.user.name)));
+        LB_Summary->addItem(Translated(TextHandheldUser1).arg(Utf8(AnsiToUtf8(report.user.name))));
     }
     for (const HotSyncItem& item : report.items) {
         std::string line = ": " + item.name;
@@ -310,7 +310,7 @@ void THotSyncForm::ShowReport(const HotSyncReport& report) {
         }
     }
     if (!report.failure.empty()) {
-        LB_Summary->addItem(Translated(TextTheSyncStopped) + Utf8(report.failure));
+        LB_Summary->addItem(Translated(TextTheSyncStopped1).arg(Utf8(report.failure)));
     }
     L_Progress->setText(report.Ok() ? Translated(TextTheSyncIsComplete)
                                     : Translated(TextTheSyncDidNotComplete));
