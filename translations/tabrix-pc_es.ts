@@ -467,10 +467,6 @@
         <translation>Léame</translation>
     </message>
     <message>
-        <source> in the file written</source>
-        <translation> en el archivo escrito</translation>
-    </message>
-    <message>
         <source>Showing %1 of %2 records</source>
         <translation>Mostrando %1 de %2 registros</translation>
     </message>
@@ -717,21 +713,7 @@
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Merge the newest copy that could be read anyway?</source>
-        <translation type="unfinished"><byte value="xd"/><byte value="xd"/>¿Combinar de todos modos la copia más reciente que se pudo leer?</translation>
-    </message>
-    <message>
-        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
-</source>
-        <translation>J-Pilot la instalará en la próxima sincronización. Para instalarla con pilot-xfer, ejecute:
-</translation>
-    </message>
-    <message>
-        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
-        <translation>El HotSync de Tabrix-PC la instalará en la próxima sincronización de </translation>
-    </message>
-    <message>
-        <source> (File &gt; HotSync... or tabrix hotsync --user).</source>
-        <translation> (Archivo &gt; HotSync... o tabrix hotsync --user).</translation>
+        <translation><byte value="xd"/><byte value="xd"/>¿Combinar de todos modos la copia más reciente que se pudo leer?</translation>
     </message>
     <message>
         <source> (Tabrix-PC&apos;s HotSync)</source>
@@ -802,42 +784,6 @@
         <translation>Combinación de la copia del dispositivo</translation>
     </message>
     <message>
-        <source>Field </source>
-        <translation>Campo </translation>
-    </message>
-    <message>
-        <source>: only here</source>
-        <translation>: solo aquí</translation>
-    </message>
-    <message>
-        <source>: only in </source>
-        <translation>: solo en </translation>
-    </message>
-    <message>
-        <source> in </source>
-        <translation> en </translation>
-    </message>
-    <message>
-        <source>: width %1 here, %2 in </source>
-        <translation>: ancho %1 aquí, %2 en </translation>
-    </message>
-    <message>
-        <source>: column %1 here, %2 in </source>
-        <translation>: columna %1 aquí, %2 en </translation>
-    </message>
-    <message>
-        <source>before </source>
-        <translation>antes de </translation>
-    </message>
-    <message>
-        <source> here, </source>
-        <translation> aquí, </translation>
-    </message>
-    <message>
-        <source>: moved, </source>
-        <translation>: movido, </translation>
-    </message>
-    <message>
         <source>removed</source>
         <translation>eliminado</translation>
     </message>
@@ -866,34 +812,6 @@
         <translation>  [del dispositivo]</translation>
     </message>
     <message>
-        <source>changed </source>
-        <translation>cambió </translation>
-    </message>
-    <message>
-        <source>desktop: </source>
-        <translation>PC: </translation>
-    </message>
-    <message>
-        <source>; handheld: </source>
-        <translation>; dispositivo: </translation>
-    </message>
-    <message>
-        <source>desktop </source>
-        <translation>PC </translation>
-    </message>
-    <message>
-        <source>, handheld </source>
-        <translation>, dispositivo </translation>
-    </message>
-    <message>
-        <source>1 difference</source>
-        <translation>1 diferencia</translation>
-    </message>
-    <message>
-        <source>%1 differences</source>
-        <translation>%1 diferencias</translation>
-    </message>
-    <message>
         <source>The tables are equal.</source>
         <translation>Las tablas son iguales.</translation>
     </message>
@@ -920,14 +838,6 @@
     <message>
         <source>Each conflict shows the desktop&apos;s text until you choose. The table is not saved yet.</source>
         <translation>Cada conflicto muestra el texto del PC hasta que usted elija. La tabla aún no se ha guardado.</translation>
-    </message>
-    <message>
-        <source>, 1 skipped in a hidden record</source>
-        <translation>, 1 omitida en un registro oculto</translation>
-    </message>
-    <message>
-        <source>, %1 skipped in hidden records</source>
-        <translation>, %1 omitidas en registros ocultos</translation>
     </message>
     <message>
         <source>Fetched</source>
@@ -982,32 +892,12 @@
         <translation>No se está escuchando.</translation>
     </message>
     <message>
-        <source>Not listening: </source>
-        <translation>No se está escuchando: </translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Escuchando en </translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> puerto </translation>
-    </message>
-    <message>
         <source>Anyone on that network can connect while this window listens: HotSync has no password.</source>
         <translation>Cualquiera en esa red puede conectarse mientras esta ventana escucha: HotSync no tiene contraseña.</translation>
     </message>
     <message>
         <source>A handheld connected.</source>
         <translation>Se ha conectado un dispositivo.</translation>
-    </message>
-    <message>
-        <source>Handheld user: </source>
-        <translation>Usuario del dispositivo: </translation>
-    </message>
-    <message>
-        <source>The sync stopped: </source>
-        <translation>La sincronización se detuvo: </translation>
     </message>
     <message>
         <source>The sync is complete.</source>
@@ -1211,6 +1101,193 @@
         <source>Please use 1 - %1 columns.</source>
         <extracomment>New Database: %1 is the most columns a table holds (20).</extracomment>
         <translation>Use de 1 a %1 columnas.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Undo&apos;s menu item: %1 is the name of the step it takes back (&quot;Sort by&quot;, &quot;Paste&quot;).</extracomment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Redo&apos;s menu item: %1 is the name of the step it takes again (&quot;Sort by&quot;, &quot;Paste&quot;).</extracomment>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Undo&apos;s hint: %1 is the name of the step it takes back.</extracomment>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Redo&apos;s hint: %1 is the name of the step it takes again.</extracomment>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2   Col %3 of %4</source>
+        <extracomment>The status line: the cursor&apos;s row of the records, then its column of the fields.</extracomment>
+        <translation>Fila %1 de %2   Col. %3 de %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters could not be stored and became ?</source>
+        <extracomment>Typed or pasted characters the table&apos;s code page cannot hold became &quot;?&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln carácter no se pudo guardar y se convirtió en «?»</numerusform>
+            <numerusform>%Ln caracteres no se pudieron guardar y se convirtieron en «?»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%Ln página impresa.</numerusform>
+            <numerusform>%Ln páginas impresas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were longer than %1 bytes and were cut to %1 (the first in record %2, field %3)</source>
+        <extracomment>Saving: %1 is the most bytes a cell of the file holds; %2 and %3 the record and field of the first cell cut.</extracomment>
+        <translation>
+            <numerusform>%Ln celda superaba los %1 bytes y se recortó a %1 (en el registro %2, campo %3)</numerusform>
+            <numerusform>%Ln celdas superaban los %1 bytes y se recortaron a %1 (la primera en el registro %2, campo %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were longer than %1 bytes and were cut to %1 (the first in record %2, field %3) in the file written</source>
+        <extracomment>Saving or installing: the same notice about the file just written.</extracomment>
+        <translation>
+            <numerusform>%Ln celda superaba los %1 bytes y se recortó a %1 (en el registro %2, campo %3) en el archivo escrito</numerusform>
+            <numerusform>%Ln celdas superaban los %1 bytes y se recortaron a %1 (la primera en el registro %2, campo %3) en el archivo escrito</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields were longer than %1 characters and were cut to %1 (the first in record %2, field %3)</source>
+        <extracomment>Import: %1 is the most characters a cell takes; %2 and %3 the record and field of the first cut.</extracomment>
+        <translation>
+            <numerusform>%Ln campo superaba los %1 caracteres y se recortó a %1 (en el registro %2, campo %3)</numerusform>
+            <numerusform>%Ln campos superaban los %1 caracteres y se recortaron a %1 (el primero en el registro %2, campo %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields were longer than %1 characters and were cut to %1 (the first in the field names, field %2)</source>
+        <extracomment>Import: %1 is the most characters a cell takes; %2 the field of the first cut, among the field names.</extracomment>
+        <translation>
+            <numerusform>%Ln campo superaba los %1 caracteres y se recortó a %1 (en los nombres de campo, campo %2)</numerusform>
+            <numerusform>%Ln campos superaban los %1 caracteres y se recortaron a %1 (el primero en los nombres de campo, campo %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field names were longer than %1 characters and were cut to %1</source>
+        <extracomment>Import: %1 is the most characters a field name takes.</extracomment>
+        <translation>
+            <numerusform>%Ln nombre de campo superaba los %1 caracteres y se recortó a %1</numerusform>
+            <numerusform>%Ln nombres de campo superaban los %1 caracteres y se recortaron a %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field %1: only here</source>
+        <extracomment>A line of the differences: %1 is a field&apos;s name (in quotes).</extracomment>
+        <translation>Campo %1: solo aquí</translation>
+    </message>
+    <message>
+        <source>Field %1: only in %2</source>
+        <extracomment>A line of the differences: %1 is a field&apos;s name (in quotes), %2 the other file&apos;s name.</extracomment>
+        <translation>Campo %1: solo en %2</translation>
+    </message>
+    <message>
+        <source>Field %1: %2 in %3</source>
+        <extracomment>A line of the differences: the field %1 here is named %2 in the file %3.</extracomment>
+        <translation>Campo %1: %2 en %3</translation>
+    </message>
+    <message>
+        <source>Field %1: width %2 here, %3 in %4</source>
+        <extracomment>A line of the differences: the field %1 has the width %2 here, %3 in the file %4.</extracomment>
+        <translation>Campo %1: ancho %2 aquí, %3 en %4</translation>
+    </message>
+    <message>
+        <source>Field %1: column %2 here, %3 in %4</source>
+        <extracomment>A line of the differences: the field %1 is the column %2 here, %3 in the file %4.</extracomment>
+        <translation>Campo %1: columna %2 aquí, %3 en %4</translation>
+    </message>
+    <message>
+        <source>%1: only here</source>
+        <extracomment>A line of the differences: %1 is a record&apos;s number.</extracomment>
+        <translation>%1: solo aquí</translation>
+    </message>
+    <message>
+        <source>before %1: only in %2 (%3) %4</source>
+        <extracomment>A line of the differences: a record before the record %1 here is only in the file %2, as its record %3; %4 its first cells.</extracomment>
+        <translation>antes de %1: solo en %2 (%3) %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 here, %4 in %5</source>
+        <extracomment>A line of the differences: record %1, field %2: the cell is %3 here, %4 in the file %5.</extracomment>
+        <translation>%1 %2: %3 aquí, %4 en %5</translation>
+    </message>
+    <message>
+        <source>%1: moved, %2 in %3</source>
+        <extracomment>A line of the differences: the record %1 here is the record %2 in the file %3.</extracomment>
+        <translation>%1: movido, %2 en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differences</source>
+        <extracomment>The comparison&apos;s status: the number of differences.</extracomment>
+        <translation>
+            <numerusform>%Ln diferencia</numerusform>
+            <numerusform>%Ln diferencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped in hidden records</source>
+        <extracomment>Follows the comparison&apos;s status: differences in records a filter hides were skipped.</extracomment>
+        <translation>
+            <numerusform>, %Ln omitida en un registro oculto</numerusform>
+            <numerusform>, %Ln omitidas en registros ocultos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
+%1</source>
+        <extracomment>The details of Install&apos;s message: %1 is a command line, after a line break.</extracomment>
+        <translation>J-Pilot la instalará en la próxima sincronización. Para instalarla con pilot-xfer, ejecute:
+%1</translation>
+    </message>
+    <message>
+        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of %1 (File &gt; HotSync... or tabrix hotsync --user).</source>
+        <extracomment>The details of Install&apos;s message: %1 is the handheld user&apos;s name; keep &quot;tabrix hotsync --user&quot;, a command.</extracomment>
+        <translation>El HotSync de Tabrix-PC la instalará en la próxima sincronización de %1 (Archivo &gt; HotSync... o tabrix hotsync --user).</translation>
+    </message>
+    <message>
+        <source>changed %1</source>
+        <extracomment>A conflict&apos;s line: %1 lists the cells one side changed, as field &quot;before&quot; -&gt; &quot;after&quot;.</extracomment>
+        <translation>cambió %1</translation>
+    </message>
+    <message>
+        <source>%1desktop: %2; handheld: %3</source>
+        <extracomment>A conflict&apos;s line when one side removed a record the other changed: %1 is where (the record&apos;s number and a blank, or nothing), %2 what the desktop did, %3 the handheld.</extracomment>
+        <translation>%1PC: %2; dispositivo: %3</translation>
+    </message>
+    <message>
+        <source>%1%2desktop %3, handheld %4</source>
+        <extracomment>A conflict&apos;s line: %1 is where (the record&apos;s number and field with a blank after each, or nothing), %2 what differs (&quot;field name: &quot;, &quot;width: &quot;, or nothing), %3 the desktop&apos;s text, %4 the handheld&apos;s.</extracomment>
+        <translation>%1%2PC %3, dispositivo %4</translation>
+    </message>
+    <message>
+        <source>Not listening: %1</source>
+        <extracomment>%1 says why (in English, from the system).</extracomment>
+        <translation>No se está escuchando: %1</translation>
+    </message>
+    <message>
+        <source>Listening on %1 port %2.</source>
+        <extracomment>%1 is the network address, %2 the port number.</extracomment>
+        <translation>Escuchando en %1, puerto %2.</translation>
+    </message>
+    <message>
+        <source>Handheld user: %1</source>
+        <translation>Usuario del dispositivo: %1</translation>
+    </message>
+    <message>
+        <source>The sync stopped: %1</source>
+        <extracomment>%1 says why (in English).</extracomment>
+        <translation>La sincronización se detuvo: %1</translation>
     </message>
 </context>
 </TS>
