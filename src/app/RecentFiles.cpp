@@ -6,6 +6,7 @@
 #include "platform/MessageText.h"
 #include "platform/Paths.h"
 #include "platform/Texts.h"
+#include "platform/TextsApp.h"
 
 #include <algorithm>
 #include <vector>
@@ -45,15 +46,20 @@ bool SaveRecentFiles(const TInis& recent, const std::string& iniPath) {
     return !WriteProfileStrings(iniPath, FilesSection, entries);
 }
 
+Sentence UnableToWriteSentence(const std::string& iniPath) {
+    return MakeSentence(TextUnableToWriteTo, {PathInMessage(iniPath)});
+}
+
 std::string UnableToWriteMessage(const std::string& iniPath) {
-    return "Unable to write to " + PathInMessage(iniPath) + ".";
+    return UnableToWriteSentence(iniPath).text;
 }
 
 bool SaveRecentFilesOnClose(Workspace& ws, const std::string& iniPath) {
     if (SaveRecentFiles(ws.RecentFiles, iniPath)) {
         return true;
     }
-    ws.platform.messages.Show(UnableToWriteMessage(iniPath), ApplicationTitle, MB_ICONERROR);
+    ws.platform.messages.ShowSentence(UnableToWriteSentence(iniPath), ApplicationTitle,
+                                      MB_ICONERROR);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/commands/RecentFileList.h"
+#include "platform/Sentence.h"
 
 #include <array>
 #include <string>
@@ -26,6 +27,7 @@ bool SaveRecentFiles(const TInis& recent, const std::string& iniPath);
 
 // "Unable to write to <file>." for a settings file that could not be written (Windows-1252).
 std::string UnableToWriteMessage(const std::string& iniPath);
+Sentence UnableToWriteSentence(const std::string& iniPath);
 
 // The closing step of the main window: saves the list and, when that fails, shows
 // UnableToWriteMessage in a box captioned "Tabrix-PC" with MB_ICONERROR. Returns false

@@ -25,6 +25,10 @@ inline constexpr const char* TextTabrixPc12 = "tabrix-pc: %1\n%2";
 inline constexpr const char* TextTabrixPc1 = "tabrix-pc %1\n";
 inline constexpr const char* TextOnlyOneFileCanBeOpened = "only one file can be opened at a time.";
 
+// RecentFiles.cpp
+//: %1 is the path of the settings file.
+inline constexpr const char* TextUnableToWriteTo = TABRIX_TEXT("Unable to write to %1.");
+
 // TAboutForm.cpp
 inline constexpr const char* TextAbout = TABRIX_TEXT("About");
 inline constexpr const char* TextTabrixPCDevelopers = TABRIX_TEXT("Tabrix-PC developers");

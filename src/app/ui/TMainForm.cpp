@@ -947,8 +947,8 @@ void TMainForm::TextEncodingClick(CodePage page) {
     // An edit under way is finished in the page it was typed in.
     EndPendingChanges();
     if (!ChooseCodePage(ws_, page, SettingsFilePath())) {
-        ws_.platform.messages.Show(UnableToWriteMessage(SettingsFilePath()), CaptionError,
-                                   MB_ICONERROR);
+        ws_.platform.messages.ShowSentence(UnableToWriteSentence(SettingsFilePath()), CaptionError,
+                                           MB_ICONERROR);
     }
     StringGrid_->Model()->PageChanged();
     FilterBar->PageChanged();
@@ -958,8 +958,8 @@ void TMainForm::TextEncodingClick(CodePage page) {
 
 void TMainForm::DefaultTextEncodingClick() {
     if (!ChooseDefaultCodePage(ws_, ws_.document.Page(), SettingsFilePath())) {
-        ws_.platform.messages.Show(UnableToWriteMessage(SettingsFilePath()), CaptionError,
-                                   MB_ICONERROR);
+        ws_.platform.messages.ShowSentence(UnableToWriteSentence(SettingsFilePath()), CaptionError,
+                                           MB_ICONERROR);
     }
     UpdateTextEncodingItems();
 }
