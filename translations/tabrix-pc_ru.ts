@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>Free software under the GNU GPL 3.0 or later</source>
-        <translation>Свободное ПО под лицензией GNU GPL 3.0 или более поздней</translation>
+        <translation>Свободное ПО: GNU GPL 3.0 или новее</translation>
     </message>
     <message>
         <source>Version 1.2</source>
@@ -1301,6 +1301,11 @@
         <source>The sync stopped: %1</source>
         <extracomment>%1 says why (in English).</extracomment>
         <translation>Синхронизация прервана: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>Не удаётся записать файл %1.</translation>
     </message>
 </context>
 </TS>
