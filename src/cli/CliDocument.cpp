@@ -194,6 +194,7 @@ bool ReopenWhole(const CliDocument& doc, CliDocument& whole) {
     }
     whole.DB.Name = doc.DB.Name;
     whole.AppInfo = doc.AppInfo;
+    whole.Page = doc.Page;
     return true;
 }
 
@@ -215,7 +216,8 @@ DocumentWrite WriteDocument(const std::string& path, const CliDocument& doc,
         // Standard output is written as it is: nothing to back up or rename.
         std::cout.flush();
         FileOutput output(STDOUT_FILENO, false);
-        if (!WriteDatabaseTo(output, doc.StringGrid, rows, doc.DB.Name, now, doc.AppInfo, &cut)) {
+        if (!WriteDatabaseTo(output, doc.StringGrid, rows, doc.DB.Name, now, doc.AppInfo, &cut,
+                             doc.Page)) {
             if (errno != 0) {
                 ReportFileError("standard output", errno);
             }
@@ -224,8 +226,10 @@ DocumentWrite WriteDocument(const std::string& path, const CliDocument& doc,
         }
         return DocumentWrite::Written;
     }
+    SaveOptions inPage = options;
+    inPage.page = doc.Page;
     if (const WriteResult result = SaveDatabaseFile(path, doc.StringGrid, rows, doc.DB.Name, now,
-                                                    doc.AppInfo, options, &cut);
+                                                    doc.AppInfo, inPage, &cut);
         !result.Written()) {
         if (!rows.Ok()) {
             return DocumentWrite::RowsFailed;

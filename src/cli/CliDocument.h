@@ -4,6 +4,7 @@
 #include "dbfile/AppInfoBlock.h"
 #include "dbfile/DatabaseReader.h"
 #include "dbfile/DatabaseWriter.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
@@ -28,6 +29,9 @@ struct CliDocument {
     std::shared_ptr<const RecordRows> FileRows;
     // The file a document opened as Streamed was read from (see ReopenWhole).
     std::string StreamedFrom;
+    // The code page of the table's texts (--code-page): a save cuts a cell longer than the
+    // file stores where a character of it ends.
+    CodePage Page;
 };
 
 // Prints a message of the shared layer (Windows-1252, a CR or CR LF for a line break) on
@@ -61,9 +65,9 @@ enum class DocumentPart { Whole, Outline, PassThrough, Streamed };
 bool StreamsTo(const std::string& in, const std::string& out);
 
 // For a document opened as Streamed whose rows failed while they were written (the written
-// part thrown away): opens its file again as PassThrough into `whole`, with the name and
-// application-info block of `doc`. False, with the whole read's messages printed, when the
-// file cannot be opened: what the streamed read met.
+// part thrown away): opens its file again as PassThrough into `whole`, with the name, the
+// application-info block and the page of `doc`. False, with the whole read's messages
+// printed, when the file cannot be opened: what the streamed read met.
 bool ReopenWhole(const CliDocument& doc, CliDocument& whole);
 
 // Reads a database file into `doc` as File > Open does with that path; "-" reads standard

@@ -456,6 +456,7 @@ int RunMerge(const std::vector<std::string>& arguments) {
     CliDocument merged;
     merged.DB.Name = mine.DB.Name;
     merged.AppInfo = mine.AppInfo;
+    merged.Page = Shown;
     bool nameConflict = false;
     if (mine.DB.Name != theirs.DB.Name && theirs.DB.Name != base.DB.Name) {
         if (mine.DB.Name == base.DB.Name) {

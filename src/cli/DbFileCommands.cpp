@@ -91,9 +91,11 @@ int RunCopy(const std::vector<std::string>& arguments) {
     if (!parsed.error.empty()) {
         return UsageError(parsed.error);
     }
-    // The copy keeps every byte: the page only has to be one there is.
+    // The copy keeps every byte of a cell the file stores; a longer one is cut where a
+    // character of the page ends.
     std::string pageError;
-    if (!ChosenCodePage(parsed, pageError)) {
+    const std::optional<CodePage> page = ChosenCodePage(parsed, pageError);
+    if (!page) {
         return UsageError(pageError);
     }
     const std::vector<std::string>& args = parsed.operands;
@@ -109,6 +111,7 @@ int RunCopy(const std::vector<std::string>& arguments) {
                                                   : DocumentPart::PassThrough)) {
         return 1;
     }
+    doc.Page = *page;
     return SaveDocumentAs(args[1], doc, DatabaseSaveOptions(!parsed.Has(NoBackupOption.name))) ? 0
                                                                                                : 1;
 }

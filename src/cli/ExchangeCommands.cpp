@@ -205,6 +205,7 @@ int RunImport(const std::vector<std::string>& args) {
         ReportFileProblem(DisplayName(in), "warning: " + NamesCutText(outcome.namesCut));
     }
     doc.DB.Name = outcome.name;
+    doc.Page = parsed.text.page;
     return SaveDocumentAs(out, doc, DatabaseSaveOptions(parsed.keepBackup)) ? 0 : 1;
 }
 

@@ -35,7 +35,7 @@ const SaveOptions InstallCopyWrite{.keepBackup = false, .followLinks = false};
 void KeepBase(const HandheldDirectory& directory, const CliDocument& doc) {
     const std::optional<std::string> problem =
         KeepInstalledBase(directory.environment, doc.StringGrid, doc.DB.Name,
-                          LocalDateTimeFromTimeT(std::time(nullptr)), doc.AppInfo);
+                          LocalDateTimeFromTimeT(std::time(nullptr)), doc.AppInfo, doc.Page);
     if (problem) {
         PrintDiagnostic(*problem);
         return;
@@ -247,6 +247,7 @@ int RunInstall(const std::vector<std::string>& arguments) {
         if (!OpenDocument(file, doc)) {
             return 1;
         }
+        doc.Page = *page;
         if (const std::optional<int> refused =
                 RefuseOverHandheldChanges(directory, file, doc, parsed.Value("--backup-folder"),
                                           parsed.Has("--force"), *page)) {
@@ -268,6 +269,7 @@ int RunInstall(const std::vector<std::string>& arguments) {
     if (!OpenDocument(file, doc)) {
         return 1;
     }
+    doc.Page = *page;
     if (const std::optional<int> refused = RefuseOverHandheldChanges(
             directory, file, doc, parsed.Value("--backup-folder"), parsed.Has("--force"), *page)) {
         return *refused;

@@ -25,7 +25,8 @@ const std::string NoBackupOption =
 const std::string CodePageText =
     "  --code-page NAME\n"
     "      the code page the table's text is written in: how names, fields and cells are\n"
-    "      shown and converted to and from UTF-8; their bytes never change (default:\n"
+    "      shown and converted to and from UTF-8; their bytes never change, but a cell\n"
+    "      longer than a database stores is cut where one of its characters ends (default:\n"
     "      $TABRIX_CODE_PAGE, else the page the locale implies, as Windows chooses it:\n"
     "      windows-1251 for Russian, cp932 for Japanese, windows-1252 for English and\n"
     "      wherever no other applies). NAME is one of these, or another name iconv\n"

@@ -28,6 +28,13 @@ constexpr std::uint8_t PlaceholderRowAttributes = 0xFF;
 // fresh pages for the buffer (each costs a page fault on first use).
 constexpr std::size_t ChunkSize = std::size_t{256} << 10;
 
+// The start of `text` that fits in `limit` bytes, ending where a character of `page` ends: a
+// lead byte cut off from its trail byte would leave the stored text ending in half a
+// character.
+std::string_view FittingText(std::string_view text, std::size_t limit, CodePage page) {
+    return text.size() <= limit ? text : text.substr(0, page.FittingLength(text, limit));
+}
+
 // The bytes of a text the format can store: a NUL would end it early and shift every later
 // field of the record, so the text stops there.
 std::string_view StorableText(std::string_view text, std::size_t limit) {
@@ -82,12 +89,14 @@ inline void CopyText(char* to, const char* from, std::size_t length) {
 }
 
 // Writes the entries of a record's cells 1 ... fields at `at` (room for each cell's 1000
-// bytes), each text cut to what is stored, and returns the end. A text is cut at a NUL only
-// when `nulsCut`: a NUL-free row is copied without a look at its bytes.
-char* PutCells(char* at, const RowTexts& cells, std::size_t count, int fields, bool nulsCut) {
+// bytes), each text cut to what is stored (at a character's end in `page`), and returns the
+// end. A text is cut at a NUL only when `nulsCut`: a NUL-free row is copied without a look at
+// its bytes.
+char* PutCells(char* at, const RowTexts& cells, std::size_t count, int fields, bool nulsCut,
+               CodePage page) {
     for (int c = 1; c <= fields; ++c) {
         std::string_view text = static_cast<std::size_t>(c) < count
-                                    ? cells[c].substr(0, LongestCellWritten)
+                                    ? FittingText(cells[c], LongestCellWritten, page)
                                     : std::string_view();
         if (nulsCut) {
             text = StorableText(text, LongestCellWritten);
@@ -154,9 +163,9 @@ void AppendEntry(std::string& out, std::uint32_t offset, std::uint8_t attributes
     out.append(entry, sizeof entry);
 }
 
-std::string Header(std::string_view name, TDateTime date, std::size_t rows) {
+std::string Header(std::string_view name, TDateTime date, std::size_t rows, CodePage page) {
     std::string header(HeaderSize, '\0');
-    const std::string_view stored = name.substr(0, LongestNameWritten);
+    const std::string_view stored = FittingText(name, LongestNameWritten, page);
     header.replace(0, stored.size(), stored);
     WriteBigEndian16(header.data() + HeaderAttributesAt, BackupAttribute);
     const std::uint32_t seconds = HeaderSecondsFromDate(date);
@@ -232,13 +241,14 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
 }
 
 bool WriteDatabase(const TStringGrid& grid, const RecordRows& records, std::string_view name,
-                   TDateTime date, const AppInfoBlock& appInfo, DatabaseSink& sink, CutCells* cut) {
+                   TDateTime date, const AppInfoBlock& appInfo, DatabaseSink& sink, CutCells* cut,
+                   CodePage page) {
     const int fields = grid.ColCount() - 1;
     const int rows = std::max(grid.RowCount() - 1, 0);
     if (fields < 1 || fields > MaxFields || rows > MaxRecords) {
         return false; // the index byte and the 16-bit record count could not hold it
     }
-    std::string front = Header(name, date, rows);
+    std::string front = Header(name, date, rows, page);
     // First pass of the record list: placeholders, so that a file cut short by a write
     // error never points at records that are not there.
     for (const std::uint8_t category :
@@ -303,10 +313,10 @@ bool WriteDatabase(const TStringGrid& grid, const RecordRows& records, std::stri
         }
         std::memcpy(start, RecordHeader.data(), RecordHeader.size());
         char* const entries = start + RecordHeader.size();
-        char* at = PutCells(entries, cells, count, fields, false);
+        char* at = PutCells(entries, cells, count, fields, false, page);
         if (mayHoldNul &&
             CountNulBytes(entries, static_cast<std::size_t>(at - entries)) != nulsOfEntries) {
-            at = PutCells(entries, cells, count, fields, true);
+            at = PutCells(entries, cells, count, fields, true, page);
         }
         for (std::size_t c = 1; c < count; ++c) {
             if (cells[c].size() > LongestCellWritten && cutCells.count++ == 0) {
@@ -346,9 +356,10 @@ std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDate
 }
 
 std::string EncodeDatabase(const TStringGrid& grid, const RecordRows& rows, std::string_view name,
-                           TDateTime date, const AppInfoBlock& appInfo, CutCells* cut) {
+                           TDateTime date, const AppInfoBlock& appInfo, CutCells* cut,
+                           CodePage page) {
     StringSink sink;
-    if (!WriteDatabase(grid, rows, name, date, appInfo, sink, cut)) {
+    if (!WriteDatabase(grid, rows, name, date, appInfo, sink, cut, page)) {
         return {};
     }
     return std::move(sink.bytes);

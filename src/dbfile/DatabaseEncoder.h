@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "platform/CodePage.h"
 #include "platform/Sentence.h"
 #include "table/RecordRows.h"
 #include "table/TDB.h"
@@ -43,14 +44,16 @@ bool WriteDatabase(const TStringGrid& grid, std::string_view name, TDateTime dat
 struct CutCells;
 // The same with the record rows taken from `rows` (the grid gives the shape, the field names
 // and the widths, and its record rows are not looked at); `cut`, when given, is set to the
-// cells the write cut, as CellsCutOnWrite counts them over those rows.
+// cells the write cut, as CellsCutOnWrite counts them over those rows. `page` is the page of
+// the table's texts: a cell or name longer than the file stores is cut where one of its
+// characters ends, never after the lead byte of a double-byte character.
 bool WriteDatabase(const TStringGrid& grid, const RecordRows& rows, std::string_view name,
                    TDateTime date, const AppInfoBlock& appInfo, DatabaseSink& sink,
-                   CutCells* cut = nullptr);
+                   CutCells* cut = nullptr, CodePage page = {});
 
 // The cells longer than a database file stores (1000 bytes), which writing the table cuts
-// there: how many, and the first of them (record and field, counted from 1; record 0 for a
-// field name).
+// there (or a byte before, not to split a character): how many, and the first of them (record and
+// field, counted from 1; record 0 for a field name).
 struct CutCells {
     std::size_t count = 0;
     int record = 0;
@@ -67,6 +70,7 @@ Sentence CutCellsSentence(const CutCells& cut, bool inFileWritten = false);
 std::string EncodeDatabase(const TStringGrid& grid, std::string_view name, TDateTime date,
                            const AppInfoBlock& appInfo);
 std::string EncodeDatabase(const TStringGrid& grid, const RecordRows& rows, std::string_view name,
-                           TDateTime date, const AppInfoBlock& appInfo, CutCells* cut = nullptr);
+                           TDateTime date, const AppInfoBlock& appInfo, CutCells* cut = nullptr,
+                           CodePage page = {});
 
 } // namespace tabrix

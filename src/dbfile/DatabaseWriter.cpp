@@ -32,13 +32,13 @@ bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view 
 
 bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
                      std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
-                     CutCells* cut) {
+                     CutCells* cut, CodePage page) {
     if (!out.Seekable()) {
-        const std::string bytes = EncodeDatabase(grid, rows, name, date, appInfo, cut);
+        const std::string bytes = EncodeDatabase(grid, rows, name, date, appInfo, cut, page);
         return !bytes.empty() && out.Append(bytes);
     }
     OutputSink sink(out);
-    return WriteDatabase(grid, rows, name, date, appInfo, sink, cut);
+    return WriteDatabase(grid, rows, name, date, appInfo, sink, cut, page);
 }
 
 namespace {
@@ -63,7 +63,8 @@ WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
                              std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
                              const SaveOptions& options, const std::function<void()>& begun) {
     return SaveThrough(path, options, begun, [&](FileOutput& out) {
-        return WriteDatabaseTo(out, grid, name, date, appInfo);
+        return WriteDatabaseTo(out, grid, GridRecordRows(grid), name, date, appInfo, nullptr,
+                               options.page);
     });
 }
 
@@ -72,7 +73,7 @@ WriteResult SaveDatabaseFile(const std::string& path, const TStringGrid& grid,
                              const AppInfoBlock& appInfo, const SaveOptions& options,
                              CutCells* cut) {
     return SaveThrough(path, options, {}, [&](FileOutput& out) {
-        return WriteDatabaseTo(out, grid, rows, name, date, appInfo, cut);
+        return WriteDatabaseTo(out, grid, rows, name, date, appInfo, cut, options.page);
     });
 }
 

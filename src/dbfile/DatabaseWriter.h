@@ -4,6 +4,7 @@
 
 #include "dbfile/AppInfoBlock.h"
 #include "dbfile/DatabaseEncoder.h"
+#include "platform/CodePage.h"
 #include "platform/File.h"
 #include "table/TDB.h"
 #include "table/TStringGrid.h"
@@ -14,7 +15,7 @@
 
 namespace tabrix {
 
-// How a save treats what is at its path.
+// How a save treats what is at its path, and the page of the table it writes.
 struct SaveOptions {
     // True: the previous file is kept as its backup (see DatabaseBackupPath), beside the
     // file really written. False: no backup.
@@ -24,6 +25,9 @@ struct SaveOptions {
     // stay inside the desktop folder). Either way a device, a FIFO or a folder is never
     // replaced: it is written directly when it can be, else the save fails.
     bool followLinks = true;
+    // The code page of the table's texts: a cell longer than the file stores is cut where a
+    // character of it ends (see WriteDatabase).
+    CodePage page = {};
 };
 
 // Saves the table to `path`: a temporary file beside it, flushed and renamed over it, the
@@ -51,7 +55,7 @@ bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, std::string_view 
                      TDateTime date, const AppInfoBlock& appInfo);
 bool WriteDatabaseTo(FileOutput& out, const TStringGrid& grid, const RecordRows& rows,
                      std::string_view name, TDateTime date, const AppInfoBlock& appInfo,
-                     CutCells* cut = nullptr);
+                     CutCells* cut = nullptr, CodePage page = {});
 
 // Where a save keeps the previous version of a database file: the extension made ".pd_".
 std::string DatabaseBackupPath(const std::string& path);

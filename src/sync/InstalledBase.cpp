@@ -49,7 +49,8 @@ void KeepEarlierBases(const std::string& folder, std::string_view name) {
 
 std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
                                              const TStringGrid& grid, std::string_view name,
-                                             TDateTime date, const AppInfoBlock& appInfo) {
+                                             TDateTime date, const AppInfoBlock& appInfo,
+                                             CodePage page) {
     const std::optional<std::string> folder = InstalledBaseFolder(env);
     if (!folder) {
         // The environment names no place of the user's own (no absolute HOME): there is
@@ -65,7 +66,7 @@ std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
     const std::string path = InstalledBasePath(*folder, name);
     KeepEarlierBases(*folder, name);
     ::unlink(MergedNotePath(path).c_str()); // what was merged against the base it replaces
-    const SaveOptions replace{.keepBackup = false, .followLinks = false};
+    const SaveOptions replace{.keepBackup = false, .followLinks = false, .page = page};
     if (const WriteResult result = SaveDatabaseFile(path, grid, name, date, appInfo, replace);
         !result.Written()) {
         const WriteProblem& problem = result.problem;

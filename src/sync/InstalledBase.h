@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dbfile/AppInfoBlock.h"
+#include "platform/CodePage.h"
 #include "platform/TDateTime.h"
 #include "sync/JPilot.h"
 #include "table/TStringGrid.h"
@@ -18,8 +19,11 @@ namespace tabrix {
 // environment names no folder for it (see InstalledBaseFolder); otherwise why not
 // (Windows-1252, for a message): the install itself stands either way. The base it replaces
 // becomes the first of the earlier bases (see EarlierBasePath), the oldest of which goes.
+// `page` is the page of the table's texts, which the save cuts a long cell in as the copy
+// installed was cut.
 std::optional<std::string> KeepInstalledBase(const HandheldEnvironment& env,
                                              const TStringGrid& grid, std::string_view name,
-                                             TDateTime date, const AppInfoBlock& appInfo);
+                                             TDateTime date, const AppInfoBlock& appInfo,
+                                             CodePage page = {});
 
 } // namespace tabrix

@@ -10,4 +10,8 @@ namespace tabrix {
 // when python3 cannot run.
 std::string PythonEncode(const std::string& utf8, const std::string& codec);
 
+// Whether Python's codec `codec` decodes `bytes` strictly, without an error: a text cut in
+// the middle of a double-byte character does not. The test fails when python3 cannot run.
+bool PythonDecodes(const std::string& bytes, const std::string& codec);
+
 } // namespace tabrix

@@ -47,6 +47,7 @@ bool SaveTo(Session& session, const std::string& path, SaveKind kind) {
     SaveOptions options;
     options.keepBackup = documentFile;
     options.followLinks = documentFile;
+    options.page = session.document.Page();
     const TDateTime now = session.platform.clock.Now();
     WriteResult outcome;
     {

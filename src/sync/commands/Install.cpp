@@ -26,7 +26,7 @@ const char* SuccessText(bool backupAtHotsync) {
 std::optional<std::string> KeepBase(const Session& session, const TUserData& users) {
     const Document& document = session.document;
     return KeepInstalledBase(users.Directory().environment, document.Grid(), document.Name(),
-                             document.Date(), document.AppInfo());
+                             document.Date(), document.AppInfo(), document.Page());
 }
 
 void ShowBaseProblem(Session& session, const std::optional<std::string>& problem) {
