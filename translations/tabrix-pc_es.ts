@@ -1289,5 +1289,10 @@
         <extracomment>%1 says why (in English).</extracomment>
         <translation>La sincronización se detuvo: %1</translation>
     </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>No se puede escribir en %1.</translation>
+    </message>
 </context>
 </TS>
