@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>The file reads as standard CSV: choose &quot;CSV UTF-8 (RFC 4180)&quot; as the file type in the Import dialog to import it.</source>
-        <translation>Die Datei liest sich als Standard-CSV: Wählen Sie im Importdialog den Dateityp „CSV UTF-8 (RFC 4180)“, um sie zu importieren.</translation>
+        <translation>Die Datei ist im Standard-CSV-Format: Wählen Sie im Importdialog den Dateityp „CSV UTF-8 (RFC 4180)“, um sie zu importieren.</translation>
     </message>
     <message>
         <source>No cell matches the search text.</source>
