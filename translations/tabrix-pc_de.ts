@@ -467,10 +467,6 @@
         <translation>Liesmich</translation>
     </message>
     <message>
-        <source> in the file written</source>
-        <translation> in der geschriebenen Datei</translation>
-    </message>
-    <message>
         <source>Showing %1 of %2 records</source>
         <translation>%1 von %2 Datensätzen angezeigt</translation>
     </message>
@@ -717,21 +713,7 @@
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Merge the newest copy that could be read anyway?</source>
-        <translation type="unfinished"><byte value="xd"/><byte value="xd"/>Trotzdem die neueste lesbare Kopie zusammenführen?</translation>
-    </message>
-    <message>
-        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
-</source>
-        <translation>J-Pilot installiert sie beim nächsten Abgleich. Um sie stattdessen mit pilot-xfer zu installieren, führen Sie Folgendes aus:
-</translation>
-    </message>
-    <message>
-        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
-        <translation>Der HotSync von Tabrix-PC installiert sie beim nächsten Abgleich von </translation>
-    </message>
-    <message>
-        <source> (File &gt; HotSync... or tabrix hotsync --user).</source>
-        <translation> (Datei &gt; HotSync … oder tabrix hotsync --user).</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Trotzdem die neueste lesbare Kopie zusammenführen?</translation>
     </message>
     <message>
         <source> (Tabrix-PC&apos;s HotSync)</source>
@@ -802,42 +784,6 @@
         <translation>Zusammenführen der Handheld-Kopie</translation>
     </message>
     <message>
-        <source>Field </source>
-        <translation>Feld </translation>
-    </message>
-    <message>
-        <source>: only here</source>
-        <translation>: nur hier</translation>
-    </message>
-    <message>
-        <source>: only in </source>
-        <translation>: nur in </translation>
-    </message>
-    <message>
-        <source> in </source>
-        <translation> in </translation>
-    </message>
-    <message>
-        <source>: width %1 here, %2 in </source>
-        <translation>: Breite %1 hier, %2 in </translation>
-    </message>
-    <message>
-        <source>: column %1 here, %2 in </source>
-        <translation>: Spalte %1 hier, %2 in </translation>
-    </message>
-    <message>
-        <source>before </source>
-        <translation>vor </translation>
-    </message>
-    <message>
-        <source> here, </source>
-        <translation> hier, </translation>
-    </message>
-    <message>
-        <source>: moved, </source>
-        <translation>: verschoben, </translation>
-    </message>
-    <message>
         <source>removed</source>
         <translation>entfernt</translation>
     </message>
@@ -866,34 +812,6 @@
         <translation>  [Handheld]</translation>
     </message>
     <message>
-        <source>changed </source>
-        <translation>geändert </translation>
-    </message>
-    <message>
-        <source>desktop: </source>
-        <translation>Desktop: </translation>
-    </message>
-    <message>
-        <source>; handheld: </source>
-        <translation>; Handheld: </translation>
-    </message>
-    <message>
-        <source>desktop </source>
-        <translation>Desktop </translation>
-    </message>
-    <message>
-        <source>, handheld </source>
-        <translation>, Handheld </translation>
-    </message>
-    <message>
-        <source>1 difference</source>
-        <translation>1 Unterschied</translation>
-    </message>
-    <message>
-        <source>%1 differences</source>
-        <translation>%1 Unterschiede</translation>
-    </message>
-    <message>
         <source>The tables are equal.</source>
         <translation>Die Tabellen sind gleich.</translation>
     </message>
@@ -920,14 +838,6 @@
     <message>
         <source>Each conflict shows the desktop&apos;s text until you choose. The table is not saved yet.</source>
         <translation>Jeder Konflikt zeigt den Text des Desktops, bis Sie wählen. Die Tabelle ist noch nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>, 1 skipped in a hidden record</source>
-        <translation>, 1 in einem ausgeblendeten Datensatz übersprungen</translation>
-    </message>
-    <message>
-        <source>, %1 skipped in hidden records</source>
-        <translation>, %1 in ausgeblendeten Datensätzen übersprungen</translation>
     </message>
     <message>
         <source>Fetched</source>
@@ -982,32 +892,12 @@
         <translation>Nicht empfangsbereit.</translation>
     </message>
     <message>
-        <source>Not listening: </source>
-        <translation>Nicht empfangsbereit: </translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>Empfangsbereit auf </translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation>, Port </translation>
-    </message>
-    <message>
         <source>Anyone on that network can connect while this window listens: HotSync has no password.</source>
         <translation>Solange dieses Fenster empfangsbereit ist, kann sich jeder in diesem Netzwerk verbinden: HotSync hat kein Passwort.</translation>
     </message>
     <message>
         <source>A handheld connected.</source>
         <translation>Ein Handheld hat sich verbunden.</translation>
-    </message>
-    <message>
-        <source>Handheld user: </source>
-        <translation>Handheld-Benutzer: </translation>
-    </message>
-    <message>
-        <source>The sync stopped: </source>
-        <translation>Der Abgleich wurde abgebrochen: </translation>
     </message>
     <message>
         <source>The sync is complete.</source>
@@ -1211,6 +1101,198 @@
         <source>Please use 1 - %1 columns.</source>
         <extracomment>New Database: %1 is the most columns a table holds (20).</extracomment>
         <translation>Bitte verwenden Sie 1 bis %1 Spalten.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <extracomment>Undo&apos;s menu item: %1 is the name of the step it takes back (&quot;Sort by&quot;, &quot;Paste&quot;).</extracomment>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <extracomment>Redo&apos;s menu item: %1 is the name of the step it takes again (&quot;Sort by&quot;, &quot;Paste&quot;).</extracomment>
+        <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <extracomment>Undo&apos;s hint: %1 is the name of the step it takes back.</extracomment>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <extracomment>Redo&apos;s hint: %1 is the name of the step it takes again.</extracomment>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Row %1 of %2   Col %3 of %4</source>
+        <extracomment>The status line: the cursor&apos;s row of the records, then its column of the fields.</extracomment>
+        <translation>Zeile %1/%2   Spalte %3/%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n characters could not be stored and became ?</source>
+        <extracomment>Typed or pasted characters the table&apos;s code page cannot hold became &quot;?&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln Zeichen konnte nicht gespeichert werden und wurde zu ?</numerusform>
+            <numerusform>%Ln Zeichen konnten nicht gespeichert werden und wurden zu ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%Ln Seite gedruckt.</numerusform>
+            <numerusform>%Ln Seiten gedruckt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were longer than %1 bytes and were cut to %1 (the first in record %2, field %3)</source>
+        <extracomment>Saving: %1 is the most bytes a cell of the file holds; %2 and %3 the record and field of the first cell cut.</extracomment>
+        <translation>
+            <numerusform>%Ln Zelle war länger als %1 Bytes und wurde auf %1 gekürzt (in Datensatz %2, Feld %3)</numerusform>
+            <numerusform>%Ln Zellen waren länger als %1 Bytes und wurden auf %1 gekürzt (die erste in Datensatz %2, Feld %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells were longer than %1 bytes and were cut to %1 (the first in record %2, field %3) in the file written</source>
+        <extracomment>Saving or installing: the same notice about the file just written.</extracomment>
+        <translation>
+            <numerusform>In der geschriebenen Datei war %Ln Zelle länger als %1 Bytes und wurde auf %1 gekürzt (in Datensatz %2, Feld %3)</numerusform>
+            <numerusform>In der geschriebenen Datei waren %Ln Zellen länger als %1 Bytes und wurden auf %1 gekürzt (die erste in Datensatz %2, Feld %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields were longer than %1 characters and were cut to %1 (the first in record %2, field %3)</source>
+        <extracomment>Import: %1 is the most characters a cell takes; %2 and %3 the record and field of the first cut.</extracomment>
+        <translation>
+            <numerusform>%Ln Feld war länger als %1 Zeichen und wurde auf %1 gekürzt (in Datensatz %2, Feld %3)</numerusform>
+            <numerusform>%Ln Felder waren länger als %1 Zeichen und wurden auf %1 gekürzt (das erste in Datensatz %2, Feld %3)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields were longer than %1 characters and were cut to %1 (the first in the field names, field %2)</source>
+        <extracomment>Import: %1 is the most characters a cell takes; %2 the field of the first cut, among the field names.</extracomment>
+        <translation>
+            <numerusform>%Ln Feld war länger als %1 Zeichen und wurde auf %1 gekürzt (in den Feldnamen, Feld %2)</numerusform>
+            <numerusform>%Ln Felder waren länger als %1 Zeichen und wurden auf %1 gekürzt (das erste in den Feldnamen, Feld %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n field names were longer than %1 characters and were cut to %1</source>
+        <extracomment>Import: %1 is the most characters a field name takes.</extracomment>
+        <translation>
+            <numerusform>%Ln Feldname war länger als %1 Zeichen und wurde auf %1 gekürzt</numerusform>
+            <numerusform>%Ln Feldnamen waren länger als %1 Zeichen und wurden auf %1 gekürzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Field %1: only here</source>
+        <extracomment>A line of the differences: %1 is a field&apos;s name (in quotes).</extracomment>
+        <translation>Feld %1: nur hier</translation>
+    </message>
+    <message>
+        <source>Field %1: only in %2</source>
+        <extracomment>A line of the differences: %1 is a field&apos;s name (in quotes), %2 the other file&apos;s name.</extracomment>
+        <translation>Feld %1: nur in %2</translation>
+    </message>
+    <message>
+        <source>Field %1: %2 in %3</source>
+        <extracomment>A line of the differences: the field %1 here is named %2 in the file %3.</extracomment>
+        <translation>Feld %1: %2 in %3</translation>
+    </message>
+    <message>
+        <source>Field %1: width %2 here, %3 in %4</source>
+        <extracomment>A line of the differences: the field %1 has the width %2 here, %3 in the file %4.</extracomment>
+        <translation>Feld %1: Breite %2 hier, %3 in %4</translation>
+    </message>
+    <message>
+        <source>Field %1: column %2 here, %3 in %4</source>
+        <extracomment>A line of the differences: the field %1 is the column %2 here, %3 in the file %4.</extracomment>
+        <translation>Feld %1: Spalte %2 hier, %3 in %4</translation>
+    </message>
+    <message>
+        <source>%1: only here</source>
+        <extracomment>A line of the differences: %1 is a record&apos;s number.</extracomment>
+        <translation>%1: nur hier</translation>
+    </message>
+    <message>
+        <source>before %1: only in %2 (%3) %4</source>
+        <extracomment>A line of the differences: a record before the record %1 here is only in the file %2, as its record %3; %4 its first cells.</extracomment>
+        <translation>vor %1: nur in %2 (%3) %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 here, %4 in %5</source>
+        <extracomment>A line of the differences: record %1, field %2: the cell is %3 here, %4 in the file %5.</extracomment>
+        <translation>%1 %2: %3 hier, %4 in %5</translation>
+    </message>
+    <message>
+        <source>%1: moved, %2 in %3</source>
+        <extracomment>A line of the differences: the record %1 here is the record %2 in the file %3.</extracomment>
+        <translation>%1: verschoben, %2 in %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n differences</source>
+        <extracomment>The comparison&apos;s status: the number of differences.</extracomment>
+        <translation>
+            <numerusform>%Ln Unterschied</numerusform>
+            <numerusform>%Ln Unterschiede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped in hidden records</source>
+        <extracomment>Follows the comparison&apos;s status: differences in records a filter hides were skipped.</extracomment>
+        <translation>
+            <numerusform>, %Ln in einem ausgeblendeten Datensatz übersprungen</numerusform>
+            <numerusform>, %Ln in ausgeblendeten Datensätzen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
+%1</source>
+        <extracomment>The details of Install&apos;s message: %1 is a command line, after a line break.</extracomment>
+        <translation>J-Pilot installiert sie beim nächsten Abgleich. Um sie stattdessen mit pilot-xfer zu installieren, führen Sie Folgendes aus:
+%1</translation>
+    </message>
+    <message>
+        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of %1 (File &gt; HotSync... or tabrix hotsync --user).</source>
+        <extracomment>The details of Install&apos;s message: %1 is the handheld user&apos;s name; keep &quot;tabrix hotsync --user&quot;, a command.</extracomment>
+        <translation>Der HotSync von Tabrix-PC installiert sie beim nächsten Abgleich von %1 (Datei &gt; HotSync … oder tabrix hotsync --user).</translation>
+    </message>
+    <message>
+        <source>changed %1</source>
+        <extracomment>A conflict&apos;s line: %1 lists the cells one side changed, as field &quot;before&quot; -&gt; &quot;after&quot;.</extracomment>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <source>%1desktop: %2; handheld: %3</source>
+        <extracomment>A conflict&apos;s line when one side removed a record the other changed: %1 is where (the record&apos;s number and a blank, or nothing), %2 what the desktop did, %3 the handheld.</extracomment>
+        <translation>%1Desktop: %2; Handheld: %3</translation>
+    </message>
+    <message>
+        <source>%1%2desktop %3, handheld %4</source>
+        <extracomment>A conflict&apos;s line: %1 is where (the record&apos;s number and field with a blank after each, or nothing), %2 what differs (&quot;field name: &quot;, &quot;width: &quot;, or nothing), %3 the desktop&apos;s text, %4 the handheld&apos;s.</extracomment>
+        <translation>%1%2Desktop %3, Handheld %4</translation>
+    </message>
+    <message>
+        <source>Not listening: %1</source>
+        <extracomment>%1 says why (in English, from the system).</extracomment>
+        <translation>Nicht empfangsbereit: %1</translation>
+    </message>
+    <message>
+        <source>Listening on %1 port %2.</source>
+        <extracomment>%1 is the network address, %2 the port number.</extracomment>
+        <translation>Empfangsbereit auf %1, Port %2.</translation>
+    </message>
+    <message>
+        <source>Handheld user: %1</source>
+        <translation>Handheld-Benutzer: %1</translation>
+    </message>
+    <message>
+        <source>The sync stopped: %1</source>
+        <extracomment>%1 says why (in English).</extracomment>
+        <translation>Der Abgleich wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>
