@@ -6,6 +6,7 @@
 
 #include "dbfile/DatabaseFormat.h"
 #include "dbfile/RecordCells.h"
+#include "platform/Memory.h"
 #include "table/FieldName.h"
 #include "table/FieldWidth.h"
 
@@ -65,29 +66,6 @@ std::size_t CountNulBytes(const char* text, std::size_t length) {
     return count;
 }
 
-// Copies a cell's text: the short texts most cells hold in two overlapping moves each, a
-// longer one by memcpy. Left to itself the compiler copies a text known to be at most 1000
-// bytes long with a string instruction, whose start-up costs more than a short text.
-[[gnu::noinline]] void CopyLongText(char* to, const char* from, std::size_t length) {
-    std::memcpy(to, from, length);
-}
-
-inline void CopyText(char* to, const char* from, std::size_t length) {
-    if (length >= 16 && length <= 32) {
-        std::memcpy(to, from, 16);
-        std::memcpy(to + length - 16, from + length - 16, 16);
-    } else if (length >= 8 && length < 16) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + length - 8, from + length - 8, 8);
-    } else if (length > 32) {
-        CopyLongText(to, from, length);
-    } else {
-        for (std::size_t i = 0; i < length; ++i) {
-            to[i] = from[i];
-        }
-    }
-}
-
 // Writes the entries of a record's cells 1 ... fields at `at` (room for each cell's 1000
 // bytes), each text cut to what is stored (at a character's end in `page`), and returns the
 // end. A text is cut at a NUL only when `nulsCut`: a NUL-free row is copied without a look at
@@ -103,7 +81,7 @@ char* PutCells(char* at, const RowTexts& cells, std::size_t count, int fields, b
         }
         at[0] = '\0';
         at[1] = static_cast<char>(c - 1);
-        CopyText(at + 2, text.data(), text.size());
+        CopyShortBytes(at + 2, text.data(), text.size());
         at += 2 + text.size();
     }
     return at;

@@ -4,6 +4,7 @@
 #include "exchange/DelimitedText.h"
 #include "exchange/Rfc4180Writer.h"
 #include "platform/Ansi.h"
+#include "platform/Memory.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -113,10 +114,8 @@ void PutLine(OutputBuffer& out, std::span<const std::string_view> cells, int col
             if (!quote.empty()) {
                 *at++ = quote[0];
             }
-            if (!cells[c].empty()) { // an empty cell's view may hold no pointer
-                std::memcpy(at, cells[c].data(), cells[c].size());
-                at += cells[c].size();
-            }
+            CopyShortBytes(at, cells[c].data(), cells[c].size());
+            at += cells[c].size();
             if (!quote.empty()) {
                 *at++ = quote[0];
             }

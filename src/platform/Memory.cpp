@@ -2,6 +2,7 @@
 #include "platform/Memory.h"
 
 #include <cstdint>
+#include <cstring>
 #include <sys/mman.h>
 
 namespace tabrix {
@@ -13,6 +14,10 @@ void AdviseHugePages(void* data, std::size_t size) {
     if (last > first) {
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
+}
+
+[[gnu::noinline]] void CopyLongBytes(char* to, const char* from, std::size_t length) {
+    std::memcpy(to, from, length);
 }
 
 } // namespace tabrix
