@@ -2,6 +2,8 @@
 // The commands of tabrix over tables in code pages other than Windows-1252. What a page's
 // bytes are comes from Python's codecs, not from the program's own tables.
 #include "support/CaseNames.h"
+#include "support/PythonCodecs.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPlatform.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 using namespace tabrix;
 
@@ -33,25 +34,20 @@ class CodePageCommands : public testing::TestWithParam<PageCase> {
         tool = cli;
     }
 
-    // Runs `prefix tabrix arguments` in the folder; the locale is left to the test.
-    int Run(const std::string& arguments, const std::string& prefix = "") {
-        const std::string command =
-            "cd '" + folder.path() + "' && env -u LC_ALL -u LC_CTYPE -u TABRIX_CODE_PAGE LANG=C " +
-            prefix + " '" + tool + "' " + arguments + " >stdout.txt 2>stderr.txt";
-        const int status = std::system(command.c_str());
-        output = ReadFileBytes(folder.File("stdout.txt"));
-        errors = ReadFileBytes(folder.File("stderr.txt"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // The file `from` (UTF-8) encoded by Python's codec into `to`.
-    void PythonEncode(const std::string& from, const std::string& codec, const std::string& to) {
-        const std::string command =
-            "cd '" + folder.path() +
-            "' && python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], "
-            "encoding=\"utf-8\", newline=\"\").read().encode(sys.argv[2]))' '" +
-            from + "' '" + codec + "' > '" + to + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << "python3 is needed: " << command;
+    // Runs tabrix with the words of `arguments` in the folder, the words of `environment`
+    // (NAME=value) set; the locale is left to the test.
+    int Run(const std::string& arguments, const std::string& environment = "") {
+        RunOptions options;
+        options.folder = folder.path();
+        options.unset = {"LC_ALL", "LC_CTYPE", "TABRIX_CODE_PAGE"};
+        options.environment = {"LANG=C"};
+        for (const std::string& pair : Words(environment)) {
+            options.environment.push_back(pair);
+        }
+        const ProgramRun run = RunProgram(tool, Words(arguments), options);
+        output = run.out;
+        errors = run.err;
+        return run.exitCode;
     }
 
     TempFolder folder;
@@ -68,10 +64,9 @@ TEST_P(CodePageCommands, ImportShowAndExportThroughThePage) {
     const std::string utf8 = std::string(c.field) + "\r\n" + c.cell + "\r\n";
     WriteFileBytes(folder.File("in.csv"), utf8);
     // The bytes a Windows program of that page writes in the Tabrix format.
-    WriteFileBytes(folder.File("in.txt"),
-                   "\"" + std::string(c.field) + "\"\r\n\"" + c.cell + "\"\r\n");
-    PythonEncode("in.txt", c.codec, "reference.txt");
-    const std::string reference = ReadFileBytes(folder.File("reference.txt"));
+    const std::string reference =
+        PythonEncode("\"" + std::string(c.field) + "\"\r\n\"" + c.cell + "\"\r\n", c.codec);
+    WriteFileBytes(folder.File("reference.txt"), reference);
 
     // UTF-8 in: the table holds the page's bytes, which the Tabrix format writes as they are.
     ASSERT_EQ(Run("import --format rfc4180 in.csv t.pdb" + page), 0) << errors;
@@ -105,10 +100,10 @@ TEST_P(CodePageCommands, ImportShowAndExportThroughThePage) {
     const bool canPrint = !(printStatus == 1 && errors.find("without Qt") != std::string::npos);
     if (canPrint) {
         ASSERT_EQ(printStatus, 0) << errors;
-        ASSERT_EQ(std::system(("pdftotext -enc UTF-8 '" + folder.File("t.pdf") + "' '" +
-                               folder.File("t.txt") + "'")
-                                  .c_str()),
-                  0)
+        ASSERT_EQ(
+            RunProgram("pdftotext", {"-enc", "UTF-8", folder.File("t.pdf"), folder.File("t.txt")})
+                .exitCode,
+            0)
             << "pdftotext (poppler-utils) is needed";
         const std::string printed = ReadFileBytes(folder.File("t.txt"));
         // Each text's first word (a narrow column cuts what does not fit, marked "~").

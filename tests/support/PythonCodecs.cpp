@@ -13,12 +13,13 @@ namespace tabrix {
 std::string PythonEncode(const std::string& utf8, const std::string& codec) {
     TempFolder folder;
     WriteFileBytes(folder.File("in.txt"), utf8);
-    const std::string command =
-        "python3 -c 'import sys; sys.stdout.buffer.write(open(sys.argv[1], encoding=\"utf-8\", "
-        "newline=\"\").read().encode(sys.argv[2]))' '" +
-        folder.File("in.txt") + "' '" + codec + "' > '" + folder.File("out.bin") + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "python3 is needed: " << command;
-    return ReadFileBytes(folder.File("out.bin"));
+    const ProgramRun run = RunProgram(
+        "python3", {"-c",
+                    "import sys; sys.stdout.buffer.write(open(sys.argv[1], encoding='utf-8', "
+                    "newline='').read().encode(sys.argv[2]))",
+                    folder.File("in.txt"), codec});
+    EXPECT_EQ(run.exitCode, 0) << "python3 is needed: " << run.err;
+    return run.out;
 }
 
 bool PythonDecodes(const std::string& bytes, const std::string& codec) {

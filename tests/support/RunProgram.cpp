@@ -38,6 +38,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
             ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) {
             ::_exit(127);
         }
+        for (const std::string& name : options.unset) {
+            ::unsetenv(name.c_str());
+        }
         for (const std::string& pair : options.environment) {
             const std::size_t equals = pair.find('=');
             if (equals != std::string::npos) {

@@ -18,6 +18,7 @@ struct RunOptions {
     std::string folder;                   // the working folder; empty: this process's
     std::string inputFile;                // its standard input; empty: /dev/null
     std::vector<std::string> environment; // NAME=value pairs added to this process's
+    std::vector<std::string> unset;       // NAMEs taken out of it (before those are added)
 };
 
 // Runs `program` with `arguments` and waits for it, collecting what it writes to its
