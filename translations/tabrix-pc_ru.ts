@@ -339,7 +339,7 @@
     <message>
         <source>You can�t have more than 50000 records</source>
         <extracomment>The byte 0xB4 after &quot;can&quot; (a replacement character here) is the apostrophe of &quot;can&apos;t&quot;.</extracomment>
-        <translation>Таблица не может содержать более 50 000 записей</translation>
+        <translation>Таблица не может содержать более 50&#xa0;000 записей</translation>
     </message>
     <message>
         <source>You can�t have more than 20 columns in Tabrix!</source>
