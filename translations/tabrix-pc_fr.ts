@@ -713,21 +713,7 @@
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>Merge the newest copy that could be read anyway?</source>
-        <translation type="unfinished"><byte value="xd"/><byte value="xd"/>Fusionner quand même la copie la plus récente qui a pu être lue&#xa0;?</translation>
-    </message>
-    <message>
-        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
-</source>
-        <translation>J-Pilot l’installera à la prochaine synchronisation. Pour l’installer plutôt avec pilot-xfer, exécutez&#xa0;:
-</translation>
-    </message>
-    <message>
-        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
-        <translation>Le HotSync de Tabrix-PC l’installera à la prochaine synchronisation de </translation>
-    </message>
-    <message>
-        <source> (File &gt; HotSync... or tabrix hotsync --user).</source>
-        <translation> (Fichier &gt; HotSync... ou tabrix hotsync --user).</translation>
+        <translation><byte value="xd"/><byte value="xd"/>Fusionner quand même la copie la plus récente qui a pu être lue&#xa0;?</translation>
     </message>
     <message>
         <source> (Tabrix-PC&apos;s HotSync)</source>
@@ -826,26 +812,6 @@
         <translation>  [côté poche]</translation>
     </message>
     <message>
-        <source>changed </source>
-        <translation>modifié </translation>
-    </message>
-    <message>
-        <source>desktop: </source>
-        <translation>côté bureau&#xa0;: </translation>
-    </message>
-    <message>
-        <source>; handheld: </source>
-        <translation>&#xa0;; côté poche&#xa0;: </translation>
-    </message>
-    <message>
-        <source>desktop </source>
-        <translation>côté bureau </translation>
-    </message>
-    <message>
-        <source>, handheld </source>
-        <translation>, côté poche </translation>
-    </message>
-    <message>
         <source>The tables are equal.</source>
         <translation>Les tables sont identiques.</translation>
     </message>
@@ -926,32 +892,12 @@
         <translation>Pas à l’écoute.</translation>
     </message>
     <message>
-        <source>Not listening: </source>
-        <translation>Pas à l’écoute&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>À l’écoute sur </translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> port </translation>
-    </message>
-    <message>
         <source>Anyone on that network can connect while this window listens: HotSync has no password.</source>
         <translation>N’importe qui sur ce réseau peut se connecter tant que cette fenêtre est à l’écoute&#xa0;: le HotSync n’a pas de mot de passe.</translation>
     </message>
     <message>
         <source>A handheld connected.</source>
         <translation>Un ordinateur de poche s’est connecté.</translation>
-    </message>
-    <message>
-        <source>Handheld user: </source>
-        <translation>Utilisateur de l’ordinateur de poche&#xa0;: </translation>
-    </message>
-    <message>
-        <source>The sync stopped: </source>
-        <translation>La synchronisation s’est arrêtée&#xa0;: </translation>
     </message>
     <message>
         <source>The sync is complete.</source>
@@ -1296,6 +1242,57 @@
             <numerusform>, %Ln ignorée dans un enregistrement masqué</numerusform>
             <numerusform>, %Ln ignorées dans des enregistrements masqués</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
+%1</source>
+        <extracomment>The details of Install&apos;s message: %1 is a command line, after a line break.</extracomment>
+        <translation>J-Pilot l’installera à la prochaine synchronisation. Pour l’installer plutôt avec pilot-xfer, exécutez&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of %1 (File &gt; HotSync... or tabrix hotsync --user).</source>
+        <extracomment>The details of Install&apos;s message: %1 is the handheld user&apos;s name; keep &quot;tabrix hotsync --user&quot;, a command.</extracomment>
+        <translation>Le HotSync de Tabrix-PC l’installera à la prochaine synchronisation de %1 (Fichier &gt; HotSync... ou tabrix hotsync --user).</translation>
+    </message>
+    <message>
+        <source>changed %1</source>
+        <extracomment>A conflict&apos;s line: %1 lists the cells one side changed, as field &quot;before&quot; -&gt; &quot;after&quot;.</extracomment>
+        <translation>modifié %1</translation>
+    </message>
+    <message>
+        <source>%1desktop: %2; handheld: %3</source>
+        <extracomment>A conflict&apos;s line when one side removed a record the other changed: %1 is where (the record&apos;s number and a blank, or nothing), %2 what the desktop did, %3 the handheld.</extracomment>
+        <translation>%1côté bureau&#xa0;: %2&#xa0;; côté poche&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1%2desktop %3, handheld %4</source>
+        <extracomment>A conflict&apos;s line: %1 is where (the record&apos;s number and field with a blank after each, or nothing), %2 what differs (&quot;field name: &quot;, &quot;width: &quot;, or nothing), %3 the desktop&apos;s text, %4 the handheld&apos;s.</extracomment>
+        <translation>%1%2côté bureau %3, côté poche %4</translation>
+    </message>
+    <message>
+        <source>Not listening: %1</source>
+        <extracomment>%1 says why (in English, from the system).</extracomment>
+        <translation>Pas à l’écoute&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Listening on %1 port %2.</source>
+        <extracomment>%1 is the network address, %2 the port number.</extracomment>
+        <translation>À l’écoute sur %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Handheld user: %1</source>
+        <translation>Utilisateur de l’ordinateur de poche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The sync stopped: %1</source>
+        <extracomment>%1 says why (in English).</extracomment>
+        <translation>La synchronisation s’est arrêtée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>Impossible d’écrire dans %1.</translation>
     </message>
 </context>
 </TS>
