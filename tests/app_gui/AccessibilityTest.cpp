@@ -15,6 +15,7 @@
 #include "editing/ui/TReplaceForm.h"
 #include "editing/ui/TSortByForm.h"
 #include "support/CaseNames.h"
+#include "support/MainWindowUnderTest.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "sync/ui/TCompareForm.h"
@@ -54,27 +55,10 @@ namespace {
 
 // The main window over a table "Fruit" of the fields "Fruit" and "Code" and six records, the
 // cursor on the first cell, the focus in the grid.
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public ::testing::Test, protected MainWindowUnderTest {
   protected:
     AccessibilityTest() {
-        TestApplication();
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-        form = std::make_unique<TMainForm>(t.ws);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        t.platform.messages.clear();
-        EXPECT_TRUE(CreateNewTable(t.ws, "Fruit", "6", "2"));
-        OpenNewTable(t.ws);
-        TStringGrid& grid = t.ws.document.Grid();
-        grid.SetCell(1, 0, "Fruit");
-        grid.SetCell(2, 0, "Code");
-        const char* fruits[] = {"apple", "pear", "apricot", "plum", "grape", "peach"};
-        for (int r = 1; r <= 6; ++r) {
-            grid.SetCell(1, r, fruits[r - 1]);
-            grid.SetCell(2, r, "c" + std::to_string(r));
-        }
-        grid.SetCol(1);
-        grid.SetRow(1);
+        EXPECT_TRUE(OpenFruitTable(t.ws));
         Grid()->setFocus();
     }
 
@@ -89,10 +73,6 @@ class AccessibilityTest : public ::testing::Test {
         QWidget* target = Focus() ? Focus() : form.get();
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
-
-    TempFolder config;
-    TestWorkspace t;
-    std::unique_ptr<TMainForm> form;
 };
 
 // The widgets a user works: every button, box, list, table, text and progress bar, except

@@ -5,6 +5,7 @@
 #include "app/ui/StringGridView.h"
 #include "app/ui/TMainForm.h"
 #include "support/CaseNames.h"
+#include "support/MainWindowUnderTest.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "table/commands/NewTable.h"
@@ -28,33 +29,14 @@ using namespace tabrix;
 
 namespace {
 
-class FilterBarTest : public ::testing::Test {
+class FilterBarTest : public ::testing::Test, protected MainWindowUnderTest {
   public:
-    FilterBarTest() {
-        TestApplication();
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-        form = std::make_unique<TMainForm>(t.ws);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        t.platform.messages.clear();
-        OpenTable();
-    }
+    FilterBarTest() { OpenTable(); }
 
     // Fields "Fruit" and "Code"; six records: apple, pear, apricot, plum, grape, peach with
     // codes "c1" ... "c6"; the cursor on [1, 1].
     void OpenTable() {
-        ASSERT_TRUE(CreateNewTable(t.ws, "Fruit", "6", "2"));
-        OpenNewTable(t.ws);
-        TStringGrid& grid = t.ws.document.Grid();
-        grid.SetCell(1, 0, "Fruit");
-        grid.SetCell(2, 0, "Code");
-        const char* fruits[] = {"apple", "pear", "apricot", "plum", "grape", "peach"};
-        for (int r = 1; r <= 6; ++r) {
-            grid.SetCell(1, r, fruits[r - 1]);
-            grid.SetCell(2, r, "c" + std::to_string(r));
-        }
-        grid.SetCol(1);
-        grid.SetRow(1);
+        ASSERT_TRUE(OpenFruitTable(t.ws));
         t.ws.document.MarkUnsaved();
         grid_()->setFocus();
     }
@@ -92,10 +74,6 @@ class FilterBarTest : public ::testing::Test {
         grid_()->setCurrentIndex(grid_()->model()->index(row, col));
         grid_()->setFocus();
     }
-
-    TempFolder config;
-    TestWorkspace t;
-    std::unique_ptr<TMainForm> form;
 };
 
 using Rows = std::vector<std::string>;

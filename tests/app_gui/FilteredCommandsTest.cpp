@@ -10,6 +10,7 @@
 #include "editing/ui/TFindForm.h"
 #include "editing/ui/TReplaceForm.h"
 #include "support/CaseNames.h"
+#include "support/MainWindowUnderTest.h"
 #include "support/QtTestApp.h"
 #include "support/ScriptedPlatform.h"
 #include "sync/ui/TCompareForm.h"
@@ -39,17 +40,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-class FilteredWindow {
+class FilteredWindow : public MainWindowUnderTest {
   public:
-    FilteredWindow() {
-        TestApplication();
-        setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-        form = std::make_unique<TMainForm>(t.ws);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        t.platform.messages.clear();
-    }
-
     // Fields Name, City, Qty, Note; eight records, four of them in Leeds (1, 3, 5, 8). One
     // record elsewhere speaks of Leeds in its note.
     void OpenTable() {
@@ -144,10 +136,6 @@ class FilteredWindow {
         const QLabel* panel = form->findChild<QLabel*>(name);
         return panel && panel->isVisible() ? panel->text() : QString();
     }
-
-    TempFolder config;
-    TestWorkspace t;
-    std::unique_ptr<TMainForm> form;
 };
 
 const Rows Original = {"Hana Leeds", "Ben York",  "Cara Leeds", "Dora Bath",
