@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/BlockText.h"
 
+#include "platform/TextsNotices.h"
 #include "table/TDB.h"
 
 #include <algorithm>
@@ -85,8 +86,18 @@ void WriteRowCells(TStringGrid& grid, int row, int col, const Texts& texts, std:
     grid.ReplaceRow(row, PackedRow::FromCells(cells));
 }
 
-std::string Plural(std::size_t count, const char* one, const char* many) {
-    return std::to_string(count) + " " + (count == 1 ? one : many);
+// A refusal said in parts: the message is their English one after another.
+void Refuse(BlockPastePlan& plan, std::vector<Sentence> sentences) {
+    plan.refused = true;
+    plan.message.clear();
+    for (const Sentence& sentence : sentences) {
+        plan.message += sentence.text;
+    }
+    plan.sentences = std::move(sentences);
+}
+
+long long Count(std::size_t count) {
+    return static_cast<long long>(count);
 }
 
 } // namespace
@@ -167,12 +178,10 @@ BlockPastePlan PlanBlockPaste(const TStringGrid& grid, const BlockLines& lines, 
         }
     }
     if (widest > fieldsThatFit) {
-        plan.refused = true;
-        plan.message = "The text has " + Plural(widest, "field", "fields") +
-                       ", but from the current field on the table has only " +
-                       std::to_string(fieldsThatFit) + ": " +
-                       Plural(widest - fieldsThatFit, "field", "fields") +
-                       " would be lost. Nothing was pasted.";
+        Refuse(plan, {MakeCountSentence(TextTextHas1Field, TextTextHasNFields, Count(widest),
+                                        {Count(fieldsThatFit)}),
+                      MakeCountSentence(Text1FieldWouldBeLost, TextNFieldsWouldBeLost,
+                                        Count(widest - fieldsThatFit))});
         return plan;
     }
     const std::size_t recordsThatFit = static_cast<std::size_t>(std::max(MaxRecords - row + 1, 0));
@@ -181,12 +190,11 @@ BlockPastePlan PlanBlockPaste(const TStringGrid& grid, const BlockLines& lines, 
         --used; // empty lines past the last possible record lose nothing
     }
     if (used > recordsThatFit) {
-        plan.refused = true;
-        plan.message = "The text has " + Plural(used, "line", "lines") +
-                       ", but from the current record on only " +
-                       Plural(recordsThatFit, "record", "records") +
-                       " fit (at most 50000): " + Plural(used - recordsThatFit, "line", "lines") +
-                       " would be lost. Nothing was pasted.";
+        Refuse(plan, {MakeCountSentence(TextTextHas1Line, TextTextHasNLines, Count(used)),
+                      MakeCountSentence(Text1RecordFits, TextNRecordsFit, Count(recordsThatFit),
+                                        {MaxRecords}),
+                      MakeCountSentence(Text1LineWouldBeLost, TextNLinesWouldBeLost,
+                                        Count(used - recordsThatFit))});
         return plan;
     }
     std::size_t written = 0;

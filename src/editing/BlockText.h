@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/Sentence.h"
 #include "table/TStringGrid.h"
 
 #include <string>
@@ -42,10 +43,12 @@ BlockLines ParseBlockText(std::string_view text);
 
 // What pasting `lines` with its first field on cell [col, row] needs. Fields past the last
 // column and records past the 50000th are refused when they hold any text (empty ones are
-// left out); then `message` says how many would be lost and nothing may be pasted.
+// left out); then `message` says how many would be lost and nothing may be pasted, and
+// `sentences` says it in parts that each count one thing, for a translation.
 struct BlockPastePlan {
     bool refused = false;
     std::string message;
+    std::vector<Sentence> sentences;
     int lastRow = 0; // the last record written; past RowCount-1 records are appended
     int lastCol = 0; // the last field written
 };

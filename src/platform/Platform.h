@@ -67,6 +67,16 @@ class MessageBoxes {
                              MessageOwner owner = MessageOwner::Application) {
         return Show(text.text, caption, flags, owner);
     }
+    // Show with a message said in several sentences, one after another (each counts its own
+    // thing); untranslated, their texts joined.
+    virtual int ShowSentences(const std::vector<Sentence>& texts, std::string_view caption,
+                              unsigned flags, MessageOwner owner = MessageOwner::Application) {
+        std::string text;
+        for (const Sentence& sentence : texts) {
+            text += sentence.text;
+        }
+        return Show(text, caption, flags, owner);
+    }
     virtual int AskSentence(const Sentence& text, std::string_view caption, unsigned flags,
                             std::string_view yes, std::string_view no) {
         return Ask(text.text, caption, flags, yes, no);

@@ -66,4 +66,31 @@ inline constexpr const char* Text1FieldNameWasLonger =
 inline constexpr const char* TextNFieldNamesWereLonger =
     TABRIX_TEXT_N("%n field names were longer than %1 characters and were cut to %1");
 
+// BlockText.cpp: a block paste refused, said in parts that each count one thing and are
+// shown one after another as one message.
+inline constexpr const char* TextTextHas1Field =
+    "The text has 1 field, but from the current field on the table has only %1: ";
+//: A paste refused, the first part of the message: %n fields the text has, %1 the fields
+//: the table has from the cursor's on. The next part follows after a blank.
+inline constexpr const char* TextTextHasNFields =
+    TABRIX_TEXT_N("The text has %n fields, but from the current field on the table has only %1: ");
+inline constexpr const char* Text1FieldWouldBeLost = "1 field would be lost. Nothing was pasted.";
+//: A paste refused, the last part of the message: the fields the table has no room for.
+inline constexpr const char* TextNFieldsWouldBeLost =
+    TABRIX_TEXT_N("%n fields would be lost. Nothing was pasted.");
+inline constexpr const char* TextTextHas1Line =
+    "The text has 1 line, but from the current record on only ";
+//: A paste refused, the first part of the message: %n lines the text has. The next part
+//: (how many records fit) follows directly.
+inline constexpr const char* TextTextHasNLines =
+    TABRIX_TEXT_N("The text has %n lines, but from the current record on only ");
+inline constexpr const char* Text1RecordFits = "1 record fit (at most %1): ";
+//: A paste refused, the middle part: %n records fit from the cursor's on, %1 the most records
+//: a table holds. The last part follows directly.
+inline constexpr const char* TextNRecordsFit = TABRIX_TEXT_N("%n records fit (at most %1): ");
+inline constexpr const char* Text1LineWouldBeLost = "1 line would be lost. Nothing was pasted.";
+//: A paste refused, the last part: the lines the table has no room for.
+inline constexpr const char* TextNLinesWouldBeLost =
+    TABRIX_TEXT_N("%n lines would be lost. Nothing was pasted.");
+
 } // namespace tabrix

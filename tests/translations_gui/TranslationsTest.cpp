@@ -2,6 +2,7 @@
 #include "app/LanguageSetting.h"
 #include "app/SettingsFile.h"
 #include "app/ui/TMainForm.h"
+#include "editing/BlockText.h"
 #include "editing/commands/ReplaceCommand.h"
 #include "editing/ui/TFindForm.h"
 #include "platform/CommandTexts.h"
@@ -93,6 +94,10 @@ struct Window {
     BoxSeen Show(const Sentence& text) {
         return Read(
             [&] { qt.ShowSentence(text, CaptionInformation, MB_OK, MessageOwner::Application); });
+    }
+    BoxSeen Show(const std::vector<Sentence>& texts) {
+        return Read(
+            [&] { qt.ShowSentences(texts, CaptionInformation, MB_OK, MessageOwner::Application); });
     }
     BoxSeen ShowWithDetails(const Sentence& details) {
         return Read([&] {
@@ -218,6 +223,20 @@ TEST_F(Translations, AMessageOfPiecesIsTranslatedAsOneSentence) {
               QString::fromUtf8("Ein Filter verbirgt 49.000 von 50.000 "
                                 "Datensätzen.\nNur die 1.000 gezeigten exportieren?"));
     EXPECT_TRUE(question.buttons.contains("&Ja")) << question.buttons.join('|').toStdString();
+}
+
+TEST_F(Translations, AMessageOfSeveralCountsIsTranslatedPartByPart) {
+    ASSERT_FALSE(InstallTranslations(QString(), TestTranslations()).isEmpty());
+    Window w;
+    // A paste of three fields from the last one of three: each part takes its own plural.
+    TStringGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(2);
+    const BlockPastePlan plan = PlanBlockPaste(grid, ParseBlockText("a\tb\tc"), 3, 1);
+    ASSERT_TRUE(plan.refused);
+    EXPECT_EQ(w.Show(plan.sentences).text,
+              QString::fromUtf8("Der Text hat 3 Felder, die Tabelle ab dem aktuellen Feld nur 1: "
+                                "2 Felder gingen verloren. Nichts wurde eingefügt."));
 }
 
 TEST_F(Translations, ATextWithoutTranslationStaysTheProgramsEnglish) {

@@ -72,6 +72,20 @@
         <source>Tabrix-PC&apos;s HotSync installs it at the next sync of %1 (File &gt; HotSync... or tabrix hotsync --user).</source>
         <translation>Die HotSync von Tabrix-PC installiert sie beim nächsten Abgleich von %1 (Datei &gt; HotSync... oder tabrix hotsync --user).</translation>
     </message>
+    <message numerus="yes">
+        <source>The text has %n fields, but from the current field on the table has only %1: </source>
+        <translation>
+            <numerusform>Der Text hat %Ln Feld, die Tabelle ab dem aktuellen Feld nur %1: </numerusform>
+            <numerusform>Der Text hat %Ln Felder, die Tabelle ab dem aktuellen Feld nur %1: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields would be lost. Nothing was pasted.</source>
+        <translation>
+            <numerusform>%Ln Feld ginge verloren. Nichts wurde eingefügt.</numerusform>
+            <numerusform>%Ln Felder gingen verloren. Nichts wurde eingefügt.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>

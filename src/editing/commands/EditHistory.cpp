@@ -160,7 +160,8 @@ std::size_t PasteBlock(Session& session) {
         // The records from the cursor's on are all in view: one block.
         const BlockPastePlan plan = PlanBlockPaste(grid, lines, col, row);
         if (plan.refused) {
-            session.platform.messages.Show(plan.message, CaptionInformation, MB_ICONERROR);
+            session.platform.messages.ShowSentences(plan.sentences, CaptionInformation,
+                                                    MB_ICONERROR);
             return 0;
         }
         HourglassScope hourglass(session.platform.cursor);
@@ -180,7 +181,8 @@ std::size_t PasteBlock(Session& session) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         plans.push_back(PlanBlockPaste(grid, BlockLines{lines[i]}, col, rows[i]));
         if (plans.back().refused) {
-            session.platform.messages.Show(plans.back().message, CaptionInformation, MB_ICONERROR);
+            session.platform.messages.ShowSentences(plans.back().sentences, CaptionInformation,
+                                                    MB_ICONERROR);
             return 0;
         }
     }
@@ -189,7 +191,8 @@ std::size_t PasteBlock(Session& session) {
     if (!rest.empty()) {
         restPlan = PlanBlockPaste(grid, rest, col, last + 1);
         if (restPlan.refused) {
-            session.platform.messages.Show(restPlan.message, CaptionInformation, MB_ICONERROR);
+            session.platform.messages.ShowSentences(restPlan.sentences, CaptionInformation,
+                                                    MB_ICONERROR);
             return 0;
         }
     }

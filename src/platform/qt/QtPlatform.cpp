@@ -46,6 +46,15 @@ int QtPlatform::ShowSentence(const Sentence& text, std::string_view caption, uns
     return ShowBox(TranslatedSentence(text), caption, flags, owner, QString());
 }
 
+int QtPlatform::ShowSentences(const std::vector<Sentence>& texts, std::string_view caption,
+                              unsigned flags, MessageOwner owner) {
+    QString text;
+    for (const Sentence& sentence : texts) {
+        text += TranslatedSentence(sentence);
+    }
+    return ShowBox(text, caption, flags, owner, QString());
+}
+
 void QtPlatform::ShowWithDetails(std::string_view text, std::string_view caption, unsigned flags,
                                  std::string_view details) {
     ShowBox(TranslatedMessage(text), caption, flags, MessageOwner::Application,

@@ -43,6 +43,8 @@ class QtPlatform : public MessageBoxes,
                                  const Sentence& details) override;
     int ShowSentence(const Sentence& text, std::string_view caption, unsigned flags,
                      MessageOwner owner) override;
+    int ShowSentences(const std::vector<Sentence>& texts, std::string_view caption, unsigned flags,
+                      MessageOwner owner) override;
     int AskSentence(const Sentence& text, std::string_view caption, unsigned flags,
                     std::string_view yes, std::string_view no) override;
     bool Execute(FileDialogKind kind, FileDialogState& dialog) override;
