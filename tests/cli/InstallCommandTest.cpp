@@ -4,6 +4,7 @@
 
 #include "support/HandheldHome.h"
 #include "support/PdbBuilder.h"
+#include "support/RunProgram.h"
 #include "support/ScriptedPlatform.h"
 #include "support/UsersDatBuilder.h"
 
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tabrix;
@@ -23,13 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CommandResult {
-    int exitCode;
-    std::string out, err;
-};
+using CommandResult = ProgramRun;
 
 // `tabrix install` with JPILOT_HOME, XDG_DATA_HOME and XDG_CONFIG_HOME in temporary folders
-// (the registry file, when a test writes one, is config/Tabrix-PC/registry.reg).
+// (the registry file, when a test writes one, is config/Tabrix-PC/registry.reg), and
+// TABRIX_PILOT_BACKUP unset.
 class InstallCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -50,22 +48,27 @@ class InstallCommandTest : public ::testing::Test {
         fs::create_directories(home.folder.File("config/Tabrix-PC"));
         fs::copy_file(desktop.RegistryFile(), RegistryFile());
     }
-    // Runs tabrix with standard output into a file, or into `output` when one is named.
-    CommandResult Tabrix(const std::string& arguments, const std::string& output = "") {
-        return TabrixWith("'" + program + "' " + arguments, output);
+    // Runs tabrix with `arguments`, its standard output collected, or written to `output`
+    // when one is named.
+    CommandResult Tabrix(const std::vector<std::string>& arguments,
+                         const std::string& output = "") {
+        return TabrixIn("", {}, arguments, output);
     }
-    // The same for a shell command line that runs tabrix (in another folder, with more of
-    // the environment set).
-    CommandResult TabrixWith(const std::string& commandLine, const std::string& output = "") {
-        const std::string out = output.empty() ? home.folder.File("stdout") : output;
-        const std::string err = home.folder.File("stderr");
-        const std::string command =
-            "export JPILOT_HOME='" + *home.env.jpilotHome + "' XDG_DATA_HOME='" +
-            *home.env.xdgDataHome + "' XDG_CONFIG_HOME='" + home.folder.File("config") +
-            "'; unset TABRIX_PILOT_BACKUP; (" + commandLine + ") >'" + out + "' 2>'" + err + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-                output.empty() ? ReadFileBytes(out) : "", ReadFileBytes(err)};
+    // The same in `folder` (empty: this process's), with the NAME=value pairs of
+    // `environment` set as well.
+    CommandResult TabrixIn(const std::string& folder, const std::vector<std::string>& environment,
+                           const std::vector<std::string>& arguments,
+                           const std::string& output = "") {
+        RunOptions options;
+        options.folder = folder;
+        options.outputFile = output;
+        options.unset = {"TABRIX_PILOT_BACKUP"};
+        options.environment = {"JPILOT_HOME=" + *home.env.jpilotHome,
+                               "XDG_DATA_HOME=" + *home.env.xdgDataHome,
+                               "XDG_CONFIG_HOME=" + home.folder.File("config")};
+        options.environment.insert(options.environment.end(), environment.begin(),
+                                   environment.end());
+        return RunProgram(program, arguments, options);
     }
 
     std::string program;
@@ -75,7 +78,7 @@ class InstallCommandTest : public ::testing::Test {
 TEST_F(InstallCommandTest, InstallsThroughJPilotByDefaultAndListsTheCopyOnce) {
     const std::string copy = home.CopyFolder() + "/parts.pdb";
     for (int run = 0; run < 2; ++run) {
-        const CommandResult result = Tabrix("install '" + Table() + "'");
+        const CommandResult result = Tabrix({"install", Table()});
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.out, "copy: " + copy + "\nlist: " + home.InstallList() +
                                   "\nbase: " + Base("Test") + "\n");
@@ -84,7 +87,7 @@ TEST_F(InstallCommandTest, InstallsThroughJPilotByDefaultAndListsTheCopyOnce) {
     EXPECT_EQ(ReadFileBytes(home.InstallList()), copy + "\n");
 
     // The lines that say what was written must arrive, or the command fails.
-    const CommandResult full = Tabrix("install '" + Table() + "'", "/dev/full");
+    const CommandResult full = Tabrix({"install", Table()}, "/dev/full");
     EXPECT_EQ(full.exitCode, 1);
     EXPECT_EQ(full.err, "tabrix: standard output: No space left on device\n");
 
@@ -101,14 +104,14 @@ TEST_F(InstallCommandTest, InstallsForTheDesktopSoftwaresUser) {
     fs::create_directories(desktop.DesktopPath() + "/UserB");
     WriteDesktop(desktop);
     fs::remove(home.JPilotFolder()); // the desktop software's last user is the default then
-    const CommandResult byDefault = Tabrix("install '" + Table() + "'");
+    const CommandResult byDefault = Tabrix({"install", Table()});
     EXPECT_EQ(byDefault.exitCode, 0) << byDefault.err;
     EXPECT_EQ(byDefault.out, "copy: " + desktop.DesktopPath() + "/UserB/Install/parts.pdb\n" +
                                  "flag: Install513 in " + RegistryFile() +
                                  "\nbase: " + Base("Test") + "\n");
 
     fs::create_directory(home.JPilotFolder());
-    const CommandResult named = Tabrix("install '" + Table() + "' --user Ann");
+    const CommandResult named = Tabrix({"install", Table(), "--user", "Ann"});
     EXPECT_EQ(named.exitCode, 0) << named.err;
     EXPECT_EQ(named.out, "copy: " + desktop.DesktopPath() + "/UserA/Install/parts.pdb\n" +
                              "flag: Install472 in " + RegistryFile() + "\nbase: " + Base("Test") +
@@ -120,23 +123,31 @@ TEST_F(InstallCommandTest, InstallsForTheDesktopSoftwaresUser) {
 TEST_F(InstallCommandTest, FailuresAndUsageErrors) {
     const struct {
         const char* what;
-        std::string arguments;
+        std::vector<std::string> arguments;
         bool jpilotFolder;
         int exitCode;
         std::string err; // its start
     } cases[] = {
-        {"no route", "install '" + Table() + "'", false, 1,
-         "tabrix: There is nowhere to install to"},
-        {"unknown user", "install '" + Table() + "' --user Bob", true, 1,
+        {"no route", {"install", Table()}, false, 1, "tabrix: There is nowhere to install to"},
+        {"unknown user",
+         {"install", Table(), "--user", "Bob"},
+         true,
+         1,
          "tabrix: No handheld user is named \"Bob\""},
-        {"--user=NAME", "install --user=Bob '" + Table() + "'", true, 1,
+        {"--user=NAME",
+         {"install", "--user=Bob", Table()},
+         true,
+         1,
          "tabrix: No handheld user is named \"Bob\""},
-        {"missing database", "install '" + home.folder.File("none.pdb") + "'", true, 1,
+        {"missing database",
+         {"install", home.folder.File("none.pdb")},
+         true,
+         1,
          "tabrix: " + home.folder.File("none.pdb") +
              ": No such file or directory\nThere was an error opening the file."},
-        {"no file", "install", true, 2, "tabrix: "},
-        {"--user without a name", "install '" + Table() + "' --user", true, 2, "tabrix: "},
-        {"two files", "install '" + Table() + "' '" + Table() + "'", true, 2, "tabrix: "},
+        {"no file", {"install"}, true, 2, "tabrix: "},
+        {"--user without a name", {"install", Table(), "--user"}, true, 2, "tabrix: "},
+        {"two files", {"install", Table(), Table()}, true, 2, "tabrix: "},
     };
     for (const auto& c : cases) {
         if (!c.jpilotFolder) {
@@ -159,7 +170,7 @@ TEST_F(InstallCommandTest, TheCopyReplacesALinkInItsFolderAndWritesNothingElsewh
     fs::create_directories(home.CopyFolder());
     const std::string copy = home.CopyFolder() + "/parts.pdb";
     ASSERT_EQ(::symlink(unrelated.c_str(), copy.c_str()), 0);
-    const CommandResult run = Tabrix("install '" + Table() + "'");
+    const CommandResult run = Tabrix({"install", Table()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFileBytes(unrelated), "not yours");
     EXPECT_FALSE(fs::is_symlink(copy));
@@ -172,7 +183,7 @@ TEST_F(InstallCommandTest, TheCopyReplacesALinkInItsFolderAndWritesNothingElsewh
 
 TEST_F(InstallCommandTest, ARefusedListLeavesNoCopy) {
     ASSERT_EQ(::mkfifo(home.InstallList().c_str(), 0600), 0);
-    const CommandResult run = Tabrix("install '" + Table() + "'");
+    const CommandResult run = Tabrix({"install", Table()});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(home.CopyFolder() + "/parts.pdb"));
@@ -182,13 +193,13 @@ TEST_F(InstallCommandTest, WithoutAHomeNothingIsReadOrWrittenHere) {
     // Run in an empty folder with neither HOME nor XDG_CONFIG_HOME: no "./.config" appears.
     const std::string here = home.folder.File("here");
     fs::create_directories(here);
-    const std::string err = home.folder.File("stderr");
-    const std::string command =
-        "cd '" + here + "' && env -u HOME -u XDG_CONFIG_HOME JPILOT_HOME='" + *home.env.jpilotHome +
-        "' '" + program + "' install '" + Table() + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_NE(ReadFileBytes(err).find("HOME"), std::string::npos) << ReadFileBytes(err);
+    RunOptions options;
+    options.folder = here;
+    options.unset = {"HOME", "XDG_CONFIG_HOME"};
+    options.environment = {"JPILOT_HOME=" + *home.env.jpilotHome};
+    const ProgramRun run = RunProgram(program, {"install", Table()}, options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("HOME"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::is_empty(here));
     EXPECT_FALSE(fs::exists(home.InstallList()));
 }
@@ -214,7 +225,7 @@ TEST_F(InstallCommandTest, RefusesOverTheHandheldsChangesUnlessForced) {
     const std::string copy = home.JPilotFolder() + "/backup/Test.pdb";
     // Nothing installed from here yet: the copy and the table differ in one record.
     WriteHandheldCopy(home, {{"bolt", "12"}, {"nut", "40"}});
-    const CommandResult first = Tabrix("install '" + Table() + "'");
+    const CommandResult first = Tabrix({"install", Table()});
     EXPECT_EQ(first.exitCode, 1);
     EXPECT_EQ(first.out, "");
     EXPECT_NE(first.err.find("differ in 1 record "), std::string::npos) << first.err;
@@ -224,18 +235,18 @@ TEST_F(InstallCommandTest, RefusesOverTheHandheldsChangesUnlessForced) {
     EXPECT_FALSE(fs::exists(home.CopyFolder()));
     EXPECT_FALSE(fs::exists(Base("Test")));
 
-    const CommandResult forced = Tabrix("install --force '" + Table() + "'");
+    const CommandResult forced = Tabrix({"install", "--force", Table()});
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
     EXPECT_NE(forced.err.find("--force"), std::string::npos) << forced.err;
     EXPECT_EQ(ReadFileBytes(Base("Test")), ReadFileBytes(home.CopyFolder() + "/parts.pdb"));
 
     // The handheld's copy from before that install has nothing new.
     WriteHandheldCopy(home, {{"bolt", "12"}, {"nut", "40"}}, std::chrono::hours(1));
-    EXPECT_EQ(Tabrix("install '" + Table() + "'").exitCode, 0);
+    EXPECT_EQ(Tabrix({"install", Table()}).exitCode, 0);
 
     // Changed on the handheld since: two records, counted against the base.
     WriteHandheldCopy(home, {{"bolt", "15"}, {"nut", "40"}}, -std::chrono::seconds(5));
-    const CommandResult changed = Tabrix("install '" + Table() + "'");
+    const CommandResult changed = Tabrix({"install", Table()});
     EXPECT_EQ(changed.exitCode, 1);
     EXPECT_NE(changed.err.find("changed since the last install: 2 records changed on the "
                                "handheld"),
@@ -248,13 +259,11 @@ TEST_F(InstallCommandTest, RefusesOverTheHandheldsChangesUnlessForced) {
 
     // The same copy in a pilot-link folder named on the command line, and none in J-Pilot's.
     fs::rename(home.JPilotFolder() + "/backup", home.folder.File("pilot"));
-    EXPECT_EQ(Tabrix("install '" + Table() + "'").exitCode, 0);
+    EXPECT_EQ(Tabrix({"install", Table()}).exitCode, 0);
     fs::last_write_time(home.folder.File("pilot/Test.pdb"),
                         fs::file_time_type::clock::now() + std::chrono::minutes(1));
-    EXPECT_EQ(
-        Tabrix("install --backup-folder '" + home.folder.File("pilot") + "' '" + Table() + "'")
-            .exitCode,
-        1);
+    EXPECT_EQ(Tabrix({"install", "--backup-folder", home.folder.File("pilot"), Table()}).exitCode,
+              1);
 }
 
 TEST_F(InstallCommandTest, TheGuardLooksWhereItSaysOrRefuses) {
@@ -268,33 +277,55 @@ TEST_F(InstallCommandTest, TheGuardLooksWhereItSaysOrRefuses) {
     const std::string differ = "differ in 1 record ";
     const struct {
         const char* what;
-        std::string arguments; // after "install"
-        std::string environment;
+        std::vector<std::string> arguments; // after "install"
+        std::string environment;            // NAME=value, or empty
         int exitCode;
         std::string err; // a part of it
     } cases[] = {
-        {"relative", "--backup-folder pilot", "", 1, differ},
-        {"dot relative", "--backup-folder ./pilot/", "", 1, differ},
-        {"in the environment", "", "TABRIX_PILOT_BACKUP=pilot", 1, differ},
-        {"misspelled", "--backup-folder pilto", "", 1,
+        {"relative", {"--backup-folder", "pilot"}, "", 1, differ},
+        {"dot relative", {"--backup-folder", "./pilot/"}, "", 1, differ},
+        {"in the environment", {}, "TABRIX_PILOT_BACKUP=pilot", 1, differ},
+        {"misspelled",
+         {"--backup-folder", "pilto"},
+         "",
+         1,
          "tabrix: The backup folder \"pilto\" (" + here +
              "/pilto) cannot be used: No such file or directory. Nothing is installed."},
-        {"empty", "--backup-folder ''", "", 1,
+        {"empty",
+         {"--backup-folder", ""},
+         "",
+         1,
          "The backup folder \"\" cannot be used: no folder is named."},
-        {"no expansion after =", "--backup-folder=~/data/pilot", "", 1,
+        {"no expansion after =",
+         {"--backup-folder=~/data/pilot"},
+         "",
+         1,
          "(" + here + "/~/data/pilot) cannot be used: No such file or directory."},
-        {"unexpanded in the environment", "", "TABRIX_PILOT_BACKUP='~/data/pilot'", 1,
+        {"unexpanded in the environment",
+         {},
+         "TABRIX_PILOT_BACKUP=~/data/pilot",
+         1,
          "tabrix: TABRIX_PILOT_BACKUP: the backup folder \"~/data/pilot\""},
-        {"empty in the environment", "", "TABRIX_PILOT_BACKUP=", 1, "no folder is named"},
-        {"not a folder", "--backup-folder parts.pdb", "", 1, "cannot be used: it is not a folder."},
-        {"cannot be read", "--backup-folder loop", "", 1,
+        {"empty in the environment", {}, "TABRIX_PILOT_BACKUP=", 1, "no folder is named"},
+        {"not a folder",
+         {"--backup-folder", "parts.pdb"},
+         "",
+         1,
+         "cannot be used: it is not a folder."},
+        {"cannot be read",
+         {"--backup-folder", "loop"},
+         "",
+         1,
          "cannot be used: Too many levels of symbolic links."},
-        {"absolute, as before", "--backup-folder '" + here + "/pilot'", "", 1, differ},
+        {"absolute, as before", {"--backup-folder", here + "/pilot"}, "", 1, differ},
     };
     for (const auto& c : cases) {
-        const std::string command = "cd '" + here + "' && " + c.environment + " '" + program +
-                                    "' install " + c.arguments + " parts.pdb";
-        const CommandResult run = TabrixWith(command);
+        std::vector<std::string> arguments{"install"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.push_back("parts.pdb");
+        const CommandResult run = TabrixIn(
+            here, c.environment.empty() ? std::vector<std::string>{} : std::vector{c.environment},
+            arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
         EXPECT_EQ(run.out, "") << c.what;
@@ -315,21 +346,28 @@ TEST_F(InstallCommandTest, WhatTheGuardCouldNotLookAtIsSaidAndRefusesUnlessForce
     }
     const struct {
         const char* what;
-        std::string arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         std::string err;
     } cases[] = {
-        {"unreadable copy", "", 1,
+        {"unreadable copy",
+         {},
+         1,
          "tabrix: cannot read the handheld's copy " + unreadable +
              ": Too many levels of symbolic links\ntabrix: Nothing is installed"},
-        {"folder past the limit", "--backup-folder '" + crowded + "'", 1,
+        {"folder past the limit",
+         {"--backup-folder", crowded},
+         1,
          "tabrix: the backup folder " + crowded +
              " holds more than 20000 entries; only the "
              "first 20000 were looked at\n"},
-        {"forced", "--force", 0, "tabrix: cannot read the handheld's copy "},
+        {"forced", {"--force"}, 0, "tabrix: cannot read the handheld's copy "},
     };
     for (const auto& c : cases) {
-        const CommandResult run = Tabrix("install " + c.arguments + " '" + Table() + "'");
+        std::vector<std::string> arguments{"install"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.push_back(Table());
+        const CommandResult run = Tabrix(arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
         EXPECT_EQ(fs::exists(home.InstallList()), c.exitCode == 0) << c.what;
@@ -352,15 +390,18 @@ TEST_F(InstallCommandTest, ADamagedHandheldCopyIsSaidAndRefusesUnlessForced) {
     WriteFileBytes(copy, table.substr(0, table.size() / 2));
     const struct {
         const char* what;
-        std::string arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         std::string err;
     } cases[] = {
-        {"refused", "", 1, "tabrix: " + copy + ": damaged: the file ends early: "},
-        {"forced", "--force", 0, "Installed anyway (--force)"},
+        {"refused", {}, 1, "tabrix: " + copy + ": damaged: the file ends early: "},
+        {"forced", {"--force"}, 0, "Installed anyway (--force)"},
     };
     for (const auto& c : cases) {
-        const CommandResult run = Tabrix("install " + c.arguments + " '" + Table() + "'");
+        std::vector<std::string> arguments{"install"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        arguments.push_back(Table());
+        const CommandResult run = Tabrix(arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << ": " << run.err;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.what << ": " << run.err;
         EXPECT_EQ(run.err.find("changed on the handheld"), std::string::npos) << run.err;
@@ -385,22 +426,23 @@ TEST_F(InstallCommandTest, AMergedTableInstallsUnaskedAndAStaleCopyUndoesNothing
     const struct {
         const char* what;
         std::function<void()> before;
-        std::string arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         std::string err; // a part of it, "" for none at all
     } steps[] = {
-        {"first install", {}, "install '" + Table() + "'", 0, ""},
-        {"refused over the handheld's changes", handheldChanges, "install '" + Table() + "'", 1,
+        {"first install", {}, {"install", Table()}, 0, ""},
+        {"refused over the handheld's changes",
+         handheldChanges,
+         {"install", Table()},
+         1,
          "2 records changed on the handheld"},
-        {"the proposed merge",
-         {},
-         "merge '" + Base("Test") + "' '" + Table() + "' '" + copy + "' '" + merged + "'",
+        {"the proposed merge", {}, {"merge", Base("Test"), Table(), copy, merged}, 0, ""},
+        {"the merged table installs unasked", {}, {"install", merged}, 0, ""},
+        {"later edits install: the copy holds the base", {}, {"install", later}, 0, ""},
+        {"again, with the copy dated after every install",
+         copyNewerThanEverything,
+         {"install", later},
          0,
-         ""},
-        {"the merged table installs unasked", {}, "install '" + merged + "'", 0, ""},
-        {"later edits install: the copy holds the base", {}, "install '" + later + "'", 0, ""},
-        {"again, with the copy dated after every install", copyNewerThanEverything,
-         "install '" + later + "'", 0,
          "tabrix: The handheld's copy is older than the table last installed; nothing to merge."},
     };
     for (const auto& step : steps) {
@@ -430,23 +472,25 @@ TEST_F(InstallCommandTest, AConflictIsAskedAboutUntilAMergeSettledIt) {
     const std::string merged = home.folder.File("parts-merged.pdb");
     WriteFileBytes(Table(),
                    PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}, {"nut", "40"}}).Build());
-    ASSERT_EQ(Tabrix("install '" + Table() + "'").exitCode, 0);
+    ASSERT_EQ(Tabrix({"install", Table()}).exitCode, 0);
     WriteFileBytes(Table(),
                    PdbBuilder::Table({"Part", "Qty"}, {}, {{"bolt", "12"}, {"nut", "45"}}).Build());
     WriteHandheldCopy(home, {{"bolt", "12"}, {"nut", "50"}}, -std::chrono::seconds(5));
     const struct {
         const char* what;
-        std::string arguments;
+        std::vector<std::string> arguments;
         int exitCode;
         std::string err;
     } steps[] = {
-        {"the conflict is asked about", "install '" + Table() + "'", 1,
+        {"the conflict is asked about",
+         {"install", Table()},
+         1,
          "1 record changed on the handheld"},
         {"the proposed merge, settled for the table",
-         "merge --prefer mine '" + Base("Test") + "' '" + Table() + "' '" + copy + "' '" + merged +
-             "'",
-         0, ""},
-        {"the merged table installs unasked", "install '" + merged + "'", 0, ""},
+         {"merge", "--prefer", "mine", Base("Test"), Table(), copy, merged},
+         0,
+         ""},
+        {"the merged table installs unasked", {"install", merged}, 0, ""},
     };
     for (const auto& step : steps) {
         const CommandResult run = Tabrix(step.arguments);

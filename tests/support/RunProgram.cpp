@@ -16,7 +16,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
                       const RunOptions& options) {
     ProgramRun run;
     TempFolder folder;
-    const std::string outPath = folder.File("stdout");
+    const std::string outPath =
+        options.outputFile.empty() ? folder.File("stdout") : options.outputFile;
     const std::string errPath = folder.File("stderr");
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -57,7 +58,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFileBytes(outPath);
+    run.out = options.outputFile.empty() ? ReadFileBytes(outPath) : std::string();
     run.err = ReadFileBytes(errPath);
     return run;
 }

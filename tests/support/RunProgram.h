@@ -17,6 +17,7 @@ struct ProgramRun {
 struct RunOptions {
     std::string folder;                   // the working folder; empty: this process's
     std::string inputFile;                // its standard input; empty: /dev/null
+    std::string outputFile;               // its standard output; empty: collected in `out`
     std::vector<std::string> environment; // NAME=value pairs added to this process's
     std::vector<std::string> unset;       // NAMEs taken out of it (before those are added)
 };
