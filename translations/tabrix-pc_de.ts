@@ -1294,5 +1294,45 @@
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>In %1 kann nicht geschrieben werden.</translation>
     </message>
+    <message numerus="yes">
+        <source>The text has %n fields, but from the current field on the table has only %1: </source>
+        <extracomment>A paste refused, the first part of the message: %n fields the text has, %1 the fields the table has from the cursor&apos;s on. The next part follows after a blank.</extracomment>
+        <translation>
+            <numerusform>Der Text hat %Ln Feld, aber ab dem aktuellen Feld hat die Tabelle nur %1: </numerusform>
+            <numerusform>Der Text hat %Ln Felder, aber ab dem aktuellen Feld hat die Tabelle nur %1: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part of the message: the fields the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln Feld ginge verloren. Es wurde nichts eingefügt.</numerusform>
+            <numerusform>%Ln Felder gingen verloren. Es wurde nichts eingefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n lines, but from the current record on only </source>
+        <extracomment>A paste refused, the first part of the message: %n lines the text has. The next part (how many records fit) follows directly.</extracomment>
+        <translation>
+            <numerusform>Der Text hat %Ln Zeile, aber ab dem aktuellen Datensatz </numerusform>
+            <numerusform>Der Text hat %Ln Zeilen, aber ab dem aktuellen Datensatz </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records fit (at most %1): </source>
+        <extracomment>A paste refused, the middle part: %n records fit from the cursor&apos;s on, %1 the most records a table holds. The last part follows directly.</extracomment>
+        <translation>
+            <numerusform>ist nur Platz für %Ln Datensatz (höchstens %1): </numerusform>
+            <numerusform>ist nur Platz für %Ln Datensätze (höchstens %1): </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part: the lines the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln Zeile ginge verloren. Es wurde nichts eingefügt.</numerusform>
+            <numerusform>%Ln Zeilen gingen verloren. Es wurde nichts eingefügt.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
