@@ -1294,5 +1294,45 @@
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>Impossible d’écrire dans %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The text has %n fields, but from the current field on the table has only %1: </source>
+        <extracomment>A paste refused, the first part of the message: %n fields the text has, %1 the fields the table has from the cursor&apos;s on. The next part follows after a blank.</extracomment>
+        <translation>
+            <numerusform>Le texte a %Ln champ, mais à partir du champ actuel la table n’en a que %1&#xa0;: </numerusform>
+            <numerusform>Le texte a %Ln champs, mais à partir du champ actuel la table n’en a que %1&#xa0;: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part of the message: the fields the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln champ serait perdu. Rien n’a été collé.</numerusform>
+            <numerusform>%Ln champs seraient perdus. Rien n’a été collé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n lines, but from the current record on only </source>
+        <extracomment>A paste refused, the first part of the message: %n lines the text has. The next part (how many records fit) follows directly.</extracomment>
+        <translation>
+            <numerusform>Le texte a %Ln ligne, mais à partir de l’enregistrement actuel la table ne peut recevoir que </numerusform>
+            <numerusform>Le texte a %Ln lignes, mais à partir de l’enregistrement actuel la table ne peut recevoir que </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records fit (at most %1): </source>
+        <extracomment>A paste refused, the middle part: %n records fit from the cursor&apos;s on, %1 the most records a table holds. The last part follows directly.</extracomment>
+        <translation>
+            <numerusform>%Ln enregistrement (au plus %1)&#xa0;: </numerusform>
+            <numerusform>%Ln enregistrements (au plus %1)&#xa0;: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part: the lines the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln ligne serait perdue. Rien n’a été collé.</numerusform>
+            <numerusform>%Ln lignes seraient perdues. Rien n’a été collé.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
