@@ -848,23 +848,9 @@
         <translation>ハンドヘルドのコピーは最後にインストールしたテーブルより古いため、統合するものはありません。<byte value="xd"/>(%1)</translation>
     </message>
     <message>
-        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
-</source>
-        <translation>次回の同期で J-Pilot がインストールします。代わりに pilot-xfer でインストールするには、次を実行してください:
-</translation>
-    </message>
-    <message>
         <source>%1.<byte value="xd"/>The database is not installed.</source>
         <extracomment>%1 says what went wrong. Keep the line break (CR).</extracomment>
         <translation>%1.<byte value="xd"/>データベースはインストールされていません。</translation>
-    </message>
-    <message>
-        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of </source>
-        <translation>Tabrix-PC の HotSync が次回の同期でインストールします。同期するユーザー: </translation>
-    </message>
-    <message>
-        <source> (File &gt; HotSync... or tabrix hotsync --user).</source>
-        <translation> ([ファイル] &gt; [HotSync...] または tabrix hotsync --user)。</translation>
     </message>
     <message>
         <source> (Tabrix-PC&apos;s HotSync)</source>
@@ -963,26 +949,6 @@
         <translation>  [ハンドヘルド側]</translation>
     </message>
     <message>
-        <source>changed </source>
-        <translation>変更 </translation>
-    </message>
-    <message>
-        <source>desktop: </source>
-        <translation>デスクトップ: </translation>
-    </message>
-    <message>
-        <source>; handheld: </source>
-        <translation>; ハンドヘルド: </translation>
-    </message>
-    <message>
-        <source>desktop </source>
-        <translation>デスクトップ </translation>
-    </message>
-    <message>
-        <source>, handheld </source>
-        <translation>、ハンドヘルド </translation>
-    </message>
-    <message>
         <source>The tables are equal.</source>
         <translation>テーブルは同一です。</translation>
     </message>
@@ -1063,18 +1029,6 @@
         <translation>待ち受けていません。</translation>
     </message>
     <message>
-        <source>Not listening: </source>
-        <translation>待ち受けていません: </translation>
-    </message>
-    <message>
-        <source>Listening on </source>
-        <translation>待ち受け中: </translation>
-    </message>
-    <message>
-        <source> port </source>
-        <translation> ポート </translation>
-    </message>
-    <message>
         <source>Anyone on that network can connect while this window listens: HotSync has no password.</source>
         <translation>このウィンドウが待ち受けている間は、そのネットワーク上の誰でも接続できます。HotSync にはパスワードがありません。</translation>
     </message>
@@ -1087,16 +1041,8 @@
         <translation> / </translation>
     </message>
     <message>
-        <source>Handheld user: </source>
-        <translation>ハンドヘルド ユーザー: </translation>
-    </message>
-    <message>
         <source> � Compare / Merge</source>
         <translation> ― 比較 / 統合</translation>
-    </message>
-    <message>
-        <source>The sync stopped: </source>
-        <translation>同期が停止しました: </translation>
     </message>
     <message>
         <source>The sync is complete.</source>
@@ -1282,6 +1228,92 @@
         <extracomment>Follows the comparison&apos;s status: differences in records a filter hides were skipped.</extracomment>
         <translation>
             <numerusform>、非表示のレコードで %Ln 件をスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>J-Pilot installs it at the next sync. To install it with pilot-xfer instead, run:
+%1</source>
+        <extracomment>The details of Install&apos;s message: %1 is a command line, after a line break.</extracomment>
+        <translation>次回の同期で J-Pilot がインストールします。代わりに pilot-xfer でインストールするには、次を実行してください:
+%1</translation>
+    </message>
+    <message>
+        <source>Tabrix-PC&apos;s HotSync installs it at the next sync of %1 (File &gt; HotSync... or tabrix hotsync --user).</source>
+        <extracomment>The details of Install&apos;s message: %1 is the handheld user&apos;s name; keep &quot;tabrix hotsync --user&quot;, a command.</extracomment>
+        <translation>%1 の次回の同期で Tabrix-PC の HotSync がインストールします ([ファイル] &gt; [HotSync...] または tabrix hotsync --user)。</translation>
+    </message>
+    <message>
+        <source>changed %1</source>
+        <extracomment>A conflict&apos;s line: %1 lists the cells one side changed, as field &quot;before&quot; -&gt; &quot;after&quot;.</extracomment>
+        <translation>変更 %1</translation>
+    </message>
+    <message>
+        <source>%1desktop: %2; handheld: %3</source>
+        <extracomment>A conflict&apos;s line when one side removed a record the other changed: %1 is where (the record&apos;s number and a blank, or nothing), %2 what the desktop did, %3 the handheld.</extracomment>
+        <translation>%1デスクトップ: %2; ハンドヘルド: %3</translation>
+    </message>
+    <message>
+        <source>%1%2desktop %3, handheld %4</source>
+        <extracomment>A conflict&apos;s line: %1 is where (the record&apos;s number and field with a blank after each, or nothing), %2 what differs (&quot;field name: &quot;, &quot;width: &quot;, or nothing), %3 the desktop&apos;s text, %4 the handheld&apos;s.</extracomment>
+        <translation>%1%2デスクトップ %3、ハンドヘルド %4</translation>
+    </message>
+    <message>
+        <source>Not listening: %1</source>
+        <extracomment>%1 says why (in English, from the system).</extracomment>
+        <translation>待ち受けていません: %1</translation>
+    </message>
+    <message>
+        <source>Listening on %1 port %2.</source>
+        <extracomment>%1 is the network address, %2 the port number.</extracomment>
+        <translation>待ち受け中: %1 ポート %2</translation>
+    </message>
+    <message>
+        <source>Handheld user: %1</source>
+        <translation>ハンドヘルド ユーザー: %1</translation>
+    </message>
+    <message>
+        <source>The sync stopped: %1</source>
+        <extracomment>%1 says why (in English).</extracomment>
+        <translation>同期が停止しました: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <extracomment>%1 is the path of the settings file.</extracomment>
+        <translation>%1 に書き込めません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n fields, but from the current field on the table has only %1: </source>
+        <extracomment>A paste refused, the first part of the message: %n fields the text has, %1 the fields the table has from the cursor&apos;s on. The next part follows after a blank.</extracomment>
+        <translation>
+            <numerusform>テキストには %Ln 個のフィールドがありますが、現在のフィールドから先のテーブルには %1 個しかありません: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part of the message: the fields the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln 個のフィールドが失われるため、貼り付けませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n lines, but from the current record on only </source>
+        <extracomment>A paste refused, the first part of the message: %n lines the text has. The next part (how many records fit) follows directly.</extracomment>
+        <translation>
+            <numerusform>テキストは %Ln 行ありますが、現在のレコードから入るのは </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records fit (at most %1): </source>
+        <extracomment>A paste refused, the middle part: %n records fit from the cursor&apos;s on, %1 the most records a table holds. The last part follows directly.</extracomment>
+        <translation>
+            <numerusform>%Ln 件だけです (最大 %1 件): </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part: the lines the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln 行が失われるため、貼り付けませんでした。</numerusform>
         </translation>
     </message>
 </context>
