@@ -1307,5 +1307,50 @@
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>Не удаётся записать файл %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The text has %n fields, but from the current field on the table has only %1: </source>
+        <extracomment>A paste refused, the first part of the message: %n fields the text has, %1 the fields the table has from the cursor&apos;s on. The next part follows after a blank.</extracomment>
+        <translation>
+            <numerusform>В тексте %Ln поле, а в таблице начиная с текущего поля их только %1: </numerusform>
+            <numerusform>В тексте %Ln поля, а в таблице начиная с текущего поля их только %1: </numerusform>
+            <numerusform>В тексте %Ln полей, а в таблице начиная с текущего поля их только %1: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part of the message: the fields the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln поле было бы потеряно. Ничего не вставлено.</numerusform>
+            <numerusform>%Ln поля были бы потеряны. Ничего не вставлено.</numerusform>
+            <numerusform>%Ln полей были бы потеряны. Ничего не вставлено.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n lines, but from the current record on only </source>
+        <extracomment>A paste refused, the first part of the message: %n lines the text has. The next part (how many records fit) follows directly.</extracomment>
+        <translation>
+            <numerusform>В тексте %Ln строка, но начиная с текущей записи поместится только </numerusform>
+            <numerusform>В тексте %Ln строки, но начиная с текущей записи поместится только </numerusform>
+            <numerusform>В тексте %Ln строк, но начиная с текущей записи поместится только </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records fit (at most %1): </source>
+        <extracomment>A paste refused, the middle part: %n records fit from the cursor&apos;s on, %1 the most records a table holds. The last part follows directly.</extracomment>
+        <translation>
+            <numerusform>%Ln запись (не более %1): </numerusform>
+            <numerusform>%Ln записи (не более %1): </numerusform>
+            <numerusform>%Ln записей (не более %1): </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part: the lines the table has no room for.</extracomment>
+        <translation>
+            <numerusform>%Ln строка была бы потеряна. Ничего не вставлено.</numerusform>
+            <numerusform>%Ln строки были бы потеряны. Ничего не вставлено.</numerusform>
+            <numerusform>%Ln строк были бы потеряны. Ничего не вставлено.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
