@@ -1294,5 +1294,45 @@
         <extracomment>%1 is the path of the settings file.</extracomment>
         <translation>No se puede escribir en %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>The text has %n fields, but from the current field on the table has only %1: </source>
+        <extracomment>A paste refused, the first part of the message: %n fields the text has, %1 the fields the table has from the cursor&apos;s on. The next part follows after a blank.</extracomment>
+        <translation>
+            <numerusform>El texto tiene %Ln campo, pero a partir del campo actual la tabla solo tiene %1: </numerusform>
+            <numerusform>El texto tiene %Ln campos, pero a partir del campo actual la tabla solo tiene %1: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fields would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part of the message: the fields the table has no room for.</extracomment>
+        <translation>
+            <numerusform>Se perdería %Ln campo. No se ha pegado nada.</numerusform>
+            <numerusform>Se perderían %Ln campos. No se ha pegado nada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The text has %n lines, but from the current record on only </source>
+        <extracomment>A paste refused, the first part of the message: %n lines the text has. The next part (how many records fit) follows directly.</extracomment>
+        <translation>
+            <numerusform>El texto tiene %Ln línea, pero a partir del registro actual solo </numerusform>
+            <numerusform>El texto tiene %Ln líneas, pero a partir del registro actual solo </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n records fit (at most %1): </source>
+        <extracomment>A paste refused, the middle part: %n records fit from the cursor&apos;s on, %1 the most records a table holds. The last part follows directly.</extracomment>
+        <translation>
+            <numerusform>cabe %Ln registro (como máximo %1): </numerusform>
+            <numerusform>caben %Ln registros (como máximo %1): </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines would be lost. Nothing was pasted.</source>
+        <extracomment>A paste refused, the last part: the lines the table has no room for.</extracomment>
+        <translation>
+            <numerusform>Se perdería %Ln línea. No se ha pegado nada.</numerusform>
+            <numerusform>Se perderían %Ln líneas. No se ha pegado nada.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
