@@ -1334,5 +1334,13 @@
             <numerusform>%Ln Zeilen gingen verloren. Es wurde nichts eingefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Column Width</source>
+        <translation>Spaltenbreite</translation>
+    </message>
 </context>
 </TS>

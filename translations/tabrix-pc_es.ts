@@ -1334,5 +1334,13 @@
             <numerusform>Se perderían %Ln líneas. No se ha pegado nada.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Column Width</source>
+        <translation>Ancho de columna</translation>
+    </message>
 </context>
 </TS>

@@ -1334,5 +1334,13 @@
             <numerusform>%Ln lignes seraient perdues. Rien n’a été collé.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Column Width</source>
+        <translation>Largeur de colonne</translation>
+    </message>
 </context>
 </TS>

@@ -1316,5 +1316,13 @@
             <numerusform>%Ln 行が失われるため、貼り付けませんでした。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>入力</translation>
+    </message>
+    <message>
+        <source>Column Width</source>
+        <translation>列幅</translation>
+    </message>
 </context>
 </TS>

@@ -1352,5 +1352,13 @@
             <numerusform>%Ln строк были бы потеряны. Ничего не вставлено.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Typing</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Column Width</source>
+        <translation>Ширина столбца</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,8 @@
 // The undo steps of typing and of column-border drags (see PendingEdits.h).
 #include "app/PendingEdits.h"
 
+#include "platform/TextsApp.h"
+
 #include <vector>
 
 namespace tabrix {
@@ -12,7 +14,7 @@ void PendingEdits::TypingBegun(int row, bool modifiedBefore) {
         typing_->Finish();
     }
     FinishWidthDrag();
-    typing_.emplace(session_, std::vector<int>{row}, "Typing");
+    typing_.emplace(session_, std::vector<int>{row}, TextTyping);
     typing_->SetModifiedBefore(modifiedBefore);
 }
 
@@ -31,7 +33,7 @@ void PendingEdits::TypingEnded(bool keep) {
 void PendingEdits::WidthDragMoved() {
     if (!widthDrag_) {
         // A width alone is no change to save (the flag stays), also when undone and redone.
-        widthDrag_.emplace(session_, std::vector<int>{}, "Column Width", false);
+        widthDrag_.emplace(session_, std::vector<int>{}, TextColumnWidth, false);
     }
 }
 

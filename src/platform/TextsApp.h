@@ -40,6 +40,11 @@ inline constexpr const char* TextFreeSoftwareUnderTheGNUGPL =
     TABRIX_TEXT("Free software under the GNU GPL 3.0 or later");
 inline constexpr const char* TextVersion12 = TABRIX_TEXT("Version 1.2");
 
+// PendingEdits.cpp: the undo steps of typing and of a column-border drag, named in the
+// Undo and Redo items.
+inline constexpr const char* TextTyping = TABRIX_TEXT("Typing");
+inline constexpr const char* TextColumnWidth = TABRIX_TEXT("Column Width");
+
 // TFilterBar.cpp
 inline constexpr const char* TextFilter = TABRIX_TEXT("Filter:");
 
